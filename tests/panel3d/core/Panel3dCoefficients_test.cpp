@@ -143,6 +143,61 @@ TEST(Panel3dCoefficients, FlatPlateWithGivenPressures) {
     }
 }
 
+// A flat plate with a straight trailing edge and a swept leading edge, chord 1 at the root and
+// 0.5 at the tips (stations 2, 1, 0, -1, -2): every strip is a right trapezoid, a quadrilateral
+// without a circumcircle, so Bretschneider's formula needs its cosine term for the area.
+TEST(Panel3dCoefficients, StripAreasOfATaperedPlateAreTheAreasOfTheirQuadrilaterals) {
+    const double stations[5] = {2, 1, 0, -1, -2};
+    auto chordAt = [](double y) { return 1 - 0.25 * std::fabs(y); };
+    for (double alpha : {0.0, 8.0}) {
+        SCOPED_TRACE(alpha);
+        Panel3dModelSizes sizes;
+        sizes.chordPanels = 1;
+        sizes.spanPanels = 2;
+        sizes.wakeRows = 1;
+        sizes.trailingEdgeWakeFactor = 0.1;
+        sizes.wakeLengthFactor = 5.0;
+        auto w = Panel3dModel::Create(sizes);
+        // Points 0 and 2 on the trailing edge at x = 1, point 1 on the leading edge.
+        panel3d_test::SetWingCorners(*w, [&](int i, int s) {
+            const double y = stations[s];
+            return Panel3dVector{i == 1 ? 1 - chordAt(y) : 1.0, y, 0.0};
+        });
+        for (Panel3dPanel& p : w->wingPanels) p.ComputeGeometry();
+        w->halfSpan = 2;
+        SetFlow(*w, alpha, 0);
+        const double jump[4] = {0.4, 1.1, 0.9, 0.2};  // cp lower minus cp upper
+        for (int s = 0; s < 4; ++s) {
+            w->wingPanels[2 * s].pressureCoefficient = -0.5 * jump[s];
+            w->wingPanels[2 * s + 1].pressureCoefficient = 0.5 * jump[s];
+        }
+        w->ComputeCoefficients();
+
+        // Each strip's area as half the cross product of the diagonals of its corners.
+        double area = 0, loaded = 0, chordSquares = 0;
+        for (int s = 0; s < 4; ++s) {
+            const double y0 = stations[s], y1 = stations[s + 1];
+            const Panel3dVector le0{1 - chordAt(y0), y0, 0}, le1{1 - chordAt(y1), y1, 0};
+            const Panel3dVector te0{1, y0, 0}, te1{1, y1, 0};
+            const double quad = 0.5 * Length(Cross(te0 - le1, te1 - le0));
+            EXPECT_NEAR(w->stripArea[s], quad, 1e-14) << s;
+            EXPECT_NEAR(w->wingPanels[2 * s].area, quad, 1e-14) << s;
+            EXPECT_NEAR(w->wingPanels[2 * s + 1].area, quad, 1e-14) << s;
+            const double chord = 0.5 * (chordAt(y0) + chordAt(y1));
+            EXPECT_NEAR(w->stripChord[s], chord, 1e-14) << s;
+            area += quad;
+            loaded += jump[s] * quad;
+            chordSquares += chord * chord * (y0 - y1);
+        }
+        const double a = alpha * panel3d::Panel3dPi / 180;
+        EXPECT_NEAR(area, 3.0, 1e-14);
+        EXPECT_NEAR(w->referenceArea, area, 1e-14);
+        EXPECT_NEAR(w->referenceChord, chordSquares / area, 1e-14);
+        EXPECT_NEAR(w->totalLift, std::cos(a) * loaded / area, 1e-14);
+        EXPECT_NEAR(w->totalInducedDrag, std::sin(a) * loaded / area, 1e-14);
+    }
+}
+
 TEST(Panel3dCoefficients, SmallMomentsAreDroppedBelowOneTenMillionth) {
     auto w = FlatPlate();
     SetFlow(*w, 0, 0);
