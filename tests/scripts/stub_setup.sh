@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the tests of scripts/luvo.sh, which run on a finished build: puts commands that stand
 # in for the set-up and the build into the folder given. Run the script with that folder first on
 # PATH.
