@@ -10,7 +10,7 @@ JOBS=$(nproc 2>/dev/null || echo 2)
 
 PACKAGES=(g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev
           libwxgtk3.2-dev libgtk-3-dev xvfb xauth x11-utils xdotool imagemagick
-          fonts-dejavu-core fonts-liberation2 locales clang-14 libclang-rt-14-dev
+          fonts-dejavu-core fonts-liberation2 locales clang-14 libclang-rt-14-dev clang-format-14
           liblapacke-dev libopenblas-openmp-dev libx11-dev libxtst-dev xfoil xfonts-base
           openbox)
 
@@ -41,9 +41,10 @@ configure() {
   cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
 }
 
-build() {
+# The program alone: the tests and benchmarks are built by the test command.
+build_program() {
   configure
-  cmake --build "$BUILD" -j"$JOBS"
+  cmake --build "$BUILD" -j"$JOBS" --target luvo
 }
 
 run_program() {
@@ -57,25 +58,53 @@ run_program() {
     exec "$BUILD/app/luvo"
   fi
   local shot="$BUILD/luvo-main-window.png"
+  # A picture from an earlier run must not pass for this one.
+  rm -f -- "$shot"
   echo "No display found (DISPLAY is not set): starting Luvo on a virtual X display instead."
+  # Success is the program's own main window on the screen while the program still runs: a window
+  # found by class alone could belong to another process, and a picture of the whole screen shows
+  # nothing about the program.
+  local shown=0
   xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
-    "$1/app/luvo" & app=$!
+    "$1" & app=$!
+    ended() {
+      local rc=0
+      wait "$app" || rc=$?
+      echo "Luvo ended with exit status $rc $1." >&2
+      exit 1
+    }
     wid=""
-    for _ in $(seq 100); do
-      wid=$(xdotool search --onlyvisible --class luvo 2>/dev/null | head -1 || true)
+    # A loaded machine may take long to show the window; a program that ends is not waited for.
+    for _ in $(seq 600); do
+      wid=$(xdotool search --all --onlyvisible --pid "$app" --class luvo 2>/dev/null | head -1 || true)
       [ -n "$wid" ] && break
+      kill -0 "$app" 2>/dev/null || ended "before it showed its main window"
       sleep 0.1
     done
+    if [ -z "$wid" ]; then
+      echo "Luvo showed no main window within 60 seconds." >&2
+      kill "$app" 2>/dev/null || true
+      wait "$app" 2>/dev/null || true
+      exit 1
+    fi
     sleep 1
-    if [ -n "$wid" ]; then timeout 20 import -window "$wid" "$2"; else timeout 20 import -window root "$2"; fi
+    kill -0 "$app" 2>/dev/null || ended "right after it showed its main window"
+    if ! timeout 20 import -window "$wid" "$2"; then
+      echo "The picture of the main window could not be taken." >&2
+      kill "$app" 2>/dev/null || true
+      wait "$app" 2>/dev/null || true
+      exit 1
+    fi
+    kill -0 "$app" 2>/dev/null || ended "while its main window was photographed"
     kill "$app" 2>/dev/null || true
     wait "$app" 2>/dev/null || true
-  ' _ "$BUILD" "$shot"
-  if [ -s "$shot" ]; then
+  ' _ "$BUILD/app/luvo" "$shot" || shown=$?
+  if ((shown == 0)) && [ -s "$shot" ]; then
     echo "Luvo started and showed its main window; screenshot saved as $shot"
     echo "Run this command on a machine with a display to use the program."
   else
-    echo "Luvo could not be shown on the virtual display." >&2
+    rm -f -- "$shot"
+    echo "Luvo could not be shown on the virtual display; no screenshot was saved." >&2
     exit 1
   fi
 }
@@ -129,7 +158,7 @@ run_tests() {
 }
 
 case "${1:-}" in
-  run) install_missing; build; run_program ;;
+  run) install_missing; build_program; run_program ;;
   test) install_missing; build_tested; run_tests ;;
   *) echo "usage: $0 run|test" >&2; exit 2 ;;
 esac

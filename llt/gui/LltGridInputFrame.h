@@ -3,8 +3,6 @@
 // user picks the wing file "*.fdt" and the result file, and "&Starten" reads, solves, writes
 // the result file, opens a results window of its own and closes this window.
 
-#include <cstdint>
-
 #include "common/gui/WingFileInputFrame.h"
 #include "llt/core/LltSolver.h"
 #include "llt/gui/LltResultsFrame.h"
@@ -13,8 +11,6 @@ class LltGridInputFrame : public luvo::WingFileRunFrame<LltSolver, LltResultsFra
   public:
     LltGridInputFrame(const wxString& title, const wxPoint& pos, const wxSize& size,
                       long style = wxDEFAULT_FRAME_STYLE);
-
-    std::int32_t& readError = errorFlag;  // 1 when the last read of the file failed
 
   private:
     void TakeInputs() override;

@@ -74,19 +74,18 @@ SurfaceMarch MarchSurface(const SupersonicProfileRecord& profile,
         if (std::fabs(delta) < 1e-3) {
             // A turn this small leaves the flow as it is.
         } else if (delta > 0.0) {
-            const double m2 = mach * mach;
-            if (delta <= SupersonicSolver::MaxDeflection(mach, kappa)) {
-                const double beta = SupersonicSolver::ShockAngle(mach, kappa, delta);
-                const double mn1 = mach * std::sin(beta * SupersonicSolver::kDegToRad);
-                p2 = p * (1.0 + 2.0 * kappa / (kappa + 1.0) * (mn1 * mn1 - 1.0));
-                const double mn2 = std::sqrt((1.0 + (kappa - 1.0) / 2.0 * mn1 * mn1) /
-                                             (kappa * mn1 * mn1 - (kappa - 1.0) / 2.0));
-                mach2 = mn2 / std::sin((beta - delta) * SupersonicSolver::kDegToRad);
-            } else {
-                p2 = p * (1.0 + 2.0 * kappa / (kappa + 1.0) * (m2 - 1.0));
-                mach2 = std::sqrt((1.0 + (kappa - 1.0) / (kappa + 1.0) * (m2 - 1.0)) /
-                                  (1.0 + 2.0 * kappa / (kappa + 1.0) * (m2 - 1.0)));
+            // Beyond the largest deflection the shock detaches and stands as a normal shock,
+            // behind which the flow is always subsonic.
+            if (delta > SupersonicSolver::MaxDeflection(mach, kappa)) {
+                march.subsonic = true;
+                return march;
             }
+            const double beta = SupersonicSolver::ShockAngle(mach, kappa, delta);
+            const double mn1 = mach * std::sin(beta * SupersonicSolver::kDegToRad);
+            p2 = p * (1.0 + 2.0 * kappa / (kappa + 1.0) * (mn1 * mn1 - 1.0));
+            const double mn2 = std::sqrt((1.0 + (kappa - 1.0) / 2.0 * mn1 * mn1) /
+                                         (kappa * mn1 * mn1 - (kappa - 1.0) / 2.0));
+            mach2 = mn2 / std::sin((beta - delta) * SupersonicSolver::kDegToRad);
             if (mach2 < 1.0) {
                 march.subsonic = true;
                 return march;

@@ -6,8 +6,6 @@
 
 #include <wx/weakref.h>
 
-#include "supersonic/core/SupersonicSolver.h"
-
 class SupersonicPartsFrame;
 class SupersonicContourFrame;
 class SupersonicProfile;
@@ -23,9 +21,5 @@ bool g_contourFrameOpen();
 
 // The profile of the open design window, which owns it; null while none is open.
 inline SupersonicProfile* g_profile = nullptr;
-
-// The numerics hold no data: one object for the whole program, valid as long as it runs.
-inline SupersonicSolver theSolver;
-inline SupersonicSolver* g_solver = &theSolver;
 
 }  // namespace supersonic

@@ -21,11 +21,8 @@ cleanup() {
 trap cleanup EXIT
 
 # What the set-up would do is already done.
-mkdir -p "$tmp/bin"
-printf '#!/bin/sh\necho installed\n' >"$tmp/bin/dpkg-query"
-printf '#!/bin/sh\nexit 0\n' >"$tmp/bin/cmake"
-printf '#!/bin/sh\necho de_DE.utf8\n' >"$tmp/bin/locale"
-chmod +x "$tmp/bin/"*
+. "$(dirname "$0")/stub_setup.sh"
+stub_setup_and_build "$tmp/bin"
 
 in_git=false
 git -C "$root" rev-parse --is-inside-work-tree >/dev/null 2>&1 && in_git=true

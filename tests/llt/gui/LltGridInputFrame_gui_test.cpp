@@ -80,7 +80,7 @@ class LltGridInputTest : public GuiTest {
         EXPECT_TRUE(seen.HasIcon(wxICON_ERROR));
         EXPECT_EQ(statusWhileOpen, wxS("Fehler!"));
         EXPECT_EQ(f->GetStatusBar()->GetStatusText(0), wxS("Rechnung starten"));
-        EXPECT_EQ(f->readError, 1);
+        EXPECT_EQ(f->errorFlag, 1);
         EXPECT_TRUE(llt::gridInputOpen());
         EXPECT_FALSE(wxTheApp->IsScheduledForDestruction(f));
         EXPECT_TRUE(ResultsWindows().empty());

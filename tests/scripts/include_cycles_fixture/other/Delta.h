@@ -1,3 +1,4 @@
 #pragma once
-#include "lib/Alpha.h"
 #include <vector>
+
+#include "lib/Alpha.h"
