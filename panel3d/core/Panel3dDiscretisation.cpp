@@ -14,7 +14,8 @@ const double kBelowHundred = std::nextafter(100.0, 0.0);
 
 }  // namespace
 
-std::vector<luvo::RangeCheck> Panel3dFlapChecks(const Panel3dGeometryInputs& in) {
+std::vector<luvo::RangeCheck> Panel3dFlapChecks(const Panel3dGeometryInputs& fields) {
+    const Panel3dGeometryInputs in = Panel3dModelWing(fields);
     if (in.leftDeflection == 0.0 && in.rightDeflection == 0.0) return {};
     return {
         {in.flapInner, 0, 100,

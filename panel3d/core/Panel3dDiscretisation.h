@@ -17,5 +17,6 @@ std::vector<luvo::RangeCheck> Panel3dDiscretisationChecks(double chordPanels, do
 
 // The flap fields a deflection brings into the grid: both ends within 0 to 100 and apart, the
 // hinge strictly inside the chord, its height within the thickness, both deflections within
-// 30 degrees. Empty when both deflections are 0, since the grid then ignores the flap fields.
+// 30 degrees. Empty when the model's wing has no deflection ("aktiv" cleared or both
+// deflections 0), since the grid then ignores the flap fields.
 std::vector<luvo::RangeCheck> Panel3dFlapChecks(const Panel3dGeometryInputs& in);

@@ -128,7 +128,8 @@ void PaintFlapSections(luvo::PlotPainter& painter, const Panel3dSectionView& vie
         p.Line(side, px.tipLe, 0, px.rootLe);
     }
 
-    if (g.leftDeflection != 0.0 || g.rightDeflection != 0.0) {
+    if (const Panel3dGeometryInputs wing = Panel3dModelWing(g);
+        wing.leftDeflection != 0.0 || wing.rightDeflection != 0.0) {
         const double x1 = 0.8 * g.flapInner;
         const double x2 = 0.8 * g.flapOuter;
         const double h0 = px.rootLe * (100.0 - g.hingePosition) / 100.0;

@@ -38,3 +38,9 @@ luvo::WingPreviewInputs Panel3dPreviewInputs(const Panel3dGeometryInputs& in, do
     out.hingePosition = in.hingePosition;
     return out;
 }
+
+Panel3dGeometryInputs Panel3dModelWing(const Panel3dGeometryInputs& in) {
+    Panel3dGeometryInputs wing = in;
+    if (!wing.flapActive) wing.leftDeflection = wing.rightDeflection = 0.0;
+    return wing;
+}

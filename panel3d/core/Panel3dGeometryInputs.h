@@ -23,7 +23,7 @@ struct Panel3dGeometryInputs {
     double tipCamber = 0;
     double tipCamberPosition = 0;
     double beta = 0;          // sideslip
-    bool flapActive = false;  // governs only the preview's outline and the fields' enabling
+    bool flapActive = false;  // "aktiv": without it the wing has no flap (Panel3dModelWing)
     double flapInner = 0;     // spanwise ends, per cent of the half span from the root
     double flapOuter = 0;
     double hingePosition = 0;  // per cent of the local chord
@@ -31,6 +31,10 @@ struct Panel3dGeometryInputs {
     double leftDeflection = 0;
     double rightDeflection = 0;
 };
+
+// The wing the model and the flap view are built from: while "aktiv" is cleared its flaps are
+// not deflected, whatever the disabled fields still hold for when the box is set again.
+Panel3dGeometryInputs Panel3dModelWing(const Panel3dGeometryInputs& in);
 
 // The checks of "&Weiter" in their order: thirteen geometry values, the angle of attack of the
 // flow state, the sideslip.

@@ -250,7 +250,8 @@ Panel3dRunOutcome SolveAllPoints(Run& run, Rebuild rebuild, bool interactive) {
 
 }  // namespace
 
-void Panel3dSetWingInputs(Panel3dModel& m, const Panel3dGeometryInputs& wing, int clustering) {
+void Panel3dSetWingInputs(Panel3dModel& m, const Panel3dGeometryInputs& fields, int clustering) {
+    const Panel3dGeometryInputs wing = Panel3dModelWing(fields);
     m.halfSpan = wing.span * 0.5;
     m.rootChord = wing.rootChord;
     m.tipChord = wing.tipChord;
@@ -279,7 +280,8 @@ void Panel3dSetWingInputs(Panel3dModel& m, const Panel3dGeometryInputs& wing, in
     m.interactiveGrid = true;
 }
 
-int Panel3dInteractiveSymmetry(const Panel3dGeometryInputs& wing) {
+int Panel3dInteractiveSymmetry(const Panel3dGeometryInputs& fields) {
+    const Panel3dGeometryInputs wing = Panel3dModelWing(fields);
     return wing.beta == 0 && wing.leftDeflection == wing.rightDeflection ? 1 : 0;
 }
 

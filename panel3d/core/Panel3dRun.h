@@ -70,10 +70,11 @@ struct Panel3dRunOutcome {
 
 // The wing inputs of the interactive wing into a model, as the windows enter them: per cent
 // and degrees, the deflections with their signs reversed, the gradings from the slider and
-// the sweep. The flap inputs enter whether or not "aktiv" is set.
+// the sweep. With "aktiv" cleared the flaps are not deflected.
 void Panel3dSetWingInputs(Panel3dModel& model, const Panel3dGeometryInputs& wing, int clustering);
 
-// 1 when the half model may stand in for the whole wing: no sideslip and equal deflections.
+// 1 when the half model may stand in for the whole wing: no sideslip and equal deflections of
+// the model's wing.
 int Panel3dInteractiveSymmetry(const Panel3dGeometryInputs& wing);
 
 // The evaluator receives every operating point; it may be null (no evaluation).

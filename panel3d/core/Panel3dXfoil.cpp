@@ -45,6 +45,15 @@ std::string General(double value) {
     return out.str();
 }
 
+// The number as the command file gives it to XFOIL: XFOIL rounds that one once more when it
+// prints it, so a file is compared with it rather than with the unrounded number.
+double Written(double value) {
+    const std::string text = General(value);
+    double written = value;
+    std::from_chars(text.data(), text.data() + text.size(), written);
+    return written;
+}
+
 bool Plain(const std::string& word) {
     if (word.empty()) return false;
     for (char c : word) {
@@ -176,7 +185,7 @@ std::uint64_t Fnv1a(std::string_view text, std::uint64_t hash) {
 }
 
 // |a - b| within `tolerance`, widened by a millionth of the values for what XFOIL's single
-// precision and our six written digits may add.
+// precision may add.
 bool Near(double a, double b, double tolerance) {
     return std::fabs(a - b) <= tolerance + 1e-6 * std::max(std::fabs(a), std::fabs(b));
 }
@@ -445,8 +454,9 @@ Panel3dXfoilResults ReadXfoilResults(const Panel3dXfoilNames& names, Panel3dEval
             if (XfoilResultWithoutHeader(file)) {
                 // Numbers that do not say what they were solved for are no section's results.
                 file = Panel3dXfoilFileResult();
-            } else if (!XfoilResultBelongsTo(file, profileName, run.GetSectionReynolds(p + 1, s),
-                                             run.GetPointStripLift(p + 1, s))) {
+            } else if (!XfoilResultBelongsTo(file, profileName,
+                                             Written(run.GetSectionReynolds(p + 1, s)),
+                                             Written(run.GetPointStripLift(p + 1, s)))) {
                 // The names repeat from run to run: a later run's batch overwrites this run's
                 // files.
                 ++out.otherRunFiles;

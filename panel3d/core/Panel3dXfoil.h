@@ -105,7 +105,8 @@ Panel3dXfoilFileResult ReadXfoilResultFile(const std::string& fileName);
 // profile name and no Reynolds number. The reader counts such a file as unreadable.
 bool XfoilResultWithoutHeader(const Panel3dXfoilFileResult& file);
 // Whether the file was computed for a section of the run of this profile name, Reynolds number
-// and lift coefficient: the name exactly, the Reynolds number to half a unit of its last
+// and lift coefficient, both as the command file wrote them (XFOIL prints what it was given,
+// rounded once more): the name exactly, the Reynolds number to half a unit of its last
 // printed digit, the lift (XFOIL converges on it only to a few 1e-6) to one unit. A file that
 // holds results but lacks the name or the Reynolds number belongs to none; one without
 // anything belongs to any.

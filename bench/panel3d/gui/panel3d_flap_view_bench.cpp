@@ -23,6 +23,7 @@ void BM_Panel3dFlapViewDrawing(benchmark::State& state) {
     w->leftFlapDeflection = w->rightFlapDeflection = -10.0;
     if (!w->GenerateWingGrid()) state.SkipWithError("the default wing should build");
     Panel3dGeometryInputs g = panel3d_test::DefaultGeometry();
+    g.flapActive = true;
     g.leftDeflection = g.rightDeflection = 10;
     Panel3dSectionView view;
     view.model = w.get();

@@ -116,6 +116,20 @@ TEST(Panel3dDiscretisationChecks, FirstFailureInTheirOrder) {
              in.rightDeflection = 10;
          },
          0, false, hinge},
+        // With "aktiv" cleared the grid has no flap, whatever the fields hold.
+        {"hinge 150 deflected, box cleared", 30, 15,
+         [](auto& in) {
+             in.hingePosition = 150;
+             in.rightDeflection = 10;
+             in.flapActive = false;
+         },
+         0, false, ""},
+        {"left 31, box cleared", 30, 15,
+         [](auto& in) {
+             in.leftDeflection = 31;
+             in.flapActive = false;
+         },
+         0, false, ""},
         {"hinge 0 deflected", 30, 15,
          [](auto& in) {
              in.hingePosition = 0;
@@ -177,6 +191,7 @@ TEST(Panel3dDiscretisationChecks, FirstFailureInTheirOrder) {
     };
     for (const auto& c : cases) {
         Panel3dGeometryInputs in = Defaults();
+        in.flapActive = true;
         c.edit(in);
         EXPECT_EQ(FirstFailure(c.n, c.m, in, c.alpha, c.forRun), c.expected) << c.name;
     }
@@ -187,6 +202,7 @@ TEST(Panel3dSetWingInputs, FieldsBecomeTheModelsWingInputs) {
     ASSERT_NE(model, nullptr);
     Panel3dGeometryInputs in = Defaults();
     in.hingeHeight = 40;
+    in.flapActive = true;
     in.leftDeflection = 10;
     in.rightDeflection = -7.5;
     Panel3dSetWingInputs(*model, in, 4);

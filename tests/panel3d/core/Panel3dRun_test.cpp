@@ -276,6 +276,7 @@ TEST_F(Panel3dRunTest, HalfModelOnlyWithoutSideslipAndWithEqualDeflections) {
     }
     struct WingCase {
         double left, right, beta;
+        bool active;  // "aktiv"
         int symmetric;
     };
     Panel3dFlowState polar;
@@ -285,10 +286,12 @@ TEST_F(Panel3dRunTest, HalfModelOnlyWithoutSideslipAndWithEqualDeflections) {
     polar.angleCount = 2;
     polar.pointCount = 2;
     for (const WingCase& c :
-         {WingCase{0, 0, 0, 1}, WingCase{5, 5, 0, 1}, WingCase{5, 0, 0, 0}, WingCase{0, 0, 3, 0}}) {
+         {WingCase{0, 0, 0, true, 1}, WingCase{5, 5, 0, true, 1}, WingCase{5, 0, 0, true, 0},
+          WingCase{0, 0, 3, true, 0}, WingCase{5, 0, 0, false, 1}}) {
         Panel3dInteractiveRunSettings s;
         s.flow = polar;
         s.wing = panel3d_test::DefaultGeometry();
+        s.wing.flapActive = c.active;
         s.wing.leftDeflection = c.left;
         s.wing.rightDeflection = c.right;
         s.wing.beta = c.beta;
@@ -298,10 +301,32 @@ TEST_F(Panel3dRunTest, HalfModelOnlyWithoutSideslipAndWithEqualDeflections) {
         const Panel3dRunOutcome out = RunPanel3dInteractive(s, nullptr, nullptr);
         ASSERT_EQ(out.error, Panel3dRunError::kNone);
         // Every point of the polar on the same model.
-        EXPECT_EQ(out.model->Symmetric(), c.symmetric) << c.left << "/" << c.right;
+        EXPECT_EQ(out.model->Symmetric(), c.symmetric)
+            << c.left << "/" << c.right << " " << c.active;
         EXPECT_EQ(out.model->operatingPoint.sideslip, -c.beta);
         EXPECT_EQ(out.model->operatingPoint.alpha, 4);
     }
+}
+
+TEST_F(Panel3dRunTest, DeflectionsWithTheBoxClearedGiveTheFilesOfTheWingWithoutFlaps) {
+    // The result files of the default wing at 10 degrees with the given flap fields.
+    auto files = [this](bool active, double deflection) {
+        Panel3dInteractiveRunSettings s;
+        static_cast<Panel3dRunSettings&>(s) = GridSettings(SingleState(10));
+        s.wing = panel3d_test::DefaultGeometry();
+        s.wing.flapActive = active;
+        s.wing.leftDeflection = s.wing.rightDeflection = deflection;
+        s.chordPanels = 6;
+        s.spanPanels = 4;
+        s.clustering = 4;
+        EXPECT_EQ(RunPanel3dInteractive(s, nullptr, nullptr).error, Panel3dRunError::kNone);
+        return Read("3D.dat") + Read("cp-x.dat") + Read("ca-y.dat");
+    };
+    const std::string plain = files(true, 0);
+    ASSERT_FALSE(plain.empty());
+    EXPECT_EQ(files(false, 20), plain);
+    EXPECT_EQ(files(false, 0), plain);
+    EXPECT_NE(files(true, 20), plain);
 }
 
 TEST_F(Panel3dRunTest, InteractiveRunBuildsTheWindowsWingAndEmptiesThePhaseFieldAfterPointOne) {

@@ -13,6 +13,7 @@
 #include "panel3d/core/Panel3dPolarEvaluator.h"
 #include "panel3d/core/Panel3dRun.h"
 #include "panel3d/core/Panel3dXfoil.h"
+#include "tests/panel3d/core/Panel3dDefaultPolar.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -85,6 +86,27 @@ TEST(Panel3dXfoilRun, InstalledXfoilComputesEverySectionAtEveryPoint) {
     EXPECT_NE(reading.GetXfoilTotalCoefficient(0), reading.GetXfoilTotalCoefficient(3));
     // The run's own record keeps no reading.
     EXPECT_NE(record->GetXfoilTotalCoefficient(0), reading.GetXfoilTotalCoefficient(0));
+}
+
+TEST(Panel3dXfoilRun, DefaultLiftPolarReadsItsOwnResults) {
+    // A section's Reynolds number goes out with six digits and comes back printed with four,
+    // more than half a printed digit from the unrounded number.
+    ScopedWorkDir work;
+    Panel3dPolarEvaluator evaluator;
+    const Panel3dRunOutcome out = panel3d_test::RunDefaultLiftPolar(evaluator);
+    ASSERT_EQ(out.error, Panel3dRunError::kNone);
+    Panel3dEvaluationRecord reading = *out.evaluation;
+    Panel3dXfoilNames names;
+    names.program = "/usr/bin/xfoil";
+    ASSERT_EQ(CheckXfoilInput(names, reading), "");
+    ASSERT_TRUE(WriteXfoilFiles(names, reading).empty());
+    EXPECT_NE(ReadFileBytes("command.cmd").find("\nRE 3.1465e+06\n"), std::string::npos);
+    ASSERT_EQ(std::system("xvfb-run -a sh batch.bat > xfoil.out 2>&1"), 0)
+        << ReadFileBytes("xfoil.out").substr(0, 2000);
+    const Panel3dXfoilResults r = ReadXfoilResults(names, reading);
+    EXPECT_EQ(r.otherRunFiles, 0);
+    EXPECT_TRUE(r.logWritten);
+    EXPECT_GT(reading.GetXfoilTotalCoefficient(0), 0.003);
 }
 
 TEST(Panel3dXfoilRun, DefaultProgramIsNotFoundAndEveryFileIsMissing) {

@@ -511,6 +511,32 @@ TEST(Panel3dXfoilReader, FilesOfAnotherRunCountAsMissingAndNothingIsWritten) {
     EXPECT_NEAR(run.xfoilTotals[0], 0.00889, 1e-9);
 }
 
+TEST(Panel3dXfoilReader, ReynoldsNumbersAtARoundingBoundaryAreTheRunsOwn) {
+    // The command file writes six digits, 3.1465e+06 for each of these, and XFOIL prints that
+    // number rounded to four: either neighbour of 3.1465 is this run's; farther ones are not.
+    struct Case {
+        double reynolds;
+        const char* printed;
+        bool own;
+    } cases[] = {
+        {3146495.26, "3.147 e 6", true},  {3146504.9, "3.146 e 6", true},
+        {3146495.26, "3.146 e 6", true},  {3146504.9, "3.147 e 6", true},
+        {3146495.26, "3.148 e 6", false}, {3146504.9, "3.145 e 6", false},
+        {98765.4, "9.877 e 4", true},     {98765.4, "9.878 e 4", false},
+    };
+    for (const Case& c : cases) {
+        ScopedWorkDir work;
+        Panel3dEvaluationRecord run = FourSections(0, 1);
+        run.sectionReynolds.assign(run.sectionReynolds.size(), c.reynolds);
+        for (int s = 0; s < 4; ++s) {
+            Write(MakeXfoilFileNames({}, 0, s).result, PolarAt(run, c.printed, "0.3000", 0.008, 0));
+        }
+        const Panel3dXfoilResults r = ReadXfoilResults(Panel3dXfoilNames(), run);
+        EXPECT_EQ(r.otherRunFiles, c.own ? 0 : 4) << c.reynolds << " " << c.printed;
+        EXPECT_EQ(r.logWritten, c.own) << c.reynolds << " " << c.printed;
+    }
+}
+
 TEST(Panel3dXfoilNames, ProfileNameMarksWhatXfoilComputes) {
     const Panel3dEvaluationRecord run = SmallRun();
     const std::string name = XfoilProfileName(run);

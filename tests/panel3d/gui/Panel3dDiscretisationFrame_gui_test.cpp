@@ -171,7 +171,10 @@ TEST_F(Panel3dDiscretisationTest, ShowRefusesWhatTheGridCannotTake) {
         SetText(g->rootChordField, wxS("1.0"));
         SetText(d->chordPanelsField, c.n);
         SetText(d->spanPanelsField, c.m);
-        if (c.field == g->hingePositionField) SetText(g->rightDeflectionField, wxS("10"));
+        if (c.field == g->hingePositionField) {
+            SetCheck(g->flapCheckBox, true);
+            SetText(g->rightDeflectionField, wxS("10"));
+        }
         if (c.field) SetText(c.field, c.text);
         const ShownBox box = BoxOf(d->showFlapsButton);
         EXPECT_EQ(box.message, c.message) << c.n << " " << c.m;
@@ -181,10 +184,15 @@ TEST_F(Panel3dDiscretisationTest, ShowRefusesWhatTheGridCannotTake) {
         EXPECT_EQ(panel3d::Panel3dChordPanelCount, 4);
         EXPECT_EQ(panel3d::Panel3dSpanPanelCount, 3);
     }
-    // The same hinge without a deflection: the grid ignores the flap fields.
-    SetText(g->rightDeflectionField, wxS("0"));
+    // The same hinge with "aktiv" cleared, or without a deflection: the grid ignores the flap
+    // fields.
     SetText(g->rootChordField, wxS("1.0"));
-    EXPECT_NE(Show(), before);
+    SetCheck(g->flapCheckBox, false);
+    const std::shared_ptr<Panel3dModel> cleared = Show();
+    EXPECT_NE(cleared, before);
+    SetCheck(g->flapCheckBox, true);
+    SetText(g->rightDeflectionField, wxS("0"));
+    EXPECT_NE(Show(), cleared);
 }
 
 TEST_F(Panel3dDiscretisationTest, ShowBuildsTheWingGridFromBothWindows) {
@@ -231,7 +239,7 @@ TEST_F(Panel3dDiscretisationTest, ShowBuildsTheWingGridFromBothWindows) {
         EXPECT_DOUBLE_EQ(model->chordwiseGrading, c.chordwise) << c.slider;
         EXPECT_NEAR(model->spanwiseGrading, c.spanwise, 1e-15) << c.sweep;
     }
-    // The flap fields count whether "aktiv" is set or not.
+    // The flap fields count while "aktiv" is set.
     SetCheck(g->flapCheckBox, true);
     SetText(g->flapInnerField, wxS("20"));
     SetText(g->flapOuterField, wxS("60"));
@@ -239,7 +247,6 @@ TEST_F(Panel3dDiscretisationTest, ShowBuildsTheWingGridFromBothWindows) {
     SetText(g->hingeHeightField, wxS("30"));
     SetText(g->leftDeflectionField, wxS("10"));
     SetText(g->rightDeflectionField, wxS("-5"));
-    SetCheck(g->flapCheckBox, false);
     model = Show();
     ASSERT_NE(model, nullptr);
     EXPECT_DOUBLE_EQ(model->flapInnerEnd, 0.2);
@@ -249,6 +256,14 @@ TEST_F(Panel3dDiscretisationTest, ShowBuildsTheWingGridFromBothWindows) {
     EXPECT_DOUBLE_EQ(model->leftFlapDeflection, -10);
     EXPECT_DOUBLE_EQ(model->rightFlapDeflection, 5);
     EXPECT_NE(std::count(model->flapMarks.begin(), model->flapMarks.end(), 1), 0);
+    // Cleared, the box leaves the wing without a flap: the plain grid, as with no deflection.
+    SetCheck(g->flapCheckBox, false);
+    EXPECT_EQ(g->leftDeflectionField->GetValue(), wxS("10"));
+    model = Show();
+    ASSERT_NE(model, nullptr);
+    EXPECT_DOUBLE_EQ(model->leftFlapDeflection, 0);
+    EXPECT_DOUBLE_EQ(model->rightFlapDeflection, 0);
+    EXPECT_EQ(std::count(model->flapMarks.begin(), model->flapMarks.end(), 1), 0);
 }
 
 TEST_F(Panel3dDiscretisationTest, OnlyTheCurrentModelLivesAndAFailedBuildChangesNothing) {

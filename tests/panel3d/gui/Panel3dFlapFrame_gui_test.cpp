@@ -196,8 +196,11 @@ TEST_F(Panel3dFlapViewTest, ChoosingARowRedrawsAtOnceWithTheCurrentGeometry) {
     ASSERT_GE(outline.size(), 3u);
     const auto& tipToRoot = outline[outline.size() - 1];
     EXPECT_EQ(tipToRoot.y1, tipToRoot.y2);
-    // With the flap deflected on the left only, the outline shows on both halves.
+    // With the flap deflected on the left only, the outline shows on both halves; while
+    // "aktiv" is cleared the wing has no flap and the outline none.
     SetText(geometry->leftDeflectionField, wxS("10"));
+    EXPECT_EQ(Record(view).LinesIn(PlotPen::StockBlack()).size(), 2u * kN + 6);
+    SetCheck(geometry->flapCheckBox, true);
     EXPECT_EQ(Record(view).LinesIn(PlotPen::StockBlack()).size(), 2u * kN + 12);
 }
 

@@ -6,6 +6,8 @@
 #include <wx/statusbr.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "common/gui/LuvoFrame.h"
 #include "panel3d/core/Panel3dModel.h"
@@ -14,6 +16,7 @@
 #include "panel3d/gui/Panel3dGeometryFrame.h"
 #include "panel3d/gui/Panel3dRunWindows.h"
 #include "tests/panel3d/gui/Panel3dInputWindows.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -68,6 +71,7 @@ TEST_F(Panel3dInteractiveRunTest, AFinishedRunOpensItsResultsClosesTheStarterAnd
         const wchar_t* right;
         int symmetric;
     };
+    SetCheck(g->flapCheckBox, true);
     for (const Case& c : {Case{L"5", L"5", 1}, Case{L"5", L"0", 0}}) {
         SetText(g->leftDeflectionField, c.left);
         SetText(g->rightDeflectionField, c.right);
@@ -92,6 +96,35 @@ TEST_F(Panel3dInteractiveRunTest, AFinishedRunOpensItsResultsClosesTheStarterAnd
         }
         wxTheApp->ProcessIdle();
     }
+}
+
+TEST_F(Panel3dInteractiveRunTest, FlapsEnteredAndTheBoxClearedGiveTheRunWithoutFlaps) {
+    const char* const files[] = {"3D.dat", "cp-x.dat", "ca-y.dat"};
+    auto run = [&] {
+        Panel3dRunInteractive(*start, values, Panel3dPolarEvaluator::Shared(), [] {});
+        wxTheApp->ProcessIdle();
+        std::vector<std::string> texts;
+        for (const char* name : files) texts.push_back(ReadFileBytes(name));
+        return texts;
+    };
+    const std::vector<std::string> plain = run();
+    ASSERT_FALSE(plain[0].empty());
+
+    SetCheck(g->flapCheckBox, true);
+    SetText(g->leftDeflectionField, wxS("20"));
+    SetText(g->rightDeflectionField, wxS("20"));
+    SetCheck(g->flapCheckBox, false);
+    EXPECT_EQ(g->leftDeflectionField->GetValue(), wxS("20"));
+    const std::vector<std::string> cleared = run();
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(cleared[i], plain[i]) << files[i];
+    EXPECT_EQ(panel3d::Panel3dPanelModel->leftFlapDeflection, 0);
+
+    // Set again, the box brings the kept deflections back.
+    SetCheck(g->flapCheckBox, true);
+    const std::vector<std::string> flapped = run();
+    EXPECT_NE(flapped[2], plain[2]);
+    EXPECT_EQ(panel3d::Panel3dPanelModel->leftFlapDeflection, -20);
+    EXPECT_EQ(panel3d::Panel3dPanelModel->rightFlapDeflection, -20);
 }
 
 TEST_F(Panel3dInteractiveRunTest, AFailedRunShowsItsBoxAndKeepsTheStarter) {

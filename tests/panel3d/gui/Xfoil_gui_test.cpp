@@ -23,6 +23,7 @@
 #include "panel3d/gui/XfoilFilesFrame.h"
 #include "panel3d/gui/XfoilResultsFrames.h"
 #include "panel3d/gui/XfoilRunFrame.h"
+#include "tests/panel3d/core/Panel3dDefaultPolar.h"
 #include "tests/support/GuiHarness.h"
 #include "tests/support/InfoBox.h"
 
@@ -330,6 +331,27 @@ TEST_F(XfoilWindowsTest, InstalledXfoilTwoRunsInOneFolder) {
     EXPECT_EQ(results->valueTexts[3]->GetLabel(), luvo::FormatLabel("%1.3f", drag));
     EXPECT_EQ(ReadFileBytes("beiwerte.dat").rfind("Gesamtbeiwerte:\n---------------\n\nCWi", 0),
               0u);
+}
+
+TEST_F(XfoilWindowsTest, InstalledXfoilDefaultLiftPolarIsTakenWithoutABox) {
+    if (!XfoilInstalled()) GTEST_SKIP() << "xfoil or xvfb-run is not installed";
+    Panel3dRun run;
+    run.evaluator = std::make_shared<Panel3dPolarEvaluator>();
+    const Panel3dRunOutcome out = panel3d_test::RunDefaultLiftPolar(*run.evaluator);
+    ASSERT_EQ(out.error, Panel3dRunError::kNone);
+    run.model = out.model;
+    run.record = out.evaluation;
+    XfoilRunFrame* window = WriteXfoilInput(run, wxS("/usr/bin/xfoil"));
+    ASSERT_NE(window, nullptr);
+    RunBatch();
+    // A refusal would be a box, which the harness reports as unexpected.
+    Click(window->startButton);
+    Settle();
+    auto* polar = dynamic_cast<XfoilPolarResultsFrame*>(FindFrame(wxS("XFOIL Polaren Ergebnisse")));
+    ASSERT_NE(polar, nullptr);
+    EXPECT_EQ(polar->warningCanvas, nullptr);
+    EXPECT_TRUE(fs::exists("XFOIL_abnormalties.txt"));
+    EXPECT_GT(polar->Run().record->GetXfoilTotalCoefficient(0), 0.003);
 }
 
 TEST_F(XfoilWindowsTest, InstalledXfoilTellsApartRunsOfEqualLift) {
