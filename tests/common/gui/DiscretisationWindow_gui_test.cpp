@@ -17,6 +17,7 @@
 #include "panel3d/core/Panel3dModule.h"
 #include "panel3d/gui/Panel3dDiscretisationFrame.h"
 #include "panel3d/gui/Panel3dGeometryFrame.h"
+#include "panel3d/gui/Panel3dModule.h"
 #include "tests/panel3d/gui/Panel3dInputWindows.h"
 #include "tests/support/TempDir.h"
 #include "tests/vlm/gui/VlmWindowFixture.h"
@@ -146,7 +147,7 @@ class DiscretisationWindow : public GuiTest,
     void SetUp() override {
         GuiTest::SetUp();
         GetParam().reset();
-        Panel3dPolarEvaluator::Create();
+        panel3d::Panel3dSharedEvaluator = std::make_shared<Panel3dPolarEvaluator>();
         v = GetParam().open();
         ASSERT_NE(v.frame, nullptr);
         Pump(100);
@@ -154,7 +155,7 @@ class DiscretisationWindow : public GuiTest,
     void TearDown() override {
         GuiTest::TearDown();
         GetParam().reset();
-        Panel3dPolarEvaluator::Release();
+        panel3d::Panel3dSharedEvaluator.reset();
     }
     static void Settle() {
         for (int i = 0; i < 5; ++i) wxTheApp->ProcessIdle();

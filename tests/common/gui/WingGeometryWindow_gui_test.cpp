@@ -14,6 +14,7 @@
 #include "common/gui/WingGeometryWindow.h"
 #include "panel3d/gui/Panel3dDiscretisationFrame.h"
 #include "panel3d/gui/Panel3dGeometryFrame.h"
+#include "panel3d/gui/Panel3dModule.h"
 #include "tests/panel3d/gui/Panel3dInputWindows.h"
 #include "tests/vlm/gui/VlmWindowFixture.h"
 
@@ -80,7 +81,7 @@ class WingGeometry : public GuiTest, public ::testing::WithParamInterface<Geomet
     void SetUp() override {
         GuiTest::SetUp();
         GetParam().reset();
-        Panel3dPolarEvaluator::Create();
+        panel3d::Panel3dSharedEvaluator = std::make_shared<Panel3dPolarEvaluator>();
         f = GetParam().open();
         ASSERT_NE(f, nullptr);
         Pump(100);
@@ -88,7 +89,7 @@ class WingGeometry : public GuiTest, public ::testing::WithParamInterface<Geomet
     void TearDown() override {
         GuiTest::TearDown();
         GetParam().reset();
-        Panel3dPolarEvaluator::Release();
+        panel3d::Panel3dSharedEvaluator.reset();
     }
     wxString Status() const { return f->GetStatusBar()->GetStatusText(0); }
     luvo::WingGeometryWindow* f = nullptr;

@@ -54,8 +54,9 @@ Panel3dFlowState SpeedPolar(double speedMin, double speedMax, int speeds) {
 // An evaluator as the method window's "&OK" leaves it for the flow state.
 std::shared_ptr<Panel3dPolarEvaluator> EvaluatorFor(const Panel3dFlowState& f) {
     auto e = std::make_shared<Panel3dPolarEvaluator>();
-    e->SetFlowState(30, 1.5e-5, f.taskMode, f.alphaStar, f.alphaStep, f.pointCount, f.speedMax,
-                    f.speedMin, f.speedCount, f.wingLoading, 0.8);
+    Panel3dEvaluationFlow flow = panel3d_test::EvaluationFlow(f);
+    flow.state.efficiency = 0.8;
+    e->SetFlowState(flow);
     return e;
 }
 

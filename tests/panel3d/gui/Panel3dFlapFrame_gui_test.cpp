@@ -13,6 +13,7 @@
 #include "panel3d/gui/Panel3dDiscretisationFrame.h"
 #include "panel3d/gui/Panel3dFlapFrame.h"
 #include "panel3d/gui/Panel3dGeometryFrame.h"
+#include "panel3d/gui/Panel3dModule.h"
 #include "tests/panel3d/core/Panel3dTestWings.h"
 #include "tests/panel3d/gui/Panel3dInputWindows.h"
 #include "tests/support/InfoBox.h"
@@ -149,9 +150,9 @@ TEST_F(Panel3dFlapViewTest, EachNewModelRefreshesTheOneViewAndTheOldModelsAreFre
 // A new view keeps the evaluator of the window that opens it, even once the module has let
 // its own go; a view already open keeps the one it has.
 TEST_F(Panel3dFlapViewTest, ANewViewKeepsTheEvaluatorOfItsOpener) {
-    std::weak_ptr<Panel3dPolarEvaluator> opener = Panel3dPolarEvaluator::Shared();
+    std::weak_ptr<Panel3dPolarEvaluator> opener = panel3d::Panel3dSharedEvaluator;
     const std::shared_ptr<Panel3dPolarEvaluator> held = opener.lock();
-    Panel3dPolarEvaluator::Release();
+    panel3d::Panel3dSharedEvaluator.reset();
     const long holders = held.use_count();  // here and the geometry window
     Panel3dFlapFrame* view = Panel3dShowFlapView(NewModel(), held);
     EXPECT_EQ(view->Evaluator(), held);

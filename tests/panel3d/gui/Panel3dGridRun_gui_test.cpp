@@ -17,9 +17,11 @@
 #include "panel3d/core/Panel3dEvaluationRecord.h"
 #include "panel3d/core/Panel3dModule.h"
 #include "panel3d/gui/Panel3dGridInputFrame.h"
+#include "panel3d/gui/Panel3dModule.h"
 #include "panel3d/gui/Panel3dPolarResultsFrame.h"
 #include "panel3d/gui/Panel3dResultsFrame.h"
 #include "panel3d/gui/Panel3dRunWindows.h"
+#include "tests/panel3d/core/Panel3dSolverFixtures.h"
 #include "tests/panel3d/core/Panel3dTestGrids.h"
 #include "tests/panel3d/gui/Panel3dInputWindows.h"
 
@@ -230,10 +232,10 @@ TEST_F(Panel3dGridRunTest, UnwrittenFilesGiveOneBoxOverTheOpenResultsWindow) {
 
 TEST_F(Panel3dGridRunTest, AWindowLeftOpenAfterQuitFinishesItsRunWithTheEvaluatorItHolds) {
     Panel3dGridInputFrame* f = OpenWindow();
-    std::weak_ptr<Panel3dPolarEvaluator> evaluator = Panel3dPolarEvaluator::Shared();
-    evaluator.lock()->SetFlowState(30, 1.5e-5, 0, 4, 0, 1, 0, 0, 0, 0, 0.8);
+    std::weak_ptr<Panel3dPolarEvaluator> evaluator = panel3d::Panel3dSharedEvaluator;
+    evaluator.lock()->SetFlowState(panel3d_test::EvaluationFlow(panel3d_test::AnglePolar(4, 1)));
     // "&Beenden..." drops the module's reference.
-    Panel3dPolarEvaluator::Release();
+    panel3d::Panel3dSharedEvaluator.reset();
     Click(f->startButton);
     ASSERT_FALSE(evaluator.expired());
     ASSERT_TRUE(evaluator.lock()->Record());

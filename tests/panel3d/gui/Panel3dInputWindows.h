@@ -5,6 +5,7 @@
 #include "panel3d/core/Panel3dFlowState.h"
 #include "panel3d/core/Panel3dPolarEvaluator.h"
 #include "panel3d/gui/Panel3dInputModule.h"
+#include "panel3d/gui/Panel3dModule.h"
 #include "tests/support/GuiHarness.h"
 
 namespace panel3d_test {
@@ -25,12 +26,12 @@ class Panel3dInputTest : public luvo::test::GuiTest {
     void SetUp() override {
         GuiTest::SetUp();
         ResetModule();
-        Panel3dPolarEvaluator::Create();
+        panel3d::Panel3dSharedEvaluator = std::make_shared<Panel3dPolarEvaluator>();
     }
     void TearDown() override {
         GuiTest::TearDown();
         ResetModule();
-        Panel3dPolarEvaluator::Release();
+        panel3d::Panel3dSharedEvaluator.reset();
     }
     static void ResetModule() { ResetInputModule(); }
 };

@@ -12,6 +12,7 @@
 #include "panel3d/core/Panel3dModule.h"
 #include "panel3d/gui/Panel3dDiscretisationFrame.h"
 #include "panel3d/gui/Panel3dGeometryFrame.h"
+#include "panel3d/gui/Panel3dModule.h"
 #include "panel3d/gui/Panel3dRunWindows.h"
 #include "tests/panel3d/gui/Panel3dInputWindows.h"
 
@@ -72,7 +73,7 @@ TEST_F(Panel3dInteractiveRunTest, AFinishedRunOpensItsResultsClosesTheStarterAnd
         SetText(g->leftDeflectionField, c.left);
         SetText(g->rightDeflectionField, c.right);
         int closes = 0;
-        Panel3dRunInteractive(*start, values, Panel3dPolarEvaluator::Shared(), [&] { ++closes; });
+        Panel3dRunInteractive(*start, values, panel3d::Panel3dSharedEvaluator, [&] { ++closes; });
         EXPECT_EQ(closes, 1);
         EXPECT_FALSE(panel3d::Panel3dRunActive);
         EXPECT_EQ(panel3d::Panel3dProgressWindow, nullptr);
@@ -99,7 +100,7 @@ TEST_F(Panel3dInteractiveRunTest, AFailedRunShowsItsBoxAndKeepsTheStarter) {
     int closes = 0;
     ShownBox seen;
     wxTEST_DIALOG(
-        Panel3dRunInteractive(*start, values, Panel3dPolarEvaluator::Shared(), [&] { ++closes; }),
+        Panel3dRunInteractive(*start, values, panel3d::Panel3dSharedEvaluator, [&] { ++closes; }),
         ExpectBox(&seen));
     EXPECT_EQ(seen.caption, wxS("Die Eingaben sind nicht korrekt!"));
     EXPECT_TRUE(seen.HasIcon(wxICON_ERROR));
