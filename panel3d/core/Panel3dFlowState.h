@@ -1,7 +1,7 @@
 #pragma once
 // The flow state of the 3D panel method: what the panel method window's last "&OK" set, read by
-// the runs. The free-stream speed and the viscosity are not kept here; they go only to the
-// polar evaluator.
+// the runs from their settings. The free-stream speed and the viscosity are not kept here; they go
+// only to the polar evaluator.
 
 #include <array>
 #include <vector>
@@ -28,11 +28,6 @@ struct Panel3dEvaluationFlow {
     double speed = 0.0;      // V [m/s]; each point of a speed polar brings its own
     double viscosity = 0.0;  // nu [m^2/s]
 };
-
-namespace panel3d {
-// The module's flow state, zero until the first "&OK".
-inline Panel3dFlowState Panel3dCurrentFlowState;
-}  // namespace panel3d
 
 // The eleven fields of the panel method window, in window order.
 enum Panel3dFlowField {

@@ -27,12 +27,10 @@ class Panel3dPolarEvaluator {
     // The speed-polar point: index from 0, flight speed v [m/s], required lift cA_req, alpha.
     void SetSpeedPoint(int index, double speed, double requiredLift, double alpha);
 
-    // Profile drag of the solved operating point set last, from the module's current model
-    // (or the given one): section values, span means, the point's entries of the polar series
-    // and in a speed polar its speeds, power and thrust. Point 1 starts a new record for the
-    // model's counts and the flow state as it stands; later points add to it. Nothing happens
-    // without a model.
-    void EvaluateProfileDrag();
+    // Profile drag of the solved operating point set last, from the given model: section
+    // values, span means, the point's entries of the polar series and in a speed polar its
+    // speeds, power and thrust. Point 1 starts a new record for the model's counts and the flow
+    // state as it stands; later points add to it.
     void EvaluateProfileDrag(const Panel3dModel& model);
 
     // The record of the newest run, or nullptr before the first evaluation.

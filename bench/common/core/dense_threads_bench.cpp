@@ -43,7 +43,6 @@
 #include "bench/support/BackgroundLoad.h"
 #include "common/core/DenseLu.h"
 #include "common/core/DenseThreads.h"
-#include "panel3d/core/Panel3dModule.h"
 #include "panel3d/core/Panel3dPolarEvaluator.h"
 #include "panel3d/core/Panel3dRun.h"
 #include "tests/panel3d/core/Panel3dSolverFixtures.h"
@@ -164,7 +163,6 @@ bool RunPanel(int order) {
     SilentReporter reporter;
     const Panel3dRunOutcome out = RunPanel3dInteractive(s, &evaluator, &reporter);
     benchmark::DoNotOptimize(out.model);
-    panel3d::Panel3dPanelModel.reset();
     return out.error == Panel3dRunError::kNone;
 }
 

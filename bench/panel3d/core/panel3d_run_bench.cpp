@@ -11,7 +11,6 @@
 #include <filesystem>
 #include <memory>
 
-#include "panel3d/core/Panel3dModule.h"
 #include "panel3d/core/Panel3dPolarEvaluator.h"
 #include "panel3d/core/Panel3dRun.h"
 #include "tests/panel3d/core/Panel3dSolverFixtures.h"
@@ -60,7 +59,6 @@ void BM_Panel3dInteractiveRun(benchmark::State& state) {
             state.SkipWithError("the default wing should solve");
             break;
         }
-        panel3d::Panel3dPanelModel.reset();
     }
     state.counters["angles"] = angles;
 }

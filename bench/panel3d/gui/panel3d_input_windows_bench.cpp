@@ -11,7 +11,6 @@
 #include "bench/support/WindowBenchMain.h"
 #include "common/gui/SingleWindow.h"
 #include "panel3d/core/Panel3dFlowState.h"
-#include "panel3d/core/Panel3dModule.h"
 #include "panel3d/core/Panel3dPolarEvaluator.h"
 #include "panel3d/gui/Panel3dDiscretisationFrame.h"
 #include "panel3d/gui/Panel3dGeometryFrame.h"

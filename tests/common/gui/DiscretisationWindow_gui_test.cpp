@@ -14,7 +14,6 @@
 #include <ostream>
 #include <vector>
 
-#include "panel3d/core/Panel3dModule.h"
 #include "panel3d/gui/Panel3dDiscretisationFrame.h"
 #include "panel3d/gui/Panel3dGeometryFrame.h"
 #include "panel3d/gui/Panel3dModule.h"
@@ -98,11 +97,6 @@ DiscretisationView PanelView() {
     return v;
 }
 
-void ResetPanel() {
-    panel3d_test::ResetInputModule();
-    panel3d::Panel3dPanelModel.reset();
-}
-
 std::vector<DiscretisationRoute> Routes() {
     DiscretisationRoute vlm;
     vlm.id = "Vlm";
@@ -123,7 +117,7 @@ std::vector<DiscretisationRoute> Routes() {
 
     DiscretisationRoute panel;
     panel.id = "Panel3d";
-    panel.reset = ResetPanel;
+    panel.reset = panel3d_test::ResetInputModule;
     panel.open = PanelView;
     panel.discretisationOpen = [] { return panel3d::Panel3dDiscretisationOpen(); };
     panel.geometryOpen = [] { return panel3d::Panel3dGeometryOpen(); };

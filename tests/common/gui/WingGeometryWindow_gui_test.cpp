@@ -34,13 +34,6 @@ struct GeometryRoute {
 
 void PrintTo(const GeometryRoute& route, std::ostream* os) { *os << route.id; }
 
-void ResetPanel() {
-    panel3d::Panel3dCurrentFlowState = Panel3dFlowState{};
-    panel3d::Panel3dGeometryWindow.Release();
-    panel3d::Panel3dDiscretisationWindow.Release();
-    panel3d::Panel3dFlapWindow.Release();
-}
-
 std::vector<GeometryRoute> Routes() {
     GeometryRoute vlm;
     vlm.id = "Vlm";
@@ -59,7 +52,7 @@ std::vector<GeometryRoute> Routes() {
 
     GeometryRoute panel;
     panel.id = "Panel3d";
-    panel.reset = ResetPanel;
+    panel.reset = panel3d_test::ResetInputModule;
     panel.open = []() -> luvo::WingGeometryWindow* {
         panel3d::Panel3dCurrentFlowState.alphaStar = 2.5;
         auto* f = new Panel3dGeometryFrame(wxS("Interaktives Erstellen einer Flügelkonfiguration"),

@@ -10,7 +10,6 @@
 
 #include "panel3d/core/Panel3dEvaluationRecord.h"
 #include "panel3d/core/Panel3dModel.h"
-#include "panel3d/core/Panel3dModule.h"
 #include "panel3d/core/Panel3dPolarEvaluator.h"
 #include "panel3d/core/Panel3dXfoil.h"
 #include "tests/panel3d/core/Panel3dSolverFixtures.h"

@@ -8,7 +8,6 @@
 
 #include "common/core/RunReporter.h"
 #include "panel3d/core/Panel3dModel.h"
-#include "panel3d/core/Panel3dModule.h"
 #include "panel3d/core/Panel3dRun.h"
 #include "tests/panel3d/core/Panel3dTestGeometry.h"
 #include "tests/panel3d/core/Panel3dTestWings.h"

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "panel3d/core/Panel3dModule.h"
 #include "panel3d/core/Panel3dPolarEvaluator.h"
 #include "panel3d/core/Panel3dRun.h"
 #include "panel3d/core/Panel3dXfoil.h"

@@ -9,7 +9,6 @@
 #include <memory>
 
 #include "panel3d/core/Panel3dModel.h"
-#include "panel3d/core/Panel3dModule.h"
 #include "panel3d/gui/Panel3dDiscretisationFrame.h"
 #include "panel3d/gui/Panel3dFlapFrame.h"
 #include "panel3d/gui/Panel3dGeometryFrame.h"
@@ -38,13 +37,7 @@ class Panel3dFlapViewTest : public panel3d_test::Panel3dInputTest {
         panel3d::Panel3dGeometryWindow = geometry;
         panel3d::Panel3dChordPanelCount = kN;
         panel3d::Panel3dSpanPanelCount = kM;
-        panel3d::Panel3dChordPointCount = 2 * kN + 1;
-        panel3d::Panel3dSpanPointCount = 2 * kM + 1;
         liveBefore = Panel3dModel::LiveCount();
-    }
-    void TearDown() override {
-        panel3d::Panel3dPanelModel.reset();
-        Panel3dInputTest::TearDown();
     }
     // A new grid of the default wing, made the module's current model, as "A&nzeigen" does.
     static std::shared_ptr<Panel3dModel> NewModel(int m = kM, double leftDeflection = 0) {

@@ -9,7 +9,6 @@
 
 #include "common/gui/LuvoFrame.h"
 #include "panel3d/core/Panel3dModel.h"
-#include "panel3d/core/Panel3dModule.h"
 #include "panel3d/gui/Panel3dDiscretisationFrame.h"
 #include "panel3d/gui/Panel3dGeometryFrame.h"
 #include "panel3d/gui/Panel3dModule.h"
@@ -24,7 +23,6 @@ class Panel3dInteractiveRunTest : public panel3d_test::Panel3dInputTest {
   protected:
     void SetUp() override {
         Panel3dInputTest::SetUp();
-        panel3d::Panel3dPanelModel.reset();
         panel3d::Panel3dWakeRowCount = 3;  // a short wake keeps the runs quick
         panel3d::Panel3dCurrentFlowState.alphaStar = 2.5;
         panel3d::Panel3dCurrentFlowState.angleCount = 1;
@@ -44,11 +42,6 @@ class Panel3dInteractiveRunTest : public panel3d_test::Panel3dInputTest {
         values.result3dFileName = "3D.dat";
         values.resultCpFileName = "cp-x.dat";
         values.resultCaFileName = "ca-y.dat";
-    }
-    void TearDown() override {
-        Panel3dInputTest::TearDown();
-        panel3d::Panel3dPanelModel.reset();
-        panel3d::Panel3dWakeRowCount = 25;
     }
     static int FramesTitled(const wxString& title) {
         int count = 0;
@@ -87,6 +80,9 @@ TEST_F(Panel3dInteractiveRunTest, AFinishedRunOpensItsResultsClosesTheStarterAnd
         EXPECT_EQ(panel3d::Panel3dPanelModel->SpanPanels(), 3);
         EXPECT_EQ(panel3d::Panel3dPanelModel->Symmetric(), c.symmetric);
         EXPECT_EQ(panel3d::Panel3dPanelModel->leftFlapDeflection, -5);
+        // The wake rows the module holds (a grid file's, or the start value).
+        EXPECT_EQ(panel3d::Panel3dPanelModel->WakeRows(), 3);
+        EXPECT_EQ(panel3d::Panel3dPanelModel->freeWake.size(), 2u * 3u * 3u);
         EXPECT_TRUE(std::filesystem::exists("ca-y.dat"));
         for (wxFrame* f : OpenFrames()) {
             if (f->GetTitle() == wxS("Ergebnisse")) f->Destroy();
@@ -118,14 +114,7 @@ TEST_F(Panel3dInteractiveRunTest, AFailedRunShowsItsBoxAndKeepsTheStarter) {
 namespace {
 
 // Through the window: "Starte&n" after "A&nzeigen".
-class Panel3dDiscretisationStartTest : public panel3d_test::Panel3dInputTest {
-  protected:
-    void TearDown() override {
-        Panel3dInputTest::TearDown();
-        panel3d::Panel3dPanelModel.reset();
-        panel3d::Panel3dWakeRowCount = 25;
-    }
-};
+class Panel3dDiscretisationStartTest : public panel3d_test::Panel3dInputTest {};
 
 TEST_F(Panel3dDiscretisationStartTest, TheRunClosesFlapViewAndDiscretisationAndKeepsTheGeometry) {
     panel3d::Panel3dWakeRowCount = 3;
