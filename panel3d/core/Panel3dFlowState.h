@@ -1,7 +1,7 @@
 #pragma once
 // The flow state of the 3D panel method: what the panel method window's last "&OK" set, read by
-// the runs from their settings. The free-stream speed and the viscosity are not kept here; they go
-// only to the polar evaluator.
+// the runs from their settings. The free-stream speed and the viscosity are not part of it; they
+// go only to the polar evaluator (Panel3dEvaluationFlow).
 
 #include <array>
 #include <vector>
