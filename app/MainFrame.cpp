@@ -4,6 +4,7 @@
 
 #include "app/MethodTable.h"
 #include "panel3d/core/Panel3dPolarEvaluator.h"
+#include "panel3d/gui/Panel3dModule.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ MainFrame::MainFrame(const wxString& title, const wxPoint& pos, const wxSize& si
     methodBox_ = new wxRadioBox(panel_, kIdMethodBox, wxS("Luvo"), wxPoint(50, 130), wxDefaultSize,
                                 choices, 1, wxRA_SPECIFY_COLS, wxDefaultValidator, wxS("radioBox"));
     methodBox_->SetSelection(0);
-    Panel3dPolarEvaluator::Create();
+    panel3d::Panel3dSharedEvaluator = std::make_shared<Panel3dPolarEvaluator>();
 }
 
 wxString MainFrame::StatusTextFor(int index) {
@@ -72,7 +73,7 @@ void MainFrame::OnStart(wxCommandEvent&) { OpenMethodWindow(methodBox_->GetSelec
 
 void MainFrame::OnQuit(wxCommandEvent&) {
     // Open panel-method windows hold their own reference and keep the evaluator alive.
-    Panel3dPolarEvaluator::Release();
+    panel3d::Panel3dSharedEvaluator.reset();
     Close(true);
 }
 

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "panel3d/core/Panel3dConstants.h"
 #include "panel3d/core/Panel3dModel.h"
-#include "panel3d/core/Panel3dModule.h"
 
 namespace {
 

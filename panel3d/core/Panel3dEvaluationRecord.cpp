@@ -26,15 +26,13 @@ int PointsOf(double count) {
 }  // namespace
 
 Panel3dEvaluationRecord::Panel3dEvaluationRecord(int chordPanels, int spanPanels,
-                                                 const std::array<double, 9>& runFlowState,
-                                                 int taskMode)
+                                                 const Panel3dEvaluationFlow& runFlow)
     : referenceChord(kNaN),
       referenceArea(kNaN),
       chordPanels_(std::max(chordPanels, 0)),
       spanPanels_(std::max(spanPanels, 0)),
-      flowState_(runFlowState),
-      mode_(taskMode),
-      points_(PointsOf(runFlowState[4])) {
+      flow_(runFlow),
+      points_(PointsOf(runFlow.state.pointCount)) {
     const int k = StationCount();
     for (std::vector<double>* a :
          {&sectionLengthX, &sectionLeadingEdgeY, &sectionCfFlatPlate, &sectionCfIntegral,
@@ -53,7 +51,7 @@ Panel3dEvaluationRecord::Panel3dEvaluationRecord(int chordPanels, int spanPanels
             *a = Unset(points_);
         }
     }
-    if (mode_ == 2) {
+    if (GetMode() == 2) {
         for (std::vector<double>* a :
              {&sinkSpeedFlatPlate, &sinkSpeedIntegral, &sinkSpeedInduced, &sinkSpeedXfoil,
               &flightSpeedFlatPlate, &flightSpeedIntegral, &flightSpeedInduced, &flightSpeedXfoil,
@@ -151,7 +149,7 @@ bool Panel3dEvaluationRecord::LiftMeetsDemand(double lift, double required) {
 }
 
 bool Panel3dEvaluationRecord::PointLiftReached(int p) const {
-    if (mode_ != 2) {
+    if (GetMode() != 2) {
         return true;
     }
     const double lift = p == 0 && points_ == 1 ? totals[3] : GetPointCa(p);
@@ -160,5 +158,5 @@ bool Panel3dEvaluationRecord::PointLiftReached(int p) const {
     if (!std::isfinite(lift) || !std::isfinite(speed)) {
         return true;
     }
-    return LiftMeetsDemand(lift, RequiredLift(speed, flowState_[7]));
+    return LiftMeetsDemand(lift, RequiredLift(speed, flow_.state.wingLoading));
 }

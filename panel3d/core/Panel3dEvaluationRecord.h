@@ -14,13 +14,13 @@
 #include <string>
 #include <vector>
 
+#include "panel3d/core/Panel3dFlowState.h"
+
 class Panel3dEvaluationRecord {
   public:
-    // A record for N chordwise and M spanwise panels, the flow state (V, nu, alpha*, delta
-    // alpha, count, v_max, v_min, wing loading, efficiency) and the task mode of its run. The
-    // point series exist when the count is above 1, the speed series in mode 2.
-    Panel3dEvaluationRecord(int chordPanels, int spanPanels,
-                            const std::array<double, 9>& runFlowState, int taskMode);
+    // A record for N chordwise and M spanwise panels and the flow state of its run. The point
+    // series exist when the count is above 1, the speed series in mode 2.
+    Panel3dEvaluationRecord(int chordPanels, int spanPanels, const Panel3dEvaluationFlow& runFlow);
 
     // Largest number of operating points a record makes room for.
     static constexpr int kMaxPoints = 10000;
@@ -34,10 +34,10 @@ class Panel3dEvaluationRecord {
     int Points() const { return points_; }
     // Points evaluated so far: the number of the last point evaluated (0 before the first).
     int EvaluatedPoints() const { return evaluatedPoints; }
-    int GetMode() const { return mode_; }
-    const std::array<double, 9>& FlowState() const { return flowState_; }
+    int GetMode() const { return flow_.state.taskMode; }
+    const Panel3dEvaluationFlow& Flow() const { return flow_; }
     // The flow state's count as a double, as the windows show it.
-    double GetPointCount() const { return flowState_[4]; }
+    double GetPointCount() const { return flow_.state.pointCount; }
 
     // ---- section values of the point last evaluated, strip s ----
     double GetSectionLengthX(int s) const;
@@ -138,7 +138,6 @@ class Panel3dEvaluationRecord {
   private:
     int chordPanels_;
     int spanPanels_;
-    std::array<double, 9> flowState_;
-    int mode_;
+    Panel3dEvaluationFlow flow_;
     int points_;
 };

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "panel3d/core/Panel3dConstants.h"
 #include "panel3d/core/Panel3dModel.h"
-#include "panel3d/core/Panel3dModule.h"
 
 namespace {
 

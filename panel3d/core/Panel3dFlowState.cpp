@@ -123,10 +123,10 @@ Panel3dFlowState MakePanel3dFlowState(int task, const Panel3dFlowInputs& in) {
     return s;
 }
 
-double Panel3dEvaluatorSpeed(int task, const Panel3dFlowInputs& in) {
-    return task == 2 ? in[kPanel3dSpeedMin] : in[kPanel3dSpeed];
-}
-
-double Panel3dKinematicViscosity(const Panel3dFlowInputs& in) {
-    return in[kPanel3dViscosity] * 0.000001;
+Panel3dEvaluationFlow MakePanel3dEvaluationFlow(int task, const Panel3dFlowInputs& in) {
+    Panel3dEvaluationFlow flow;
+    flow.state = MakePanel3dFlowState(task, in);
+    flow.speed = task == 2 ? in[kPanel3dSpeedMin] : in[kPanel3dSpeed];
+    flow.viscosity = in[kPanel3dViscosity] * 0.000001;
+    return flow;
 }

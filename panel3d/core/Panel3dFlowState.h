@@ -1,7 +1,7 @@
 #pragma once
 // The flow state of the 3D panel method: what the panel method window's last "&OK" set, read by
-// the runs. The free-stream speed and the viscosity are not kept here; they go only to the
-// polar evaluator.
+// the runs from their settings. The free-stream speed and the viscosity are not part of it; they
+// go only to the polar evaluator (Panel3dEvaluationFlow).
 
 #include <array>
 #include <vector>
@@ -21,10 +21,13 @@ struct Panel3dFlowState {
     double efficiency = 0.0;   // propulsive efficiency of the power polar
 };
 
-namespace panel3d {
-// The module's flow state, zero until the first "&OK".
-inline Panel3dFlowState Panel3dCurrentFlowState;
-}  // namespace panel3d
+// What the polar evaluator keeps of the method window's last "&OK": the flow state with the
+// free-stream speed and the viscosity, which go only to the evaluator.
+struct Panel3dEvaluationFlow {
+    Panel3dFlowState state;
+    double speed = 0.0;      // V [m/s]; each point of a speed polar brings its own
+    double viscosity = 0.0;  // nu [m^2/s]
+};
 
 // The eleven fields of the panel method window, in window order.
 enum Panel3dFlowField {
@@ -56,8 +59,7 @@ std::vector<luvo::RangeCheck> Panel3dFlowChecks(int task, const Panel3dFlowInput
 // The flow state of the task from checked inputs; counts are truncated toward zero.
 Panel3dFlowState MakePanel3dFlowState(int task, const Panel3dFlowInputs& in);
 
-// The arguments that the "&OK" hands to the polar evaluator besides the flow state: the speed
-// V [m/s] (the lowest speed for a speed polar, where each speed point brings its own) and the
-// kinematic viscosity [m^2/s].
-double Panel3dEvaluatorSpeed(int task, const Panel3dFlowInputs& in);
-double Panel3dKinematicViscosity(const Panel3dFlowInputs& in);
+// What the "&OK" hands to the polar evaluator: the flow state of the task, the speed V [m/s]
+// (the lowest speed for a speed polar, where each speed point brings its own) and the kinematic
+// viscosity [m^2/s].
+Panel3dEvaluationFlow MakePanel3dEvaluationFlow(int task, const Panel3dFlowInputs& in);

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <limits>
 
-#include "panel3d/core/Panel3dModule.h"
+#include "panel3d/core/Panel3dConstants.h"
 #include "panel3d/core/Panel3dPairedArctangents.h"
 
 using panel3d_kernels::M2;

@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "panel3d/core/Panel3dModule.h"
+#include "panel3d/core/Panel3dConstants.h"
 #include "panel3d/core/Panel3dPairedArctangents.h"
 #include "panel3d/core/Panel3dPanel.h"
 

@@ -5,24 +5,13 @@
 #include <cmath>
 #include <new>
 
-#include "panel3d/core/Panel3dModule.h"
+#include "panel3d/core/Panel3dConstants.h"
 
 namespace {
 
 std::atomic<long> g_liveModels{0};
 
 }  // namespace
-
-Panel3dModelSizes Panel3dModuleSizes() {
-    Panel3dModelSizes sizes;
-    sizes.chordPanels = panel3d::Panel3dChordPanelCount;
-    sizes.spanPanels = panel3d::Panel3dSpanPanelCount;
-    sizes.wakeRows = panel3d::Panel3dWakeRowCount;
-    sizes.symmetric = panel3d::Panel3dSymmetryFlag;
-    sizes.trailingEdgeWakeFactor = panel3d::Panel3dTrailingEdgeWakeFactor;
-    sizes.wakeLengthFactor = panel3d::Panel3dWakeLengthFactor;
-    return sizes;
-}
 
 bool Panel3dModel::SizesAllowed(const Panel3dModelSizes& sizes) {
     const int n = sizes.chordPanels;

@@ -1,9 +1,8 @@
 #pragma once
 // The record of one 3D panel computation: the wing inputs of an interactive wing, the operating
 // point, the wing and wake panels, the arrays of the linear system, the per-strip and total
-// results. A run creates one for its settings' counts, a preview for the module's
-// (Panel3dModule.h); the model keeps the counts it was built with and uses only those, whatever
-// the module values become later.
+// results. A run or a preview creates one for the sizes it is given; the model keeps the counts
+// it was built with and uses only those.
 //
 // Numbering: grid point (i, s) with i = 0..2N around a section (0 the upper trailing edge, N
 // the leading edge, 2N the lower trailing edge) and s = 0..2M along the span (0 at y = +b/2).
@@ -35,9 +34,6 @@ struct Panel3dModelSizes {
     double trailingEdgeWakeFactor = 0;  // e
     double wakeLengthFactor = 0;        // wl [spans]
 };
-
-// The sizes the module values ask for.
-Panel3dModelSizes Panel3dModuleSizes();
 
 // The operating point a model is solved for, and the relaxation step under way (the bar's
 // share of a step depends on both counts).

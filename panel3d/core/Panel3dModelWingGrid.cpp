@@ -5,8 +5,8 @@
 #include <cmath>
 #include <vector>
 
+#include "panel3d/core/Panel3dConstants.h"
 #include "panel3d/core/Panel3dModel.h"
-#include "panel3d/core/Panel3dModule.h"
 #include "panel3d/core/Panel3dWingGrid.h"
 
 namespace {

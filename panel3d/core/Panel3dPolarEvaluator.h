@@ -11,51 +11,35 @@
 #include <string>
 
 #include "panel3d/core/Panel3dEvaluationRecord.h"
+#include "panel3d/core/Panel3dFlowState.h"
+#include "panel3d/core/Panel3dXfoil.h"
 
 class Panel3dModel;
 
 class Panel3dPolarEvaluator {
   public:
-    // The program's evaluator, or nullptr once it was released and before it was created.
-    static std::shared_ptr<Panel3dPolarEvaluator> Shared();
-    static void Create();
-    // Drops the module's reference; windows that still hold one keep it alive.
-    static void Release();
-
-    // The operating parameters of the panel method window's last "&OK": speed V [m/s],
-    // kinematic viscosity nu [m^2/s], task mode, first angle alpha* [deg], angle step [deg],
-    // number of operating points, highest and lowest speed [m/s], number of speeds (not kept;
-    // the point count already says it for a speed polar), wing loading [N/m^2], propulsive
-    // efficiency.
-    void SetFlowState(double speed, double viscosity, int taskMode, double alphaStar,
-                      double alphaStep, double pointCount, double speedMax, double speedMin,
-                      int speedCount, double wingLoading, double efficiency);
-    // Profile base name, result base name, program path, command file, coefficient file,
-    // error log, batch file.
-    void SetXfoilFileNames(const std::string& profile, const std::string& result,
-                           const std::string& program, const std::string& command,
-                           const std::string& coefficients, const std::string& log,
-                           const std::string& batch);
+    // The operating parameters of the panel method window's last "&OK", replacing earlier ones.
+    void SetFlowState(const Panel3dEvaluationFlow& flow);
+    // The names of the XFOIL file window's last start.
+    void SetXfoilFileNames(const Panel3dXfoilNames& names);
     // The operating point about to be evaluated: alpha [deg] and its number from 1.
     void SetOperatingPoint(double alpha, int point);
     // The speed-polar point: index from 0, flight speed v [m/s], required lift cA_req, alpha.
     void SetSpeedPoint(int index, double speed, double requiredLift, double alpha);
 
-    // Profile drag of the solved operating point set last, from the module's current model
-    // (or the given one): section values, span means, the point's entries of the polar series
-    // and in a speed polar its speeds, power and thrust. Point 1 starts a new record for the
-    // model's counts and the flow state as it stands; later points add to it. Nothing happens
-    // without a model.
-    void EvaluateProfileDrag();
+    // Profile drag of the solved operating point set last, from the given model: section
+    // values, span means, the point's entries of the polar series and in a speed polar its
+    // speeds, power and thrust. Point 1 starts a new record for the model's counts and the flow
+    // state as it stands; later points add to it.
     void EvaluateProfileDrag(const Panel3dModel& model);
 
     // The record of the newest run, or nullptr before the first evaluation.
     std::shared_ptr<Panel3dEvaluationRecord> Record() const { return record_; }
 
     // Task mode of the last SetFlowState: 0 single state, 1 lift polars, 2 speed polars.
-    int GetMode() const { return mode; }
+    int GetMode() const { return flow.state.taskMode; }
     // Number of operating points of the last SetFlowState.
-    double GetPointCount() const { return flowState[4]; }
+    double GetPointCount() const { return flow.state.pointCount; }
 
     // The newest record's values (NaN without a record or outside its arrays); see
     // Panel3dEvaluationRecord for the meaning of each.
@@ -111,18 +95,13 @@ class Panel3dPolarEvaluator {
         return record_ ? record_->NeutralPoint() : std::numeric_limits<double>::quiet_NaN();
     }
 
-    // V, nu, alpha*, delta alpha, count, v_max, v_min, wing loading, efficiency, in this order.
-    std::array<double, 9> flowState{};
-    int mode = 0;
+    Panel3dEvaluationFlow flow;
     double currentAlpha = 0;  // [deg]
     int currentPoint = 0;     // from 1
     // v [m/s], cA_req, alpha [deg] of the current speed-polar point, and its index from 0.
     std::array<double, 3> speedPoint{};
     int speedPointIndex = 0;
-    // Profile base, result base, program, command file, coefficient file, error log, batch.
-    std::array<std::string, 7> xfoilNames{
-        "profil.pol",   "xfoil_results.dat",      "xfoilP4.exe", "command.cmd",
-        "beiwerte.dat", "XFOIL_abnormalties.txt", "batch.bat"};
+    Panel3dXfoilNames xfoilNames;
     // Built for the current point and section by the XFOIL file writer.
     std::string lastProfileFileName;
     std::string lastResultFileName;

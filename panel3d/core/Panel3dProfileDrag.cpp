@@ -89,17 +89,17 @@ void Panel3dPolarEvaluator::EvaluateProfileDrag(const Panel3dModel& model) {
     // Point 1 starts the run's record; a model of other counts cannot add to an older one.
     if (currentPoint == 1 || !record_ || record_->ChordPanels() != n ||
         record_->SpanPanels() != m) {
-        record_ = std::make_shared<Panel3dEvaluationRecord>(n, m, flowState, mode);
+        record_ = std::make_shared<Panel3dEvaluationRecord>(n, m, flow);
     }
     Panel3dEvaluationRecord& r = *record_;
     const int p = currentPoint;
     const int runMode = r.GetMode();
-    double v = r.FlowState()[0];
+    double v = r.Flow().speed;
     if (runMode == 2) {
         v = speedPoint[0];
         Store(r.pointSpeed, p - 1, v);
     }
-    const double nu = r.FlowState()[1];
+    const double nu = r.Flow().viscosity;
     r.referenceChord = model.referenceChord;
     r.referenceArea = model.referenceArea;
     r.evaluatedPoints = p;
@@ -237,7 +237,7 @@ void Panel3dPolarEvaluator::EvaluateProfileDrag(const Panel3dModel& model) {
 
     if (runMode == 2) {
         const double area = model.referenceArea;
-        const double efficiency = r.FlowState()[8];
+        const double efficiency = r.Flow().state.efficiency;
         const double lift = r.totals[3];
         struct Series {
             double drag;

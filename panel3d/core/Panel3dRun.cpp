@@ -7,8 +7,8 @@
 
 #include "common/core/NumberText.h"
 #include "common/core/TextScanner.h"
+#include "panel3d/core/Panel3dConstants.h"
 #include "panel3d/core/Panel3dGridHeader.h"
-#include "panel3d/core/Panel3dModule.h"
 #include "panel3d/core/Panel3dPolarEvaluator.h"
 
 namespace {
@@ -199,20 +199,10 @@ class Run {
     // The lift of the polar's first angle, one end of the line a speed polar starts from.
     void KeepFirstLift() { firstLift_ = model_->totalLift; }
 
-    // The solved model becomes the module's, with its counts and wake values.
+    // The solved model goes back to the caller in the outcome.
     Panel3dRunOutcome Finish() {
         Status(0, "Rechnung beendet!");
         model_->ReleaseSolverArrays();
-        const Panel3dModel& m = *model_;
-        panel3d::Panel3dChordPanelCount = m.ChordPanels();
-        panel3d::Panel3dSpanPanelCount = m.SpanPanels();
-        panel3d::Panel3dChordPointCount = 2 * m.ChordPanels() + 1;
-        panel3d::Panel3dSpanPointCount = 2 * m.SpanPanels() + 1;
-        panel3d::Panel3dWakeRowCount = m.WakeRows();
-        panel3d::Panel3dTrailingEdgeWakeFactor = m.TrailingEdgeWakeFactor();
-        panel3d::Panel3dWakeLengthFactor = m.WakeLengthFactor();
-        panel3d::Panel3dSymmetryFlag = m.Symmetric();
-        panel3d::Panel3dPanelModel = model_;
         Panel3dRunOutcome outcome;
         outcome.model = model_;
         outcome.unwrittenFiles = unwritten_;

@@ -5,20 +5,19 @@
 // into the settings, show the progress window and pass its reporter; the run sends its phase
 // texts and the bar there.
 //
-// The run reads only its settings; the windows fill them from the module state. A run that ends
-// well makes its model the module's current model, with its counts and wake values
-// (Panel3dModule.h); a run that fails leaves the module as it was.
+// The run reads only its settings and keeps nothing: the windows fill the settings from what
+// they hold, and a run that ends well hands its model back in its outcome.
 
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "common/core/RunReporter.h"
+#include "panel3d/core/Panel3dConstants.h"
 #include "panel3d/core/Panel3dEvaluationRecord.h"
 #include "panel3d/core/Panel3dFlowState.h"
 #include "panel3d/core/Panel3dGeometryInputs.h"
 #include "panel3d/core/Panel3dModel.h"
-#include "panel3d/core/Panel3dModule.h"
 
 class Panel3dPolarEvaluator;
 
@@ -60,7 +59,7 @@ struct Panel3dInteractiveRunSettings : Panel3dRunSettings {
 
 struct Panel3dRunOutcome {
     Panel3dRunError error = Panel3dRunError::kNone;
-    // The solved model of the last point, also the module's current model; null on an error.
+    // The solved model of the last point; null on an error.
     std::shared_ptr<Panel3dModel> model;
     // Result files that could not be written at some point, each named once.
     std::vector<std::string> unwrittenFiles;

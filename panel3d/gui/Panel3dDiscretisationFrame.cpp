@@ -10,9 +10,9 @@
 #include "panel3d/core/Panel3dDiscretisation.h"
 #include "panel3d/core/Panel3dFlowState.h"
 #include "panel3d/core/Panel3dModel.h"
-#include "panel3d/core/Panel3dModule.h"
 #include "panel3d/gui/Panel3dFlapFrame.h"
 #include "panel3d/gui/Panel3dInputModule.h"
+#include "panel3d/gui/Panel3dModule.h"
 #include "panel3d/gui/Panel3dRunWindows.h"
 #include "panel3d/gui/Panel3dWingSource.h"
 
@@ -30,14 +30,6 @@ const wxString kStatus = wxS("Rechnung starten");
 luvo::ChordwiseSpacingCanvas* MakeCanvas(wxWindow* panel, wxSlider* slider, const wxPoint& at,
                                          const wxSize& size) {
     return new Panel3dClusteringCanvas(panel, slider, at, size);
-}
-
-// The model sizes of the module with these counts.
-Panel3dModelSizes SizesFor(int chordPanels, int spanPanels) {
-    Panel3dModelSizes sizes = Panel3dModuleSizes();
-    sizes.chordPanels = chordPanels;
-    sizes.spanPanels = spanPanels;
-    return sizes;
 }
 
 }  // namespace
@@ -108,7 +100,7 @@ std::shared_ptr<Panel3dModel> Panel3dDiscretisationFrame::BuildWingModel() const
     if (source == nullptr) return nullptr;
     const int n = static_cast<int>(std::trunc(ChordPanelsTyped()));
     const int m = static_cast<int>(std::trunc(SpanPanelsTyped()));
-    std::shared_ptr<Panel3dModel> model = Panel3dModel::Create(SizesFor(n, m));
+    std::shared_ptr<Panel3dModel> model = Panel3dModel::Create(panel3d::Panel3dModuleSizes(n, m));
     if (!model) return nullptr;
     Panel3dSetWingInputs(*model, source->Inputs(), spacingSlider->GetValue());
     if (!model->GenerateWingGrid()) return nullptr;
@@ -127,8 +119,6 @@ bool Panel3dDiscretisationFrame::ShowFlaps() {
     }
     panel3d::Panel3dChordPanelCount = model->ChordPanels();
     panel3d::Panel3dSpanPanelCount = model->SpanPanels();
-    panel3d::Panel3dChordPointCount = 2 * panel3d::Panel3dChordPanelCount + 1;
-    panel3d::Panel3dSpanPointCount = 2 * panel3d::Panel3dSpanPanelCount + 1;
     panel3d::Panel3dPanelModel = model;
     Panel3dShowFlapView(model, evaluator_);
     return true;

@@ -17,6 +17,7 @@
 #include "panel3d/core/Panel3dPolarEvaluator.h"
 #include "panel3d/core/Panel3dRun.h"
 #include "panel3d/gui/Panel3dInputField.h"
+#include "panel3d/gui/Panel3dModule.h"
 #include "panel3d/gui/Panel3dRunWindows.h"
 
 class Panel3dModel;
@@ -41,7 +42,7 @@ class Panel3dDiscretisationFrame : public luvo::LuvoFrame {
     Panel3dDiscretisationFrame(
         const wxString& title, const wxPoint& pos, const wxSize& size,
         long style = wxDEFAULT_FRAME_STYLE,
-        std::shared_ptr<Panel3dPolarEvaluator> evaluator = Panel3dPolarEvaluator::Shared());
+        std::shared_ptr<Panel3dPolarEvaluator> evaluator = panel3d::Panel3dSharedEvaluator);
 
     // The evaluator this window keeps alive, taken from the window that opened it; runs and
     // windows started here use it.

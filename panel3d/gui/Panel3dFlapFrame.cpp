@@ -10,8 +10,8 @@
 #include "common/gui/WxPlotPainter.h"
 #include "panel3d/core/Panel3dFlapSections.h"
 #include "panel3d/core/Panel3dModel.h"
-#include "panel3d/core/Panel3dModule.h"
 #include "panel3d/gui/Panel3dInputModule.h"
+#include "panel3d/gui/Panel3dModule.h"
 #include "panel3d/gui/Panel3dWingSource.h"
 
 namespace {

@@ -14,6 +14,7 @@
 #include "common/core/PlotPainter.h"
 #include "common/gui/LuvoFrame.h"
 #include "panel3d/core/Panel3dPolarEvaluator.h"
+#include "panel3d/gui/Panel3dModule.h"
 
 class Panel3dModel;
 
@@ -46,7 +47,7 @@ class Panel3dFlapFrame : public luvo::LuvoFrame {
     Panel3dFlapFrame(
         const wxString& title, const wxPoint& pos, const wxSize& size,
         long style = wxDEFAULT_FRAME_STYLE,
-        std::shared_ptr<Panel3dPolarEvaluator> evaluator = Panel3dPolarEvaluator::Shared());
+        std::shared_ptr<Panel3dPolarEvaluator> evaluator = panel3d::Panel3dSharedEvaluator);
 
     // The evaluator this window keeps alive, taken from the window that opened it.
     const std::shared_ptr<Panel3dPolarEvaluator>& Evaluator() const { return evaluator_; }
@@ -85,7 +86,7 @@ class Panel3dFlapFrame : public luvo::LuvoFrame {
 // the model, draws it and shows it. A new view keeps `evaluator`, that of the window opening it.
 Panel3dFlapFrame* Panel3dShowFlapView(
     std::shared_ptr<const Panel3dModel> model,
-    std::shared_ptr<Panel3dPolarEvaluator> evaluator = Panel3dPolarEvaluator::Shared());
+    std::shared_ptr<Panel3dPolarEvaluator> evaluator = panel3d::Panel3dSharedEvaluator);
 
 // Closes the flap view if it is open.
 void Panel3dCloseFlapView();

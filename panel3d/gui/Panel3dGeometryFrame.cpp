@@ -8,6 +8,7 @@
 #include "panel3d/core/Panel3dFlowState.h"
 #include "panel3d/gui/Panel3dDiscretisationFrame.h"
 #include "panel3d/gui/Panel3dInputModule.h"
+#include "panel3d/gui/Panel3dModule.h"
 #include "panel3d/gui/Panel3dRunWindows.h"
 
 Panel3dGeometryFrame::Panel3dGeometryFrame(const wxString& title, const wxPoint& pos,

@@ -11,6 +11,7 @@
 #include "common/gui/WingGeometryWindow.h"
 #include "panel3d/core/Panel3dGeometryInputs.h"
 #include "panel3d/core/Panel3dPolarEvaluator.h"
+#include "panel3d/gui/Panel3dModule.h"
 #include "panel3d/gui/Panel3dWingSource.h"
 
 // Enables the six flap fields while set and redraws the preview.
@@ -28,7 +29,7 @@ class Panel3dGeometryFrame : public luvo::WingGeometryWindow, public Panel3dWing
     Panel3dGeometryFrame(
         const wxString& title, const wxPoint& pos, const wxSize& size,
         long style = wxDEFAULT_FRAME_STYLE,
-        std::shared_ptr<Panel3dPolarEvaluator> evaluator = Panel3dPolarEvaluator::Shared());
+        std::shared_ptr<Panel3dPolarEvaluator> evaluator = panel3d::Panel3dSharedEvaluator);
 
     // The fields' texts as numbers (a text without a leading number is 0) and the flap box.
     Panel3dGeometryInputs Inputs() const override { return Read(false); }

@@ -8,9 +8,9 @@
 #include "common/gui/SingleWindow.h"
 #include "common/gui/WxFileName.h"
 #include "panel3d/core/Panel3dFlowState.h"
-#include "panel3d/core/Panel3dModule.h"
 #include "panel3d/core/Panel3dRun.h"
 #include "panel3d/gui/Panel3dInputModule.h"
+#include "panel3d/gui/Panel3dModule.h"
 #include "panel3d/gui/Panel3dRunWindows.h"
 
 namespace {
@@ -172,6 +172,7 @@ void Panel3dGridInputFrame::RunComputation() {
         SetStatusText(kReady, 0);
         return;
     }
+    panel3d::Panel3dKeepRunModel(outcome.model);
     wxFrame* results = Panel3dOpenResultsWindow(settings.flow.taskMode, outcome, evaluator_);
     screen.End();
     CloseWindow();

@@ -14,6 +14,7 @@
 #include "panel3d/core/Panel3dGridHeader.h"
 #include "panel3d/core/Panel3dPolarEvaluator.h"
 #include "panel3d/gui/Panel3dInputField.h"
+#include "panel3d/gui/Panel3dModule.h"
 
 class Panel3dGridInputFrame : public luvo::LuvoFrame {
   public:
@@ -28,7 +29,7 @@ class Panel3dGridInputFrame : public luvo::LuvoFrame {
     Panel3dGridInputFrame(
         const wxString& title, const wxPoint& pos, const wxSize& size,
         long style = wxDEFAULT_FRAME_STYLE,
-        std::shared_ptr<Panel3dPolarEvaluator> evaluator = Panel3dPolarEvaluator::Shared());
+        std::shared_ptr<Panel3dPolarEvaluator> evaluator = panel3d::Panel3dSharedEvaluator);
 
     // The grid run of the panel solver: reads this window and the grid file, solves, writes
     // the result files and opens the results window.

@@ -5,6 +5,7 @@
 
 #include "common/gui/RangeCheckBox.h"
 #include "panel3d/gui/Panel3dInputModule.h"
+#include "panel3d/gui/Panel3dModule.h"
 #include "panel3d/gui/Panel3dRunWindows.h"
 #include "panel3d/gui/Panel3dSourceFrame.h"
 
@@ -57,7 +58,7 @@ constexpr int kRowHeight = 29;
 
 Panel3dMethodFrame::Panel3dMethodFrame(const wxString& title, const wxPoint& pos,
                                        const wxSize& size)
-    : luvo::LuvoFrame(title, pos, size), evaluator_(Panel3dPolarEvaluator::Shared()) {
+    : luvo::LuvoFrame(title, pos, size), evaluator_(panel3d::Panel3dSharedEvaluator) {
     Bind(wxEVT_CLOSE_WINDOW, [](wxCloseEvent& event) {
         if (!Panel3dRefuseCloseDuringRun(event)) event.Skip();
     });
@@ -126,14 +127,9 @@ void Panel3dMethodFrame::OnStart(wxCommandEvent&) {
 
     // A refused "&OK" changes and opens nothing.
     if (!luvo::PassRangeChecks(this, Panel3dFlowChecks(task, in))) return;
-    const Panel3dFlowState state = MakePanel3dFlowState(task, in);
-    panel3d::Panel3dCurrentFlowState = state;
-    if (evaluator_) {
-        evaluator_->SetFlowState(
-            Panel3dEvaluatorSpeed(task, in), Panel3dKinematicViscosity(in), state.taskMode,
-            state.alphaStar, state.alphaStep, static_cast<double>(state.pointCount), state.speedMax,
-            state.speedMin, state.speedCount, state.wingLoading, state.efficiency);
-    }
+    const Panel3dEvaluationFlow flow = MakePanel3dEvaluationFlow(task, in);
+    panel3d::Panel3dCurrentFlowState = flow.state;
+    if (evaluator_) evaluator_->SetFlowState(flow);
 
     // The open grid-input window runs with the new flow state at its next "&Starten".
     if (panel3d::Panel3dGridInputOpen()) return;

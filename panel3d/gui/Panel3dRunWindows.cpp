@@ -7,8 +7,8 @@
 #include "common/core/RangeCheck.h"
 #include "common/gui/LuvoFrame.h"
 #include "panel3d/core/Panel3dFlowState.h"
-#include "panel3d/core/Panel3dModule.h"
 #include "panel3d/gui/Panel3dInputModule.h"
+#include "panel3d/gui/Panel3dModule.h"
 #include "panel3d/gui/Panel3dShowResultsWindow.h"
 #include "panel3d/gui/Panel3dWingSource.h"
 
@@ -88,6 +88,7 @@ void Panel3dRunInteractive(wxFrame& window, const Panel3dDiscretisationValues& v
         window.SetStatusText(readyText, 0);
         return;
     }
+    panel3d::Panel3dKeepRunModel(outcome.model);
     wxFrame* results = Panel3dOpenResultsWindow(settings.flow.taskMode, outcome, evaluator);
     screen.End();
     closeWindow();

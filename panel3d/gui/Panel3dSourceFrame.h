@@ -9,13 +9,14 @@
 
 #include "common/gui/LuvoFrame.h"
 #include "panel3d/core/Panel3dPolarEvaluator.h"
+#include "panel3d/gui/Panel3dModule.h"
 
 class Panel3dSourceFrame : public luvo::LuvoFrame {
   public:
     // `evaluator`: the shared evaluator, kept valid while this window exists.
     Panel3dSourceFrame(
         const wxString& title, const wxPoint& pos, const wxSize& size,
-        std::shared_ptr<Panel3dPolarEvaluator> evaluator = Panel3dPolarEvaluator::Shared());
+        std::shared_ptr<Panel3dPolarEvaluator> evaluator = panel3d::Panel3dSharedEvaluator);
 
     wxRadioBox* sourceRadio = nullptr;
     wxButton* okButton = nullptr;

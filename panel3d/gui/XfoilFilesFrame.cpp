@@ -119,11 +119,7 @@ void XfoilFilesFrame::OnStart(wxCommandEvent&) {
                            wxS("Die Eingaben sind nicht korrekt!"));
         return;
     }
-    if (run_.evaluator) {
-        run_.evaluator->SetXfoilFileNames(names.profileBase, names.resultBase, names.program,
-                                          names.commandFile, names.coefficientFile, names.logFile,
-                                          names.batchFile);
-    }
+    if (run_.evaluator) run_.evaluator->SetXfoilFileNames(names);
     const std::vector<std::string> unwritten = WriteXfoilFiles(names, *run_.record);
     if (!unwritten.empty()) {
         std::vector<wxString> files;

@@ -8,6 +8,7 @@
 #include "common/gui/WxNumber.h"
 #include "panel3d/core/Panel3dPolarEvaluator.h"
 #include "panel3d/gui/Panel3dMethodFrame.h"
+#include "panel3d/gui/Panel3dModule.h"
 #include "tests/support/GuiHarness.h"
 
 namespace {
@@ -126,7 +127,7 @@ TEST_F(MainFrameTest, QuitClosesOnlyTheMainWindowAndKeepsPanelWindowsWorking) {
     SelectRadio(main->GetMethodBox(), 4);
     Click(main->GetStartButton());
     ASSERT_EQ(OpenFrames().size(), 3u);
-    std::weak_ptr<Panel3dPolarEvaluator> evaluator = Panel3dPolarEvaluator::Shared();
+    std::weak_ptr<Panel3dPolarEvaluator> evaluator = panel3d::Panel3dSharedEvaluator;
     ASSERT_FALSE(evaluator.expired());
 
     wxWeakRef<wxFrame> mainRef(main);
@@ -135,7 +136,7 @@ TEST_F(MainFrameTest, QuitClosesOnlyTheMainWindowAndKeepsPanelWindowsWorking) {
     EXPECT_FALSE(mainRef);
     std::vector<wxFrame*> left = OpenFrames();
     ASSERT_EQ(left.size(), 2u);
-    EXPECT_EQ(Panel3dPolarEvaluator::Shared(), nullptr);
+    EXPECT_EQ(panel3d::Panel3dSharedEvaluator, nullptr);
     // The panel window still holds the evaluator; it goes with the last panel window.
     EXPECT_FALSE(evaluator.expired());
     for (wxFrame* f : left) f->Close(true);

@@ -43,7 +43,6 @@
 #include "bench/support/BackgroundLoad.h"
 #include "common/core/DenseLu.h"
 #include "common/core/DenseThreads.h"
-#include "panel3d/core/Panel3dModule.h"
 #include "panel3d/core/Panel3dPolarEvaluator.h"
 #include "panel3d/core/Panel3dRun.h"
 #include "tests/panel3d/core/Panel3dSolverFixtures.h"
@@ -156,11 +155,14 @@ bool RunPanel(int order) {
     s.resultCpFileName = (dir / "luvo-bench-cp-x.dat").string();
     s.resultCaFileName = (dir / "luvo-bench-ca-y.dat").string();
     Panel3dPolarEvaluator evaluator;
-    evaluator.SetFlowState(100, 17.08e-6, 0, 2.5, 1, 1, 1, 1, 1, 1, 0.95);
+    Panel3dEvaluationFlow flow;
+    flow.state = s.flow;
+    flow.speed = 100;
+    flow.viscosity = 17.08e-6;
+    evaluator.SetFlowState(flow);
     SilentReporter reporter;
     const Panel3dRunOutcome out = RunPanel3dInteractive(s, &evaluator, &reporter);
     benchmark::DoNotOptimize(out.model);
-    panel3d::Panel3dPanelModel.reset();
     return out.error == Panel3dRunError::kNone;
 }
 

@@ -26,7 +26,7 @@ void BM_Panel3dProfileDragOfOnePoint(benchmark::State& state) {
         return;
     }
     Panel3dPolarEvaluator e;
-    e.SetFlowState(30, 1.5e-5, 1, -4, 2, 4, 0, 0, 0, 0, 0);
+    e.SetFlowState(panel3d_test::EvaluationFlow(panel3d_test::AnglePolar(-4, 4)));
     int point = 0;
     for (auto _ : state) {
         e.SetOperatingPoint(2.5, point % 4 + 1);

@@ -11,7 +11,6 @@
 #include <filesystem>
 #include <memory>
 
-#include "panel3d/core/Panel3dModule.h"
 #include "panel3d/core/Panel3dPolarEvaluator.h"
 #include "panel3d/core/Panel3dRun.h"
 #include "tests/panel3d/core/Panel3dSolverFixtures.h"
@@ -53,14 +52,13 @@ void BM_Panel3dInteractiveRun(benchmark::State& state) {
     const int angles = static_cast<int>(state.range(0));
     const Panel3dInteractiveRunSettings settings = DefaultRun(angles);
     Panel3dPolarEvaluator evaluator;
-    evaluator.SetFlowState(30, 1.5e-5, settings.flow.taskMode, 2.5, 2, angles, 0, 0, 0, 0, 0.8);
+    evaluator.SetFlowState(panel3d_test::EvaluationFlow(settings.flow));
     for (auto _ : state) {
         const Panel3dRunOutcome out = RunPanel3dInteractive(settings, &evaluator, nullptr);
         if (out.error != Panel3dRunError::kNone) {
             state.SkipWithError("the default wing should solve");
             break;
         }
-        panel3d::Panel3dPanelModel.reset();
     }
     state.counters["angles"] = angles;
 }

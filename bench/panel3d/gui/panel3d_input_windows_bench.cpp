@@ -11,17 +11,17 @@
 #include "bench/support/WindowBenchMain.h"
 #include "common/gui/SingleWindow.h"
 #include "panel3d/core/Panel3dFlowState.h"
-#include "panel3d/core/Panel3dModule.h"
 #include "panel3d/core/Panel3dPolarEvaluator.h"
 #include "panel3d/gui/Panel3dDiscretisationFrame.h"
 #include "panel3d/gui/Panel3dGeometryFrame.h"
 #include "panel3d/gui/Panel3dInputModule.h"
+#include "panel3d/gui/Panel3dModule.h"
 
 namespace {
 
 // The geometry window at its defaults, shown and painted once.
 Panel3dGeometryFrame* OpenGeometry() {
-    Panel3dPolarEvaluator::Create();
+    panel3d::Panel3dSharedEvaluator = std::make_shared<Panel3dPolarEvaluator>();
     panel3d::Panel3dCurrentFlowState.alphaStar = 2.5;
     Panel3dGeometryFrame* g = luvo::OpenSingleWindow(
         panel3d::Panel3dGeometryWindow, wxS("Interaktives Erstellen einer Flügelkonfiguration"),
@@ -34,7 +34,7 @@ void CloseGeometry() {
     panel3d::Panel3dGeometryWindow->Close(true);
     wxTheApp->ProcessIdle();
     panel3d::Panel3dPanelModel.reset();
-    Panel3dPolarEvaluator::Release();
+    panel3d::Panel3dSharedEvaluator.reset();
 }
 
 void BM_Panel3dPreviewRepaint(benchmark::State& state) {

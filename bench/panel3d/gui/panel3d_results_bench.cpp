@@ -25,7 +25,13 @@ Panel3dRun FourPointRun(int mode) {
     run.model = panel3d_test::PreparedWing(30, 15, 25, 1, 4.0);
     if (!run.model || !panel3d_test::SolveRun(*run.model, 0)) return run;
     run.evaluator = std::make_shared<Panel3dPolarEvaluator>();
-    run.evaluator->SetFlowState(30, 1.5e-5, mode, -4, 2, 4, 90, 30, 4, 300, 0.8);
+    Panel3dFlowState state = panel3d_test::AnglePolar(-4, 4);
+    state.taskMode = mode;
+    state.speedMin = 30;
+    state.speedMax = 90;
+    state.speedCount = 4;
+    state.wingLoading = 300;
+    run.evaluator->SetFlowState(panel3d_test::EvaluationFlow(state));
     const double lift = run.model->totalLift;
     for (int p = 1; p <= 4; ++p) {
         run.model->totalLift = lift * (0.5 + 0.25 * p);

@@ -14,9 +14,9 @@
 #include <ostream>
 #include <vector>
 
-#include "panel3d/core/Panel3dModule.h"
 #include "panel3d/gui/Panel3dDiscretisationFrame.h"
 #include "panel3d/gui/Panel3dGeometryFrame.h"
+#include "panel3d/gui/Panel3dModule.h"
 #include "tests/panel3d/gui/Panel3dInputWindows.h"
 #include "tests/support/TempDir.h"
 #include "tests/vlm/gui/VlmWindowFixture.h"
@@ -97,11 +97,6 @@ DiscretisationView PanelView() {
     return v;
 }
 
-void ResetPanel() {
-    panel3d_test::ResetInputModule();
-    panel3d::Panel3dPanelModel.reset();
-}
-
 std::vector<DiscretisationRoute> Routes() {
     DiscretisationRoute vlm;
     vlm.id = "Vlm";
@@ -122,7 +117,7 @@ std::vector<DiscretisationRoute> Routes() {
 
     DiscretisationRoute panel;
     panel.id = "Panel3d";
-    panel.reset = ResetPanel;
+    panel.reset = panel3d_test::ResetInputModule;
     panel.open = PanelView;
     panel.discretisationOpen = [] { return panel3d::Panel3dDiscretisationOpen(); };
     panel.geometryOpen = [] { return panel3d::Panel3dGeometryOpen(); };
@@ -146,7 +141,7 @@ class DiscretisationWindow : public GuiTest,
     void SetUp() override {
         GuiTest::SetUp();
         GetParam().reset();
-        Panel3dPolarEvaluator::Create();
+        panel3d::Panel3dSharedEvaluator = std::make_shared<Panel3dPolarEvaluator>();
         v = GetParam().open();
         ASSERT_NE(v.frame, nullptr);
         Pump(100);
@@ -154,7 +149,7 @@ class DiscretisationWindow : public GuiTest,
     void TearDown() override {
         GuiTest::TearDown();
         GetParam().reset();
-        Panel3dPolarEvaluator::Release();
+        panel3d::Panel3dSharedEvaluator.reset();
     }
     static void Settle() {
         for (int i = 0; i < 5; ++i) wxTheApp->ProcessIdle();

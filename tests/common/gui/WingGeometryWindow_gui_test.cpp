@@ -14,6 +14,7 @@
 #include "common/gui/WingGeometryWindow.h"
 #include "panel3d/gui/Panel3dDiscretisationFrame.h"
 #include "panel3d/gui/Panel3dGeometryFrame.h"
+#include "panel3d/gui/Panel3dModule.h"
 #include "tests/panel3d/gui/Panel3dInputWindows.h"
 #include "tests/vlm/gui/VlmWindowFixture.h"
 
@@ -33,13 +34,6 @@ struct GeometryRoute {
 
 void PrintTo(const GeometryRoute& route, std::ostream* os) { *os << route.id; }
 
-void ResetPanel() {
-    panel3d::Panel3dCurrentFlowState = Panel3dFlowState{};
-    panel3d::Panel3dGeometryWindow.Release();
-    panel3d::Panel3dDiscretisationWindow.Release();
-    panel3d::Panel3dFlapWindow.Release();
-}
-
 std::vector<GeometryRoute> Routes() {
     GeometryRoute vlm;
     vlm.id = "Vlm";
@@ -58,7 +52,7 @@ std::vector<GeometryRoute> Routes() {
 
     GeometryRoute panel;
     panel.id = "Panel3d";
-    panel.reset = ResetPanel;
+    panel.reset = panel3d_test::ResetInputModule;
     panel.open = []() -> luvo::WingGeometryWindow* {
         panel3d::Panel3dCurrentFlowState.alphaStar = 2.5;
         auto* f = new Panel3dGeometryFrame(wxS("Interaktives Erstellen einer Flügelkonfiguration"),
@@ -80,7 +74,7 @@ class WingGeometry : public GuiTest, public ::testing::WithParamInterface<Geomet
     void SetUp() override {
         GuiTest::SetUp();
         GetParam().reset();
-        Panel3dPolarEvaluator::Create();
+        panel3d::Panel3dSharedEvaluator = std::make_shared<Panel3dPolarEvaluator>();
         f = GetParam().open();
         ASSERT_NE(f, nullptr);
         Pump(100);
@@ -88,7 +82,7 @@ class WingGeometry : public GuiTest, public ::testing::WithParamInterface<Geomet
     void TearDown() override {
         GuiTest::TearDown();
         GetParam().reset();
-        Panel3dPolarEvaluator::Release();
+        panel3d::Panel3dSharedEvaluator.reset();
     }
     wxString Status() const { return f->GetStatusBar()->GetStatusText(0); }
     luvo::WingGeometryWindow* f = nullptr;

@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
+#include "panel3d/core/Panel3dConstants.h"
 #include "panel3d/core/Panel3dModel.h"
-#include "panel3d/core/Panel3dModule.h"
 #include "tests/panel3d/core/Panel3dTestGrids.h"
 
 namespace {

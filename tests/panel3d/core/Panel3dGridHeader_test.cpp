@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "panel3d/core/Panel3dModule.h"
 #include "tests/panel3d/core/Panel3dTestGrids.h"
 #include "tests/support/TempDir.h"
 
@@ -159,17 +158,12 @@ TEST(Panel3dGridHeader, TokensMaySplitOverLinesAndTabsAnyHow) {
 TEST(Panel3dGridHeader, MissingFilesAndFoldersFailAndReadingCommitsNothing) {
     TempDir dir;
     std::filesystem::create_directory(dir.file("ordner.fdp"));
-    panel3d::Panel3dWakeRowCount = 25;
-    panel3d::Panel3dChordPanelCount = 0;
     EXPECT_FALSE(ReadPanel3dGridHeader(dir.file("fehlt.fdp")).has_value());
     EXPECT_FALSE(std::filesystem::exists(dir.file("fehlt.fdp")));
     EXPECT_FALSE(ReadPanel3dGridHeader(dir.file("ordner.fdp")).has_value());
     std::vector<std::string> tokens = HeaderTokens();
     tokens[10] = "10";
     EXPECT_TRUE(ReadPanel3dGridHeader(WriteFile(dir, FileText(tokens))).has_value());
-    // The run commits a header only together with a model read from the file.
-    EXPECT_EQ(panel3d::Panel3dWakeRowCount, 25);
-    EXPECT_EQ(panel3d::Panel3dChordPanelCount, 0);
 }
 
 }  // namespace

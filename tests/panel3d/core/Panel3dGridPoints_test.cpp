@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "panel3d/core/Panel3dModel.h"
-#include "panel3d/core/Panel3dModule.h"
 #include "tests/panel3d/core/Panel3dTestGrids.h"
 #include "tests/support/TempDir.h"
 

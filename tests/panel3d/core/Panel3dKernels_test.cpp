@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "panel3d/core/Panel3dModule.h"
+#include "panel3d/core/Panel3dConstants.h"
 #include "panel3d/core/Panel3dPanel.h"
 
 namespace {

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "panel3d/core/Panel3dModel.h"
-#include "panel3d/core/Panel3dModule.h"
 #include "panel3d/core/Panel3dWingGrid.h"
 #include "tests/panel3d/core/Panel3dTestWings.h"
 

@@ -10,7 +10,6 @@
 
 #include "panel3d/core/Panel3dEvaluationRecord.h"
 #include "panel3d/core/Panel3dModel.h"
-#include "panel3d/core/Panel3dModule.h"
 #include "panel3d/core/Panel3dPolarEvaluator.h"
 #include "panel3d/core/Panel3dXfoil.h"
 #include "tests/panel3d/core/Panel3dSolverFixtures.h"
@@ -71,9 +70,26 @@ double Simpson(double ua, double ub, double len) {
     return sum * len / (3.0 * steps);
 }
 
-Panel3dPolarEvaluator Evaluator(double v, double nu, int mode, double count) {
+// The flow of a polar from -4 deg in steps of 2 deg, or of speeds from 30 to 40 m/s.
+Panel3dEvaluationFlow Flow(double v, double nu, int mode, int count) {
+    Panel3dEvaluationFlow f;
+    f.state.taskMode = mode;
+    f.state.alphaStar = -4;
+    f.state.alphaStep = 2;
+    f.state.pointCount = count;
+    f.state.speedMin = 30;
+    f.state.speedMax = 40;
+    f.state.speedCount = 5;
+    f.state.wingLoading = 300;
+    f.state.efficiency = 0.8;
+    f.speed = v;
+    f.viscosity = nu;
+    return f;
+}
+
+Panel3dPolarEvaluator Evaluator(double v, double nu, int mode, int count) {
     Panel3dPolarEvaluator e;
-    e.SetFlowState(v, nu, mode, -4, 2, count, 40, 30, 5, 300, 0.8);
+    e.SetFlowState(Flow(v, nu, mode, count));
     return e;
 }
 
@@ -413,7 +429,12 @@ TEST(Panel3dProfileDrag, EachRunKeepsItsOwnRecord) {
     }
     const auto older = e.Record();
 
-    e.SetFlowState(50, 1.5e-5, 0, 3, 0, 1, 0, 0, 0, 0, 0);
+    Panel3dEvaluationFlow single;
+    single.state.alphaStar = 3;
+    single.state.pointCount = 1;
+    single.speed = 50;
+    single.viscosity = 1.5e-5;
+    e.SetFlowState(single);
     auto large =
         PlateWing({{1, 1, 1, 1, 1}, {2, 1, 0, -1, -2}, {kProfile, kProfile, kProfile, kProfile}});
     e.SetOperatingPoint(3, 1);
@@ -426,10 +447,10 @@ TEST(Panel3dProfileDrag, EachRunKeepsItsOwnRecord) {
     EXPECT_TRUE(std::isnan(older->GetSectionEta(2)));
     EXPECT_EQ(e.Record()->SpanPanels(), 2);
     EXPECT_EQ(e.Record()->GetMode(), 0);
-    EXPECT_DOUBLE_EQ(e.Record()->FlowState()[0], 50.0);
+    EXPECT_DOUBLE_EQ(e.Record()->Flow().speed, 50.0);
     EXPECT_FALSE(std::isnan(e.GetSectionEta(3)));
     // The method window's mode stands beside the record's.
-    e.SetFlowState(50, 1.5e-5, 2, -10, 20, 5, 40, 20, 5, 300, 0.8);
+    e.SetFlowState(Flow(50, 1.5e-5, 2, 5));
     EXPECT_EQ(e.GetMode(), 2);
     EXPECT_EQ(e.Record()->GetMode(), 0);
 }
@@ -458,7 +479,7 @@ TEST(Panel3dProfileDrag, PressurePointNeedsLift) {
         {1e-17, -0.05, std::nan("")}, {-9e-8, 0.02, std::nan("")},
     };
     auto w = PlateWing({{1.0, 1.0, 1.0}, {1.0, 0.0, -1.0}, {kProfile, kProfile}});
-    auto e = Evaluator(30, 1.5e-5, 1, std::size(cases));
+    auto e = Evaluator(30, 1.5e-5, 1, static_cast<int>(std::size(cases)));
     for (size_t k = 0; k < std::size(cases); ++k) {
         w->totalLift = cases[k].lift;
         w->momentY = cases[k].moment;

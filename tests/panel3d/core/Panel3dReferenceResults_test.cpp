@@ -14,7 +14,6 @@
 #include <map>
 #include <string>
 
-#include "panel3d/core/Panel3dModule.h"
 #include "panel3d/core/Panel3dRun.h"
 #include "tests/panel3d/core/Panel3dSolverFixtures.h"
 #include "tests/support/ReferenceFiles.h"
@@ -66,7 +65,6 @@ TEST(Panel3dReferenceResults, EveryNumberOfTheResultFilesMatchesTheReferenceWith
                                            s.resultCaFileName};
         EXPECT_TRUE(out.model->WriteResultFiles(files, luvo::test::kReferenceDigits).empty());
     });
-    panel3d::Panel3dPanelModel.reset();
 }
 
 }  // namespace

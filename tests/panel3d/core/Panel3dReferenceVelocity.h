@@ -5,8 +5,8 @@
 
 #include <cmath>
 
+#include "panel3d/core/Panel3dConstants.h"
 #include "panel3d/core/Panel3dModel.h"
-#include "panel3d/core/Panel3dModule.h"
 #include "panel3d/core/Panel3dPanel.h"
 
 namespace panel3d_reference {

@@ -1,6 +1,6 @@
 // The headless panel run of both paths: the phase texts, the operating points of the three task
-// modes, the relaxation steps, the choice of the half model and the failures that leave the
-// module as it was.
+// modes, the relaxation steps, the choice of the half model and the failures that return no
+// model.
 
 #include "panel3d/core/Panel3dRun.h"
 
@@ -16,7 +16,6 @@
 
 #include "common/core/NumberText.h"
 #include "common/core/TextScanner.h"
-#include "panel3d/core/Panel3dModule.h"
 #include "panel3d/core/Panel3dPolarEvaluator.h"
 #include "tests/panel3d/core/Panel3dSolverFixtures.h"
 #include "tests/panel3d/core/Panel3dTestGeometry.h"
@@ -54,8 +53,9 @@ Panel3dFlowState SpeedPolar(double speedMin, double speedMax, int speeds) {
 // An evaluator as the method window's "&OK" leaves it for the flow state.
 std::shared_ptr<Panel3dPolarEvaluator> EvaluatorFor(const Panel3dFlowState& f) {
     auto e = std::make_shared<Panel3dPolarEvaluator>();
-    e->SetFlowState(30, 1.5e-5, f.taskMode, f.alphaStar, f.alphaStep, f.pointCount, f.speedMax,
-                    f.speedMin, f.speedCount, f.wingLoading, 0.8);
+    Panel3dEvaluationFlow flow = panel3d_test::EvaluationFlow(f);
+    flow.state.efficiency = 0.8;
+    e->SetFlowState(flow);
     return e;
 }
 
@@ -105,7 +105,6 @@ TEST_F(Panel3dRunTest, SingleStateSendsThePhaseTextsInOrderAndWritesTheFilesOnce
     const Panel3dRunOutcome out = RunPanel3dGridFile(GridSettings(SingleState(4)), nullptr, &rec);
     ASSERT_EQ(out.error, Panel3dRunError::kNone);
     ASSERT_TRUE(out.model);
-    EXPECT_EQ(panel3d::Panel3dPanelModel, out.model);
     // The run's own texts, with the solver steps' field-0 texts in between.
     std::vector<std::string> own;
     for (const std::string& t : rec.texts) {
@@ -123,10 +122,10 @@ TEST_F(Panel3dRunTest, SingleStateSendsThePhaseTextsInOrderAndWritesTheFilesOnce
     EXPECT_EQ(out.model->operatingPoint.alpha, 4);
     EXPECT_GT(out.model->totalLift, 0.1);
     EXPECT_TRUE(out.unwrittenFiles.empty());
-    // The header's counts and wake values are the module's now.
-    EXPECT_EQ(panel3d::Panel3dChordPanelCount, 2);
-    EXPECT_EQ(panel3d::Panel3dSpanPointCount, 5);
-    EXPECT_EQ(panel3d::Panel3dWakeRowCount, 3);
+    // The model of the header's counts and wake rows.
+    EXPECT_EQ(out.model->ChordPanels(), 2);
+    EXPECT_EQ(out.model->SpanPanels(), 2);
+    EXPECT_EQ(out.model->WakeRows(), 3);
     for (const char* name : {"3D.dat", "cp-x.dat", "ca-y.dat"}) {
         EXPECT_FALSE(Read(name).empty()) << name;
     }
@@ -272,7 +271,6 @@ TEST_F(Panel3dRunTest, HalfModelOnlyWithoutSideslipAndWithEqualDeflections) {
         const Panel3dRunOutcome out = RunPanel3dGridFile(s, nullptr, nullptr);
         ASSERT_EQ(out.error, Panel3dRunError::kNone);
         EXPECT_EQ(out.model->Symmetric(), c.symmetric) << c.fileFlag << " " << c.beta;
-        EXPECT_EQ(panel3d::Panel3dSymmetryFlag, c.symmetric);
     }
     struct WingCase {
         double left, right, beta;
@@ -340,8 +338,7 @@ TEST_F(Panel3dRunTest, InteractiveRunBuildsTheWindowsWingAndEmptiesThePhaseField
     const Panel3dRunOutcome out = RunPanel3dInteractive(s, nullptr, &rec);
     ASSERT_EQ(out.error, Panel3dRunError::kNone);
     EXPECT_EQ(out.model->ChordPanels(), 4);
-    EXPECT_EQ(panel3d::Panel3dChordPointCount, 9);
-    EXPECT_EQ(panel3d::Panel3dSpanPointCount, 7);
+    EXPECT_EQ(out.model->SpanPanels(), 3);
     EXPECT_TRUE(out.model->interactiveGrid);
     EXPECT_DOUBLE_EQ(out.model->halfSpan, 3);
     EXPECT_DOUBLE_EQ(out.model->chordwiseGrading, 0.52);
@@ -357,11 +354,7 @@ TEST_F(Panel3dRunTest, InteractiveRunBuildsTheWindowsWingAndEmptiesThePhaseField
     EXPECT_EQ(*(writing + 1), "1:");
 }
 
-TEST_F(Panel3dRunTest, FailedRunsLeaveTheModuleAndTheModelAsTheyWere) {
-    // A model and module values of an earlier run.
-    ASSERT_EQ(RunPanel3dGridFile(GridSettings(SingleState(1)), nullptr, nullptr).error,
-              Panel3dRunError::kNone);
-    const std::shared_ptr<Panel3dModel> before = panel3d::Panel3dPanelModel;
+TEST_F(Panel3dRunTest, FailedRunsReturnNoModel) {
     const std::string text = Read("grid.fdp");
     std::string wrongTag = text;
     wrongTag.replace(wrongTag.find("#sf"), 3, "#xf");
@@ -386,20 +379,16 @@ TEST_F(Panel3dRunTest, FailedRunsLeaveTheModuleAndTheModelAsTheyWere) {
         s.result3dFileName = "other.dat";
         const Panel3dRunOutcome out = RunPanel3dGridFile(s, nullptr, nullptr);
         EXPECT_EQ(out.error, Panel3dRunError::kGridFile) << c.name;
-        EXPECT_FALSE(out.model);
-        EXPECT_EQ(panel3d::Panel3dPanelModel, before) << c.name;
-        EXPECT_EQ(panel3d::Panel3dSymmetryFlag, 1) << c.name;
-        EXPECT_EQ(panel3d::Panel3dWakeRowCount, 3) << c.name;
-        EXPECT_EQ(panel3d::Panel3dSpanPanelCount, 2) << c.name;
+        EXPECT_FALSE(out.model) << c.name;
     }
     // Inputs the windows refuse do not reach the solver either.
     Panel3dGridRunSettings relaxed = GridSettings(SingleState(1));
     relaxed.wakeMode = 1;
     for (double count : {0.0, 0.5, 100.5}) {
         relaxed.iterationCount = count;
-        EXPECT_EQ(RunPanel3dGridFile(relaxed, nullptr, nullptr).error,
-                  Panel3dRunError::kInvalidInput)
-            << count;
+        const Panel3dRunOutcome out = RunPanel3dGridFile(relaxed, nullptr, nullptr);
+        EXPECT_EQ(out.error, Panel3dRunError::kInvalidInput) << count;
+        EXPECT_FALSE(out.model) << count;
     }
     Panel3dInteractiveRunSettings wing;
     wing.flow = SingleState(1);
@@ -407,11 +396,10 @@ TEST_F(Panel3dRunTest, FailedRunsLeaveTheModuleAndTheModelAsTheyWere) {
     for (auto [n, m] : {std::pair{1.9, 3.0}, std::pair{3.0, 1.9}, std::pair{31.0, 50.0}}) {
         wing.chordPanels = n;
         wing.spanPanels = m;
-        EXPECT_EQ(RunPanel3dInteractive(wing, nullptr, nullptr).error,
-                  Panel3dRunError::kInvalidInput);
+        const Panel3dRunOutcome out = RunPanel3dInteractive(wing, nullptr, nullptr);
+        EXPECT_EQ(out.error, Panel3dRunError::kInvalidInput) << n << " " << m;
+        EXPECT_FALSE(out.model) << n << " " << m;
     }
-    EXPECT_EQ(panel3d::Panel3dPanelModel, before);
-    EXPECT_EQ(panel3d::Panel3dChordPanelCount, 2);
 }
 
 TEST_F(Panel3dRunTest, EachRunKeepsItsOwnEvaluationRecord) {

@@ -8,7 +8,6 @@
 
 #include "common/core/RunReporter.h"
 #include "panel3d/core/Panel3dModel.h"
-#include "panel3d/core/Panel3dModule.h"
 #include "panel3d/core/Panel3dRun.h"
 #include "tests/panel3d/core/Panel3dTestGeometry.h"
 #include "tests/panel3d/core/Panel3dTestWings.h"
@@ -65,6 +64,28 @@ inline Panel3dInteractiveRunSettings DefaultRunSettings() {
     s.spanPanels = 15;
     s.clustering = 4;
     return s;
+}
+
+// `points` angles from `alphaStar` [deg] in steps of 2 deg: a single state for one point, a lift
+// polar for more.
+inline Panel3dFlowState AnglePolar(double alphaStar, int points) {
+    Panel3dFlowState s;
+    s.taskMode = points > 1 ? 1 : 0;
+    s.alphaStar = alphaStar;
+    s.alphaStep = 2;
+    s.angleCount = points;
+    s.pointCount = points;
+    s.efficiency = 0.8;
+    return s;
+}
+
+// What the method window's "&OK" hands the evaluator with `state`: V 30 m/s, nu 1.5e-5 m^2/s.
+inline Panel3dEvaluationFlow EvaluationFlow(const Panel3dFlowState& state) {
+    Panel3dEvaluationFlow flow;
+    flow.state = state;
+    flow.speed = 30;
+    flow.viscosity = 1.5e-5;
+    return flow;
 }
 
 struct Recorder : luvo::RunReporter {

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "llt/core/LltAnalysisRun.h"
-#include "panel3d/core/Panel3dModule.h"
 #include "panel3d/core/Panel3dRun.h"
 #include "tests/panel3d/core/Panel3dSolverFixtures.h"
 #include "tests/vlm/core/VlmTestWings.h"
@@ -40,9 +39,7 @@ Panel3dInteractiveRunSettings Wing(double sweep, double tipChord, double thickne
 double PanelLift(const Panel3dInteractiveRunSettings& s) {
     const Panel3dRunOutcome out = RunPanel3dInteractive(s, nullptr, nullptr);
     EXPECT_EQ(out.error, Panel3dRunError::kNone);
-    const double lift = out.error == Panel3dRunError::kNone ? out.model->totalLift : NAN;
-    panel3d::Panel3dPanelModel.reset();
-    return lift;
+    return out.error == Panel3dRunError::kNone ? out.model->totalLift : NAN;
 }
 
 // Helmbold's lift slope [1/rad] of a wing of aspect ratio `lambda` with mid-chord sweep tangent

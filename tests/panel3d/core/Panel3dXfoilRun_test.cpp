@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "panel3d/core/Panel3dModule.h"
 #include "panel3d/core/Panel3dPolarEvaluator.h"
 #include "panel3d/core/Panel3dRun.h"
 #include "panel3d/core/Panel3dXfoil.h"
 #include "tests/panel3d/core/Panel3dDefaultPolar.h"
+#include "tests/panel3d/core/Panel3dSolverFixtures.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -49,7 +49,8 @@ Panel3dInteractiveRunSettings SmallWing(double alpha) {
 std::shared_ptr<Panel3dEvaluationRecord> Solve(const std::vector<double>& alphas) {
     const int points = static_cast<int>(alphas.size());
     Panel3dPolarEvaluator evaluator;
-    evaluator.SetFlowState(30, 1.5e-5, points > 1 ? 1 : 0, alphas[0], 2, points, 0, 0, 0, 0, 1);
+    evaluator.SetFlowState(
+        panel3d_test::EvaluationFlow(panel3d_test::AnglePolar(alphas[0], points)));
     for (int p = 0; p < points; ++p) {
         const Panel3dRunOutcome out = RunPanel3dInteractive(SmallWing(alphas[p]), nullptr, nullptr);
         EXPECT_EQ(out.error, Panel3dRunError::kNone);

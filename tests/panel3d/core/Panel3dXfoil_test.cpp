@@ -56,11 +56,12 @@ void Write(const std::string& name, const std::string& text) {
 }
 
 // A record of `m` spanwise and `n` chordwise panels, `points` operating points.
-Panel3dEvaluationRecord Record(int n, int m, int mode, double points) {
-    std::array<double, 9> flowState{};
-    flowState[4] = points;
-    flowState[8] = 0.8;
-    return Panel3dEvaluationRecord(n, m, flowState, mode);
+Panel3dEvaluationRecord Record(int n, int m, int mode, int points) {
+    Panel3dEvaluationFlow flow;
+    flow.state.taskMode = mode;
+    flow.state.pointCount = points;
+    flow.state.efficiency = 0.8;
+    return Panel3dEvaluationRecord(n, m, flow);
 }
 
 // A run of two sections of three contour points at two operating points.

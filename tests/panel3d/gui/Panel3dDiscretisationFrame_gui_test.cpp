@@ -14,11 +14,11 @@
 #include <vector>
 
 #include "panel3d/core/Panel3dModel.h"
-#include "panel3d/core/Panel3dModule.h"
 #include "panel3d/core/Panel3dRun.h"
 #include "panel3d/gui/Panel3dDiscretisationFrame.h"
 #include "panel3d/gui/Panel3dFlapFrame.h"
 #include "panel3d/gui/Panel3dGeometryFrame.h"
+#include "panel3d/gui/Panel3dModule.h"
 #include "panel3d/gui/Panel3dRunWindows.h"
 #include "panel3d/gui/Panel3dWingSource.h"
 #include "tests/panel3d/gui/Panel3dInputWindows.h"
@@ -33,7 +33,6 @@ class Panel3dDiscretisationTest : public panel3d_test::Panel3dInputTest {
   protected:
     void SetUp() override {
         Panel3dInputTest::SetUp();
-        ResetModel();
         panel3d::Panel3dCurrentFlowState.alphaStar = 2.5;
         g = new Panel3dGeometryFrame(wxS("Interaktives Erstellen einer Flügelkonfiguration"),
                                      wxDefaultPosition, wxSize(760, 730));
@@ -43,16 +42,6 @@ class Panel3dDiscretisationTest : public panel3d_test::Panel3dInputTest {
         d = panel3d::Panel3dDiscretisationWindow;
         ASSERT_NE(d, nullptr);
         Pump(100);
-    }
-    void TearDown() override {
-        Panel3dInputTest::TearDown();
-        ResetModel();
-    }
-    static void ResetModel() {
-        panel3d::Panel3dPanelModel.reset();
-        panel3d::Panel3dChordPanelCount = panel3d::Panel3dSpanPanelCount = 0;
-        panel3d::Panel3dChordPointCount = panel3d::Panel3dSpanPointCount = 0;
-        panel3d::Panel3dWakeRowCount = 25;
     }
     static void Settle() {
         for (int i = 0; i < 5; ++i) wxTheApp->ProcessIdle();
@@ -198,14 +187,14 @@ TEST_F(Panel3dDiscretisationTest, ShowRefusesWhatTheGridCannotTake) {
 TEST_F(Panel3dDiscretisationTest, ShowBuildsTheWingGridFromBothWindows) {
     SetText(d->chordPanelsField, wxS("2.9"));
     SetText(d->spanPanelsField, wxS("3"));
+    panel3d::Panel3dWakeRowCount = 7;  // as a grid file's run leaves it
     std::shared_ptr<Panel3dModel> model = Show();
     ASSERT_NE(model, nullptr);
     EXPECT_EQ(model->ChordPanels(), 2);
     EXPECT_EQ(model->SpanPanels(), 3);
+    EXPECT_EQ(model->WakeRows(), 7);
     EXPECT_EQ(panel3d::Panel3dChordPanelCount, 2);
     EXPECT_EQ(panel3d::Panel3dSpanPanelCount, 3);
-    EXPECT_EQ(panel3d::Panel3dChordPointCount, 5);
-    EXPECT_EQ(panel3d::Panel3dSpanPointCount, 7);
     // A preview builds no linear system.
     EXPECT_TRUE(model->influenceMatrix.empty());
     EXPECT_TRUE(model->rightHandSide.empty());

@@ -9,10 +9,10 @@
 #include <memory>
 
 #include "panel3d/core/Panel3dModel.h"
-#include "panel3d/core/Panel3dModule.h"
 #include "panel3d/gui/Panel3dDiscretisationFrame.h"
 #include "panel3d/gui/Panel3dFlapFrame.h"
 #include "panel3d/gui/Panel3dGeometryFrame.h"
+#include "panel3d/gui/Panel3dModule.h"
 #include "tests/panel3d/core/Panel3dTestWings.h"
 #include "tests/panel3d/gui/Panel3dInputWindows.h"
 #include "tests/support/InfoBox.h"
@@ -37,13 +37,7 @@ class Panel3dFlapViewTest : public panel3d_test::Panel3dInputTest {
         panel3d::Panel3dGeometryWindow = geometry;
         panel3d::Panel3dChordPanelCount = kN;
         panel3d::Panel3dSpanPanelCount = kM;
-        panel3d::Panel3dChordPointCount = 2 * kN + 1;
-        panel3d::Panel3dSpanPointCount = 2 * kM + 1;
         liveBefore = Panel3dModel::LiveCount();
-    }
-    void TearDown() override {
-        panel3d::Panel3dPanelModel.reset();
-        Panel3dInputTest::TearDown();
     }
     // A new grid of the default wing, made the module's current model, as "A&nzeigen" does.
     static std::shared_ptr<Panel3dModel> NewModel(int m = kM, double leftDeflection = 0) {
@@ -149,9 +143,9 @@ TEST_F(Panel3dFlapViewTest, EachNewModelRefreshesTheOneViewAndTheOldModelsAreFre
 // A new view keeps the evaluator of the window that opens it, even once the module has let
 // its own go; a view already open keeps the one it has.
 TEST_F(Panel3dFlapViewTest, ANewViewKeepsTheEvaluatorOfItsOpener) {
-    std::weak_ptr<Panel3dPolarEvaluator> opener = Panel3dPolarEvaluator::Shared();
+    std::weak_ptr<Panel3dPolarEvaluator> opener = panel3d::Panel3dSharedEvaluator;
     const std::shared_ptr<Panel3dPolarEvaluator> held = opener.lock();
-    Panel3dPolarEvaluator::Release();
+    panel3d::Panel3dSharedEvaluator.reset();
     const long holders = held.use_count();  // here and the geometry window
     Panel3dFlapFrame* view = Panel3dShowFlapView(NewModel(), held);
     EXPECT_EQ(view->Evaluator(), held);

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "panel3d/core/Panel3dModule.h"
 #include "panel3d/gui/Panel3dGridInputFrame.h"
+#include "panel3d/gui/Panel3dModule.h"
 #include "tests/panel3d/core/Panel3dTestGrids.h"
 #include "tests/panel3d/gui/Panel3dInputWindows.h"
 #include "tests/support/InfoBox.h"

@@ -15,11 +15,12 @@
 
 #include "common/gui/WxNumber.h"
 #include "panel3d/core/Panel3dEvaluationRecord.h"
-#include "panel3d/core/Panel3dModule.h"
 #include "panel3d/gui/Panel3dGridInputFrame.h"
+#include "panel3d/gui/Panel3dModule.h"
 #include "panel3d/gui/Panel3dPolarResultsFrame.h"
 #include "panel3d/gui/Panel3dResultsFrame.h"
 #include "panel3d/gui/Panel3dRunWindows.h"
+#include "tests/panel3d/core/Panel3dSolverFixtures.h"
 #include "tests/panel3d/core/Panel3dTestGrids.h"
 #include "tests/panel3d/gui/Panel3dInputWindows.h"
 
@@ -54,11 +55,6 @@ class Panel3dGridRunTest : public Panel3dInputTest {
         gridText_ = panel3d_test::GridText(header, panel3d_test::TestWing{}.Points());
         WriteGrid(gridText_);
     }
-    void TearDown() override {
-        Panel3dInputTest::TearDown();
-        panel3d::Panel3dPanelModel.reset();
-    }
-
     static Panel3dGridInputFrame* OpenWindow() {
         auto* f = new Panel3dGridInputFrame(wxS("Daten über eine Datei einlesen"),
                                             wxDefaultPosition, wxSize(420, 450));
@@ -108,6 +104,10 @@ TEST_F(Panel3dGridRunTest, ARunOpensItsResultsWindowAndClosesProgressAndInputWin
         EXPECT_FALSE(panel3d::Panel3dRunActive);
         EXPECT_TRUE(std::filesystem::exists("ca-y.dat"));
         ASSERT_TRUE(panel3d::Panel3dPanelModel);
+        // The file's counts and wake rows are the module's now, for the next interactive run.
+        EXPECT_EQ(panel3d::Panel3dChordPanelCount, 2);
+        EXPECT_EQ(panel3d::Panel3dSpanPanelCount, 2);
+        EXPECT_EQ(panel3d::Panel3dWakeRowCount, 3);
         wxTheApp->ProcessIdle();
         EXPECT_FALSE(input);
         EXPECT_TRUE(FramesTitled(wxS("Rechnung läuft!")).empty());
@@ -185,6 +185,26 @@ TEST_F(Panel3dGridRunTest, AFailedRunShowsTheFileBoxAndLeavesModuleAndModelAsThe
     }
 }
 
+// A run outside the windows (a script's, a benchmark's) hands its model back and leaves what the
+// windows hold alone: the next interactive run still gets the start wake, and no window's model
+// changes.
+TEST_F(Panel3dGridRunTest, AHeadlessRunLeavesTheWindowsStateAlone) {
+    Panel3dGridRunSettings s;
+    s.flow = panel3d::Panel3dCurrentFlowState;
+    s.gridFileName = "grid.fdp";
+    s.result3dFileName = "3D.dat";
+    s.resultCpFileName = "cp-x.dat";
+    s.resultCaFileName = "ca-y.dat";
+    const Panel3dRunOutcome out = RunPanel3dGridFile(s, nullptr, nullptr);
+    ASSERT_EQ(out.error, Panel3dRunError::kNone);
+    ASSERT_TRUE(out.model);
+    EXPECT_EQ(out.model->WakeRows(), 3);
+    EXPECT_FALSE(panel3d::Panel3dPanelModel);
+    EXPECT_EQ(panel3d::Panel3dWakeRowCount, panel3d::kPanel3dStartWakeRows);
+    EXPECT_EQ(panel3d::Panel3dChordPanelCount, 0);
+    EXPECT_EQ(panel3d::Panel3dSpanPanelCount, 0);
+}
+
 TEST_F(Panel3dGridRunTest, StartAndCloseDuringThePauseDoNothing) {
     Panel3dGridInputFrame* f = OpenWindow();
     bool sawRun = false;
@@ -230,10 +250,10 @@ TEST_F(Panel3dGridRunTest, UnwrittenFilesGiveOneBoxOverTheOpenResultsWindow) {
 
 TEST_F(Panel3dGridRunTest, AWindowLeftOpenAfterQuitFinishesItsRunWithTheEvaluatorItHolds) {
     Panel3dGridInputFrame* f = OpenWindow();
-    std::weak_ptr<Panel3dPolarEvaluator> evaluator = Panel3dPolarEvaluator::Shared();
-    evaluator.lock()->SetFlowState(30, 1.5e-5, 0, 4, 0, 1, 0, 0, 0, 0, 0.8);
+    std::weak_ptr<Panel3dPolarEvaluator> evaluator = panel3d::Panel3dSharedEvaluator;
+    evaluator.lock()->SetFlowState(panel3d_test::EvaluationFlow(panel3d_test::AnglePolar(4, 1)));
     // "&Beenden..." drops the module's reference.
-    Panel3dPolarEvaluator::Release();
+    panel3d::Panel3dSharedEvaluator.reset();
     Click(f->startButton);
     ASSERT_FALSE(evaluator.expired());
     ASSERT_TRUE(evaluator.lock()->Record());

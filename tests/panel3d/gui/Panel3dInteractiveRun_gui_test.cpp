@@ -11,9 +11,9 @@
 
 #include "common/gui/LuvoFrame.h"
 #include "panel3d/core/Panel3dModel.h"
-#include "panel3d/core/Panel3dModule.h"
 #include "panel3d/gui/Panel3dDiscretisationFrame.h"
 #include "panel3d/gui/Panel3dGeometryFrame.h"
+#include "panel3d/gui/Panel3dModule.h"
 #include "panel3d/gui/Panel3dRunWindows.h"
 #include "tests/panel3d/gui/Panel3dInputWindows.h"
 #include "tests/support/TempDir.h"
@@ -26,7 +26,6 @@ class Panel3dInteractiveRunTest : public panel3d_test::Panel3dInputTest {
   protected:
     void SetUp() override {
         Panel3dInputTest::SetUp();
-        panel3d::Panel3dPanelModel.reset();
         panel3d::Panel3dWakeRowCount = 3;  // a short wake keeps the runs quick
         panel3d::Panel3dCurrentFlowState.alphaStar = 2.5;
         panel3d::Panel3dCurrentFlowState.angleCount = 1;
@@ -46,11 +45,6 @@ class Panel3dInteractiveRunTest : public panel3d_test::Panel3dInputTest {
         values.result3dFileName = "3D.dat";
         values.resultCpFileName = "cp-x.dat";
         values.resultCaFileName = "ca-y.dat";
-    }
-    void TearDown() override {
-        Panel3dInputTest::TearDown();
-        panel3d::Panel3dPanelModel.reset();
-        panel3d::Panel3dWakeRowCount = 25;
     }
     static int FramesTitled(const wxString& title) {
         int count = 0;
@@ -76,7 +70,7 @@ TEST_F(Panel3dInteractiveRunTest, AFinishedRunOpensItsResultsClosesTheStarterAnd
         SetText(g->leftDeflectionField, c.left);
         SetText(g->rightDeflectionField, c.right);
         int closes = 0;
-        Panel3dRunInteractive(*start, values, Panel3dPolarEvaluator::Shared(), [&] { ++closes; });
+        Panel3dRunInteractive(*start, values, panel3d::Panel3dSharedEvaluator, [&] { ++closes; });
         EXPECT_EQ(closes, 1);
         EXPECT_FALSE(panel3d::Panel3dRunActive);
         EXPECT_EQ(panel3d::Panel3dProgressWindow, nullptr);
@@ -90,6 +84,9 @@ TEST_F(Panel3dInteractiveRunTest, AFinishedRunOpensItsResultsClosesTheStarterAnd
         EXPECT_EQ(panel3d::Panel3dPanelModel->SpanPanels(), 3);
         EXPECT_EQ(panel3d::Panel3dPanelModel->Symmetric(), c.symmetric);
         EXPECT_EQ(panel3d::Panel3dPanelModel->leftFlapDeflection, -5);
+        // The wake rows the module holds (a grid file's, or the start value).
+        EXPECT_EQ(panel3d::Panel3dPanelModel->WakeRows(), 3);
+        EXPECT_EQ(panel3d::Panel3dPanelModel->freeWake.size(), 2u * 3u * 3u);
         EXPECT_TRUE(std::filesystem::exists("ca-y.dat"));
         for (wxFrame* f : OpenFrames()) {
             if (f->GetTitle() == wxS("Ergebnisse")) f->Destroy();
@@ -101,7 +98,7 @@ TEST_F(Panel3dInteractiveRunTest, AFinishedRunOpensItsResultsClosesTheStarterAnd
 TEST_F(Panel3dInteractiveRunTest, FlapsEnteredAndTheBoxClearedGiveTheRunWithoutFlaps) {
     const char* const files[] = {"3D.dat", "cp-x.dat", "ca-y.dat"};
     auto run = [&] {
-        Panel3dRunInteractive(*start, values, Panel3dPolarEvaluator::Shared(), [] {});
+        Panel3dRunInteractive(*start, values, panel3d::Panel3dSharedEvaluator, [] {});
         wxTheApp->ProcessIdle();
         std::vector<std::string> texts;
         for (const char* name : files) texts.push_back(ReadFileBytes(name));
@@ -132,7 +129,7 @@ TEST_F(Panel3dInteractiveRunTest, AFailedRunShowsItsBoxAndKeepsTheStarter) {
     int closes = 0;
     ShownBox seen;
     wxTEST_DIALOG(
-        Panel3dRunInteractive(*start, values, Panel3dPolarEvaluator::Shared(), [&] { ++closes; }),
+        Panel3dRunInteractive(*start, values, panel3d::Panel3dSharedEvaluator, [&] { ++closes; }),
         ExpectBox(&seen));
     EXPECT_EQ(seen.caption, wxS("Die Eingaben sind nicht korrekt!"));
     EXPECT_TRUE(seen.HasIcon(wxICON_ERROR));
@@ -150,14 +147,7 @@ TEST_F(Panel3dInteractiveRunTest, AFailedRunShowsItsBoxAndKeepsTheStarter) {
 namespace {
 
 // Through the window: "Starte&n" after "A&nzeigen".
-class Panel3dDiscretisationStartTest : public panel3d_test::Panel3dInputTest {
-  protected:
-    void TearDown() override {
-        Panel3dInputTest::TearDown();
-        panel3d::Panel3dPanelModel.reset();
-        panel3d::Panel3dWakeRowCount = 25;
-    }
-};
+class Panel3dDiscretisationStartTest : public panel3d_test::Panel3dInputTest {};
 
 TEST_F(Panel3dDiscretisationStartTest, TheRunClosesFlapViewAndDiscretisationAndKeepsTheGeometry) {
     panel3d::Panel3dWakeRowCount = 3;

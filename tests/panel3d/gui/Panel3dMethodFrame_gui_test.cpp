@@ -16,6 +16,7 @@
 #include "panel3d/gui/Panel3dGeometryFrame.h"
 #include "panel3d/gui/Panel3dGridInputFrame.h"
 #include "panel3d/gui/Panel3dMethodFrame.h"
+#include "panel3d/gui/Panel3dModule.h"
 #include "panel3d/gui/Panel3dSourceFrame.h"
 #include "tests/common/gui/EndedWindows.h"
 #include "tests/panel3d/gui/Panel3dInputWindows.h"
@@ -73,30 +74,33 @@ TEST_F(Panel3dMethodFrameTest, EachTaskEnablesItsFieldsAndHandsItsDefaultsOver) 
         const wchar_t* status;
         std::vector<int> enabled;  // field indices
         Panel3dFlowState state;
-        // What the evaluator receives: V, nu, alpha*, delta alpha, count, v_max, v_min,
-        // wing loading, efficiency.
-        std::array<double, 9> evaluator;
+        // What the evaluator receives besides the flow state: V [m/s] and nu [m^2/s].
+        double speed;
+        double viscosity;
     };
     const Row rows[] = {
         {0,
          L"Gewählt: Einzelner Anströmzustand",
          {kPanel3dAlpha, kPanel3dSpeed, kPanel3dViscosity},
          {0, 2.5, 1.0, 1, 1, 1.0, 1.0, 1, 1.0, 1.0},
-         {100, 1.708e-5, 2.5, 1.0, 1, 1.0, 1.0, 1.0, 1.0}},
+         100,
+         1.708e-5},
         {1,
          L"Gewählt: CA / CW Polare, CA / alpha Polare....",
          {kPanel3dAlphaMin, kPanel3dAlphaStep, kPanel3dPointCount, kPanel3dSpeed,
           kPanel3dViscosity},
          {1, -4.0, 2.0, 4, 4, 1.0, 1.0, 1, 1.0, 1.0},
-         {100, 1.708e-5, -4.0, 2.0, 4, 1.0, 1.0, 1.0, 1.0}},
+         100,
+         1.708e-5},
         {2,
          L"Gewählt: Leistungs- / Schubpolare, Sinkflugpolare",
          {kPanel3dViscosity, kPanel3dSpeedMin, kPanel3dSpeedMax, kPanel3dSpeedCount,
           kPanel3dWingLoading, kPanel3dEfficiency},
          {2, -10.0, 20.0, 2, 5, 30, 90, 5, 200, 0.95},
-         {30, 1.708e-5, -10.0, 20.0, 5, 90, 30, 200, 0.95}},
+         30,
+         1.708e-5},
     };
-    const auto evaluator = Panel3dPolarEvaluator::Shared();
+    const auto evaluator = panel3d::Panel3dSharedEvaluator;
     // Backwards, so that every row changes the selection.
     for (int r = 2; r >= 0; --r) {
         const Row& row = rows[r];
@@ -109,24 +113,24 @@ TEST_F(Panel3dMethodFrameTest, EachTaskEnablesItsFieldsAndHandsItsDefaultsOver) 
             EXPECT_EQ(f->fields[i]->IsEnabled(), on) << i;
         }
         Click(f->okButton);
-        const Panel3dFlowState& s = panel3d::Panel3dCurrentFlowState;
-        EXPECT_EQ(s.taskMode, row.state.taskMode);
-        EXPECT_DOUBLE_EQ(s.alphaStar, row.state.alphaStar);
-        EXPECT_DOUBLE_EQ(s.alphaStep, row.state.alphaStep);
-        EXPECT_EQ(s.angleCount, row.state.angleCount);
-        EXPECT_EQ(s.pointCount, row.state.pointCount);
-        EXPECT_DOUBLE_EQ(s.speedMin, row.state.speedMin);
-        EXPECT_DOUBLE_EQ(s.speedMax, row.state.speedMax);
-        EXPECT_EQ(s.speedCount, row.state.speedCount);
-        EXPECT_DOUBLE_EQ(s.wingLoading, row.state.wingLoading);
-        EXPECT_DOUBLE_EQ(s.efficiency, row.state.efficiency);
-        EXPECT_EQ(evaluator->GetMode(), row.task);
-        EXPECT_DOUBLE_EQ(evaluator->GetPointCount(), row.evaluator[4]);
-        for (int k = 0; k < 9; ++k) {
-            EXPECT_NEAR(evaluator->flowState[k], row.evaluator[k],
-                        1e-12 * (1 + std::abs(row.evaluator[k])))
-                << k;
+        // The windows' flow state and the evaluator's copy alike.
+        for (const Panel3dFlowState& s :
+             {panel3d::Panel3dCurrentFlowState, evaluator->flow.state}) {
+            EXPECT_EQ(s.taskMode, row.state.taskMode);
+            EXPECT_DOUBLE_EQ(s.alphaStar, row.state.alphaStar);
+            EXPECT_DOUBLE_EQ(s.alphaStep, row.state.alphaStep);
+            EXPECT_EQ(s.angleCount, row.state.angleCount);
+            EXPECT_EQ(s.pointCount, row.state.pointCount);
+            EXPECT_DOUBLE_EQ(s.speedMin, row.state.speedMin);
+            EXPECT_DOUBLE_EQ(s.speedMax, row.state.speedMax);
+            EXPECT_EQ(s.speedCount, row.state.speedCount);
+            EXPECT_DOUBLE_EQ(s.wingLoading, row.state.wingLoading);
+            EXPECT_DOUBLE_EQ(s.efficiency, row.state.efficiency);
         }
+        EXPECT_EQ(evaluator->GetMode(), row.task);
+        EXPECT_DOUBLE_EQ(evaluator->GetPointCount(), row.state.pointCount);
+        EXPECT_DOUBLE_EQ(evaluator->flow.speed, row.speed);
+        EXPECT_NEAR(evaluator->flow.viscosity, row.viscosity, 1e-12 * row.viscosity);
         CloseAll(Open<Panel3dSourceFrame>());
     }
 
@@ -150,8 +154,8 @@ TEST_F(Panel3dMethodFrameTest, RefusedInputsShowTheirBoxAndChangeNothing) {
     Click(f->okButton);
     CloseAll(Open<Panel3dSourceFrame>());
     const Panel3dFlowState before = panel3d::Panel3dCurrentFlowState;
-    const auto evaluator = Panel3dPolarEvaluator::Shared();
-    const std::array<double, 9> evaluatorBefore = evaluator->flowState;
+    const auto evaluator = panel3d::Panel3dSharedEvaluator;
+    const Panel3dEvaluationFlow evaluatorBefore = evaluator->flow;
 
     struct Case {
         int task;
@@ -204,7 +208,10 @@ TEST_F(Panel3dMethodFrameTest, RefusedInputsShowTheirBoxAndChangeNothing) {
         }
         EXPECT_EQ(panel3d::Panel3dCurrentFlowState.taskMode, before.taskMode);
         EXPECT_EQ(panel3d::Panel3dCurrentFlowState.pointCount, before.pointCount);
-        EXPECT_EQ(evaluator->flowState, evaluatorBefore);
+        EXPECT_EQ(evaluator->flow.state.pointCount, evaluatorBefore.state.pointCount);
+        EXPECT_EQ(evaluator->flow.state.alphaStar, evaluatorBefore.state.alphaStar);
+        EXPECT_EQ(evaluator->flow.speed, evaluatorBefore.speed);
+        EXPECT_EQ(evaluator->flow.viscosity, evaluatorBefore.viscosity);
         EXPECT_EQ(evaluator->GetMode(), 1);
         EXPECT_TRUE(Open<Panel3dSourceFrame>().empty());
         for (size_t k = 0; k < c.texts.size(); ++k) SetText(f->fields[c.texts[k].first], kept[k]);
@@ -241,7 +248,7 @@ TEST_F(Panel3dMethodFrameTest, OkOpensAChooserUnlessTheGridInputWindowIsOpen) {
     Click(f->okButton);
     EXPECT_TRUE(Open<Panel3dSourceFrame>().empty());
     EXPECT_DOUBLE_EQ(panel3d::Panel3dCurrentFlowState.alphaStar, 7.5);
-    EXPECT_DOUBLE_EQ(Panel3dPolarEvaluator::Shared()->flowState[2], 7.5);
+    EXPECT_DOUBLE_EQ(panel3d::Panel3dSharedEvaluator->flow.state.alphaStar, 7.5);
 
     // Once closed, a fresh one with its initial labels.
     SendMenu(input, luvo::kIdMenuClose);
@@ -339,8 +346,8 @@ TEST_F(Panel3dMethodFrameTest, PanelWindowsKeepTheEvaluatorAfterTheMainWindowQui
     Panel3dMethodFrame* f = OpenMethod();
     Click(f->okButton);
     Click(panel3d::Panel3dSourceWindow->okButton);
-    std::weak_ptr<Panel3dPolarEvaluator> evaluator = Panel3dPolarEvaluator::Shared();
-    Panel3dPolarEvaluator::Release();
+    std::weak_ptr<Panel3dPolarEvaluator> evaluator = panel3d::Panel3dSharedEvaluator;
+    panel3d::Panel3dSharedEvaluator.reset();
     // The method window and the grid-input window are closed; the chooser alone holds it.
     f->Close(true);
     panel3d::Panel3dGridInputWindow->Close(true);
@@ -364,8 +371,8 @@ TEST_F(Panel3dMethodFrameTest, DiscretisationTakesTheEvaluatorOfItsGeometryWindo
     SelectRadio(panel3d::Panel3dSourceWindow->sourceRadio, 1);
     Click(panel3d::Panel3dSourceWindow->okButton);
     ASSERT_TRUE(panel3d::Panel3dGeometryOpen());
-    std::weak_ptr<Panel3dPolarEvaluator> evaluator = Panel3dPolarEvaluator::Shared();
-    Panel3dPolarEvaluator::Release();
+    std::weak_ptr<Panel3dPolarEvaluator> evaluator = panel3d::Panel3dSharedEvaluator;
+    panel3d::Panel3dSharedEvaluator.reset();
     f->Close(true);
     panel3d::Panel3dSourceWindow->Close(true);
     wxTheApp->ProcessIdle();

@@ -38,8 +38,14 @@ Panel3dRun SolvedRun(int n, int m, int mode, std::vector<double> alphas,
                      void (*change)(Panel3dModel&) = nullptr) {
     Panel3dRun run;
     run.evaluator = std::make_shared<Panel3dPolarEvaluator>();
-    run.evaluator->SetFlowState(30, 1.5e-5, mode, alphas.front(), 2, alphas.size(), 90, 30, 5, 300,
-                                0.8);
+    Panel3dFlowState state =
+        panel3d_test::AnglePolar(alphas.front(), static_cast<int>(alphas.size()));
+    state.taskMode = mode;
+    state.speedMin = 30;
+    state.speedMax = 90;
+    state.speedCount = 5;
+    state.wingLoading = 300;
+    run.evaluator->SetFlowState(panel3d_test::EvaluationFlow(state));
     for (size_t p = 0; p < alphas.size(); ++p) {
         run.model = panel3d_test::PreparedWing(n, m, 5, 1, alphas[p], change);
         EXPECT_TRUE(run.model && panel3d_test::SolveRun(*run.model, 0));
@@ -59,9 +65,10 @@ Panel3dRun SingleState(double k = -1) {
 // A speed polar of five speeds, its series written by hand on a lift-polar run's record.
 Panel3dRun SpeedPolar() {
     Panel3dRun run = SolvedRun(4, 4, 1, {-4.0, 0.0});
-    std::array<double, 9> flow = run.record->FlowState();
-    flow[4] = 5;
-    auto r = std::make_shared<Panel3dEvaluationRecord>(4, 4, flow, 2);
+    Panel3dEvaluationFlow flow = run.record->Flow();
+    flow.state.pointCount = 5;
+    flow.state.taskMode = 2;
+    auto r = std::make_shared<Panel3dEvaluationRecord>(4, 4, flow);
     const std::vector<double> vh = {30, 45, 60, 75, 90};
     for (auto* v : {&r->flightSpeedFlatPlate, &r->flightSpeedIntegral, &r->flightSpeedInduced,
                     &r->flightSpeedXfoil}) {
@@ -315,7 +322,7 @@ TEST_F(Panel3dResultsTest, SpeedPolarStatusNamesTheSpeedsFlownShortOfTheirDemand
     for (const Case& c : cases) {
         Panel3dRun run = SpeedPolar();
         auto r = std::make_shared<Panel3dEvaluationRecord>(*run.record);
-        ASSERT_EQ(r->FlowState()[7], 300);  // the wing loading [N/m^2]
+        ASSERT_EQ(r->Flow().state.wingLoading, 300);  // the wing loading [N/m^2]
         r->pointSpeed = {30, 45, 60, 75, 90};
         for (int p = 0; p < 5; ++p) {
             const double v = r->pointSpeed[p];

@@ -14,16 +14,17 @@
 #include <vector>
 
 #include "common/gui/WxNumber.h"
-#include "panel3d/core/Panel3dModule.h"
 #include "panel3d/core/Panel3dPolarEvaluator.h"
 #include "panel3d/core/Panel3dRun.h"
 #include "panel3d/core/Panel3dXfoil.h"
+#include "panel3d/gui/Panel3dModule.h"
 #include "panel3d/gui/Panel3dPolarResultsFrame.h"
 #include "panel3d/gui/Panel3dShowResultsWindow.h"
 #include "panel3d/gui/XfoilFilesFrame.h"
 #include "panel3d/gui/XfoilResultsFrames.h"
 #include "panel3d/gui/XfoilRunFrame.h"
 #include "tests/panel3d/core/Panel3dDefaultPolar.h"
+#include "tests/panel3d/core/Panel3dSolverFixtures.h"
 #include "tests/support/GuiHarness.h"
 #include "tests/support/InfoBox.h"
 
@@ -35,14 +36,11 @@ namespace fs = std::filesystem;
 // A straight NACA 2412 wing (span 6 m, chord 1 m, 4 sections) at the given angles, each point
 // solved and evaluated: XFOIL converges on all its sections. Thickness and camber in per cent.
 Panel3dRun SolvedRun(const std::vector<double>& alphas, double thickness = 12, double camber = 2) {
-    panel3d::Panel3dWakeRowCount = 25;
-    panel3d::Panel3dTrailingEdgeWakeFactor = 0.1;
-    panel3d::Panel3dWakeLengthFactor = 5.0;
     Panel3dRun run;
     run.evaluator = std::make_shared<Panel3dPolarEvaluator>();
     const int points = static_cast<int>(alphas.size());
-    run.evaluator->SetFlowState(30, 1.5e-5, points > 1 ? 1 : 0, alphas[0], 2, points, 0, 0, 0, 0,
-                                1);
+    run.evaluator->SetFlowState(
+        panel3d_test::EvaluationFlow(panel3d_test::AnglePolar(alphas[0], points)));
     for (int p = 0; p < points; ++p) {
         Panel3dInteractiveRunSettings s;
         s.flow.alphaStar = alphas[p];
@@ -411,9 +409,8 @@ TEST_F(XfoilWindowsTest, AFailedSectionShowsNoXfoilDrag) {
 
 TEST_F(XfoilWindowsTest, AHundredUnwrittenFilesFitInOneBox) {
     // A hand-made run of 100 sections, every profile file meant for a folder that is missing.
-    std::array<double, 9> flow{};
-    flow[4] = 1;
-    auto record = std::make_shared<Panel3dEvaluationRecord>(1, 50, flow, 0);
+    auto record = std::make_shared<Panel3dEvaluationRecord>(
+        1, 50, panel3d_test::EvaluationFlow(panel3d_test::AnglePolar(0, 1)));
     record->sectionReynolds.assign(100, 1e6);
     record->pointStripLift = {std::vector<double>(100, 0.2)};
     XfoilFilesFrame* files = OpenXfoilFilesFrame(Panel3dRun{nullptr, record, nullptr});
@@ -499,8 +496,9 @@ TEST_F(ScreenXfoilWindows, Tour) {
     SaveTourShot(polar, "xfoil_polar_results");
 
     // A speed polar of two speeds, its series by hand.
-    std::array<double, 9> flow = polars.record->FlowState();
-    auto speed = std::make_shared<Panel3dEvaluationRecord>(8, 2, flow, 2);
+    Panel3dEvaluationFlow flow = polars.record->Flow();
+    flow.state.taskMode = 2;
+    auto speed = std::make_shared<Panel3dEvaluationRecord>(8, 2, flow);
     for (auto* v : {&speed->flightSpeedFlatPlate, &speed->flightSpeedIntegral,
                     &speed->flightSpeedInduced, &speed->flightSpeedXfoil}) {
         *v = {30, 45};
