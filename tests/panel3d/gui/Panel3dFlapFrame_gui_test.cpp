@@ -284,7 +284,7 @@ TEST_F(ScreenPanel3dFlapView, RealClickAndKeysChooseARow) {
     Pump(300);
     RealKey(WXK_DOWN);
     RealKey(WXK_RETURN);
-    EXPECT_TRUE(WaitFor([&] { return view->secondSectionChoice->GetValue() == wxS("1"); }, 3000))
+    EXPECT_TRUE(WaitFor([&] { return view->secondSectionChoice->GetValue() == wxS("1"); }))
         << view->secondSectionChoice->GetValue();
     Pump(200);
     EXPECT_EQ(view->secondSectionLabel->GetLabel(), wxS(""));
