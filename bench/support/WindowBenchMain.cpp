@@ -7,8 +7,8 @@
 
 #include "common/gui/Platform.h"
 
-namespace {
-
+// Outside an unnamed namespace: the application macro defines wxGetApp() for it, which would
+// otherwise be a function of this file that nothing calls.
 class BenchApp : public wxApp {
   public:
     bool OnInit() override {
@@ -16,8 +16,6 @@ class BenchApp : public wxApp {
         return true;
     }
 };
-
-}  // namespace
 
 wxIMPLEMENT_APP_NO_MAIN(BenchApp);
 

@@ -72,6 +72,8 @@ class FailingCanvas : public wxWindow {
         });
     }
 
+    bool Painted() const { return failed_; }
+
   private:
     bool failed_ = false;
 };
@@ -85,9 +87,7 @@ TEST_F(Assertions, EveryFailedCheckFailsTheTestAlsoInAHandlerTheToolkitRuns) {
     // Shown and painted by the toolkit's own event handling.
     auto showAndPaint = [&] {
         frame->Show();
-        WaitFor([] { return false; }, 300);
-        canvas->Refresh();
-        canvas->Update();
+        WaitFor([&] { return canvas->Painted(); });
     };
     EXPECT_NONFATAL_FAILURE(showAndPaint(), "Probe beim Zeichnen");
     frame->Destroy();

@@ -118,13 +118,13 @@ TEST_F(ScreenProgram, StartsWithItsMainWindowAndExitsWithZeroWhenItIsClosed) {
     Window main = 0;
     const bool shown =
         Poll([&] { return (main = FindShownWindow(x.get(), pid, " Luvo 4.1")) != 0; },
-             std::chrono::seconds(20));
+             std::chrono::milliseconds(kWaitLimitMs));
     EXPECT_TRUE(shown) << "no main window of the program";
     if (shown) AskToClose(x.get(), main);
 
     int status = 0;
-    const bool ended =
-        Poll([&] { return waitpid(pid, &status, WNOHANG) == pid; }, std::chrono::seconds(20));
+    const bool ended = Poll([&] { return waitpid(pid, &status, WNOHANG) == pid; },
+                            std::chrono::milliseconds(kWaitLimitMs));
     if (!ended) {
         kill(pid, SIGKILL);
         waitpid(pid, &status, 0);

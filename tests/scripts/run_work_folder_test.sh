@@ -43,9 +43,9 @@ check() {
   mkdir -p "$from"
   (cd "$from" && exec env PATH="$tmp/bin:$PATH" "$@" "$root/scripts/luvo.sh" run >"$tmp/out" 2>&1) &
   pid=$!
-  # The command ends by replacing itself with the program.
+  # The command ends by replacing itself with the program: up to 30 s on a busy machine.
   local exe=""
-  for _ in $(seq 200); do
+  for _ in $(seq 600); do
     exe=$(readlink "/proc/$pid/exe" 2>/dev/null || true)
     [ -n "$exe" ] && [ "$exe" -ef "$program" ] && break
     kill -0 "$pid" 2>/dev/null || break

@@ -6,10 +6,11 @@ wm="$1"
 shift
 "$wm" >/dev/null 2>&1 &
 wm_pid=$!
+# Up to 30 s: a busy machine may take long to start it, and the loop ends as soon as it runs.
 i=0
 until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
   i=$((i + 1))
-  if [ "$i" -gt 200 ]; then
+  if [ "$i" -gt 600 ]; then
     echo "window manager $wm did not start" >&2
     kill "$wm_pid" 2>/dev/null
     exit 1

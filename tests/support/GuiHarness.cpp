@@ -33,6 +33,13 @@ void Pump(long ms) {
     WaitFor([] { return false; }, ms);
 }
 
+void SyncWithServer() {
+    // The reply comes after every event that the server queued for this client before it, so
+    // one round trip and a yield hand all of them to the windows, however slow the server is.
+    gdk_display_sync(gdk_display_get_default());
+    wxYield();
+}
+
 wxWindow* FindByLabel(wxWindow* root, const wxString& label) {
     for (wxWindow* w : FindAll<wxWindow>(root)) {
         if (w->GetLabel() == label) return w;
@@ -166,9 +173,11 @@ void Drag(wxWindow* window, wxPoint from, wxPoint to, int steps) {
 
 namespace {
 
-// Lets the X server deliver what the simulator sent and the window handle it.
+// Lets the X server deliver what the simulator sent and the window handle it. The simulator
+// waits for the server to take each event, so a round trip brings every event it caused; the
+// pause lets the toolkit finish what it does later on its own (a paste, a repaint).
 void SettleRealInput() {
-    wxYield();
+    SyncWithServer();
     Pump(150);
 }
 
@@ -228,7 +237,8 @@ void RealKey(int keyCode, int modifiers) {
 void Present(wxFrame* frame) {
     frame->Show();
     frame->Raise();
-    WaitFor([&] { return frame->IsShownOnScreen(); }, 2000);
+    WaitFor([&] { return frame->IsShownOnScreen(); });
+    SyncWithServer();
     Pump(300);
 }
 
@@ -267,9 +277,13 @@ int ExpectFile::OnInvoked(wxFileDialog* dialog) const {
         *seen_ = {dialog->GetMessage(), dialog->GetFilename(), dialog->GetWildcard(),
                   dialog->GetWindowStyle()};
     }
-    // GTK takes the path asynchronously: wait until the dialog reports it back.
     dialog->SetPath(path_);
-    WaitFor([&] { return dialog->GetPath() == path_; }, 3000);
+    // A cancelled dialog's path is not for the program to read, and GTK never reports one of a
+    // file that does not exist in an open dialog: only an accepted path is awaited.
+    if (answer_ == wxID_CANCEL) return answer_;
+    // GTK takes the path asynchronously: wait until the dialog reports it back.
+    const bool taken = WaitFor([&] { return dialog->GetPath() == path_; });
+    EXPECT_TRUE(taken) << "the file dialog did not take the path " << path_.utf8_string();
     return answer_;
 }
 
@@ -287,12 +301,14 @@ wxImage RenderToImage(int width, int height, const std::function<void(wxDC&)>& p
 wxImage CaptureFrame(wxTopLevelWindow* frame) {
     frame->Show(true);
     frame->Raise();
-    WaitFor([&] { return frame->IsShownOnScreen(); }, 2000);
+    WaitFor([&] { return frame->IsShownOnScreen(); });
     // The X server maps and exposes the window asynchronously: let it, then paint again.
+    SyncWithServer();
     Pump(300);
     frame->Refresh();
     frame->Update();
     Pump(200);
+    SyncWithServer();
     return ReadScreen(frame);
 }
 

@@ -30,11 +30,21 @@
 
 namespace luvo::test {
 
+// The bound of every wait for something that must happen (a dialog taking its path, a window on
+// the screen, a value after real input, a file written): generous, since a machine whose cores
+// are all busy may take seconds, and free when the condition comes at once. A check that
+// something does NOT happen pumps for a short while instead (Pump).
+inline constexpr long kWaitLimitMs = 30000;
+
 // Pumps events until cond() holds or ms have passed; returns cond().
-bool WaitFor(const std::function<bool()>& cond, long ms = 3000);
+bool WaitFor(const std::function<bool()>& cond, long ms = kWaitLimitMs);
 
 // Lets pending events (paints, size events) run for a short while.
 void Pump(long ms = 50);
+
+// Waits until the X server has handled every request sent so far, real input included, and
+// handles the events that this brought.
+void SyncWithServer();
 
 // All descendants of `root` of type T, in creation (tab) order.
 template <typename T>

@@ -18,9 +18,10 @@
 #include <string>
 
 #include "common/gui/Platform.h"
+#include "tests/support/GuiHarness.h"
 
-namespace {
-
+// Outside the unnamed namespace: the application macro defines wxGetApp() for it, which would
+// otherwise be a function of this file that nothing calls.
 class TestApp : public wxApp {
   public:
     bool OnInit() override {
@@ -28,6 +29,8 @@ class TestApp : public wxApp {
         return true;
     }
 };
+
+namespace {
 
 // Set by a wx assert that fires while no test runs (start-up, clean-up): the run then fails,
 // since GoogleTest no longer counts a failure added after the tests.
@@ -60,7 +63,7 @@ class UnexpectedDialogGuard : public wxModalDialogHook {
 // A busy X server can refuse a connection for a moment, and the toolkit tries only once:
 // open the display here, with patience; the toolkit's own start then finds it open.
 bool WaitForDisplay(int& argc, char** argv) {
-    for (int attempt = 0; attempt < 50; ++attempt) {
+    for (long attempt = 0; attempt < luvo::test::kWaitLimitMs / 50; ++attempt) {
         if (gtk_init_check(&argc, &argv)) return true;
         usleep(50 * 1000);
     }

@@ -4,10 +4,11 @@
 //   bitmaps of the canvases' size, the result file written). It should stay well under one
 //   frame.
 // - The chord design window, whose recomputation runs the root-angle search in the lift mode:
-//   one recomputation in the worst case, a search that fails in all nine passes (the fields'
-//   checks, the record, the search, the three plots, the chord file written); it should stay
-//   under one frame, 16 ms. And one step of a circulation drag in that case: the fit, then four
-//   field writes, each checked and recomputed.
+//   one recomputation in the worst case, a search that finds no angle (the fields' checks, the
+//   record, the search over every angle of its grid and its refinement run to the end, the three
+//   plots, the chord file written); it should stay under one frame, 16 ms. And one step of a
+//   circulation drag in that case: the fit, then four field writes, each checked and recomputed,
+//   each search again finding no angle.
 
 #include <benchmark/benchmark.h>
 #include <wx/app.h>
@@ -51,10 +52,14 @@ void BM_LltAnalysisWindowRecompute(benchmark::State& state) {
     std::remove(file.c_str());
 }
 
-// The chord design window's defaults with a lift coefficient for which no root angle fits.
+// The chord design window's defaults with the lift coefficient 0, which the field accepts: the
+// wing carries no circulation, so every chord and the area are 0 whatever the root angle, and
+// the search cannot stop early at the area b²/Lambda. It tries every angle of its grid, refines
+// until its interval closes, and finds none. (A small lift coefficient does not do: its chords
+// grow without bound near some root angle, and the search finds the area there.)
 LltChordDesignInputs WorstCase() {
     LltChordDesignInputs in = llt_test::ChordDesignWindowInputs();
-    in.liftCoefficient = 0.001;
+    in.liftCoefficient = 0.0;
     return in;
 }
 

@@ -64,7 +64,7 @@ TEST_F(ScreenCamberInput, RealDragMovesThePointOnTheScreen) {
         Pump(20);
     }
     sim.MouseUp();
-    ASSERT_TRUE(WaitFor([] { return CamberLineFrame::camberPoints[1].v > 0.03; }, 2000));
+    ASSERT_TRUE(WaitFor([] { return CamberLineFrame::camberPoints[1].v > 0.03; }));
     EXPECT_DOUBLE_EQ(CamberLineFrame::camberPoints[1].x, 0.405);
     EXPECT_NE(f->ResultTexts()[kResultCamber]->GetLabel(), wxS("0.020"));
     // The red square stands at its new place on the screen.
@@ -233,7 +233,7 @@ TEST_F(ScreenCamberInput, RealClicksSwitchToLiftModeAndTypeIntoTheField) {
     sim.MouseMove(radio->GetScreenPosition() + wxPoint(6, radio->GetSize().y / 2));
     Pump(50);
     sim.MouseClick();
-    ASSERT_TRUE(WaitFor([&] { return f->LiftField()->IsEnabled(); }, 2000));
+    ASSERT_TRUE(WaitFor([&] { return f->LiftField()->IsEnabled(); }));
     EXPECT_TRUE(f->LiftRadio()->GetValue());
     EXPECT_FALSE(f->AngleRadio()->GetValue());
     // A click into the field gives it the focus and selects its first five characters, all of
@@ -242,9 +242,9 @@ TEST_F(ScreenCamberInput, RealClicksSwitchToLiftModeAndTypeIntoTheField) {
     sim.MouseMove(field->GetScreenPosition() + wxPoint(5, field->GetSize().y / 2));
     Pump(50);
     sim.MouseClick();
-    ASSERT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == field; }, 2000));
+    ASSERT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == field; }));
     sim.Text("1");
-    WaitFor([&] { return f->LiftField()->GetValue() == wxS("1"); }, 2000);
+    WaitFor([&] { return f->LiftField()->GetValue() == wxS("1"); });
     EXPECT_EQ(f->LiftField()->GetValue(), wxS("1"));
     EXPECT_EQ(f->ResultTexts()[kResultCa]->GetLabel(), wxS("1.000"));
 }
@@ -260,16 +260,16 @@ TEST_F(ScreenCamberInput, ALoneMinusWaitsForItsDigits) {
     BoxRecorder boxes;
     auto typeOver = [&](const char* text) {
         field->SetFocus();
-        WaitFor([&] { return wxWindow::FindFocus() == field; }, 1000);
+        WaitFor([&] { return wxWindow::FindFocus() == field; });
         field->SelectAll();
         sim.Text(text);
-        WaitFor([&] { return field->GetValue() == wxString(text); }, 2000);
+        WaitFor([&] { return field->GetValue() == wxString(text); });
         Pump(100);
     };
     typeOver("-");
     EXPECT_EQ(alpha->GetLabel(), wxS("5.000"));
     sim.Text("7");
-    WaitFor([&] { return field->GetValue() == wxS("-7"); }, 2000);
+    WaitFor([&] { return field->GetValue() == wxS("-7"); });
     Pump(100);
     EXPECT_EQ(alpha->GetLabel(), wxS("-7.000"));
     EXPECT_TRUE(boxes.boxes().empty());
@@ -277,7 +277,7 @@ TEST_F(ScreenCamberInput, ALoneMinusWaitsForItsDigits) {
     typeOver("-");
     EXPECT_EQ(alpha->GetLabel(), wxS("-7.000"));
     RealKey(WXK_TAB);
-    WaitFor([&] { return !boxes.boxes().empty(); }, 2000);
+    WaitFor([&] { return !boxes.boxes().empty(); });
     Pump(100);
     ASSERT_EQ(boxes.boxes().size(), 1u);
     EXPECT_EQ(boxes.boxes()[0].caption, wxS("Eingabe des Winkels"));
@@ -325,18 +325,18 @@ TEST_F(ScreenCamberInput, ArrowKeysAndSpaceOnTheRadiosSwitchTheWholeMode) {
         }
     };
     f->AngleRadio()->SetFocus();
-    ASSERT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == f->AngleRadio(); }, 2000));
+    ASSERT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == f->AngleRadio(); }));
     {
         SCOPED_TRACE("Down");
         RealKey(WXK_DOWN);
-        ASSERT_TRUE(WaitFor([&] { return f->LiftRadio()->GetValue(); }, 2000));
+        ASSERT_TRUE(WaitFor([&] { return f->LiftRadio()->GetValue(); }));
         expectMode(false);
         // Typing into the now enabled lift field shows its results, not the angle field's.
         f->LiftField()->SetFocus();
-        ASSERT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == f->LiftField(); }, 2000));
+        ASSERT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == f->LiftField(); }));
         f->LiftField()->SelectAll();
         wxUIActionSimulator().Text("0.5");
-        WaitFor([&] { return f->LiftField()->GetValue() == wxS("0.5"); }, 2000);
+        WaitFor([&] { return f->LiftField()->GetValue() == wxS("0.5"); });
         expectMode(false);
     }
     // From the lift radio: Up selects the angle radio, Space then the focused lift radio.
@@ -348,9 +348,9 @@ TEST_F(ScreenCamberInput, ArrowKeysAndSpaceOnTheRadiosSwitchTheWholeMode) {
     for (const auto& k : keys) {
         SCOPED_TRACE(k.name);
         f->LiftRadio()->SetFocus();
-        ASSERT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == f->LiftRadio(); }, 2000));
+        ASSERT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == f->LiftRadio(); }));
         RealKey(k.key);
-        ASSERT_TRUE(WaitFor([&] { return f->AngleRadio()->GetValue() == k.angleMode; }, 2000));
+        ASSERT_TRUE(WaitFor([&] { return f->AngleRadio()->GetValue() == k.angleMode; }));
         expectMode(k.angleMode);
     }
 }

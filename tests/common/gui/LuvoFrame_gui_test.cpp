@@ -80,7 +80,7 @@ class ScreenLuvoFrame : public GuiTest {
   protected:
     static void FocusOn(wxWindow* w) {
         w->SetFocus();
-        ASSERT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == w; }, 2000));
+        ASSERT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == w; }));
     }
 };
 

@@ -38,7 +38,7 @@ double NumberOf(const wxTextCtrl* field) {
 
 void Focus(wxTextCtrl* field) {
     field->SetFocus();
-    WaitFor([&] { return wxWindow::FindFocus() == field; }, 1000);
+    WaitFor([&] { return wxWindow::FindFocus() == field; });
 }
 
 // Selects the field's whole text and types `text` over it, key by key.
@@ -46,7 +46,7 @@ void TypeOver(wxTextCtrl* field, const char* text) {
     Focus(field);
     field->SelectAll();
     wxUIActionSimulator().Text(text);
-    WaitFor([&] { return field->GetValue() == wxString(text); }, 2000);
+    WaitFor([&] { return field->GetValue() == wxString(text); });
     Pump(100);
 }
 
@@ -240,7 +240,7 @@ TEST_F(ScreenPendingText, AMenuShortcutChecksThePendingTextFirst) {
         BoxRecorder boxes;
         TypeOver(f->chordAField, "0.");
         RealKey('i', wxMOD_ALT);
-        WaitFor([&] { return !boxes.boxes().empty(); }, 2000);
+        WaitFor([&] { return !boxes.boxes().empty(); });
         Pump(200);
         ASSERT_EQ(boxes.boxes().size(), 1u);
         EXPECT_EQ(boxes.boxes()[0].caption, wxS("Eingabe der Tiefe an der Wurzel"));
@@ -249,7 +249,7 @@ TEST_F(ScreenPendingText, AMenuShortcutChecksThePendingTextFirst) {
     BoxRecorder boxes;
     TypeOver(f->segmentBCField, "0.5");
     RealKey('i', wxMOD_ALT);
-    WaitFor([&] { return !boxes.boxes().empty(); }, 2000);
+    WaitFor([&] { return !boxes.boxes().empty(); });
     Pump(200);
     ASSERT_EQ(boxes.boxes().size(), 1u);
     EXPECT_TRUE(boxes.boxes()[0].caption.StartsWith(wxS("Info")));
@@ -276,7 +276,7 @@ TEST_F(ScreenPendingText, SavingWithAPendingMachShowsItsBoxAndSavesNothing) {
     TypeOver(f->machField, "1");
     EXPECT_TRUE(boxes.boxes().empty());
     RealClick(FindButton(f, wxS("S&peichern")), wxPoint(8, 8));
-    WaitFor([&] { return !boxes.boxes().empty(); }, 2000);
+    WaitFor([&] { return !boxes.boxes().empty(); });
     Pump(200);
     ASSERT_EQ(boxes.boxes().size(), 1u);
     EXPECT_EQ(boxes.boxes()[0].message,
@@ -297,7 +297,7 @@ TEST_F(ScreenPendingText, AClickOnARadioChecksThePendingTextFirst) {
     EXPECT_TRUE(boxes.boxes().empty());
     wxWindow* radio = f->LiftRadio();
     RealClick(radio, wxPoint(6, radio->GetSize().y / 2));
-    WaitFor([&] { return !boxes.boxes().empty(); }, 2000);
+    WaitFor([&] { return !boxes.boxes().empty(); });
     Pump(200);
     ASSERT_EQ(boxes.boxes().size(), 1u);
     EXPECT_TRUE(f->AngleRadio()->GetValue());

@@ -23,9 +23,6 @@ using namespace luvo::test;
 using wing_routes::Routes;
 using wing_routes::WingFileRoute;
 
-const wchar_t* const kErrorText =
-    L"Fehler beim Einlesen der Datei!\nDateiformat falsch oder Datei nicht vorhanden.\n";
-
 size_t LineCount(const std::string& bytes) {
     std::istringstream in(bytes);
     size_t n = 0;
@@ -33,16 +30,10 @@ size_t LineCount(const std::string& bytes) {
     return n;
 }
 
-class WingFileInput : public GuiTest, public ::testing::WithParamInterface<WingFileRoute> {
+class WingFileInput : public wing_routes::WingFileStartTest<luvo::WingResultsFrame>,
+                      public ::testing::WithParamInterface<WingFileRoute> {
   protected:
-    void SetUp() override {
-        GuiTest::SetUp();
-        GetParam().reset();
-    }
-    void TearDown() override {
-        GuiTest::TearDown();
-        GetParam().reset();
-    }
+    const WingFileRoute& Route() const override { return GetParam(); }
 
     // Opens the window as the method window does.
     luvo::WingFileInputFrame* Open() {
@@ -52,48 +43,7 @@ class WingFileInput : public GuiTest, public ::testing::WithParamInterface<WingF
         return f;
     }
 
-    static std::vector<luvo::WingResultsFrame*> ResultsWindows() {
-        std::vector<luvo::WingResultsFrame*> out;
-        for (wxFrame* f : OpenFrames()) {
-            if (auto* r = dynamic_cast<luvo::WingResultsFrame*>(f)) out.push_back(r);
-        }
-        return out;
-    }
-
     void WriteWing(const std::string& path) { llt_test::WriteText(path, GetParam().wing); }
-
-    // Start on a file that must fail: the box, the status texts around it, nothing else.
-    void ExpectReadError(luvo::WingFileInputFrame* f) {
-        const WingFileRoute& route = GetParam();
-        ShownBox seen;
-        wxString statusWhileOpen;
-        wxTEST_DIALOG(Click(f->startButton), ExpectBoxNotingStatus(&seen, &statusWhileOpen, f));
-        EXPECT_EQ(seen.caption, wxS("Fehler beim Einlesen der Datei"));
-        EXPECT_EQ(seen.message, wxString(kErrorText));
-        EXPECT_TRUE(seen.HasIcon(wxICON_ERROR));
-        EXPECT_EQ(statusWhileOpen, wxS("Fehler!"));
-        EXPECT_EQ(f->GetStatusBar()->GetStatusText(0), wxS("Rechnung starten"));
-        EXPECT_EQ(f->errorFlag, 1);
-        EXPECT_TRUE(route.inputOpen());
-        EXPECT_FALSE(wxTheApp->IsScheduledForDestruction(f));
-        EXPECT_TRUE(ResultsWindows().empty());
-        EXPECT_FALSE(route.hasRecord());
-        EXPECT_FALSE(std::filesystem::exists(dir().file(route.resultName)));
-    }
-
-    // Start on a file that must run: the window closes and one results window opens.
-    luvo::WingResultsFrame* ExpectRun(luvo::WingFileInputFrame* f) {
-        const size_t before = ResultsWindows().size();
-        wxWeakRef<wxFrame> input(f);
-        Click(f->startButton);
-        EXPECT_TRUE(!input || wxTheApp->IsScheduledForDestruction(f));
-        EXPECT_FALSE(GetParam().inputOpen());
-        wxTheApp->ProcessIdle();
-        EXPECT_FALSE(input);
-        const std::vector<luvo::WingResultsFrame*> results = ResultsWindows();
-        EXPECT_EQ(results.size(), before + 1);
-        return results.size() == before + 1 ? results.back() : nullptr;
-    }
 };
 
 TEST_P(WingFileInput, WindowHoldsItsControlsAndStatusLine) {

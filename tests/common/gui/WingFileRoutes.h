@@ -4,7 +4,10 @@
 // window that the run opens.
 
 #include <wx/app.h>
+#include <wx/statusbr.h>
+#include <wx/weakref.h>
 
+#include <filesystem>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -50,9 +53,7 @@ struct WingFileRoute {
 // The method's id in the messages of a failing parameterised test.
 inline void PrintTo(const WingFileRoute& route, std::ostream* os) { *os << route.id; }
 
-inline std::vector<WingFileRoute> Routes() {
-    EtlGridHeader header;
-    const EtlGridHeader flat{10, 1, 2.0, 0.0};
+inline WingFileRoute LltRoute() {
     WingFileRoute llt;
     llt.method = "Traglinie";
     llt.id = "Llt";
@@ -81,7 +82,12 @@ inline std::vector<WingFileRoute> Routes() {
     llt.gridFileName = [] { return llt::gridFileName; };
     llt.resultFileName = [] { return llt::circulationFileName; };
     llt.tourName = "llt";
+    return llt;
+}
 
+inline WingFileRoute EtlRoute() {
+    EtlGridHeader header;
+    const EtlGridHeader flat{10, 1, 2.0, 0.0};
     WingFileRoute etl;
     etl.method = "erweiterte Traglinie";
     etl.id = "Etl";
@@ -111,8 +117,10 @@ inline std::vector<WingFileRoute> Routes() {
     etl.gridFileName = [] { return etl::EtlGridFileName; };
     etl.resultFileName = [] { return etl::EtlGridResultFileName; };
     etl.tourName = "etl";
-    return {llt, etl};
+    return etl;
 }
+
+inline std::vector<WingFileRoute> Routes() { return {LltRoute(), EtlRoute()}; }
 
 // Opens the route's input window, centred and shown, with `wing` as its wing file in the working
 // directory, and starts the run; returns the results window it opened (null when none).
@@ -140,6 +148,68 @@ class WingFileRouteTest : public luvo::test::GuiTest {
     void TearDown() override {
         GuiTest::TearDown();
         for (const WingFileRoute& r : Routes()) r.reset();
+    }
+};
+
+// Base of the suites that start runs from a method's wing-file window: the method's module as at
+// program start around each test, and what a start must do. `Route()` names the method; Results
+// is the type of the results windows that the suite looks at.
+template <class Results>
+class WingFileStartTest : public luvo::test::GuiTest {
+  protected:
+    virtual const WingFileRoute& Route() const = 0;
+
+    void SetUp() override {
+        GuiTest::SetUp();
+        Route().reset();
+    }
+    void TearDown() override {
+        GuiTest::TearDown();
+        Route().reset();
+    }
+
+    static std::vector<Results*> ResultsWindows() {
+        std::vector<Results*> out;
+        for (wxFrame* f : luvo::test::OpenFrames()) {
+            if (auto* r = dynamic_cast<Results*>(f)) out.push_back(r);
+        }
+        return out;
+    }
+
+    // Start on a file that must fail: the box, the status texts around it, nothing else.
+    void ExpectReadError(luvo::WingFileInputFrame* f) {
+        using namespace luvo::test;
+        const WingFileRoute& route = Route();
+        ShownBox seen;
+        wxString statusWhileOpen;
+        wxTEST_DIALOG(Click(f->startButton), ExpectBoxNotingStatus(&seen, &statusWhileOpen, f));
+        EXPECT_EQ(seen.caption, wxS("Fehler beim Einlesen der Datei"));
+        EXPECT_EQ(seen.message,
+                  wxS("Fehler beim Einlesen der Datei!\nDateiformat falsch oder Datei nicht "
+                      "vorhanden.\n"));
+        EXPECT_TRUE(seen.HasIcon(wxICON_ERROR));
+        EXPECT_EQ(statusWhileOpen, wxS("Fehler!"));
+        EXPECT_EQ(f->GetStatusBar()->GetStatusText(0), wxS("Rechnung starten"));
+        EXPECT_EQ(f->errorFlag, 1);
+        EXPECT_TRUE(route.inputOpen());
+        EXPECT_FALSE(wxTheApp->IsScheduledForDestruction(f));
+        EXPECT_TRUE(ResultsWindows().empty());
+        EXPECT_FALSE(route.hasRecord());
+        EXPECT_FALSE(std::filesystem::exists(dir().file(route.resultName)));
+    }
+
+    // Start on a file that must run: the window closes and one results window opens.
+    Results* ExpectRun(luvo::WingFileInputFrame* f) {
+        const size_t before = ResultsWindows().size();
+        wxWeakRef<wxFrame> input(f);
+        luvo::test::Click(f->startButton);
+        EXPECT_TRUE(!input || wxTheApp->IsScheduledForDestruction(f));
+        EXPECT_FALSE(Route().inputOpen());
+        wxTheApp->ProcessIdle();
+        EXPECT_FALSE(input);
+        const std::vector<Results*> results = ResultsWindows();
+        EXPECT_EQ(results.size(), before + 1);
+        return results.size() == before + 1 ? results.back() : nullptr;
     }
 };
 

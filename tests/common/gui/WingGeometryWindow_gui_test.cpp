@@ -170,8 +170,7 @@ TEST_P(ScreenWingGeometry, RealDragOfTheRootHandleSetsTheChordAndShowsIt) {
     }
     Pump(100);
     sim.MouseUp();
-    const bool reached =
-        WaitFor([&] { return f->rootChordField->GetValue() == wxS("1.50"); }, 5000);
+    const bool reached = WaitFor([&] { return f->rootChordField->GetValue() == wxS("1.50"); });
     wxToolTip::Enable(true);
     ASSERT_TRUE(reached) << f->rootChordField->GetValue() << " at "
                          << f->planformCanvas->lastMouseY;

@@ -85,7 +85,7 @@ TEST(WxPlotPainter, DrawsWithTheChosenPenBrushAndTextColour) {
 // that overflow its arithmetic once the plot's origin is added) draws nothing instead of failing a
 // check of the library or stopping the drawing library.
 TEST(WxPlotPainter, WhatTheDeviceCannotDrawDrawsNothing) {
-    const int far = 2147483000;
+    constexpr int far = 2147483000;
     const double nan = std::nan("");
     const struct {
         const char* what;
@@ -97,9 +97,9 @@ TEST(WxPlotPainter, WhatTheDeviceCannotDrawDrawsNothing) {
         {"arc of negative height", [](PlotPainter& p) { p.EllipticArc(-40, 20, 80, -40, 0, 180); }},
         {"arc without angle", [nan](PlotPainter& p) { p.EllipticArc(-20, -20, 40, 40, nan, 180); }},
         {"ellipse of no height", [](PlotPainter& p) { p.Ellipse(-10, 0, 20, 0); }},
-        {"line far out", [far](PlotPainter& p) { p.Line(-far, 0, far, 0); }},
-        {"text far out", [far](PlotPainter& p) { p.Text("WWW", far, 0); }},
-        {"rectangle far out", [far](PlotPainter& p) { p.Rectangle(far, far, 4, 4); }},
+        {"line far out", [](PlotPainter& p) { p.Line(-far, 0, far, 0); }},
+        {"text far out", [](PlotPainter& p) { p.Text("WWW", far, 0); }},
+        {"rectangle far out", [](PlotPainter& p) { p.Rectangle(far, far, 4, 4); }},
     };
     for (const auto& c : cases) {
         const wxImage img = Render([&](PlotPainter& p) {

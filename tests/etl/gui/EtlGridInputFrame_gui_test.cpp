@@ -24,6 +24,7 @@
 #include "etl/gui/EtlModule.h"
 #include "etl/gui/EtlPlots.h"
 #include "etl/gui/EtlResultsFrame.h"
+#include "tests/common/gui/WingFileRoutes.h"
 #include "tests/etl/core/EtlTestWings.h"
 #include "tests/etl/gui/EtlGridModule.h"
 #include "tests/support/GuiHarness.h"
@@ -35,9 +36,6 @@ namespace {
 using namespace luvo::test;
 using etl_test::AnalysisWindowInputs;
 using etl_test::AnalysisWingAsFile;
-
-const wchar_t* const kErrorText =
-    L"Fehler beim Einlesen der Datei!\nDateiformat falsch oder Datei nicht vorhanden.\n";
 
 void WriteText(const std::string& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
@@ -68,17 +66,9 @@ class RecordingGridInputFrame : public EtlGridInputFrame {
     static inline std::vector<wxString> statusTexts;
 };
 
-class EtlGridInputTest : public GuiTest {
+class EtlGridInputTest : public wing_routes::WingFileStartTest<EtlResultsFrame> {
   protected:
-    void SetUp() override {
-        GuiTest::SetUp();
-        ResetModule();
-    }
-    void TearDown() override {
-        GuiTest::TearDown();
-        ResetModule();
-    }
-    static void ResetModule() { etl_test::ResetGridModule(); }
+    const wing_routes::WingFileRoute& Route() const override { return route_; }
 
     // Opens the window as the method window does.
     static RecordingGridInputFrame* Open() {
@@ -90,42 +80,8 @@ class EtlGridInputTest : public GuiTest {
         return f;
     }
 
-    static std::vector<EtlResultsFrame*> ResultsWindows() {
-        std::vector<EtlResultsFrame*> out;
-        for (wxFrame* f : OpenFrames()) {
-            if (auto* r = dynamic_cast<EtlResultsFrame*>(f)) out.push_back(r);
-        }
-        return out;
-    }
-
-    void ExpectReadError(EtlGridInputFrame* f) {
-        ShownBox seen;
-        wxString statusWhileOpen;
-        wxTEST_DIALOG(Click(f->startButton), ExpectBoxNotingStatus(&seen, &statusWhileOpen, f));
-        EXPECT_EQ(seen.caption, wxS("Fehler beim Einlesen der Datei"));
-        EXPECT_EQ(seen.message, wxString(kErrorText));
-        EXPECT_TRUE(seen.HasIcon(wxICON_ERROR));
-        EXPECT_EQ(statusWhileOpen, wxS("Fehler!"));
-        EXPECT_EQ(f->GetStatusBar()->GetStatusText(0), wxS("Rechnung starten"));
-        EXPECT_EQ(f->errorFlag, 1);
-        EXPECT_TRUE(etl::EtlGridInputOpen());
-        EXPECT_FALSE(wxTheApp->IsScheduledForDestruction(f));
-        EXPECT_TRUE(ResultsWindows().empty());
-        EXPECT_EQ(etl::EtlCurrentSolver, nullptr);
-        EXPECT_FALSE(std::filesystem::exists(dir().file("Zirkulation.dat")));
-    }
-
-    EtlResultsFrame* ExpectRun(EtlGridInputFrame* f) {
-        const size_t before = ResultsWindows().size();
-        wxWeakRef<wxFrame> input(f);
-        Click(f->startButton);
-        EXPECT_FALSE(etl::EtlGridInputOpen());
-        wxTheApp->ProcessIdle();
-        EXPECT_FALSE(input);
-        const std::vector<EtlResultsFrame*> results = ResultsWindows();
-        EXPECT_EQ(results.size(), before + 1);
-        return results.size() == before + 1 ? results.back() : nullptr;
-    }
+  private:
+    const wing_routes::WingFileRoute route_ = wing_routes::EtlRoute();
 };
 
 // What only this method's window has: the sideslip field below the file rows (the rest of the

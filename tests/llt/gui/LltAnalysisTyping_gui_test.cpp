@@ -32,14 +32,14 @@ class ScreenLltAnalysisTyping : public GuiTest {
     }
     static void Focus(wxTextCtrl* field) {
         field->SetFocus();
-        WaitFor([&] { return wxWindow::FindFocus() == field; }, 1000);
+        WaitFor([&] { return wxWindow::FindFocus() == field; });
     }
     // Selects the field's whole text and types `text` over it, key by key.
     static void TypeOver(wxUIActionSimulator& sim, wxTextCtrl* field, const char* text) {
         Focus(field);
         field->SelectAll();
         sim.Text(text);
-        WaitFor([&] { return field->GetValue() == wxString(text); }, 2000);
+        WaitFor([&] { return field->GetValue() == wxString(text); });
         Pump(100);
     }
 };
@@ -90,7 +90,7 @@ TEST_F(ScreenLltAnalysisTyping, LeavingAPendingChordChecksIt) {
     Pump(100);
     EXPECT_FALSE(std::filesystem::exists(dir().file(" GammaUndCa.dat")));
     RealKey(WXK_TAB);
-    WaitFor([&] { return !boxes.boxes().empty(); }, 2000);
+    WaitFor([&] { return !boxes.boxes().empty(); });
     Pump(100);
     ASSERT_EQ(boxes.boxes().size(), 1u);
     EXPECT_EQ(boxes.boxes()[0].caption, wxS("Eingabe der Tiefe an der Wurzel"));
@@ -105,7 +105,7 @@ TEST_F(ScreenLltAnalysisTyping, TypingPastTheLengthWritesTheResetBack) {
     BoxRecorder boxes;
     wxUIActionSimulator sim;
     sim.Text(".555");
-    WaitFor([&] { return !boxes.boxes().empty(); }, 2000);
+    WaitFor([&] { return !boxes.boxes().empty(); });
     Pump(200);
     ASSERT_EQ(boxes.boxes().size(), 1u);
     EXPECT_EQ(boxes.boxes()[0].caption, wxS("Eingabe der Spannweite"));

@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <tuple>
 #include <utility>
 
 #include "common/core/NumberText.h"
@@ -19,6 +20,7 @@
 #include "llt/gui/LltModule.h"
 #include "llt/gui/LltPlots.h"
 #include "llt/gui/LltResultsFrame.h"
+#include "tests/common/gui/WingFileRoutes.h"
 #include "tests/llt/core/LltFileLines.h"
 #include "tests/llt/core/LltTestWings.h"
 #include "tests/llt/core/LltWingFileText.h"
@@ -36,21 +38,9 @@ using llt_test::Row;
 using llt_test::WingFileParts;
 using llt_test::WriteText;
 
-const wchar_t* const kErrorText =
-    L"Fehler beim Einlesen der Datei!\nDateiformat falsch oder Datei nicht vorhanden.\n";
-
-class LltGridInputTest : public GuiTest {
+class LltGridInputTest : public wing_routes::WingFileStartTest<LltResultsFrame> {
   protected:
-    void SetUp() override {
-        GuiTest::SetUp();
-        ResetModule();
-    }
-    void TearDown() override {
-        GuiTest::TearDown();
-        ResetModule();
-    }
-    // The module's state as at program start.
-    static void ResetModule() { llt_test::ResetGridModule(); }
+    const wing_routes::WingFileRoute& Route() const override { return route_; }
 
     // Opens the window as the method window does.
     static LltGridInputFrame* Open() {
@@ -62,46 +52,6 @@ class LltGridInputTest : public GuiTest {
         return f;
     }
 
-    static std::vector<LltResultsFrame*> ResultsWindows() {
-        std::vector<LltResultsFrame*> out;
-        for (wxFrame* f : OpenFrames()) {
-            if (auto* r = dynamic_cast<LltResultsFrame*>(f)) out.push_back(r);
-        }
-        return out;
-    }
-
-    // Start on a file that must fail: the box, the status texts around it, nothing else.
-    void ExpectReadError(LltGridInputFrame* f) {
-        ShownBox seen;
-        wxString statusWhileOpen;
-        wxTEST_DIALOG(Click(f->startButton), ExpectBoxNotingStatus(&seen, &statusWhileOpen, f));
-        EXPECT_EQ(seen.caption, wxS("Fehler beim Einlesen der Datei"));
-        EXPECT_EQ(seen.message, wxString(kErrorText));
-        EXPECT_TRUE(seen.HasIcon(wxICON_ERROR));
-        EXPECT_EQ(statusWhileOpen, wxS("Fehler!"));
-        EXPECT_EQ(f->GetStatusBar()->GetStatusText(0), wxS("Rechnung starten"));
-        EXPECT_EQ(f->errorFlag, 1);
-        EXPECT_TRUE(llt::gridInputOpen());
-        EXPECT_FALSE(wxTheApp->IsScheduledForDestruction(f));
-        EXPECT_TRUE(ResultsWindows().empty());
-        EXPECT_EQ(llt::currentSolver, nullptr);
-        EXPECT_FALSE(std::filesystem::exists(dir().file("zirkulation.dat")));
-    }
-
-    // Start on a file that must run: the window closes and one results window opens.
-    LltResultsFrame* ExpectRun(LltGridInputFrame* f) {
-        const size_t before = ResultsWindows().size();
-        wxWeakRef<wxFrame> input(f);
-        Click(f->startButton);
-        EXPECT_TRUE(!input || wxTheApp->IsScheduledForDestruction(f));
-        EXPECT_FALSE(llt::gridInputOpen());
-        wxTheApp->ProcessIdle();
-        EXPECT_FALSE(input);
-        const std::vector<LltResultsFrame*> results = ResultsWindows();
-        EXPECT_EQ(results.size(), before + 1);
-        return results.size() == before + 1 ? results.back() : nullptr;
-    }
-
     // Two runs, of an elliptic and of a rectangular wing, each with its results window.
     std::pair<LltResultsFrame*, LltResultsFrame*> TwoRuns() {
         WriteText(dir().file("grid.fdt"), EllipticWing(10, 1, 5).Text());
@@ -109,6 +59,9 @@ class LltGridInputTest : public GuiTest {
         WriteText(dir().file("grid.fdt"), RectangularWing(10, 1, 5).Text());
         return {first, ExpectRun(Open())};
     }
+
+  private:
+    const wing_routes::WingFileRoute route_ = wing_routes::LltRoute();
 };
 
 TEST_F(LltGridInputTest, HeadersAndBodiesThatRunAndThoseThatFail) {
@@ -366,7 +319,10 @@ TEST_F(LltResultsFrameTest, InfoBoxAndClosing) {
 }
 
 TEST_F(LltGridInputTest, TwoRunsKeepTwoResultsWindowsWithTheirOwnRecords) {
-    const auto [first, second] = TwoRuns();
+    // Plain variables, not a structured binding: the lambdas below capture them.
+    LltResultsFrame* first = nullptr;
+    LltResultsFrame* second = nullptr;
+    std::tie(first, second) = TwoRuns();
     ASSERT_NE(first, nullptr);
     ASSERT_NE(second, nullptr);
     std::weak_ptr<const LltSolver> firstRecord = first->GetRecord();

@@ -18,8 +18,6 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-
 // A folded flat plate (z = 0) of N = 4: the contour runs x/c = 1, .75, .5, .25, 0 and back, so
 // every run length is a sum of quarter-chord steps of the strip's mean chord. Station s lies at
 // y = stations[s] with the chord chords[s]; speeds[j] holds the 8 panels' |V| of strip j.

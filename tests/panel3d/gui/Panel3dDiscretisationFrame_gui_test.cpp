@@ -374,8 +374,8 @@ TEST_F(ScreenPanel3dDiscretisation, RealSliderDragSetsTheChordwiseGrading) {
     // From the thumb near the left end to beyond the right end: the slider ends at 100.
     const int y = size.y / 2;
     RealFastDrag(s, wxPoint(16, y), wxPoint(size.x + 60, y));
-    ASSERT_TRUE(WaitFor([&] { return s->GetValue() == 100; }, 2000)) << s->GetValue();
-    ASSERT_TRUE(WaitFor([&] { return d->clusteringCanvas->Sketch().k == 100; }, 2000));
+    ASSERT_TRUE(WaitFor([&] { return s->GetValue() == 100; })) << s->GetValue();
+    ASSERT_TRUE(WaitFor([&] { return d->clusteringCanvas->Sketch().k == 100; }));
     wxImage shot = ReadScreen(d->clusteringCanvas);
     EXPECT_GE(BlackInColumn(shot, 120, 12, 108), 90);
     std::shared_ptr<Panel3dModel> model = Show();
@@ -387,8 +387,8 @@ TEST_F(ScreenPanel3dDiscretisation, RealSliderDragSetsTheChordwiseGrading) {
     if (panel3d::Panel3dFlapOpen()) panel3d::Panel3dFlapWindow->Hide();
     Present(d);
     RealFastDrag(s, wxPoint(size.x - 16, y), wxPoint(-60, y));
-    ASSERT_TRUE(WaitFor([&] { return s->GetValue() == 1; }, 2000)) << s->GetValue();
-    ASSERT_TRUE(WaitFor([&] { return d->clusteringCanvas->Sketch().k == 1; }, 2000));
+    ASSERT_TRUE(WaitFor([&] { return s->GetValue() == 1; })) << s->GetValue();
+    ASSERT_TRUE(WaitFor([&] { return d->clusteringCanvas->Sketch().k == 1; }));
     model = Show();
     ASSERT_NE(model, nullptr);
     EXPECT_DOUBLE_EQ(model->chordwiseGrading, 0.505);

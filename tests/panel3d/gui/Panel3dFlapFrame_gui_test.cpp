@@ -277,11 +277,17 @@ TEST_F(ScreenPanel3dFlapView, RealClickAndKeysChooseARow) {
     Present(view);
     EXPECT_EQ(Count(ReadScreen(view->sectionCanvas), 0, 0, 255), 0);
     const wxSize size = view->secondSectionChoice->GetSize();
+    // The keys go to the list only once it is open, which a busy machine may take long for.
+    bool listOpen = false;
+    view->secondSectionChoice->Bind(wxEVT_COMBOBOX_DROPDOWN, [&](wxCommandEvent& e) {
+        listOpen = true;
+        e.Skip();
+    });
     RealClick(view->secondSectionChoice, wxPoint(size.x / 2, size.y / 2));
-    Pump(300);
+    ASSERT_TRUE(WaitFor([&] { return listOpen; }));
     RealKey(WXK_DOWN);
     RealKey(WXK_RETURN);
-    EXPECT_TRUE(WaitFor([&] { return view->secondSectionChoice->GetValue() == wxS("1"); }, 3000))
+    EXPECT_TRUE(WaitFor([&] { return view->secondSectionChoice->GetValue() == wxS("1"); }))
         << view->secondSectionChoice->GetValue();
     Pump(200);
     EXPECT_EQ(view->secondSectionLabel->GetLabel(), wxS(""));

@@ -260,7 +260,7 @@ TEST_F(ScreenPanel3dGeometry, RealDragOfTheRootHandleSetsTheChord) {
     CaptureFrame(f);
     RealFastDrag(f->planformCanvas, wxPoint(160, 120), wxPoint(160, 100));
     const bool reached =
-        WaitFor([&] { return f->rootChordField->GetValue() == Two(60 * 6 / 240.0); }, 5000);
+        WaitFor([&] { return f->rootChordField->GetValue() == Two(60 * 6 / 240.0); });
     wxToolTip::Enable(true);
     EXPECT_TRUE(reached) << f->rootChordField->GetValue();
 }

@@ -65,20 +65,20 @@ TEST_F(ScreenPanel3dInput, RealClicksChooseTheTaskAndOpenTheChooser) {
     ASSERT_NE(f, nullptr);
     Present(f);
     RealClick(f->taskRadio, ItemPoint(f->taskRadio, 1));
-    ASSERT_TRUE(WaitFor([&] { return f->taskRadio->GetSelection() == 1; }, 2000));
+    ASSERT_TRUE(WaitFor([&] { return f->taskRadio->GetSelection() == 1; }));
     // The click left the focus in the radio box: the arrow key moves it on to the last task
     // (the toolkit's radio box moves only the focus), the space bar chooses it.
     RealKey(WXK_DOWN);
     EXPECT_EQ(f->taskRadio->GetSelection(), 1);
     RealKey(WXK_SPACE);
-    ASSERT_TRUE(WaitFor([&] { return f->taskRadio->GetSelection() == 2; }, 2000));
+    ASSERT_TRUE(WaitFor([&] { return f->taskRadio->GetSelection() == 2; }));
     EXPECT_EQ(f->GetStatusBar()->GetStatusText(),
               wxS("Gewählt: Leistungs- / Schubpolare, Sinkflugpolare"));
     EXPECT_FALSE(f->fields[kPanel3dSpeed]->IsEnabled());
     EXPECT_TRUE(f->fields[kPanel3dEfficiency]->IsEnabled());
 
     RealClick(f->okButton, wxPoint(f->okButton->GetSize().x / 2, f->okButton->GetSize().y / 2));
-    ASSERT_TRUE(WaitFor([] { return panel3d::Panel3dSourceWindow != nullptr; }, 2000));
+    ASSERT_TRUE(WaitFor([] { return panel3d::Panel3dSourceWindow != nullptr; }));
     EXPECT_EQ(panel3d::Panel3dCurrentFlowState.taskMode, 2);
     EXPECT_EQ(panel3d::Panel3dCurrentFlowState.speedCount, 5);
 }
@@ -89,8 +89,8 @@ TEST_F(ScreenPanel3dInput, RealClickOnTheRelaxedWakeEnablesTheIterationField) {
     panel3d::Panel3dGridInputWindow = f;
     Present(f);
     RealClick(f->wakeRadio, ItemPoint(f->wakeRadio, 1));
-    ASSERT_TRUE(WaitFor([&] { return f->wakeRadio->GetSelection() == 1; }, 2000));
-    ASSERT_TRUE(WaitFor([&] { return f->iterationField->IsEnabled(); }, 2000));
+    ASSERT_TRUE(WaitFor([&] { return f->wakeRadio->GetSelection() == 1; }));
+    ASSERT_TRUE(WaitFor([&] { return f->iterationField->IsEnabled(); }));
     EXPECT_EQ(f->iterationField->GetValue(), wxS("8"));
     EXPECT_TRUE(f->coreRadiusField->IsEnabled());
 }

@@ -462,7 +462,7 @@ TEST_F(ScreenXfoilWindows, AltSClosesTheFileWindowAndTouchesNoFile) {
     Present(files);
     // The focus where a click or Tab leaves it; there GTK gave Alt+S to the button's mnemonic.
     files->startButton->SetFocus();
-    ASSERT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == files->startButton; }, 2000));
+    ASSERT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == files->startButton; }));
     RealKey('s', wxMOD_ALT);
     Settle();
     EXPECT_EQ(FindFrame(wxS("XFOIL Dateien")), nullptr);

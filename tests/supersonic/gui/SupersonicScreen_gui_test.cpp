@@ -69,11 +69,11 @@ class ScreenSupersonicInput : public SupersonicGuiTest {
 TEST_F(ScreenSupersonicInput, RealClicksAndKeysToggleExactlyOnce) {
     SupersonicPartsFrame* f = Shown(OpenSupersonicPartsFrame(wxEmptyString));
     RealClick(f->showShockUpperCheckBox, wxPoint(6, 6));
-    ASSERT_TRUE(WaitFor([&] { return f->showShockUpperCheckBox->GetValue(); }, 2000));
+    ASSERT_TRUE(WaitFor([&] { return f->showShockUpperCheckBox->GetValue(); }));
     Pump(100);
     EXPECT_TRUE(f->showShockUpperCheckBox->GetValue());
     RealClick(f->linearRadio, wxPoint(6, 6));
-    ASSERT_TRUE(WaitFor([&] { return f->splineRadio->GetValue(); }, 2000));
+    ASSERT_TRUE(WaitFor([&] { return f->splineRadio->GetValue(); }));
     Pump(100);
     EXPECT_TRUE(f->splineRadio->GetValue());
     EXPECT_FALSE(f->linearRadio->GetValue());
@@ -90,7 +90,7 @@ TEST_F(ScreenSupersonicInput, RealClicksAndKeysToggleExactlyOnce) {
         f->showShockLowerCheckBox->SetFocus();
         Pump(50);
         RealKey(k.code);
-        ASSERT_TRUE(WaitFor([&] { return f->showShockLowerCheckBox->GetValue() != before; }, 2000));
+        ASSERT_TRUE(WaitFor([&] { return f->showShockLowerCheckBox->GetValue() != before; }));
         Pump(100);
         EXPECT_NE(f->showShockLowerCheckBox->GetValue(), before);
     }
@@ -98,7 +98,7 @@ TEST_F(ScreenSupersonicInput, RealClicksAndKeysToggleExactlyOnce) {
     f->splineRadio->SetFocus();
     Pump(50);
     RealKey(WXK_LEFT);
-    ASSERT_TRUE(WaitFor([&] { return f->linearRadio->GetValue(); }, 2000));
+    ASSERT_TRUE(WaitFor([&] { return f->linearRadio->GetValue(); }));
     Pump(100);
     EXPECT_TRUE(f->linearRadio->GetValue());
     EXPECT_FALSE(f->splineRadio->GetValue());
@@ -124,14 +124,14 @@ TEST_F(ScreenSupersonicInput, ClickedBoxOrRadioTakesTheFocusAndTheNextSpace) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         RealClick(f->machField, wxPoint(5, 5));
-        ASSERT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == f->machField; }, 2000));
+        ASSERT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == f->machField; }));
         const wxString mach = f->machField->GetValue();
         const bool before = c.state();
         RealClick(c.control, wxPoint(6, 6));
-        ASSERT_TRUE(WaitFor([&] { return c.state() != before; }, 2000));
+        ASSERT_TRUE(WaitFor([&] { return c.state() != before; }));
         EXPECT_EQ(wxWindow::FindFocus(), c.control);
         RealKey(WXK_SPACE);
-        EXPECT_TRUE(WaitFor([&] { return c.state() == before; }, 2000));
+        EXPECT_TRUE(WaitFor([&] { return c.state() == before; }));
         EXPECT_EQ(f->machField->GetValue(), mach);
     }
 }
@@ -146,7 +146,7 @@ TEST_F(ScreenSupersonicInput, ModifierKeysAloneLeaveRadiosAndBoxesAsTheyAre) {
     ASSERT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == c->upperCurvatureStartField; }));
     BoxRecorder boxes;
     RealKey(WXK_TAB, wxMOD_SHIFT);
-    EXPECT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == c->upperSplineRadio; }, 2000));
+    EXPECT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == c->upperSplineRadio; }));
     Pump(100);
     EXPECT_TRUE(c->upperSplineRadio->GetValue());
     EXPECT_FALSE(c->upperLinearRadio->GetValue());
@@ -198,7 +198,7 @@ class ScreenSupersonicTyping : public SupersonicGuiTest {
     }
     static void Focus(wxTextCtrl* field) {
         field->SetFocus();
-        WaitFor([&] { return wxWindow::FindFocus() == field; }, 1000);
+        WaitFor([&] { return wxWindow::FindFocus() == field; });
     }
     // What a refused key or paste must leave as it was.
     struct Snapshot {
@@ -336,7 +336,7 @@ TEST_F(ScreenSupersonicTyping, AMachNumberTypedKeyByKeyRaisesNoBox) {
     const wxString lift = f->liftShockText->GetLabel();
     BoxRecorder boxes;
     wxUIActionSimulator().Text("1.64");
-    WaitFor([&] { return f->machField->GetValue() == wxS("1.64"); }, 2000);
+    WaitFor([&] { return f->machField->GetValue() == wxS("1.64"); });
     Pump(100);
     for (const ShownBox& b : boxes.boxes()) ADD_FAILURE() << b.message.utf8_str();
     EXPECT_EQ(f->machField->GetValue(), wxS("1.64"));
@@ -353,7 +353,7 @@ TEST_F(ScreenSupersonicTyping, UnfinishedAndImpossibleMachNumbers) {
         Focus(f->machField);
         f->machField->SelectAll();
         wxUIActionSimulator().Text(text);
-        WaitFor([&] { return f->machField->GetValue() == wxString(text); }, 2000);
+        WaitFor([&] { return f->machField->GetValue() == wxString(text); });
         Pump(100);
     };
     {
@@ -370,7 +370,7 @@ TEST_F(ScreenSupersonicTyping, UnfinishedAndImpossibleMachNumbers) {
     EXPECT_TRUE(boxes.boxes().empty());
     EXPECT_DOUBLE_EQ(f->Profile().mach, 2.0);
     RealKey(WXK_TAB);
-    WaitFor([&] { return !boxes.boxes().empty(); }, 2000);
+    WaitFor([&] { return !boxes.boxes().empty(); });
     Pump(100);
     ASSERT_EQ(boxes.boxes().size(), 1u);
     EXPECT_EQ(boxes.boxes()[0].message,

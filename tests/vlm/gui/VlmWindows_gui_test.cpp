@@ -437,10 +437,10 @@ TEST_F(ScreenVlmGeometry, ARootChordTypedWithADecimalCommaIsOneAndAHalfMetres) {
     wxToolTip::Enable(false);
     CaptureFrame(f);
     f->rootChordField->SetFocus();
-    WaitFor([&] { return wxWindow::FindFocus() == f->rootChordField; }, 1000);
+    WaitFor([&] { return wxWindow::FindFocus() == f->rootChordField; });
     f->rootChordField->SelectAll();
     wxUIActionSimulator().Text("1,5");
-    const bool typed = WaitFor([&] { return f->rootChordField->GetValue() == wxS("1,5"); }, 3000);
+    const bool typed = WaitFor([&] { return f->rootChordField->GetValue() == wxS("1,5"); });
     wxToolTip::Enable(true);
     ASSERT_TRUE(typed) << f->rootChordField->GetValue();
     EXPECT_DOUBLE_EQ(f->Inputs().rootChord, 1.5);
@@ -460,13 +460,13 @@ TEST_F(ScreenVlmGeometry, AlphaWithoutANumberStopsWeiter) {
     for (const char* text : {"-", "."}) {
         SCOPED_TRACE(text);
         f->alphaField->SetFocus();
-        WaitFor([&] { return wxWindow::FindFocus() == f->alphaField; }, 1000);
+        WaitFor([&] { return wxWindow::FindFocus() == f->alphaField; });
         f->alphaField->SelectAll();
         wxUIActionSimulator().Text(text);
-        WaitFor([&] { return f->alphaField->GetValue() == wxString(text); }, 3000);
+        WaitFor([&] { return f->alphaField->GetValue() == wxString(text); });
         BoxRecorder boxes;
         RealClick(f->nextButton, wxPoint(8, 8));
-        WaitFor([&] { return !boxes.boxes().empty(); }, 3000);
+        WaitFor([&] { return !boxes.boxes().empty(); });
         Pump(100);
         ASSERT_EQ(boxes.boxes().size(), 1u);
         EXPECT_EQ(boxes.boxes()[0].caption, wxS("Die Eingaben sind nicht korrekt!"));
