@@ -12,7 +12,10 @@
 // any other value the lift coefficient.
 
 #include <array>
+#include <cmath>
+#include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,6 +35,13 @@ struct LltTwistDesignInputs {
     double s1 = 0, s2 = 0, s3 = 0;                          // segment lengths [% of b/2]
     double chordA = 0, chordB = 0, chordC = 0, chordD = 0;  // [m]
     double circulationMode = 0;
+
+    bool operator==(const LltTwistDesignInputs& o) const {
+        return span == o.span && liftCoefficient == o.liftCoefficient && liftSlope == o.liftSlope &&
+               a1 == o.a1 && a3 == o.a3 && a5 == o.a5 && s1 == o.s1 && s2 == o.s2 && s3 == o.s3 &&
+               chordA == o.chordA && chordB == o.chordB && chordC == o.chordC &&
+               chordD == o.chordD && circulationMode == o.circulationMode;
+    }
 };
 
 // A new record from the stations to the mean chord.
@@ -56,6 +66,14 @@ struct LltChordDesignInputs {
     double angleB = 0, angleC = 0, angleD = 0;  // relative to the root [deg]
     double s1 = 0, s2 = 0, s3 = 0;              // segment lengths [% of b/2]
     double circulationMode = 0;
+
+    bool operator==(const LltChordDesignInputs& o) const {
+        return span == o.span && liftCoefficient == o.liftCoefficient && liftSlope == o.liftSlope &&
+               aspectRatio == o.aspectRatio && a1 == o.a1 && a3 == o.a3 && a5 == o.a5 &&
+               rootAngle == o.rootAngle && angleB == o.angleB && angleC == o.angleC &&
+               angleD == o.angleD && s1 == o.s1 && s2 == o.s2 && s3 == o.s3 &&
+               circulationMode == o.circulationMode;
+    }
 };
 
 struct LltChordDesignResult {
@@ -68,15 +86,25 @@ struct LltChordDesignResult {
     // Texts of the result labels; `rootAngle` is written in the lift mode only.
     std::string area, meanChord, aspectRatio, rootAngleText, lift, inducedDrag, kFactor;
 
+    // True when the wing found has a chord below zero somewhere: it is no wing, whatever area
+    // its chords add up to, and the window must say so.
+    bool negativeChord = false;
+
     // True when in the lift mode no root angle gives the twist the area b²/Lambda: the area label
     // then shows the wing's own area, and the window must say so.
     bool AreaMissed() const { return liftMode && !search.reached; }
+
+    // What the chord design's first status field says about this wing, or nullptr when the wing
+    // is sound. A negative chord goes first: it makes the area meaningless.
+    const char* Complaint() const;
 };
 
 LltChordDesignResult LltRunChordDesign(const LltChordDesignInputs& in);
 
 // What the chord design's first status field says when no root angle gives the area.
 extern const char* const kLltAreaMissedStatus;
+// What it says when the wing found has a negative chord somewhere.
+extern const char* const kLltNegativeChordStatus;
 
 // ---- drags ----
 // A press picks the handles by the rules below; they follow the pointer until the release.
@@ -88,24 +116,60 @@ enum class LltCirculationHandle { None, Root, Station41, Station30 };
 // pixels of the handle's column.
 LltCirculationHandle LltPickCirculationHandle(int x, int y);
 
-// One motion step with a button held over the circulation plot: the texts ("%2.2f") written, in
-// this order, into the lift coefficient, a1, a3 and a5 fields. The held handle takes the
-// circulation -y A / 60 while the pointer is within the plot's height above the axis, and the
-// series is refitted through the three handles; with no handle held, or the pointer beyond that
-// height, the unchanged values are refitted.
-std::vector<LltWrite> LltTwistDesignCirculationDrag(const LltTwistDesignInputs& in,
-                                                    LltCirculationHandle held, int y);
+// One motion step with a button held over the circulation plot: the texts written, in this
+// order, into the lift coefficient, a1, a3 and a5 fields, each with as many decimals as its field
+// takes (at most six). The held handle takes the circulation -y S / 60, S the plot's scale
+// (`plotScale`, or the first coefficient A of the inputs when it is not finite), with y held
+// within the plot's height above the axis: a drag that leaves the plot stops at its edge. The
+// series is refitted through the three handles; with no handle held the unchanged values are.
+std::vector<LltWrite> LltTwistDesignCirculationDrag(
+    const LltTwistDesignInputs& in, LltCirculationHandle held, int y,
+    double plotScale = std::numeric_limits<double>::quiet_NaN());
 // As above for the chord design. In the a1 variant the lift coefficient field is not written:
 // the working record knows no aspect ratio there, and the field is neither used nor shown in
 // that mode.
-std::vector<LltWrite> LltChordDesignCirculationDrag(const LltChordDesignInputs& in,
-                                                    LltCirculationHandle held, int y);
+std::vector<LltWrite> LltChordDesignCirculationDrag(
+    const LltChordDesignInputs& in, LltCirculationHandle held, int y,
+    double plotScale = std::numeric_limits<double>::quiet_NaN());
 
 // The first coefficient of the series that the fields give, by which the circulation plot
-// divides gamma. A circulation drag works from the fields at its press, and the plot keeps this
-// scale of the press until the release, so that the dragged handle stays under the pointer.
+// divides gamma unless a drag holds its scale (LltCirculationPlotScale).
 double LltTwistDesignCirculationScale(const LltTwistDesignInputs& in);
 double LltChordDesignCirculationScale(const LltChordDesignInputs& in);
+
+// The scale of a design window's circulation plot while a circulation drag holds it. A drag
+// takes the scale the plot shows at its press and keeps it through every step, so that the held
+// handle stays under the pointer however the refit changes the first coefficient; after the
+// release the plot keeps it as long as the fields hold what the drag left, so that the handles
+// stay where they were let go, through repaints and the next drag. Any other change of the
+// inputs gives the plot the scale of its own series again.
+template <class Inputs>
+class LltCirculationPlotScale {
+  public:
+    // A drag's first step, with the inputs at its press and their own first coefficient.
+    void Press(const Inputs& in, double own) {
+        const double shown = For(in);
+        scale_ = std::isfinite(shown) ? shown : own;
+        dragging_ = true;
+        left_.reset();
+    }
+    // The release, with the inputs that the drag left in the fields.
+    void Release(const Inputs& left) {
+        if (!dragging_) return;
+        dragging_ = false;
+        left_ = left;
+    }
+    // The plot's scale for these inputs: the one held, or not finite for the series' own.
+    double For(const Inputs& in) const {
+        if (dragging_ || (left_ && *left_ == in)) return scale_;
+        return std::numeric_limits<double>::quiet_NaN();
+    }
+
+  private:
+    double scale_ = std::numeric_limits<double>::quiet_NaN();
+    bool dragging_ = false;
+    std::optional<Inputs> left_;
+};
 
 // A handle that a drag moved: the text for its field, and the top-left corner of the 4 x 4 mark
 // that the drag draws at the pointer after the write.
