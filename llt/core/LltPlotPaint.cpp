@@ -630,11 +630,13 @@ void PaintChordResultPlot(luvo::PlotPainter& painter, const LltSolver& s, double
     p.Number("%2.1f", s.span / 2.0, 193, 4);
     p.Text("y", 215, 4);
     // In true scale the top label's row (12 pixels high) climbs with the chord; where it would
-    // run into the caption, the caption stands just above it.
+    // run into the caption, the caption stands just above it. So it does above an axis that
+    // reaches higher than usual, which would otherwise run through it.
     const double topRow = -200.0 * l - 7.0;
     const bool captionInTheWay =
         trueScale && OnChordResultAxis(-200.0 * l) && topRow < -93.0 && topRow + 12.0 > -105.0;
-    p.Text("Profiltiefe [m]", -30, captionInTheWay ? topRow - 13.0 : -105.0);
+    const double captionRow = top < -90.0 ? top - 20.0 : captionInTheWay ? topRow - 13.0 : -105.0;
+    p.Text("Profiltiefe [m]", -30, captionRow);
 
     if (!trueScale) {
         // Not to scale: the largest chord reaches 80 pixels.
