@@ -265,16 +265,50 @@ std::vector<LltWrite> LltChordDesignCirculationDrag(const LltChordDesignInputs& 
     return RefitSeries(s, in, held, y, plotScale, !A1Given(in.circulationMode));
 }
 
-double LltTwistDesignCirculationScale(const LltTwistDesignInputs& in) {
+LltSeries LltTwistDesignSeries(const LltTwistDesignInputs& in) {
     LltSolver s;
     SetUpDragRecord(s, in);
-    return FirstCoefficientOf(s, in);
+    return {FirstCoefficientOf(s, in), in.a3, in.a5};
 }
 
-double LltChordDesignCirculationScale(const LltChordDesignInputs& in) {
+LltSeries LltChordDesignSeries(const LltChordDesignInputs& in) {
     LltSolver s;
     SetUpDragRecord(s, in);
-    return FirstCoefficientOf(s, in);
+    return {FirstCoefficientOf(s, in), in.a3, in.a5};
+}
+
+LltSeries LltSeriesOf(const LltSolver& s, double circulationMode) {
+    return {A1Given(circulationMode) ? s.a1 : s.a1FromCl, s.a3, s.a5};
+}
+
+namespace {
+
+// The same series, but for the last bits of a coefficient that two ways of computing it may give.
+bool SameSeries(const LltSeries& a, const LltSeries& b) {
+    const auto same = [](double u, double v) {
+        return std::fabs(u - v) <= 1e-12 * std::fmax(std::fabs(u), std::fabs(v));
+    };
+    return same(a.first, b.first) && same(a.a3, b.a3) && same(a.a5, b.a5);
+}
+
+}  // namespace
+
+void LltCirculationPlotScale::Press(const LltSeries& atPress) {
+    const double shown = For(atPress);
+    scale_ = std::isfinite(shown) ? shown : atPress.first;
+    dragging_ = true;
+    left_.reset();
+}
+
+void LltCirculationPlotScale::Release(const LltSeries& left) {
+    if (!dragging_) return;
+    dragging_ = false;
+    left_ = left;
+}
+
+double LltCirculationPlotScale::For(const LltSeries& series) const {
+    if (dragging_ || (left_ && SameSeries(*left_, series))) return scale_;
+    return std::numeric_limits<double>::quiet_NaN();
 }
 
 std::array<double, 3> LltSectionColumns(double s1, double s2, double s3) {

@@ -35,13 +35,6 @@ struct LltTwistDesignInputs {
     double s1 = 0, s2 = 0, s3 = 0;                          // segment lengths [% of b/2]
     double chordA = 0, chordB = 0, chordC = 0, chordD = 0;  // [m]
     double circulationMode = 0;
-
-    bool operator==(const LltTwistDesignInputs& o) const {
-        return span == o.span && liftCoefficient == o.liftCoefficient && liftSlope == o.liftSlope &&
-               a1 == o.a1 && a3 == o.a3 && a5 == o.a5 && s1 == o.s1 && s2 == o.s2 && s3 == o.s3 &&
-               chordA == o.chordA && chordB == o.chordB && chordC == o.chordC &&
-               chordD == o.chordD && circulationMode == o.circulationMode;
-    }
 };
 
 // A new record from the stations to the mean chord.
@@ -66,14 +59,6 @@ struct LltChordDesignInputs {
     double angleB = 0, angleC = 0, angleD = 0;  // relative to the root [deg]
     double s1 = 0, s2 = 0, s3 = 0;              // segment lengths [% of b/2]
     double circulationMode = 0;
-
-    bool operator==(const LltChordDesignInputs& o) const {
-        return span == o.span && liftCoefficient == o.liftCoefficient && liftSlope == o.liftSlope &&
-               aspectRatio == o.aspectRatio && a1 == o.a1 && a3 == o.a3 && a5 == o.a5 &&
-               rootAngle == o.rootAngle && angleB == o.angleB && angleC == o.angleC &&
-               angleD == o.angleD && s1 == o.s1 && s2 == o.s2 && s3 == o.s3 &&
-               circulationMode == o.circulationMode;
-    }
 };
 
 struct LltChordDesignResult {
@@ -132,43 +117,38 @@ std::vector<LltWrite> LltChordDesignCirculationDrag(
     const LltChordDesignInputs& in, LltCirculationHandle held, int y,
     double plotScale = std::numeric_limits<double>::quiet_NaN());
 
-// The first coefficient of the series that the fields give, by which the circulation plot
-// divides gamma unless a drag holds its scale (LltCirculationPlotScale).
-double LltTwistDesignCirculationScale(const LltTwistDesignInputs& in);
-double LltChordDesignCirculationScale(const LltChordDesignInputs& in);
+// The circulation series gamma = A sin(theta) + a3 sin(3 theta) + a5 sin(5 theta) of a design
+// window: its first coefficient A (a1, or the one of the lift coefficient) and a3, a5.
+struct LltSeries {
+    double first = 0;
+    double a3 = 0;
+    double a5 = 0;
+};
+// The series that the fields give; its first coefficient is the circulation plot's own scale.
+LltSeries LltTwistDesignSeries(const LltTwistDesignInputs& in);
+LltSeries LltChordDesignSeries(const LltChordDesignInputs& in);
+// The series of a design window's record (mode 1.0: a1 given).
+LltSeries LltSeriesOf(const LltSolver& s, double circulationMode);
 
-// The scale of a design window's circulation plot while a circulation drag holds it. A drag
-// takes the scale the plot shows at its press and keeps it through every step, so that the held
-// handle stays under the pointer however the refit changes the first coefficient; after the
-// release the plot keeps it as long as the fields hold what the drag left, so that the handles
-// stay where they were let go, through repaints and the next drag. Any other change of the
-// inputs gives the plot the scale of its own series again.
-template <class Inputs>
+// The scale of a design window's circulation plot (the value by which it divides gamma) while a
+// circulation drag holds it. A drag takes the scale the plot shows at its press and keeps it
+// through every step, so that the held handle stays under the pointer however the refit changes
+// the first coefficient; after the release the plot keeps it as long as the series is the one
+// the drag left, so that the handles stay where they were let go, through repaints and the next
+// drag. Any other series is drawn in its own scale again.
 class LltCirculationPlotScale {
   public:
-    // A drag's first step, with the inputs at its press and their own first coefficient.
-    void Press(const Inputs& in, double own) {
-        const double shown = For(in);
-        scale_ = std::isfinite(shown) ? shown : own;
-        dragging_ = true;
-        left_.reset();
-    }
-    // The release, with the inputs that the drag left in the fields.
-    void Release(const Inputs& left) {
-        if (!dragging_) return;
-        dragging_ = false;
-        left_ = left;
-    }
-    // The plot's scale for these inputs: the one held, or not finite for the series' own.
-    double For(const Inputs& in) const {
-        if (dragging_ || (left_ && *left_ == in)) return scale_;
-        return std::numeric_limits<double>::quiet_NaN();
-    }
+    // A drag's first step, with the series at its press.
+    void Press(const LltSeries& atPress);
+    // The release, with the series that the drag left in the fields.
+    void Release(const LltSeries& left);
+    // The plot's scale for this series: the one held, or not finite for the series' own.
+    double For(const LltSeries& series) const;
 
   private:
     double scale_ = std::numeric_limits<double>::quiet_NaN();
     bool dragging_ = false;
-    std::optional<Inputs> left_;
+    std::optional<LltSeries> left_;
 };
 
 // A handle that a drag moved: the text for its field, and the top-left corner of the 4 x 4 mark

@@ -212,7 +212,8 @@ LltTaskFrame::Accepted LltChordDesignFrame::ComputeAccepted() {
 void LltChordDesignFrame::DrawPlots(const LltSolver& s, const LltChordDesignInputs& in,
                                     double rootAngle, double scaling) {
     circulationCanvas->DrawWith([&](wxDC& dc) {
-        LltPaintDesignCirculation(dc, s, in.circulationMode, circulationScale.For(in));
+        LltPaintDesignCirculation(dc, s, in.circulationMode,
+                                  circulationScale.For(LltSeriesOf(s, in.circulationMode)));
     });
     twistCanvas->DrawWith([&](wxDC& dc) { LltPaintChordDesignTwist(dc, s, rootAngle, in); });
     chordCanvas->DrawWith([&](wxDC& dc) { LltPaintChordDesignChord(dc, s, scaling); });

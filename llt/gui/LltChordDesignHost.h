@@ -12,7 +12,7 @@ class LltChordDesignHost : public LltTaskFrame {
     virtual LltChordDesignInputs ReadInputs() const = 0;
 
     // The circulation plot's scale while a circulation drag holds it.
-    LltCirculationPlotScale<LltChordDesignInputs> circulationScale;
+    LltCirculationPlotScale circulationScale;
 
   protected:
     using LltTaskFrame::LltTaskFrame;

@@ -58,7 +58,7 @@ class LltTaskCanvas : public luvo::TaskCanvas<Frame> {
 // A drag works from the fields as they were at its press: every step refits the series from
 // those, with only the held handle moved to the pointer (held within the plot's height above the
 // axis), and the plot keeps the scale it showed at the press (LltCirculationPlotScale), also
-// after the release while the fields hold what the drag left. The handle so ends under the
+// after the release while the series is the one the drag left. The handle so ends under the
 // pointer and the other two stay, however many motions the toolkit merged; refitting from the
 // texts of the previous step would drift with every motion. `Frame` also holds circulationScale.
 template <class Frame>
@@ -74,20 +74,22 @@ class LltCirculationCanvas : public LltTaskCanvas<Frame> {
     }
 
     // One mouse event: `refit(inputs, held, y, plotScale)` gives the texts of a step,
-    // `scale(inputs)` the first coefficient of the inputs' series.
-    template <class Refit, class Scale>
-    void CirculationMouse(const wxMouseEvent& event, Refit refit, Scale scale) {
-        if (event.ButtonDown()) EndDrag();
+    // `series(inputs)` the circulation series of the inputs.
+    template <class Refit, class Series>
+    void CirculationMouse(const wxMouseEvent& event, Refit refit, Series series) {
+        if (event.ButtonDown()) EndDrag(series);
         if (this->IsDragStep(event)) {
             if (!press_) {
                 // The first step reads the fields, after whatever the press itself set off.
                 press_ = this->frame_.ReadInputs();
-                this->frame_.circulationScale.Press(*press_, scale(*press_));
+                pressSeries_ = series(*press_);
+                this->frame_.circulationScale.Press(pressSeries_);
             }
             const int y = event.GetPosition().y - 110;
             const LltCirculationHandle held = this->HeldCirculationHandle();
             // Up to four writes, each checked and recomputed at once.
-            this->WriteFields(refit(*press_, held, y, this->frame_.circulationScale.For(*press_)));
+            this->WriteFields(
+                refit(*press_, held, y, this->frame_.circulationScale.For(pressSeries_)));
             this->frame_.SetInputStatus(wxS("Eingabe der Zirkulations-Parameter"));
             // The held handle's mark goes where the pointer set it, at the plot's edge when the
             // pointer has left the plot.
@@ -96,7 +98,7 @@ class LltCirculationCanvas : public LltTaskCanvas<Frame> {
                                      wxPoint(50, 110), *wxRED_PEN, *wxWHITE_BRUSH);
             }
         }
-        if (event.ButtonUp() || this->Stopped()) EndDrag();
+        if (event.ButtonUp() || this->Stopped()) EndDrag(series);
     }
 
   private:
@@ -107,13 +109,15 @@ class LltCirculationCanvas : public LltTaskCanvas<Frame> {
                                                       : 119;
     }
 
-    // The plot keeps the drag's scale for the fields that the drag left.
-    void EndDrag() {
+    // The plot keeps the drag's scale for the series that the drag left.
+    template <class Series>
+    void EndDrag(Series series) {
         if (!press_) return;
         press_.reset();
-        this->frame_.circulationScale.Release(this->frame_.ReadInputs());
+        this->frame_.circulationScale.Release(series(this->frame_.ReadInputs()));
         this->frame_.RedrawLastAccepted();
     }
 
     std::optional<Inputs> press_;
+    LltSeries pressSeries_;
 };

@@ -12,7 +12,7 @@ class LltTwistDesignHost : public LltTaskFrame {
     virtual LltTwistDesignInputs ReadInputs() const = 0;
 
     // The circulation plot's scale while a circulation drag holds it.
-    LltCirculationPlotScale<LltTwistDesignInputs> circulationScale;
+    LltCirculationPlotScale circulationScale;
 
   protected:
     using LltTaskFrame::LltTaskFrame;

@@ -539,34 +539,50 @@ TEST(LltDesignDrag, HeldHandlesFollowThePointerAndStopAtTheEdge) {
 }
 
 // The scale that a circulation drag holds: the series' own until a press, the press's through
-// the drag and after the release while the inputs are those the drag left; any other change of
-// them gives the series' own again, and the next press takes the scale shown then.
-TEST(LltDesignDrag, CirculationPlotScaleIsKeptForWhatTheDragLeft) {
-    LltTwistDesignInputs press = TwistDesignWindowInputs();
-    LltTwistDesignInputs left = press;
-    left.liftCoefficient = 0.22;
-    left.a3 = -0.014;
-    LltCirculationPlotScale<LltTwistDesignInputs> scale;
+// the drag and after the release while the series is the one the drag left; another series
+// gives its own again, and the next press takes the scale shown then.
+TEST(LltDesignDrag, CirculationPlotScaleIsKeptForTheSeriesTheDragLeft) {
+    const LltSeries press{0.037, 0, 0};
+    const LltSeries left{0.027, -0.015, -0.007};
+    LltCirculationPlotScale scale;
     EXPECT_TRUE(std::isnan(scale.For(press)));
-    scale.Press(press, 0.037);
+    scale.Press(press);
     EXPECT_EQ(scale.For(press), 0.037);
     EXPECT_EQ(scale.For(left), 0.037);  // every step of the drag
     scale.Release(left);
     EXPECT_EQ(scale.For(left), 0.037);
     EXPECT_TRUE(std::isnan(scale.For(press)));
     // The next drag from what the last one left keeps the plot as it stands.
-    scale.Press(left, 0.027);
+    scale.Press(left);
     EXPECT_EQ(scale.For(left), 0.037);
     scale.Release(left);
-    // A typed change, or a switch of the mode, drops it.
-    LltTwistDesignInputs typed = left;
-    typed.a5 = 0.1;
-    EXPECT_TRUE(std::isnan(scale.For(typed)));
-    LltTwistDesignInputs mode = left;
-    mode.circulationMode = 1.0;
-    EXPECT_TRUE(std::isnan(scale.For(mode)));
-    scale.Press(typed, 0.05);
+    // A change of any coefficient drops it.
+    for (const LltSeries& other : {LltSeries{0.028, -0.015, -0.007}, LltSeries{0.027, 0, -0.007},
+                                   LltSeries{0.027, -0.015, 0.1}}) {
+        EXPECT_TRUE(std::isnan(scale.For(other)));
+    }
+    const LltSeries typed{0.05, 0, 0};
+    scale.Press(typed);
     EXPECT_EQ(scale.For(typed), 0.05);
+
+    // The series of the fields and of the record they give agree, in both windows and modes.
+    for (const double mode : {0.0, 1.0}) {
+        SCOPED_TRACE(mode);
+        LltTwistDesignInputs twist = TwistDesignWindowInputs();
+        twist.circulationMode = mode;
+        twist.a3 = 0.01;
+        const LltSeries fromFields = LltTwistDesignSeries(twist);
+        const LltSeries fromRecord = LltSeriesOf(*LltRunTwistDesign(twist), mode);
+        EXPECT_EQ(fromFields.first, fromRecord.first);
+        EXPECT_EQ(fromFields.a3, fromRecord.a3);
+        LltChordDesignInputs chord = ChordDesignWindowInputs();
+        chord.circulationMode = mode;
+        chord.a5 = -0.01;
+        const LltSeries chordFields = LltChordDesignSeries(chord);
+        const LltSeries chordRecord = LltSeriesOf(*LltRunChordDesign(chord).record, mode);
+        EXPECT_EQ(chordFields.first, chordRecord.first);
+        EXPECT_EQ(chordFields.a5, chordRecord.a5);
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <wx/weakref.h>
 
 #include <array>
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -184,7 +185,18 @@ void ExpectHandlesWhereTheDragLeftThem(wxFrame* f, wxWindow* canvas, int held, i
             f->Update();
             Pump(300);
         }
-        const std::array<std::optional<int>, 3> rows = CirculationHandleRows(canvas);
+        // The screen may still owe a paint under load: wait for the handles, then judge them.
+        std::array<std::optional<int>, 3> rows;
+        const auto inPlace = [&](int k) {
+            return rows[k] && (k == held ? std::abs(*rows[k] - endRow) <= 3
+                                         : *rows[k] >= -110 && *rows[k] <= 0);
+        };
+        WaitFor(
+            [&] {
+                rows = CirculationHandleRows(canvas);
+                return inPlace(0) && inPlace(1) && inPlace(2);
+            },
+            20000);
         for (int k = 0; k < 3; ++k) {
             SCOPED_TRACE(k);
             ASSERT_TRUE(rows[k].has_value()) << "handle not on the canvas";
@@ -239,6 +251,9 @@ TEST_F(ScreenLltRealDrag, TwistDesignHandlesStayWhereTheyWereLetGo) {
         RealFastDrag(f->circulationCanvas, wxPoint(c.x, 110 + *before[c.held]),
                      wxPoint(c.x, 110 + c.toRow));
         EXPECT_TRUE(boxes.boxes().empty());
+        ExpectHandlesWhereTheDragLeftThem(f, f->circulationCanvas, c.held, c.toRow);
+        // Another twist scaling rewrites the unused a1 field but leaves the series as it was.
+        SelectRadio(f->twistScalingRadio, 1);
         ExpectHandlesWhereTheDragLeftThem(f, f->circulationCanvas, c.held, c.toRow);
         f->Destroy();
         wxTheApp->ProcessIdle();
