@@ -101,10 +101,6 @@ std::vector<LltWrite> RefitSeries(LltSolver& s, const Inputs& in, LltCirculation
     return writes;
 }
 
-}  // namespace
-
-namespace {
-
 // A chord below zero at a station of the right half, beyond the rounding of a chord that is 0
 // (1e-12 of the largest magnitude).
 bool HasNegativeChord(const LltSolver& s) {
