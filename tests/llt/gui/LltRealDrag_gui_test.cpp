@@ -310,4 +310,30 @@ TEST_F(ScreenLltRealDrag, ChordDesignDragBeyondThePlotStopsAtItsEdge) {
     }
 }
 
+// The chord design's twist handle B (column x = 100, 20 pixels per degree) dragged beyond the
+// twist plot's rows, slowly and briskly: it stops at their edge, 3 degrees above the root at the
+// top and 2 below it at the bottom.
+TEST_F(ScreenLltRealDrag, ChordDesignTwistDragBeyondThePlotStopsAtItsEdge) {
+    LltChordDesignFrame* f = Open(llt::chordDesignFrame, wxSize(845, 700), " tiefe.dat");
+    const wxPoint origin(45, 90);
+    struct Case {
+        int row;
+        const char* text;
+    };
+    for (const Case& c : {Case{-100, "3.00"}, Case{75, "-2.00"}}) {
+        for (const bool brisk : {false, true}) {
+            SCOPED_TRACE(std::to_string(c.row) + (brisk ? " brisk" : " slow"));
+            SetText(f->angleBField, wxS("-0.4"));
+            const wxPoint from = origin + wxPoint(100, 8);
+            const wxPoint to = origin + wxPoint(100, c.row);
+            if (brisk) {
+                RealBriskDrag(f->twistCanvas, from, to, 8);
+            } else {
+                RealSlowDrag(f->twistCanvas, from, to, 8);
+            }
+            EXPECT_EQ(f->angleBField->GetValue(), wxString::FromUTF8(c.text));
+        }
+    }
+}
+
 }  // namespace
