@@ -2,6 +2,7 @@
 // window recomputes, and the release must still leave the fields at the pointer's last position.
 
 #include <wx/app.h>
+#include <wx/tooltip.h>
 #include <wx/uiaction.h>
 #include <wx/weakref.h>
 
@@ -29,8 +30,12 @@ class ScreenLltRealDrag : public GuiTest {
     void SetUp() override {
         GuiTest::SetUp();
         llt::currentSolver.reset();
+        // A tool tip popping up under the resting pointer must neither take a press nor cover a
+        // handle that a test reads from the screen.
+        wxToolTip::Enable(false);
     }
     void TearDown() override {
+        wxToolTip::Enable(true);
         GuiTest::TearDown();
         llt::currentSolver.reset();
     }
@@ -324,6 +329,9 @@ TEST_F(ScreenLltRealDrag, ChordDesignTwistDragBeyondThePlotStopsAtItsEdge) {
         for (const bool brisk : {false, true}) {
             SCOPED_TRACE(std::to_string(c.row) + (brisk ? " brisk" : " slow"));
             SetText(f->angleBField, wxS("-0.4"));
+            // Past the double-click time: a second press at the same place soon after the last
+            // one comes as a double click, which starts no drag.
+            Pump(800);
             const wxPoint from = origin + wxPoint(100, 8);
             const wxPoint to = origin + wxPoint(100, c.row);
             if (brisk) {
