@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "common/core/NumberText.h"
 
@@ -12,15 +13,20 @@ bool A1Given(double circulationMode) { return circulationMode == 1.0; }
 // The circulation handles take the pointer within the plot's height above the axis.
 constexpr LltHandleRows kCirculationRows{-110, 0};
 
-// The fit as the circulation drags run it: the held handle takes -y A / 60 (the plot shows
-// gamma / A at 60 pixels per unit upwards) while the pointer is within the plot's height above
-// the axis, the others keep the series' values.
-void FitThroughHandles(LltSolver& s, double first, double mode, LltCirculationHandle held, int y) {
+// The plot row that a held handle takes for the pointer's row y: the pointer's, or the nearest
+// edge of `rows` when the pointer has left them, where the drag stops.
+int HeldRow(LltHandleRows rows, int y) { return std::min(std::max(y, rows.top), rows.bottom); }
+
+// The fit as the circulation drags run it: the held handle takes -y S / 60 (the plot shows
+// gamma / S at 60 pixels per unit upwards, S its scale), the pointer's row held within the
+// plot's height above the axis; the others keep the series' values.
+void FitThroughHandles(LltSolver& s, double plotScale, double mode, LltCirculationHandle held,
+                       int y) {
     double g51 = s.seriesGamma[51];
     double g41 = s.seriesGamma[41];
     double g30 = s.seriesGamma[30];
-    const double moved = static_cast<double>(y) * first * -0.016666666666666666;
-    if (!kCirculationRows.Contain(y)) held = LltCirculationHandle::None;
+    const double moved =
+        static_cast<double>(HeldRow(kCirculationRows, y)) * plotScale * -0.016666666666666666;
     switch (held) {
         case LltCirculationHandle::Root:
             g51 = moved;
@@ -41,6 +47,27 @@ LltWrite Write(LltInput input, const char* format, double value) {
     return {input, luvo::FormatShown(format, value)};
 }
 
+// A coefficient of a circulation fit as its field takes it: with as many decimals (at most six,
+// at least two) as the field's length allows, trailing zeros beyond two dropped. Two decimals
+// alone would move the handles by several pixels (a coefficient of 0.03 rounded by 0.005); a
+// value too large for two decimals keeps them, and the field's check reports it.
+LltWrite FitWrite(LltInput input, double value) {
+    const size_t room = static_cast<size_t>(LltRuleFor(input).maxLength);
+    std::string text = luvo::FormatShown("%.2f", value);
+    for (const char* format : {"%.6f", "%.5f", "%.4f", "%.3f"}) {
+        const std::string longer = luvo::FormatShown(format, value);
+        if (longer.size() <= room) {
+            text = longer;
+            break;
+        }
+    }
+    const size_t point = text.find('.');
+    while (point != std::string::npos && text.size() > point + 3 && text.back() == '0') {
+        text.pop_back();
+    }
+    return {input, text};
+}
+
 // The first coefficient of the inputs' series: a1 (a1 mode) or the one of the lift coefficient
 // and the record's aspect ratio.
 template <class Inputs>
@@ -49,11 +76,12 @@ double FirstCoefficientOf(const LltSolver& s, const Inputs& in) {
 }
 
 // One circulation drag step on the working record of either design window: the series of the
-// inputs refitted through the handles after the step. Returns the texts of the fit, in this
-// order: the lift coefficient (when `withLift`), a1, a3, a5.
+// inputs refitted through the handles after the step, the held handle placed by the plot's
+// scale. Returns the texts of the fit, in this order: the lift coefficient (when `withLift`),
+// a1, a3, a5.
 template <class Inputs>
 std::vector<LltWrite> RefitSeries(LltSolver& s, const Inputs& in, LltCirculationHandle held, int y,
-                                  bool withLift) {
+                                  double plotScale, bool withLift) {
     const double first = FirstCoefficientOf(s, in);
     if (A1Given(in.circulationMode)) {
         s.a1 = in.a1;
@@ -64,19 +92,35 @@ std::vector<LltWrite> RefitSeries(LltSolver& s, const Inputs& in, LltCirculation
     s.a3 = in.a3;
     s.a5 = in.a5;
     s.SetSeriesCirculation(first, in.a3, in.a5);
-    FitThroughHandles(s, first, in.circulationMode, held, y);
+    FitThroughHandles(s, std::isfinite(plotScale) ? plotScale : first, in.circulationMode, held, y);
     std::vector<LltWrite> writes;
-    if (withLift) writes.push_back(Write(LltInput::TotalLift, "%2.2f", s.cl));
-    writes.push_back(Write(LltInput::A1, "%2.2f", s.fitCoefficients[1]));
-    writes.push_back(Write(LltInput::A3, "%2.2f", s.a3));
-    writes.push_back(Write(LltInput::A5, "%2.2f", s.a5));
+    if (withLift) writes.push_back(FitWrite(LltInput::TotalLift, s.cl));
+    writes.push_back(FitWrite(LltInput::A1, s.fitCoefficients[1]));
+    writes.push_back(FitWrite(LltInput::A3, s.a3));
+    writes.push_back(FitWrite(LltInput::A5, s.a5));
     return writes;
+}
+
+// A chord below zero at a station of the right half, beyond the rounding of a chord that is 0
+// (1e-12 of the largest magnitude).
+bool HasNegativeChord(const LltSolver& s) {
+    double largest = 0.0;
+    for (int i = 0; i <= LltSolver::kRoot; ++i) {
+        if (std::isfinite(s.chord[i])) largest = std::max(largest, std::fabs(s.chord[i]));
+    }
+    for (int i = 0; i <= LltSolver::kRoot; ++i) {
+        if (s.chord[i] < -1e-12 * largest) return true;
+    }
+    return false;
 }
 
 }  // namespace
 
 const char* const kLltAreaMissedStatus =
     "Mit dieser Schränkung ist die Bezugsflügelfläche nicht erreichbar!";
+
+const char* const kLltNegativeChordStatus =
+    "Mit dieser Schränkung ist kein Flügel mit positiver Tiefe erreichbar!";
 
 std::shared_ptr<LltSolver> LltRunTwistDesign(const LltTwistDesignInputs& in) {
     auto s = std::make_shared<LltSolver>();
@@ -164,7 +208,14 @@ LltChordDesignResult LltRunChordDesign(const LltChordDesignInputs& in) {
     }
     r.inducedDrag = FormatResult("%.3f", s.cdiSeries);
     r.kFactor = FormatResult("%.3f", s.kFactor);
+    r.negativeChord = HasNegativeChord(s);
     return r;
+}
+
+const char* LltChordDesignResult::Complaint() const {
+    if (negativeChord) return kLltNegativeChordStatus;
+    if (AreaMissed()) return kLltAreaMissedStatus;
+    return nullptr;
 }
 
 LltCirculationHandle LltPickCirculationHandle(int x, int y) {
@@ -195,29 +246,65 @@ void SetUpDragRecord(LltSolver& s, const LltChordDesignInputs& in) {
 }  // namespace
 
 std::vector<LltWrite> LltTwistDesignCirculationDrag(const LltTwistDesignInputs& in,
-                                                    LltCirculationHandle held, int y) {
+                                                    LltCirculationHandle held, int y,
+                                                    double plotScale) {
     LltSolver s;
     SetUpDragRecord(s, in);
-    return RefitSeries(s, in, held, y, true);
+    return RefitSeries(s, in, held, y, plotScale, true);
 }
 
 std::vector<LltWrite> LltChordDesignCirculationDrag(const LltChordDesignInputs& in,
-                                                    LltCirculationHandle held, int y) {
+                                                    LltCirculationHandle held, int y,
+                                                    double plotScale) {
     LltSolver s;
     SetUpDragRecord(s, in);
-    return RefitSeries(s, in, held, y, !A1Given(in.circulationMode));
+    return RefitSeries(s, in, held, y, plotScale, !A1Given(in.circulationMode));
 }
 
-double LltTwistDesignCirculationScale(const LltTwistDesignInputs& in) {
+LltSeries LltTwistDesignSeries(const LltTwistDesignInputs& in) {
     LltSolver s;
     SetUpDragRecord(s, in);
-    return FirstCoefficientOf(s, in);
+    return {FirstCoefficientOf(s, in), in.a3, in.a5};
 }
 
-double LltChordDesignCirculationScale(const LltChordDesignInputs& in) {
+LltSeries LltChordDesignSeries(const LltChordDesignInputs& in) {
     LltSolver s;
     SetUpDragRecord(s, in);
-    return FirstCoefficientOf(s, in);
+    return {FirstCoefficientOf(s, in), in.a3, in.a5};
+}
+
+LltSeries LltSeriesOf(const LltSolver& s, double circulationMode) {
+    return {A1Given(circulationMode) ? s.a1 : s.a1FromCl, s.a3, s.a5};
+}
+
+namespace {
+
+// The same series, but for the last bits of a coefficient that two ways of computing it may give.
+bool SameSeries(const LltSeries& a, const LltSeries& b) {
+    const auto same = [](double u, double v) {
+        return std::fabs(u - v) <= 1e-12 * std::fmax(std::fabs(u), std::fabs(v));
+    };
+    return same(a.first, b.first) && same(a.a3, b.a3) && same(a.a5, b.a5);
+}
+
+}  // namespace
+
+void LltCirculationPlotScale::Press(const LltSeries& atPress) {
+    const double shown = For(atPress);
+    scale_ = std::isfinite(shown) ? shown : atPress.first;
+    dragging_ = true;
+    left_.reset();
+}
+
+void LltCirculationPlotScale::Release(const LltSeries& left) {
+    if (!dragging_) return;
+    dragging_ = false;
+    left_ = left;
+}
+
+double LltCirculationPlotScale::For(const LltSeries& series) const {
+    if (dragging_ || (left_ && SameSeries(*left_, series))) return scale_;
+    return std::numeric_limits<double>::quiet_NaN();
 }
 
 std::array<double, 3> LltSectionColumns(double s1, double s2, double s3) {
@@ -276,7 +363,7 @@ std::vector<LltHandleMove> LltTwistDesignChordDrag(double span, double s1, doubl
     const std::array<double, 3> columns = LltSectionColumns(s1, s2, s3);
     const LltInput inputs[] = {LltInput::ChordB, LltInput::ChordC, LltInput::ChordD};
     std::vector<LltHandleMove> moves;
-    if (!kLltChordRows.Contain(y)) return moves;
+    y = HeldRow(kLltChordRows, y);
     for (int k = 0; k < 3; ++k) {
         if ((held & luvo::DragHandle(k)) == 0) continue;
         const double chord = span * 0.5 * y * 0.006666666666666667;
@@ -291,7 +378,7 @@ std::vector<LltHandleMove> LltChordDesignTwistDrag(double s1, double s2, double 
     const std::array<double, 3> columns = LltSectionColumns(s1, s2, s3);
     const LltInput inputs[] = {LltInput::AngleB, LltInput::AngleC, LltInput::AngleD};
     std::vector<LltHandleMove> moves;
-    if (!kLltTwistRows.Contain(y)) return moves;
+    y = HeldRow(kLltTwistRows, y);
     for (int k = 0; k < 3; ++k) {
         if ((held & luvo::DragHandle(k)) == 0) continue;
         // The handle of D always stands at the tip, whatever the lengths add up to.

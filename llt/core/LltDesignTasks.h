@@ -12,7 +12,10 @@
 // any other value the lift coefficient.
 
 #include <array>
+#include <cmath>
+#include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -68,15 +71,25 @@ struct LltChordDesignResult {
     // Texts of the result labels; `rootAngle` is written in the lift mode only.
     std::string area, meanChord, aspectRatio, rootAngleText, lift, inducedDrag, kFactor;
 
+    // True when the wing found has a chord below zero somewhere: it is no wing, whatever area
+    // its chords add up to, and the window must say so.
+    bool negativeChord = false;
+
     // True when in the lift mode no root angle gives the twist the area b²/Lambda: the area label
     // then shows the wing's own area, and the window must say so.
     bool AreaMissed() const { return liftMode && !search.reached; }
+
+    // What the chord design's first status field says about this wing, or nullptr when the wing
+    // is sound. A negative chord goes first: it makes the area meaningless.
+    const char* Complaint() const;
 };
 
 LltChordDesignResult LltRunChordDesign(const LltChordDesignInputs& in);
 
 // What the chord design's first status field says when no root angle gives the area.
 extern const char* const kLltAreaMissedStatus;
+// What it says when the wing found has a negative chord somewhere.
+extern const char* const kLltNegativeChordStatus;
 
 // ---- drags ----
 // A press picks the handles by the rules below; they follow the pointer until the release.
@@ -88,24 +101,55 @@ enum class LltCirculationHandle { None, Root, Station41, Station30 };
 // pixels of the handle's column.
 LltCirculationHandle LltPickCirculationHandle(int x, int y);
 
-// One motion step with a button held over the circulation plot: the texts ("%2.2f") written, in
-// this order, into the lift coefficient, a1, a3 and a5 fields. The held handle takes the
-// circulation -y A / 60 while the pointer is within the plot's height above the axis, and the
-// series is refitted through the three handles; with no handle held, or the pointer beyond that
-// height, the unchanged values are refitted.
-std::vector<LltWrite> LltTwistDesignCirculationDrag(const LltTwistDesignInputs& in,
-                                                    LltCirculationHandle held, int y);
+// One motion step with a button held over the circulation plot: the texts written, in this
+// order, into the lift coefficient, a1, a3 and a5 fields, each with as many decimals as its field
+// takes (at most six). The held handle takes the circulation -y S / 60, S the plot's scale
+// (`plotScale`, or the first coefficient A of the inputs when it is not finite), with y held
+// within the plot's height above the axis: a drag that leaves the plot stops at its edge. The
+// series is refitted through the three handles; with no handle held the unchanged values are.
+std::vector<LltWrite> LltTwistDesignCirculationDrag(
+    const LltTwistDesignInputs& in, LltCirculationHandle held, int y,
+    double plotScale = std::numeric_limits<double>::quiet_NaN());
 // As above for the chord design. In the a1 variant the lift coefficient field is not written:
 // the working record knows no aspect ratio there, and the field is neither used nor shown in
 // that mode.
-std::vector<LltWrite> LltChordDesignCirculationDrag(const LltChordDesignInputs& in,
-                                                    LltCirculationHandle held, int y);
+std::vector<LltWrite> LltChordDesignCirculationDrag(
+    const LltChordDesignInputs& in, LltCirculationHandle held, int y,
+    double plotScale = std::numeric_limits<double>::quiet_NaN());
 
-// The first coefficient of the series that the fields give, by which the circulation plot
-// divides gamma. A circulation drag works from the fields at its press, and the plot keeps this
-// scale of the press until the release, so that the dragged handle stays under the pointer.
-double LltTwistDesignCirculationScale(const LltTwistDesignInputs& in);
-double LltChordDesignCirculationScale(const LltChordDesignInputs& in);
+// The circulation series gamma = A sin(theta) + a3 sin(3 theta) + a5 sin(5 theta) of a design
+// window: its first coefficient A (a1, or the one of the lift coefficient) and a3, a5.
+struct LltSeries {
+    double first = 0;
+    double a3 = 0;
+    double a5 = 0;
+};
+// The series that the fields give; its first coefficient is the circulation plot's own scale.
+LltSeries LltTwistDesignSeries(const LltTwistDesignInputs& in);
+LltSeries LltChordDesignSeries(const LltChordDesignInputs& in);
+// The series of a design window's record (mode 1.0: a1 given).
+LltSeries LltSeriesOf(const LltSolver& s, double circulationMode);
+
+// The scale of a design window's circulation plot (the value by which it divides gamma) while a
+// circulation drag holds it. A drag takes the scale the plot shows at its press and keeps it
+// through every step, so that the held handle stays under the pointer however the refit changes
+// the first coefficient; after the release the plot keeps it as long as the series is the one
+// the drag left, so that the handles stay where they were let go, through repaints and the next
+// drag. Any other series is drawn in its own scale again.
+class LltCirculationPlotScale {
+  public:
+    // A drag's first step, with the series at its press.
+    void Press(const LltSeries& atPress);
+    // The release, with the series that the drag left in the fields.
+    void Release(const LltSeries& left);
+    // The plot's scale for this series: the one held, or not finite for the series' own.
+    double For(const LltSeries& series) const;
+
+  private:
+    double scale_ = std::numeric_limits<double>::quiet_NaN();
+    bool dragging_ = false;
+    std::optional<LltSeries> left_;
+};
 
 // A handle that a drag moved: the text for its field, and the top-left corner of the 4 x 4 mark
 // that the drag draws at the pointer after the write.

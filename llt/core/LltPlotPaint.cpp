@@ -265,6 +265,33 @@ luvo::PlotTextLayout ChordPlotLayout(Plot& p, double b, double cA, double captio
     return layout;
 }
 
+// The chord result plot's vertical axis ends 25 pixels below the span axis. Its top is 90
+// pixels above it; in true scale it reaches up to the tick of the largest chord, as far as that
+// tick's label and the caption above it still fit on the canvas (130 pixels above the axis).
+constexpr double kChordResultBottom = 25.0;
+constexpr double kChordResultTrueScaleTop = -110.0;
+
+bool OnChordResultAxis(double tick) {
+    return std::isfinite(tick) && tick >= kChordResultTrueScaleTop;
+}
+
+double ChordResultAxisTop(bool trueScale, double l) {
+    if (!trueScale || !std::isfinite(l)) return -90.0;
+    return std::fmin(-90.0, std::fmax(-200.0 * l, kChordResultTrueScaleTop));
+}
+
+// The chord curve from the tip to the root, a chord of `length` [m] `pixels` high, upwards. A chord
+// beyond the axis (a negative one, or one too long for the true scale) is drawn at its end; a chord
+// that is not finite leaves its two segments out.
+void ChordResultCurve(Plot& p, const LltSolver& s, double pixels, double length, double top) {
+    if (!UsableScale(length)) return;
+    const auto row = [&](int i) {
+        const double r = -pixels * s.chord[i] / length;
+        return std::isfinite(r) ? std::fmin(std::fmax(r, top), kChordResultBottom) : r;
+    };
+    for (int i = 0; i <= 50; ++i) p.Line(StationX(s, i), row(i), StationX(s, i + 1), row(i + 1));
+}
+
 }  // namespace
 
 void PaintCirculationPlot(luvo::PlotPainter& painter, const LltSolver& s, double inputMode,
@@ -589,9 +616,12 @@ void PaintChordResultPlot(luvo::PlotPainter& painter, const LltSolver& s, double
     Plot p(painter);
     const double h = s.span / 2.0;
     const double m = s.chordMax;
+    const double l = m / h;
+    const bool trueScale = chordScaling != 1.0;
+    const double top = ChordResultAxisTop(trueScale, l);
     p.Origin(45, 130);
     p.Pen(PlotPen::Axis());
-    p.UpAxis(0, -90, 25);
+    p.UpAxis(0, top, 25);
     p.SpanAxisWithArrow();
     p.SpanTicks();
 
@@ -599,37 +629,35 @@ void PaintChordResultPlot(luvo::PlotPainter& painter, const LltSolver& s, double
     p.Number("%2.1f", s.span / 4.0, 93, 4);
     p.Number("%2.1f", s.span / 2.0, 193, 4);
     p.Text("y", 215, 4);
-    const double l = m / h;
     // In true scale the top label's row (12 pixels high) climbs with the chord; where it would
-    // run into the caption, the caption stands just above it.
+    // run into the caption, the caption stands just above it. So it does above an axis that
+    // reaches higher than usual, which would otherwise run through it.
     const double topRow = -200.0 * l - 7.0;
-    const bool captionInTheWay = chordScaling != 1.0 && topRow < -93.0 && topRow + 12.0 > -105.0;
-    p.Text("Profiltiefe [m]", -30, captionInTheWay ? topRow - 13.0 : -105.0);
+    const bool captionInTheWay =
+        trueScale && OnChordResultAxis(-200.0 * l) && topRow < -93.0 && topRow + 12.0 > -105.0;
+    const double captionRow = top < -90.0 ? top - 20.0 : captionInTheWay ? topRow - 13.0 : -105.0;
+    p.Text("Profiltiefe [m]", -30, captionRow);
 
-    if (chordScaling == 1.0) {
+    if (!trueScale) {
         // Not to scale: the largest chord reaches 80 pixels.
         for (int k = -80; k <= -20; k += 20) p.LeftTick(k);
         p.QuarterLabels("%2.1f", m, -21);
         p.Pen(PlotPen::Grey());
-        ScaledCurve(p, s, s.chord, 0, 80.0, m);
+        ChordResultCurve(p, s, 80.0, m, top);
         return;
     }
 
-    // True scale: the chord upwards in the scale of the span.
-    p.LeftTick(-200.0 * l);
-    p.LeftTick(-150.0 * l);
-    p.LeftTick(-100.0 * l);
-    p.LeftTick(-50.0 * l);
-    p.Number("%2.2f", m, -28, -200.0 * l - 7);
-    p.Number("%2.2f", 0.75 * m, -28, -150.0 * l - 7);
-    p.Number("%2.2f", 0.5 * m, -28, -100.0 * l - 7);
-    p.Number("%2.2f", 0.25 * m, -28, -50.0 * l - 7);
+    // True scale: the chord upwards in the scale of the span; ticks and labels where they lie on
+    // the axis.
+    for (int q = 4; q >= 1; --q) {
+        const double tick = -50.0 * q * l;
+        if (!OnChordResultAxis(tick)) continue;
+        p.LeftTick(tick);
+        p.Number("%2.2f", 0.25 * q * m, -28, tick - 7);
+    }
     p.Text("0", -16, -7);
     p.Pen(PlotPen::Grey());
-    for (int i = 0; i <= 50; ++i) {
-        p.Line(StationX(s, i), -200.0 * s.chord[i] / h, StationX(s, i + 1),
-               -200.0 * s.chord[i + 1] / h);
-    }
+    ChordResultCurve(p, s, 200.0, h, top);
 }
 
 void PaintCirculationLiftPlot(luvo::PlotPainter& painter, const LltSolver& s) {

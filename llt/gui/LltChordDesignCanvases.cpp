@@ -10,7 +10,7 @@ const wxPoint kTwistOrigin(45, 90);
 }  // namespace
 
 void LltChordDesignCirculationCanvas::OnMouse(wxMouseEvent& event) {
-    CirculationMouse(event, LltChordDesignCirculationDrag, LltChordDesignCirculationScale);
+    CirculationMouse(event, LltChordDesignCirculationDrag, LltChordDesignSeries);
 }
 
 void LltChordDesignTwistCanvas::OnPaint(wxPaintEvent&) {

@@ -11,7 +11,11 @@ namespace {
 
 const wxString kInputStatus = wxS("Eingabe der Parameter");
 
-wxString AreaMissedStatus() { return wxString::FromUTF8(kLltAreaMissedStatus); }
+// The texts that say the wing shown is no sound result.
+bool IsComplaint(const wxString& status) {
+    return status == wxString::FromUTF8(kLltAreaMissedStatus) ||
+           status == wxString::FromUTF8(kLltNegativeChordStatus);
+}
 
 // `self`: the window being built, which the module's reference may name.
 LltTaskFrameSetup Setup(const LltChordDesignFrame* self) {
@@ -177,22 +181,23 @@ LltChordDesignInputs LltChordDesignFrame::ReadInputs() const {
 }
 
 void LltChordDesignFrame::SetInputStatus(const wxString& text) {
-    SetStatusText(areaMissed_ ? AreaMissedStatus() : text, 0);
+    SetStatusText(complaint_.empty() ? text : complaint_, 0);
 }
 
 LltTaskFrame::Accepted LltChordDesignFrame::ComputeAccepted() {
     const LltChordDesignInputs in = ReadInputs();
     const LltChordDesignResult r = LltRunChordDesign(in);
-    areaMissed_ = r.AreaMissed();
+    complaint_ = r.Complaint() != nullptr ? wxString::FromUTF8(r.Complaint()) : wxString();
 
     SetResultTexts(wxString::FromUTF8(r.area), wxString::FromUTF8(r.meanChord),
                    wxString::FromUTF8(r.aspectRatio), wxString::FromUTF8(r.lift),
                    wxString::FromUTF8(r.inducedDrag), wxString::FromUTF8(r.kFactor));
     if (r.liftMode) rootAngleLabel->SetLabel(wxString::FromUTF8(r.rootAngleText));
-    // A wing that misses its area is never shown without saying so.
-    if (areaMissed_) {
-        SetStatusText(AreaMissedStatus(), 0);
-    } else if (GetStatusBar()->GetStatusText(0) == AreaMissedStatus()) {
+    // A wing with a negative chord, or one that misses its area, is never shown without saying
+    // so.
+    if (!complaint_.empty()) {
+        SetStatusText(complaint_, 0);
+    } else if (IsComplaint(GetStatusBar()->GetStatusText(0))) {
         SetStatusText(kInputStatus, 0);
     }
 
@@ -207,7 +212,8 @@ LltTaskFrame::Accepted LltChordDesignFrame::ComputeAccepted() {
 void LltChordDesignFrame::DrawPlots(const LltSolver& s, const LltChordDesignInputs& in,
                                     double rootAngle, double scaling) {
     circulationCanvas->DrawWith([&](wxDC& dc) {
-        LltPaintDesignCirculation(dc, s, in.circulationMode, heldCirculationScale);
+        LltPaintDesignCirculation(dc, s, in.circulationMode,
+                                  circulationScale.For(LltSeriesOf(s, in.circulationMode)));
     });
     twistCanvas->DrawWith([&](wxDC& dc) { LltPaintChordDesignTwist(dc, s, rootAngle, in); });
     chordCanvas->DrawWith([&](wxDC& dc) { LltPaintChordDesignChord(dc, s, scaling); });

@@ -25,8 +25,8 @@ class LltChordDesignFrame : public LltChordDesignHost {
     // The fourteen fields as numbers (a text without a leading number reads as 0) and the mode.
     LltChordDesignInputs ReadInputs() const override;
 
-    // Sets the first status field, unless the results shown belong to a root-angle search that
-    // failed: then the failure text stays.
+    // Sets the first status field, unless the results shown are no sound wing (a negative chord,
+    // or a root-angle search that failed): then the text that says so stays.
     void SetInputStatus(const wxString& text) override;
 
     wxPanel* panel = nullptr;
@@ -65,8 +65,8 @@ class LltChordDesignFrame : public LltChordDesignHost {
     void DrawPlots(const LltSolver& s, const LltChordDesignInputs& in, double rootAngle,
                    double scaling);
 
-    // The wing shown misses the area its aspect ratio asks for.
-    bool areaMissed_ = false;
+    // What the status line says about the wing shown; empty when it is sound.
+    wxString complaint_;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -3,8 +3,6 @@
 // task window (recomputation, the last accepted plots, status line, the field of each input, into
 // which a drag writes) and the inputs that its fields and radio boxes hold.
 
-#include <limits>
-
 #include "llt/core/LltDesignTasks.h"
 #include "llt/gui/LltTaskFrame.h"
 
@@ -13,9 +11,8 @@ class LltChordDesignHost : public LltTaskFrame {
     // The fourteen fields as numbers (a text without a leading number reads as 0) and the mode.
     virtual LltChordDesignInputs ReadInputs() const = 0;
 
-    // While a circulation drag runs: the first coefficient at its press, by which the circulation
-    // plot divides gamma until the release; not finite otherwise.
-    double heldCirculationScale = std::numeric_limits<double>::quiet_NaN();
+    // The circulation plot's scale while a circulation drag holds it.
+    LltCirculationPlotScale circulationScale;
 
   protected:
     using LltTaskFrame::LltTaskFrame;

@@ -3,7 +3,7 @@
 // drags write the texts the method's drag relations give (llt/core/LltDesignTasks.h) for the
 // handles that their press picked.
 
-#include <limits>
+#include <algorithm>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -56,10 +56,11 @@ class LltTaskCanvas : public luvo::TaskCanvas<Frame> {
 
 // A circulation plot of a design window (device origin (50, 110)) with its three red handles.
 // A drag works from the fields as they were at its press: every step refits the series from
-// those, with only the held handle moved to the pointer, and the plot keeps the scale of the
-// press until the release. The handle so ends under the pointer and the other two stay, however
-// many motions the toolkit merged; refitting from the rounded texts of the previous step would
-// drift with every motion. `Frame` also holds heldCirculationScale.
+// those, with only the held handle moved to the pointer (held within the plot's height above the
+// axis), and the plot keeps the scale it showed at the press (LltCirculationPlotScale), also
+// after the release while the series is the one the drag left. The handle so ends under the
+// pointer and the other two stay, however many motions the toolkit merged; refitting from the
+// texts of the previous step would drift with every motion. `Frame` also holds circulationScale.
 template <class Frame>
 class LltCirculationCanvas : public LltTaskCanvas<Frame> {
   public:
@@ -72,30 +73,32 @@ class LltCirculationCanvas : public LltTaskCanvas<Frame> {
         return this->PickCirculationHandle(at - wxPoint(50, 110));
     }
 
-    // One mouse event: `refit(inputs, held, y)` gives the texts of a step, `scale(inputs)` the
-    // plot's scale.
-    template <class Refit, class Scale>
-    void CirculationMouse(const wxMouseEvent& event, Refit refit, Scale scale) {
-        if (event.ButtonDown()) EndDrag();
+    // One mouse event: `refit(inputs, held, y, plotScale)` gives the texts of a step,
+    // `series(inputs)` the circulation series of the inputs.
+    template <class Refit, class Series>
+    void CirculationMouse(const wxMouseEvent& event, Refit refit, Series series) {
+        if (event.ButtonDown()) EndDrag(series);
         if (this->IsDragStep(event)) {
             if (!press_) {
                 // The first step reads the fields, after whatever the press itself set off.
                 press_ = this->frame_.ReadInputs();
-                this->frame_.heldCirculationScale = scale(*press_);
+                pressSeries_ = series(*press_);
+                this->frame_.circulationScale.Press(pressSeries_);
             }
             const int y = event.GetPosition().y - 110;
             const LltCirculationHandle held = this->HeldCirculationHandle();
             // Up to four writes, each checked and recomputed at once.
-            this->WriteFields(refit(*press_, held, y));
+            this->WriteFields(
+                refit(*press_, held, y, this->frame_.circulationScale.For(pressSeries_)));
             this->frame_.SetInputStatus(wxS("Eingabe der Zirkulations-Parameter"));
-            // The written coefficients have two decimals: the held handle's mark goes where the
-            // pointer set it.
-            if (!this->Stopped() && held != LltCirculationHandle::None && -110 <= y && y <= 0) {
-                this->DrawHandleMark({MarkColumn(held), y - 2}, wxPoint(50, 110), *wxRED_PEN,
-                                     *wxWHITE_BRUSH);
+            // The held handle's mark goes where the pointer set it, at the plot's edge when the
+            // pointer has left the plot.
+            if (!this->Stopped() && held != LltCirculationHandle::None) {
+                this->DrawHandleMark({MarkColumn(held), std::min(std::max(y, -110), 0) - 2},
+                                     wxPoint(50, 110), *wxRED_PEN, *wxWHITE_BRUSH);
             }
         }
-        if (event.ButtonUp() || this->Stopped()) EndDrag();
+        if (event.ButtonUp() || this->Stopped()) EndDrag(series);
     }
 
   private:
@@ -106,13 +109,15 @@ class LltCirculationCanvas : public LltTaskCanvas<Frame> {
                                                       : 119;
     }
 
-    // The plot takes the scale of the series that the drag left.
-    void EndDrag() {
+    // The plot keeps the drag's scale for the series that the drag left.
+    template <class Series>
+    void EndDrag(Series series) {
         if (!press_) return;
         press_.reset();
-        this->frame_.heldCirculationScale = std::numeric_limits<double>::quiet_NaN();
+        this->frame_.circulationScale.Release(series(this->frame_.ReadInputs()));
         this->frame_.RedrawLastAccepted();
     }
 
     std::optional<Inputs> press_;
+    LltSeries pressSeries_;
 };

@@ -8,7 +8,7 @@ const wxPoint kChordOrigin(50, 75);
 }  // namespace
 
 void LltTwistDesignCirculationCanvas::OnMouse(wxMouseEvent& event) {
-    CirculationMouse(event, LltTwistDesignCirculationDrag, LltTwistDesignCirculationScale);
+    CirculationMouse(event, LltTwistDesignCirculationDrag, LltTwistDesignSeries);
 }
 
 luvo::DragHandles LltTwistDesignChordCanvas::PickHandles(wxPoint at) {

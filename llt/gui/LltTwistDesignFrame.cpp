@@ -187,7 +187,8 @@ LltTaskFrame::Accepted LltTwistDesignFrame::ComputeAccepted() {
 void LltTwistDesignFrame::DrawPlots(const LltSolver& s, const LltTwistDesignInputs& in,
                                     double scaling) {
     circulationCanvas->DrawWith([&](wxDC& dc) {
-        LltPaintDesignCirculation(dc, s, in.circulationMode, heldCirculationScale);
+        LltPaintDesignCirculation(dc, s, in.circulationMode,
+                                  circulationScale.For(LltSeriesOf(s, in.circulationMode)));
     });
     chordCanvas->DrawWith([&](wxDC& dc) { LltPaintTwistDesignChord(dc, s, in); });
     twistCanvas->DrawWith([&](wxDC& dc) { LltPaintTwistDesignTwist(dc, s, scaling); });

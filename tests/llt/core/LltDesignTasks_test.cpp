@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -59,6 +60,28 @@ std::vector<std::string> TextsOf(const std::vector<LltWrite>& writes) {
     std::vector<std::string> out;
     for (const LltWrite& w : writes) out.push_back(w.text);
     return out;
+}
+
+// The texts of a circulation fit: each reads as its value to within half a unit of its last
+// decimal, with two to six decimals in at most the 8 characters that the coefficient and lift
+// fields take, trailing zeros beyond two dropped.
+void ExpectFitTexts(const std::vector<LltWrite>& writes, const std::vector<double>& values) {
+    ASSERT_EQ(writes.size(), values.size());
+    for (size_t i = 0; i < values.size(); ++i) {
+        const std::string& t = writes[i].text;
+        SCOPED_TRACE(t);
+        const size_t point = t.find('.');
+        ASSERT_NE(point, std::string::npos);
+        const size_t decimals = t.size() - point - 1;
+        EXPECT_GE(decimals, 2u);
+        EXPECT_LE(decimals, 6u);
+        EXPECT_LE(t.size(), 8u);
+        if (decimals > 2) {
+            EXPECT_NE(t.back(), '0');
+        }
+        EXPECT_NEAR(luvo::ParseLeadingNumber(t), values[i],
+                    0.5 * std::pow(10.0, -double(decimals)));
+    }
 }
 
 TEST(LltTwistDesignRun, DefaultsInBothModes) {
@@ -198,18 +221,26 @@ TEST(LltChordDesignRun, DefaultsInBothModes) {
     EXPECT_EQ(a1.record->twistA, 5.0);
 }
 
-// The chord design meets its area b²/Lambda, or says that it cannot and shows the area it has.
+// The chord design meets its area b²/Lambda, or says that it cannot and shows the area it has;
+// a wing found with a chord below zero somewhere is no wing whatever its area, and says so
+// first.
 TEST(LltChordDesignRun, AreaMetOrReported) {
     struct Case {
         const char* name;
-        double span, lift, aspectRatio;
+        double span, lift, aspectRatio, angleD;
         bool missed;
+        bool negative;
         const char* area;
     };
     const Case cases[] = {
-        {"defaults", 15, 0.3, 6, false, "37.500"},
-        {"span 2", 2, 0.6, 8, false, "0.500"},
-        {"no lift", 15, 0.0, 6, true, "0.000"},
+        {"defaults", 15, 0.3, 6, -1.5, false, false, "37.500"},
+        {"span 2", 2, 0.6, 8, -1.5, false, false, "0.500"},
+        {"no lift", 15, 0.0, 6, -1.5, true, false, "0.000"},
+        // The twist's tip lies 20 degrees below the root: the area is met with chords of both
+        // signs.
+        {"span 2, -20 degrees at D", 2, 0.6, 8, -20, false, true, "0.500"},
+        // Nearly no lift: the chords that give the area change sign where the denominator does.
+        {"span 2, CL 0.001", 2, 0.001, 8, -1.5, false, true, "0.500"},
     };
     luvo::test::TempDir dir;
     for (const Case& c : cases) {
@@ -218,17 +249,24 @@ TEST(LltChordDesignRun, AreaMetOrReported) {
         in.span = c.span;
         in.liftCoefficient = c.lift;
         in.aspectRatio = c.aspectRatio;
+        in.angleD = c.angleD;
         const LltChordDesignResult r = LltRunChordDesign(in);
         EXPECT_EQ(r.AreaMissed(), c.missed);
+        EXPECT_EQ(r.negativeChord, c.negative);
+        const char* complaint = c.negative ? kLltNegativeChordStatus
+                                : c.missed ? kLltAreaMissedStatus
+                                           : nullptr;
+        EXPECT_EQ(r.Complaint(), complaint);
         EXPECT_EQ(r.area, c.area);
         EXPECT_EQ(r.lift, FormatNumber("%.3f", c.lift));
         // The chord file holds the wing shown: its summary's area, and the chord rows that
-        // integrate to it.
+        // integrate to it, negative ones where the status says so.
         const std::string path = dir.file("tiefe.dat");
         ASSERT_TRUE(r.record->WriteChordFile(path));
         const std::vector<std::string> lines = llt_test::Lines(luvo::test::ReadFileBytes(path));
         const double target = c.span * c.span / c.aspectRatio;
         double half = 0, lastY = 0, lastChord = 0;  // the tip: y = b/2, chord 0
+        double smallest = 0;
         bool first = true;
         for (const std::string& line : lines) {
             const std::vector<double> row = llt_test::Row(line);
@@ -240,7 +278,9 @@ TEST(LltChordDesignRun, AreaMetOrReported) {
             half += 0.5 * (row[2] + lastChord) * (lastY - row[1]);
             lastY = row[1];
             lastChord = row[2];
+            smallest = std::min(smallest, row[2]);
         }
+        EXPECT_EQ(smallest < 0, c.negative) << smallest;
         if (!c.missed) {
             EXPECT_NEAR(2 * half, target, 0.005 * target);
         } else {
@@ -248,11 +288,15 @@ TEST(LltChordDesignRun, AreaMetOrReported) {
         }
     }
 
-    // The same inputs in the a1 mode search nothing.
+    // The same inputs in the a1 mode search nothing; a tip 20 degrees below a root of 5 has a
+    // negative angle, and with it a negative chord.
     LltChordDesignInputs in = ChordDesignWindowInputs();
     in.liftCoefficient = 0;
     in.circulationMode = 1.0;
     EXPECT_FALSE(LltRunChordDesign(in).AreaMissed());
+    EXPECT_EQ(LltRunChordDesign(in).Complaint(), nullptr);
+    in.angleD = -20;
+    EXPECT_EQ(LltRunChordDesign(in).Complaint(), kLltNegativeChordStatus);
 }
 
 TEST(LltChordDesignRun, FirstCoefficientZeroShowsDashes) {
@@ -294,7 +338,6 @@ std::vector<LltWrite> ChordDesignCirculationAt(const LltChordDesignInputs& in, i
 }
 
 TEST(LltDesignDrag, CirculationDragRefitsThroughTheMovedHandle) {
-    // a1 mode with a first coefficient large enough that two decimals show the fit.
     LltTwistDesignInputs in = TwistDesignWindowInputs();
     in.circulationMode = 1.0;
     in.a1 = 0.6;
@@ -311,27 +354,36 @@ TEST(LltDesignDrag, CirculationDragRefitsThroughTheMovedHandle) {
         gamma[c.station == 51 ? 0 : c.station == 41 ? 1 : 2] = -c.y * in.a1 / 60.0;
         const std::array<double, 3> fit = SeriesThrough(gamma);
         const double aspectRatio = 64.0 / LltRunTwistDesign(in)->area;
-        const std::vector<std::string> expected = {
-            FormatNumber("%2.2f", LltPi * aspectRatio * fit[0] / 2), FormatNumber("%2.2f", fit[0]),
-            FormatNumber("%2.2f", fit[1]), FormatNumber("%2.2f", fit[2])};
         const std::vector<LltWrite> writes = TwistDesignCirculationAt(in, c.x, c.y);
         ASSERT_EQ(writes.size(), 4u);
         EXPECT_EQ(writes[0].input, LltInput::TotalLift);
         EXPECT_EQ(writes[1].input, LltInput::A1);
         EXPECT_EQ(writes[2].input, LltInput::A3);
         EXPECT_EQ(writes[3].input, LltInput::A5);
-        EXPECT_EQ(TextsOf(writes), expected);
+        ExpectFitTexts(writes, {LltPi * aspectRatio * fit[0] / 2, fit[0], fit[1], fit[2]});
+
+        // A plot that holds another scale S places the handle at -y S / 60.
+        gamma[c.station == 51 ? 0 : c.station == 41 ? 1 : 2] = -c.y * 0.8 / 60.0;
+        const std::array<double, 3> held = SeriesThrough(gamma);
+        ExpectFitTexts(
+            LltTwistDesignCirculationDrag(in, LltPickCirculationHandle(c.x, c.y), c.y, 0.8),
+            {LltPi * aspectRatio * held[0] / 2, held[0], held[1], held[2]});
     }
 }
 
 TEST(LltDesignDrag, CirculationDragOutsideTheHandlesRewritesTheSameSeries) {
     // The lift mode scales the handles with a1 = 2 CL / (pi Lambda) and writes it into the a1
-    // field too; with two decimals a coefficient of 0.004 becomes 0.00.
+    // field too; a coefficient of 0.004 keeps its digit, an unchanged "0.3" reads "0.30".
     LltTwistDesignInputs twist = TwistDesignWindowInputs();
     twist.a3 = 0.004;
     const double a1FromCl = 2 * 0.3 / (LltPi * (64.0 / 12.3));
-    EXPECT_EQ(TextsOf(TwistDesignCirculationAt(twist, 200, -50)),
-              (std::vector<std::string>{"0.30", FormatNumber("%2.2f", a1FromCl), "0.00", "0.00"}));
+    const std::vector<std::string> refitted = TextsOf(TwistDesignCirculationAt(twist, 200, -50));
+    ASSERT_EQ(refitted.size(), 4u);
+    EXPECT_EQ(refitted[0], "0.30");
+    EXPECT_EQ(refitted[1].size(), 8u);
+    EXPECT_NEAR(luvo::ParseLeadingNumber(refitted[1]), a1FromCl, 2e-6);
+    EXPECT_EQ(refitted[2], "0.004");
+    EXPECT_EQ(refitted[3], "0.00");
     // With a3 = a5 = 0 the root handle at 60 pixels is gamma = a1FromCl, the value it already
     // has; any other height changes the coefficients.
     twist.a3 = 0;
@@ -344,7 +396,7 @@ TEST(LltDesignDrag, CirculationDragOutsideTheHandlesRewritesTheSameSeries) {
     LltChordDesignInputs chord = ChordDesignWindowInputs();
     chord.liftCoefficient = 0.8;
     EXPECT_EQ(TextsOf(ChordDesignCirculationAt(chord, -20, -50)),
-              (std::vector<std::string>{"0.80", FormatNumber("%2.2f", 1.6 / (LltPi * 6)), "0.00",
+              (std::vector<std::string>{"0.80", FormatNumber("%.6f", 1.6 / (LltPi * 6)), "0.00",
                                         "0.00"}));
 
     // Chord design, a1 variant: the lift coefficient is not written (the working record has no
@@ -431,9 +483,10 @@ TEST(LltDesignDrag, TwistHandlesOfTheChordDesign) {
 }
 
 // The handles picked at the press move to the pointer's height wherever the pointer is across
-// the plot, together when they share a column, and only while it stays within their rows; the
-// circulation handle likewise takes the pointer only within the plot's height above the axis.
-TEST(LltDesignDrag, HeldHandlesFollowThePointerWithinTheirRows) {
+// the plot, together when they share a column; a pointer beyond their rows holds them at the
+// nearest edge of the rows, where the drag stops. The circulation handle likewise stops at the
+// plot's height above the axis, or on the axis.
+TEST(LltDesignDrag, HeldHandlesFollowThePointerAndStopAtTheEdge) {
     using P = std::vector<std::pair<LltInput, std::string>>;
     auto texts = [](const std::vector<LltHandleMove>& moves) {
         P out;
@@ -444,14 +497,25 @@ TEST(LltDesignDrag, HeldHandlesFollowThePointerWithinTheirRows) {
     ASSERT_EQ(b, luvo::DragHandle(0));
     EXPECT_EQ(texts(LltTwistDesignChordDrag(8, 50, 25, 25, b, 75)),
               (P{{LltInput::ChordB, "2.00"}}));
-    EXPECT_TRUE(LltTwistDesignChordDrag(8, 50, 25, 25, b, 91).empty());
+    // Span 8: the chord rows end at 90 pixels, 4 * 90 / 150 m; the axis is a chord of 0.
+    EXPECT_EQ(texts(LltTwistDesignChordDrag(8, 50, 25, 25, b, 91)),
+              (P{{LltInput::ChordB, "2.40"}}));
+    EXPECT_EQ(texts(LltTwistDesignChordDrag(8, 50, 25, 25, b, -300)),
+              (P{{LltInput::ChordB, "0.00"}}));
+    const std::vector<LltHandleMove> beyond = LltTwistDesignChordDrag(8, 50, 25, 25, b, 400);
+    ASSERT_EQ(beyond.size(), 1u);
+    EXPECT_EQ(beyond[0].markY, 88);
     EXPECT_TRUE(LltTwistDesignChordDrag(8, 50, 25, 25, 0, 45).empty());
     // B and C share a column when BC is 0: one press picks both.
     const luvo::DragHandles bc = LltPickSectionHandles(50, 0, 50, kLltTwistRows, 99, -10);
     EXPECT_EQ(bc, luvo::DragHandle(0) | luvo::DragHandle(1));
     EXPECT_EQ(texts(LltChordDesignTwistDrag(50, 0, 50, bc, -40)),
               (P{{LltInput::AngleB, "2.00"}, {LltInput::AngleC, "2.00"}}));
-    EXPECT_TRUE(LltChordDesignTwistDrag(50, 0, 50, bc, -61).empty());
+    // The twist rows: 3 degrees at their top (y = -60), -2 at their bottom (y = 40).
+    EXPECT_EQ(texts(LltChordDesignTwistDrag(50, 0, 50, bc, -61)),
+              (P{{LltInput::AngleB, "3.00"}, {LltInput::AngleC, "3.00"}}));
+    EXPECT_EQ(texts(LltChordDesignTwistDrag(50, 0, 50, bc, 200)),
+              (P{{LltInput::AngleB, "-2.00"}, {LltInput::AngleC, "-2.00"}}));
     // A press beside every column or outside the rows picks nothing.
     EXPECT_EQ(LltPickSectionHandles(50, 25, 25, kLltTwistRows, 125, 0), 0u);
     EXPECT_EQ(LltPickSectionHandles(50, 25, 25, kLltTwistRows, 100, 41), 0u);
@@ -463,9 +527,62 @@ TEST(LltDesignDrag, HeldHandlesFollowThePointerWithinTheirRows) {
         TextsOf(LltTwistDesignCirculationDrag(in, LltCirculationHandle::None, -30));
     EXPECT_NE(TextsOf(LltTwistDesignCirculationDrag(in, LltCirculationHandle::Root, -90)),
               unchanged);
-    EXPECT_EQ(TextsOf(LltTwistDesignCirculationDrag(in, LltCirculationHandle::Root, 5)), unchanged);
-    EXPECT_EQ(TextsOf(LltTwistDesignCirculationDrag(in, LltCirculationHandle::Root, -111)),
-              unchanged);
+    // Beyond the plot's height the root stops at 110 pixels, below the axis on it (gamma 0).
+    const auto top = TextsOf(LltTwistDesignCirculationDrag(in, LltCirculationHandle::Root, -110));
+    const auto axis = TextsOf(LltTwistDesignCirculationDrag(in, LltCirculationHandle::Root, 0));
+    EXPECT_NE(top, unchanged);
+    EXPECT_NE(axis, unchanged);
+    EXPECT_EQ(TextsOf(LltTwistDesignCirculationDrag(in, LltCirculationHandle::Root, -111)), top);
+    EXPECT_EQ(TextsOf(LltTwistDesignCirculationDrag(in, LltCirculationHandle::Root, -500)), top);
+    EXPECT_EQ(TextsOf(LltTwistDesignCirculationDrag(in, LltCirculationHandle::Root, 5)), axis);
+    EXPECT_EQ(TextsOf(LltTwistDesignCirculationDrag(in, LltCirculationHandle::Root, 300)), axis);
+}
+
+// The scale that a circulation drag holds: the series' own until a press, the press's through
+// the drag and after the release while the series is the one the drag left; another series
+// gives its own again, and the next press takes the scale shown then.
+TEST(LltDesignDrag, CirculationPlotScaleIsKeptForTheSeriesTheDragLeft) {
+    const LltSeries press{0.037, 0, 0};
+    const LltSeries left{0.027, -0.015, -0.007};
+    LltCirculationPlotScale scale;
+    EXPECT_TRUE(std::isnan(scale.For(press)));
+    scale.Press(press);
+    EXPECT_EQ(scale.For(press), 0.037);
+    EXPECT_EQ(scale.For(left), 0.037);  // every step of the drag
+    scale.Release(left);
+    EXPECT_EQ(scale.For(left), 0.037);
+    EXPECT_TRUE(std::isnan(scale.For(press)));
+    // The next drag from what the last one left keeps the plot as it stands.
+    scale.Press(left);
+    EXPECT_EQ(scale.For(left), 0.037);
+    scale.Release(left);
+    // A change of any coefficient drops it.
+    for (const LltSeries& other : {LltSeries{0.028, -0.015, -0.007}, LltSeries{0.027, 0, -0.007},
+                                   LltSeries{0.027, -0.015, 0.1}}) {
+        EXPECT_TRUE(std::isnan(scale.For(other)));
+    }
+    const LltSeries typed{0.05, 0, 0};
+    scale.Press(typed);
+    EXPECT_EQ(scale.For(typed), 0.05);
+
+    // The series of the fields and of the record they give agree, in both windows and modes.
+    for (const double mode : {0.0, 1.0}) {
+        SCOPED_TRACE(mode);
+        LltTwistDesignInputs twist = TwistDesignWindowInputs();
+        twist.circulationMode = mode;
+        twist.a3 = 0.01;
+        const LltSeries fromFields = LltTwistDesignSeries(twist);
+        const LltSeries fromRecord = LltSeriesOf(*LltRunTwistDesign(twist), mode);
+        EXPECT_EQ(fromFields.first, fromRecord.first);
+        EXPECT_EQ(fromFields.a3, fromRecord.a3);
+        LltChordDesignInputs chord = ChordDesignWindowInputs();
+        chord.circulationMode = mode;
+        chord.a5 = -0.01;
+        const LltSeries chordFields = LltChordDesignSeries(chord);
+        const LltSeries chordRecord = LltSeriesOf(*LltRunChordDesign(chord).record, mode);
+        EXPECT_EQ(chordFields.first, chordRecord.first);
+        EXPECT_EQ(chordFields.a5, chordRecord.a5);
+    }
 }
 
 }  // namespace

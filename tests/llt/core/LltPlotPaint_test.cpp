@@ -434,6 +434,61 @@ TEST(LltPlotPaint, ChordResultInBothScalings) {
     }
 }
 
+// A chord of either sign beyond the chord plot's axis (a wing with a negative chord, or one too
+// long for the true scale) is drawn at the axis's end; chords within it at their own rows. The
+// vertical axis reaches up to the true scale's largest chord as far as its label still fits on
+// the canvas (110 pixels above the span axis), and only ticks on it are labelled.
+TEST(LltPlotPaint, ChordResultStaysInsideItsAxes) {
+    struct Case {
+        const char* name;
+        double largest;  // chord at the root [m]; the half span is 1 m
+        double scaling;
+        int top;  // the vertical axis's top end
+        std::vector<std::string> labels;
+    };
+    const Case cases[] = {
+        {"true scale, too long", 3.5, 0.0, -110, {}},
+        {"true scale, above the arrow", 0.5, 0.0, -100, {"0.50", "0.38", "0.25", "0.12"}},
+        {"true scale, short", 0.2, 0.0, -90, {"0.20", "0.15", "0.10", "0.05"}},
+        {"not to scale", 3.5, 1.0, -90, {"3.5", "2.6", "1.8", "0.9"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LltSolver s;
+        s.SetStations(2.0);
+        // Negative from the tip inwards to station 20, then rising to the largest at the root.
+        for (int i = 0; i <= 51; ++i) s.chord[i] = i <= 20 ? -0.9 * i / 20.0 : c.largest * i / 51.0;
+        s.chordMax = c.largest;
+        RecordingPainter p;
+        PaintChordResultPlot(p, s, c.scaling);
+
+        // The vertical axis with its arrow at the top end.
+        const std::vector<Segment> axes = Segments(p, PlotPen::Axis());
+        EXPECT_NE(std::find(axes.begin(), axes.end(), Segment{0, c.top, 0, 25}), axes.end());
+        EXPECT_NE(std::find(axes.begin(), axes.end(), Segment{0, c.top, -5, c.top + 5}),
+                  axes.end());
+        std::vector<std::string> labels;
+        for (const DrawStep& t : p.Of(DrawStep::Text)) {
+            if (t.x1 == -28 || t.x1 == -21) labels.push_back(t.text);
+        }
+        EXPECT_EQ(labels, c.labels);
+
+        // Each station's row: 200 c / h pixels up in true scale, 80 c / m not to scale, held
+        // between the axis's ends.
+        const std::vector<Segment> grey = Segments(p, PlotPen::Grey(), false);
+        ASSERT_EQ(grey.size(), 51u);
+        for (int i = 0; i <= 50; ++i) {
+            for (int end = 0; end < 2; ++end) {
+                const double c0 = s.chord[i + end];
+                const double row = c.scaling == 1.0 ? -80.0 * c0 / c.largest : -200.0 * c0;
+                const double expected = std::min(std::max(row, double(c.top)), 25.0);
+                EXPECT_NEAR(end == 0 ? std::get<1>(grey[i]) : std::get<3>(grey[i]), expected, 1.0)
+                    << i + end;
+            }
+        }
+    }
+}
+
 TEST(LltPlotPaint, ZeroOrInfiniteScalesDrawAxesAndLabelsButNoCurve) {
     LltSolver s;
     s.SetStations(8);  // no circulation, no chord: gammaMax, caMax, chordMax and a1 are 0

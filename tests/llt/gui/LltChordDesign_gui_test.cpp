@@ -4,24 +4,32 @@
 
 #include <wx/dcclient.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <utility>
+#include <vector>
 
 #include "common/core/NumberText.h"
 #include "common/gui/WxNumber.h"
+#include "llt/core/LltPlotPaint.h"
 #include "llt/gui/LltChordDesignFrame.h"
 #include "llt/gui/LltModule.h"
 #include "tests/llt/gui/LltTaskWindowFixture.h"
+#include "tests/support/RecordingPainter.h"
 
 namespace {
 
 using namespace luvo::test;
+using llt_test::FitText;
 using llt_test::Lines;
 using llt_test::Row;
-using llt_test::TwoDecimals;
+using luvo::test::DrawStep;
+using luvo::test::RecordingPainter;
 
 const wxString kTitle =
     wxS("Entwurfsaufgabe - Vorgabe von Zirkulations- und Schränkungsverteilung");
 const wxString kAreaMissed = wxString::FromUTF8(kLltAreaMissedStatus);
+const wxString kNegativeChord = wxString::FromUTF8(kLltNegativeChordStatus);
 
 class LltChordDesignTest : public llt_test::TaskWindowTest<LltChordDesignFrame> {
   public:
@@ -164,11 +172,12 @@ TEST_F(LltChordDesignTest, TwistDragWritesTheRelativeAngles) {
 
 TEST_F(LltChordDesignTest, CirculationDragWritesTheCoefficients) {
     LltChordDesignFrame* f = Open();
-    // Lift variant: the root handle (plot origin (50, 110)) dragged down refits the series and
-    // writes the lift coefficient with the prescribed aspect ratio.
-    Drag(f->circulationCanvas, wxPoint(50, 50), wxPoint(50, 100), 2);
+    // Lift variant: the root handle (plot origin (50, 110)) dragged down by two pixels refits the
+    // series and writes the lift coefficient with the prescribed aspect ratio (a few pixels more
+    // give this twist a negative chord somewhere).
+    Drag(f->circulationCanvas, wxPoint(50, 50), wxPoint(50, 52), 2);
     for (wxTextCtrl* field : {f->liftCoefficientField, f->a1Field, f->a3Field, f->a5Field}) {
-        EXPECT_TRUE(TwoDecimals(field->GetValue())) << field->GetValue();
+        EXPECT_TRUE(FitText(field->GetValue())) << field->GetValue();
     }
     EXPECT_NE(f->liftCoefficientField->GetValue(), wxS("0.30"));
     EXPECT_EQ(f->liftLabel->GetLabel(),
@@ -182,7 +191,7 @@ TEST_F(LltChordDesignTest, CirculationDragWritesTheCoefficients) {
     Drag(f->circulationCanvas, wxPoint(50, 80), wxPoint(50, 80), 1);
     EXPECT_EQ(f->liftCoefficientField->GetValue(), wxS("0.7"));
     EXPECT_NE(f->a1Field->GetValue(), wxS("0.50"));
-    EXPECT_TRUE(TwoDecimals(f->a1Field->GetValue()));
+    EXPECT_TRUE(FitText(f->a1Field->GetValue()));
     EXPECT_DOUBLE_EQ(llt::currentSolver->a1, luvo::ToNumber(f->a1Field->GetValue()));
 }
 
@@ -260,6 +269,87 @@ TEST_F(LltChordDesignTest, AreaOutOfReachSaysSo) {
     EXPECT_EQ(f->rootAngleLabel->GetLabel(), wxS("4.10"));
     EXPECT_EQ(f->areaLabel->GetLabel(), wxS("37.500"));
     EXPECT_EQ(Status(f), wxS("Eingabe der Parameter"));
+}
+
+// Every grey line of the chord plot of this record, in both scalings, stays inside the plot's
+// axes as they were drawn: right of the vertical axis, left of the tip, and between that axis's
+// top and bottom ends.
+void ExpectChordPlotInsideItsAxes(const LltSolver& s) {
+    for (const double scaling : {0.0, 1.0}) {
+        SCOPED_TRACE(scaling);
+        RecordingPainter rec;
+        PaintChordResultPlot(rec, s, scaling);
+        int top = 0, bottom = 0;
+        for (const DrawStep& l : rec.LinesIn(luvo::PlotPen::Axis())) {
+            if (l.x1 == 0 && l.x2 == 0) {
+                top = std::min({top, l.y1, l.y2});
+                bottom = std::max({bottom, l.y1, l.y2});
+            }
+        }
+        ASSERT_LT(top, 0);
+        ASSERT_GT(bottom, 0);
+        const std::vector<DrawStep> grey = rec.LinesIn(luvo::PlotPen::Grey());
+        EXPECT_FALSE(grey.empty());
+        for (const DrawStep& l : grey) {
+            for (const auto& [x, y] : {std::pair{l.x1, l.y1}, std::pair{l.x2, l.y2}}) {
+                EXPECT_GE(x, 0);
+                EXPECT_LE(x, 200);
+                EXPECT_GE(y, top);
+                EXPECT_LE(y, bottom);
+            }
+        }
+    }
+}
+
+// A wing found with a chord below zero somewhere is no wing: the status line says so, whichever
+// mode found it, while the chord file holds it; its plot stays inside its axes. A wing without
+// one keeps the input status.
+TEST_F(LltChordDesignTest, ImpossibleWingIsNeverShownAsValid) {
+    LltChordDesignFrame* f = Open();
+    struct Case {
+        const char* name;
+        int mode;  // of the circulation radio box
+        std::vector<std::pair<wxTextCtrl*, const wxStringCharType*>> texts;
+        bool impossible;
+    };
+    const Case cases[] = {
+        {"span 2, -20 degrees at D",
+         0,
+         {{f->spanField, wxS("2")},
+          {f->liftCoefficientField, wxS("0.6")},
+          {f->aspectRatioField, wxS("8")},
+          {f->angleDField, wxS("-20")}},
+         true},
+        {"span 2, CL 0.001",
+         0,
+         {{f->angleDField, wxS("-1.5")}, {f->liftCoefficientField, wxS("0.001")}},
+         true},
+        {"span 2, CL 0.6", 0, {{f->liftCoefficientField, wxS("0.6")}}, false},
+        {"a1 mode, -20 degrees at D", 1, {{f->angleDField, wxS("-20")}}, true},
+        {"a1 mode, defaults", 1, {{f->angleDField, wxS("-1.5")}}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (f->circulationMode != c.mode) SelectRadio(f->circulationModeRadio, c.mode);
+        for (const auto& [field, text] : c.texts) SetText(field, text);
+        // The chords of the file as written.
+        double smallest = 0;
+        for (const std::string& line : Lines(FileBytes())) {
+            const std::vector<double> row = Row(line);
+            if (row.size() == 4) smallest = std::min(smallest, row[2]);
+        }
+        EXPECT_EQ(smallest < 0, c.impossible) << smallest;
+        if (c.impossible) {
+            EXPECT_EQ(Status(f), kNegativeChord);
+        } else {
+            EXPECT_EQ(Status(f), wxS("Eingabe der Parameter"));
+        }
+        ASSERT_TRUE(llt::currentSolver);
+        ExpectChordPlotInsideItsAxes(*llt::currentSolver);
+        // Moving over the twist plot does not hide it.
+        SendMouse(f->twistCanvas, wxEVT_MOTION, wxPoint(20, 20), false);
+        EXPECT_EQ(Status(f) == kNegativeChord, c.impossible);
+    }
 }
 
 TEST_F(LltChordDesignTest, TwistPlotPaintRecomputesNothing) {

@@ -2,9 +2,16 @@
 // window recomputes, and the release must still leave the fields at the pointer's last position.
 
 #include <wx/app.h>
+#include <wx/tooltip.h>
+#include <wx/uiaction.h>
 #include <wx/weakref.h>
 
+#include <array>
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "common/core/NumberText.h"
 #include "llt/core/LltDesignTasks.h"
@@ -23,8 +30,12 @@ class ScreenLltRealDrag : public GuiTest {
     void SetUp() override {
         GuiTest::SetUp();
         llt::currentSolver.reset();
+        // A tool tip popping up under the resting pointer must neither take a press nor cover a
+        // handle that a test reads from the screen.
+        wxToolTip::Enable(false);
     }
     void TearDown() override {
+        wxToolTip::Enable(true);
         GuiTest::TearDown();
         llt::currentSolver.reset();
     }
@@ -79,13 +90,15 @@ TEST_F(ScreenLltRealDrag, ChordDesignTwistHandleEndsWhereThePointerEnds) {
 // gamma / A) from 60 to 48 pixels above the axis, once with every motion handled and once with
 // the motions merged: both end as one step from the press gives, with no box. With the defaults
 // (CL 0.3, a3 = a5 = 0) the fit through 0.8 A at the root and the unchanged stations 41 and 30
-// gives CL 0.22, a3 -0.02, a5 -0.01.
+// gives CL 0.22, a3 -0.02, a5 -0.01 to two decimals.
 TEST_F(ScreenLltRealDrag, TwistDesignRootCirculationDragWorksFromThePress) {
     for (const bool brisk : {false, true}) {
         SCOPED_TRACE(brisk ? "brisk" : "slow");
         std::filesystem::remove(dir().file("alfaGeom.dat"));
         LltTwistDesignFrame* f = Open(llt::twistDesignFrame, wxSize(775, 680), "alfaGeom.dat");
         ASSERT_EQ(f->liftCoefficientField->GetValue(), wxS("0.3"));
+        const std::vector<LltWrite> oneStep =
+            LltTwistDesignCirculationDrag(f->ReadInputs(), LltCirculationHandle::Root, -48);
         BoxRecorder boxes;
         const wxPoint from(50, 110 - 60);
         const wxPoint to(50, 110 - 48);
@@ -95,9 +108,17 @@ TEST_F(ScreenLltRealDrag, TwistDesignRootCirculationDragWorksFromThePress) {
             RealFastDrag(f->circulationCanvas, from, to, 12);
         }
         EXPECT_TRUE(boxes.boxes().empty());
-        EXPECT_EQ(f->liftCoefficientField->GetValue(), wxS("0.22"));
-        EXPECT_EQ(f->a3Field->GetValue(), wxS("-0.02"));
-        EXPECT_EQ(f->a5Field->GetValue(), wxS("-0.01"));
+        ASSERT_EQ(oneStep.size(), 4u);
+        for (const LltWrite& w : oneStep) {
+            EXPECT_EQ(f->Field(w.input)->GetValue().utf8_string(), w.text);
+        }
+        const auto twoDecimals = [](wxTextCtrl* field) {
+            return luvo::FormatNumber("%.2f",
+                                      luvo::ParseFieldNumber(field->GetValue().utf8_string()));
+        };
+        EXPECT_EQ(twoDecimals(f->liftCoefficientField), "0.22");
+        EXPECT_EQ(twoDecimals(f->a3Field), "-0.02");
+        EXPECT_EQ(twoDecimals(f->a5Field), "-0.01");
         f->Destroy();
         wxTheApp->ProcessIdle();
         llt::twistDesignFrame.Release();
@@ -117,6 +138,209 @@ TEST_F(ScreenLltRealDrag, ChordDesignBriskCirculationDragWorksFromThePress) {
     ASSERT_EQ(oneStep.size(), 4u);
     for (const LltWrite& w : oneStep) {
         EXPECT_EQ(f->Field(w.input)->GetValue().utf8_string(), w.text);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+using namespace luvo::test;
+
+// The three red handles of a design window's circulation plot as the screen shows them: the
+// centre row of each (logical pixels below the plot's origin (50, 110)), found as a complete
+// red outline of a 4 x 4 handle whose left edge stands at the handle's column (-2, 59, 119); none
+// where no whole outline is on the canvas.
+std::array<std::optional<int>, 3> CirculationHandleRows(wxWindow* canvas) {
+    const wxImage image =
+        ReadRoot(wxRect(canvas->ClientToScreen(wxPoint(0, 0)), canvas->GetClientSize()));
+    const auto red = [&](int x, int y) {
+        return x >= 0 && y >= 0 && x < image.GetWidth() && y < image.GetHeight() &&
+               image.GetRed(x, y) > 200 && image.GetGreen(x, y) < 60 && image.GetBlue(x, y) < 60;
+    };
+    std::array<std::optional<int>, 3> rows;
+    const int lefts[3] = {50 - 2, 50 + 59, 50 + 119};
+    for (int k = 0; k < 3; ++k) {
+        const int x = lefts[k];
+        for (int top = 0; top + 4 < image.GetHeight() && !rows[k]; ++top) {
+            // The toolkit draws a 4 x 4 rectangle's outline one pixel past its size.
+            bool outline = true;
+            for (int i = 0; i <= 4 && outline; ++i) {
+                outline = red(x + i, top) && red(x + i, top + 4) && red(x, top + i) &&
+                          red(x + 4, top + i);
+            }
+            if (outline) rows[k] = top + 2 - 110;
+        }
+    }
+    return rows;
+}
+
+// After a drag of the handle `held` (0 root, 1 station 41, 2 station 30) that ended at the plot
+// row `endRow`: that handle stands within 3 pixels of it, the other two on the canvas where a
+// press picks them (from the axis up to 110 pixels above it). So also after a repaint of the
+// whole window.
+void ExpectHandlesWhereTheDragLeftThem(wxFrame* f, wxWindow* canvas, int held, int endRow) {
+    // The pointer leaves the plot, so that its tool tip covers none of the handles.
+    wxUIActionSimulator().MouseMove(f->ClientToScreen(wxPoint(f->GetClientSize().x - 40, 10)));
+    Pump(300);
+    for (const char* when : {"after the release", "after a repaint"}) {
+        SCOPED_TRACE(when);
+        if (std::string(when) == "after a repaint") {
+            f->Refresh();
+            f->Update();
+            Pump(300);
+        }
+        // The screen may still owe a paint under load: wait for the handles, then judge them.
+        std::array<std::optional<int>, 3> rows;
+        const auto inPlace = [&](int k) {
+            return rows[k] && (k == held ? std::abs(*rows[k] - endRow) <= 3
+                                         : *rows[k] >= -110 && *rows[k] <= 0);
+        };
+        WaitFor(
+            [&] {
+                rows = CirculationHandleRows(canvas);
+                return inPlace(0) && inPlace(1) && inPlace(2);
+            },
+            20000);
+        for (int k = 0; k < 3; ++k) {
+            SCOPED_TRACE(k);
+            ASSERT_TRUE(rows[k].has_value()) << "handle not on the canvas";
+            if (k == held) {
+                EXPECT_NEAR(*rows[k], endRow, 3);
+            } else {
+                EXPECT_GE(*rows[k], -110);
+                EXPECT_LE(*rows[k], 0);
+            }
+        }
+    }
+}
+
+// A drag through the X server in which the window handles every motion before the next comes.
+void RealSlowDrag(wxWindow* window, wxPoint from, wxPoint to, int steps) {
+    wxUIActionSimulator sim;
+    sim.MouseMove(window->ClientToScreen(from));
+    Pump(30);
+    sim.MouseDown();
+    Pump(30);
+    for (int i = 1; i <= steps; ++i) {
+        sim.MouseMove(window->ClientToScreen(
+            wxPoint(from.x + (to.x - from.x) * i / steps, from.y + (to.y - from.y) * i / steps)));
+        wxYield();
+        Pump(40);
+    }
+    sim.MouseUp();
+    wxYield();
+    Pump(150);
+}
+
+// The twist design at its defaults: the root handle from 60 to 48 pixels above the axis, and
+// station 41 (about 57 pixels up) 34 pixels higher. The held handle ends under the pointer and
+// the other two stay on the canvas.
+TEST_F(ScreenLltRealDrag, TwistDesignHandlesStayWhereTheyWereLetGo) {
+    struct Case {
+        const char* name;
+        int held;
+        int x;        // the handle's column in the canvas
+        int fromRow;  // plot rows: pixels below the axis
+        int toRow;
+    };
+    for (const Case& c : {Case{"root", 0, 50, -60, -48}, Case{"station 41", 1, 111, -57, -91}}) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(dir().file("alfaGeom.dat"));
+        LltTwistDesignFrame* f = Open(llt::twistDesignFrame, wxSize(775, 680), "alfaGeom.dat");
+        const std::array<std::optional<int>, 3> before =
+            CirculationHandleRows(f->circulationCanvas);
+        ASSERT_TRUE(before[c.held].has_value());
+        ASSERT_NEAR(*before[c.held], c.fromRow, 1);
+        BoxRecorder boxes;
+        RealFastDrag(f->circulationCanvas, wxPoint(c.x, 110 + *before[c.held]),
+                     wxPoint(c.x, 110 + c.toRow));
+        EXPECT_TRUE(boxes.boxes().empty());
+        ExpectHandlesWhereTheDragLeftThem(f, f->circulationCanvas, c.held, c.toRow);
+        // Another twist scaling rewrites the unused a1 field but leaves the series as it was.
+        SelectRadio(f->twistScalingRadio, 1);
+        ExpectHandlesWhereTheDragLeftThem(f, f->circulationCanvas, c.held, c.toRow);
+        f->Destroy();
+        wxTheApp->ProcessIdle();
+        llt::twistDesignFrame.Release();
+        llt::currentSolver.reset();
+    }
+}
+
+// The chord design's root handle from 60 to 45 pixels above the axis, and a second drag of it
+// from there: each ends under the pointer.
+TEST_F(ScreenLltRealDrag, ChordDesignRootStaysWhereItWasLetGo) {
+    LltChordDesignFrame* f = Open(llt::chordDesignFrame, wxSize(845, 700), " tiefe.dat");
+    BoxRecorder boxes;
+    RealFastDrag(f->circulationCanvas, wxPoint(50, 110 - 60), wxPoint(50, 110 - 45));
+    ExpectHandlesWhereTheDragLeftThem(f, f->circulationCanvas, 0, -45);
+    RealFastDrag(f->circulationCanvas, wxPoint(50, 110 - 45), wxPoint(50, 110 - 70));
+    ExpectHandlesWhereTheDragLeftThem(f, f->circulationCanvas, 0, -70);
+    EXPECT_TRUE(boxes.boxes().empty());
+}
+
+// The chord design's root handle dragged out of the plot, 131 pixels above the axis or 109 below
+// it, slowly and briskly: the drag stops at the plot's edge, 110 pixels above the axis or on
+// it, and the fields hold what one step to that edge from the press writes.
+TEST_F(ScreenLltRealDrag, ChordDesignDragBeyondThePlotStopsAtItsEdge) {
+    struct Case {
+        int row;   // where the pointer ends, below the axis
+        int edge;  // the row of the plot's edge that the handle stops at
+    };
+    for (const Case& c : {Case{-131, -110}, Case{109, 0}}) {
+        for (const bool brisk : {false, true}) {
+            SCOPED_TRACE(std::to_string(c.row) + (brisk ? " brisk" : " slow"));
+            std::filesystem::remove(dir().file(" tiefe.dat"));
+            LltChordDesignFrame* f = Open(llt::chordDesignFrame, wxSize(845, 700), " tiefe.dat");
+            const std::vector<LltWrite> atTheEdge =
+                LltChordDesignCirculationDrag(f->ReadInputs(), LltCirculationHandle::Root, c.edge);
+            BoxRecorder boxes;
+            const wxPoint from(50, 110 - 60);
+            const wxPoint to(50, 110 + c.row);
+            if (brisk) {
+                RealBriskDrag(f->circulationCanvas, from, to, 8);
+            } else {
+                RealSlowDrag(f->circulationCanvas, from, to, 8);
+            }
+            EXPECT_TRUE(boxes.boxes().empty());
+            ASSERT_EQ(atTheEdge.size(), 4u);
+            for (const LltWrite& w : atTheEdge) {
+                EXPECT_EQ(f->Field(w.input)->GetValue().utf8_string(), w.text);
+            }
+            f->Destroy();
+            wxTheApp->ProcessIdle();
+            llt::chordDesignFrame.Release();
+            llt::currentSolver.reset();
+        }
+    }
+}
+
+// The chord design's twist handle B (column x = 100, 20 pixels per degree) dragged beyond the
+// twist plot's rows, slowly and briskly: it stops at their edge, 3 degrees above the root at the
+// top and 2 below it at the bottom.
+TEST_F(ScreenLltRealDrag, ChordDesignTwistDragBeyondThePlotStopsAtItsEdge) {
+    LltChordDesignFrame* f = Open(llt::chordDesignFrame, wxSize(845, 700), " tiefe.dat");
+    const wxPoint origin(45, 90);
+    struct Case {
+        int row;
+        const char* text;
+    };
+    for (const Case& c : {Case{-100, "3.00"}, Case{75, "-2.00"}}) {
+        for (const bool brisk : {false, true}) {
+            SCOPED_TRACE(std::to_string(c.row) + (brisk ? " brisk" : " slow"));
+            SetText(f->angleBField, wxS("-0.4"));
+            // Past the double-click time: a second press at the same place soon after the last
+            // one comes as a double click, which starts no drag.
+            Pump(800);
+            const wxPoint from = origin + wxPoint(100, 8);
+            const wxPoint to = origin + wxPoint(100, c.row);
+            if (brisk) {
+                RealBriskDrag(f->twistCanvas, from, to, 8);
+            } else {
+                RealSlowDrag(f->twistCanvas, from, to, 8);
+            }
+            EXPECT_EQ(f->angleBField->GetValue(), wxString::FromUTF8(c.text));
+        }
     }
 }
 

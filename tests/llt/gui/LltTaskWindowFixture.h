@@ -24,10 +24,12 @@
 
 namespace llt_test {
 
-// A text with two decimals, as the drags write their values.
-inline bool TwoDecimals(const wxString& text) {
-    static const std::regex kFormat("-?[0-9]+\\.[0-9]{2}");
-    return std::regex_match(std::string(text.utf8_str()), kFormat);
+// A text as a circulation drag writes a coefficient: two to six decimals, at most the 8
+// characters that the coefficient and lift fields take.
+inline bool FitText(const wxString& text) {
+    static const std::regex kFormat("-?[0-9]+\\.[0-9]{2,6}");
+    const std::string t(text.utf8_str());
+    return t.size() <= 8 && std::regex_match(t, kFormat);
 }
 
 template <class Frame>

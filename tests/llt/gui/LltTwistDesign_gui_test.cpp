@@ -11,9 +11,9 @@
 namespace {
 
 using namespace luvo::test;
+using llt_test::FitText;
 using llt_test::Lines;
 using llt_test::Row;
-using llt_test::TwoDecimals;
 
 const wxString kTitle = wxS("Entwurfsaufgabe - Vorgabe von Zirkulations- und Tiefenverteilung");
 
@@ -122,19 +122,21 @@ TEST_F(LltTwistDesignTest, SwitchingTheCirculationModeWritesTheDisabledField) {
 
 TEST_F(LltTwistDesignTest, CirculationDragWritesTheFourCoefficientsAndRecomputes) {
     LltTwistDesignFrame* f = Open();
-    // A large lift, so that two decimals show how the fit changes every coefficient.
+    // A large lift, so that every coefficient of the fit changes visibly.
     SetText(f->liftCoefficientField, wxS("2.0"));
     const std::string before = FileBytes();
 
     // Plot origin (50, 110): the root handle dragged down to half its height and below.
     Drag(f->circulationCanvas, wxPoint(50, 50), wxPoint(50, 90), 2);
     for (wxTextCtrl* field : {f->liftCoefficientField, f->a1Field, f->a3Field, f->a5Field}) {
-        EXPECT_TRUE(TwoDecimals(field->GetValue())) << field->GetValue();
+        EXPECT_TRUE(FitText(field->GetValue())) << field->GetValue();
     }
     EXPECT_NE(f->liftCoefficientField->GetValue(), wxS("2.00"));
     EXPECT_NE(f->a3Field->GetValue(), wxS("0.00"));
     // The lift mode shows the lift coefficient as written, and the record has it.
-    EXPECT_EQ(f->liftLabel->GetLabel(), f->liftCoefficientField->GetValue());
+    EXPECT_EQ(f->liftLabel->GetLabel(),
+              luvo::FormatWx("%.2f", luvo::ToNumber(f->liftCoefficientField->GetValue())));
+    EXPECT_DOUBLE_EQ(llt::currentSolver->cl, luvo::ToNumber(f->liftCoefficientField->GetValue()));
     EXPECT_DOUBLE_EQ(llt::currentSolver->a3, luvo::ToNumber(f->a3Field->GetValue()));
     EXPECT_NE(FileBytes(), before);
     EXPECT_EQ(Status(f), wxS("Eingabe der Zirkulations-Parameter"));
