@@ -191,9 +191,8 @@ void DrawFlowArrow(PlotPainter& painter, double tipX, double tipY, double alphaD
     px.Line(tx + a - 0.8 * dx, ty + b - 0.8 * dy, tx, ty);
 }
 
-void DrawPressure(PlotPainter& painter, const SupersonicProfile& profile, int type, double x0,
-                  double y0, double xs, double zs, double xv, double zv) {
-    if (type < 0 || type > 5) return;
+std::vector<SupersonicPoint> SupersonicPressurePoints(const SupersonicProfile& profile, int type) {
+    if (type < 0 || type > 5) return {};
     const int count = std::min<int>(profile.pointCount, static_cast<int>(profile.rows.size()));
     std::vector<SupersonicPoint> points(count > 0 ? count : 0);
     for (int i = 0; i < count; ++i) {
@@ -206,7 +205,35 @@ void DrawPressure(PlotPainter& painter, const SupersonicProfile& profile, int ty
         if (type % 3 == 2) value = upper - lower;
         points[i] = {linear ? r.xLinear : r.xShockExpansion, value};
     }
-    DrawCurve(painter, profile, count, points, x0, y0, xs, zs, xv, zv, false, false);
+    return points;
+}
+
+void DrawPressure(PlotPainter& painter, const SupersonicProfile& profile, int type, double x0,
+                  double y0, double xs, double zs, double xv, double zv) {
+    const std::vector<SupersonicPoint> points = SupersonicPressurePoints(profile, type);
+    DrawCurve(painter, profile, static_cast<int>(points.size()), points, x0, y0, xs, zs, xv, zv,
+              false, false);
+}
+
+double SupersonicFittedStep(double step, double ticksAbove, double ticksBelow, double lowest,
+                            double highest) {
+    const double fixed = std::fabs(step);
+    // What the values reach above and below the axis; a negative step turns the axis round.
+    const double up = step >= 0 ? std::fmax(highest, 0.0) : std::fmax(-lowest, 0.0);
+    const double down = step >= 0 ? std::fmax(-lowest, 0.0) : std::fmax(highest, 0.0);
+    double need = fixed;
+    if (ticksAbove > 0) need = std::fmax(need, up / ticksAbove);
+    if (ticksBelow > 0) need = std::fmax(need, down / ticksBelow);
+    if (!(need > fixed) || !std::isfinite(need)) return step;
+    // The next of 1, 2 and 5 times a power of ten, so that the two decimals of the labels name
+    // every tick exactly.
+    double power = std::pow(10.0, std::floor(std::log10(need)));
+    double fitted = power;
+    for (const double m : {1.0, 2.0, 5.0, 10.0}) {
+        fitted = m * power;
+        if (fitted >= need * (1 - 1e-12)) break;
+    }
+    return step >= 0 ? fitted : -fitted;
 }
 
 namespace {
@@ -254,11 +281,46 @@ void PaintThicknessCanvas(PlotPainter& painter, const SupersonicProfile& profile
     }
 }
 
+namespace {
+
+// The lowest and highest finite value of the curves' points, each at least as far as 0.
+void Extent(const std::vector<SupersonicPoint>& points, double& lowest, double& highest) {
+    for (const SupersonicPoint& q : points) {
+        if (!std::isfinite(q.z)) continue;
+        lowest = std::fmin(lowest, q.z);
+        highest = std::fmax(highest, q.z);
+    }
+}
+
+// The cp per tick of a pressure axis with the ticks of `p`: the fixed step unless a curve that
+// the options show reaches beyond the outermost tick.
+double PressureStep(const SupersonicProfile& profile, const SupersonicPressureOptions& options,
+                    double step, const SupersonicPlotParameters& p) {
+    double lowest = 0.0;
+    double highest = 0.0;
+    for (int type = 0; type < 6; ++type) {
+        if (options.show[type]) Extent(SupersonicPressurePoints(profile, type), lowest, highest);
+    }
+    return SupersonicFittedStep(step, p.nu, p.nd, lowest, highest);
+}
+
+}  // namespace
+
 void PaintResultCanvas(PlotPainter& painter, const SupersonicProfile& profile, bool showParts,
                        const SupersonicPressureOptions& options) {
-    const SupersonicPlotParameters& p = kSupersonicResultPlot;
+    SupersonicPlotParameters p = kSupersonicResultPlot;
+    double lowest = 0.0;
+    double highest = 0.0;
+    if (showParts) {
+        Extent(profile.upper, lowest, highest);
+        Extent(profile.lower, lowest, highest);
+    }
+    p.zv = SupersonicFittedStep(p.zv, p.nu, p.nd, lowest, highest);
+    SupersonicPlotParameters cp = p;
+    cp.xv = 0.1;
+    cp.zv = PressureStep(profile, options, kSupersonicResultCpPerTick, p);
     painter.SetOrigin(0, 0);
-    DrawResultFrame(painter, p, 0.02, kSupersonicResultCpPerTick, 2, "Profil / cp Verlauf");
+    DrawResultFrame(painter, p, p.zv, cp.zv, 2, "Profil / cp Verlauf");
     painter.SetPen(luvo::PlotPen::StockRed());
     const ClipToPlot clip(painter, p);
     if (showParts) {
@@ -267,9 +329,6 @@ void PaintResultCanvas(PlotPainter& painter, const SupersonicProfile& profile, b
         Curve(painter, profile, profile.lower, static_cast<int>(profile.lower.size()), p, false,
               false);
     }
-    SupersonicPlotParameters cp = p;
-    cp.xv = 0.1;
-    cp.zv = kSupersonicResultCpPerTick;
     Pressures(painter, profile, options, cp);
 }
 
@@ -295,7 +354,8 @@ void PaintContourCanvas(PlotPainter& painter, const SupersonicProfile& profile,
 
 void PaintPressureCanvas(PlotPainter& painter, const SupersonicProfile& profile,
                          const SupersonicPressureOptions& options) {
-    const SupersonicPlotParameters& p = kSupersonicPressurePlot;
+    SupersonicPlotParameters p = kSupersonicPressurePlot;
+    p.zv = PressureStep(profile, options, p.zv, p);
     painter.SetOrigin(0, 0);
     DrawPlotFrame(painter, p, "cp Verlauf", true);
     const ClipToPlot clip(painter, p);

@@ -52,7 +52,19 @@ void DrawFlowArrow(luvo::PlotPainter& painter, double tipX, double tipY, double 
 void DrawPressure(luvo::PlotPainter& painter, const SupersonicProfile& profile, int type, double x0,
                   double y0, double xs, double zs, double xv, double zv);
 
-// The complete canvases; alphaDegrees is what the window's alpha* field reads.
+// The points of the cp curve of that type: chord position and cp of each result row that the
+// profile's point count covers; none for another type.
+std::vector<SupersonicPoint> SupersonicPressurePoints(const SupersonicProfile& profile, int type);
+
+// The value per tick of an axis whose fixed value per tick is `step` (negative: values grow
+// downwards) with `ticksAbove` and `ticksBelow` ticks, fitted to values from `lowest` to `highest`:
+// the fixed step while they stay within the outermost ticks, else the next larger 1, 2 or 5 times
+// a power of ten that holds them, with the sign of `step`.
+double SupersonicFittedStep(double step, double ticksAbove, double ticksBelow, double lowest,
+                            double highest);
+
+// The complete canvases; the result and pressure plots fit their value axes to the curves they
+// draw; alphaDegrees is what the window's alpha* field reads.
 void PaintCamberCanvas(luvo::PlotPainter& painter, const SupersonicProfile& profile,
                        double alphaDegrees);
 void PaintThicknessCanvas(luvo::PlotPainter& painter, const SupersonicProfile& profile);
