@@ -66,10 +66,12 @@ void CpLegend(PlotPixels& px) {
     px.Line(330, 177, 345, 177);
 }
 
-void MarkSupportPoints(PlotPixels& px, const SupersonicCurve& curve,
-                       const SupersonicPlotParameters& p) {
+void MarkSupportPoints(PlotPainter& painter, const SupersonicCurve& curve,
+                       const SupersonicPlotParameters& p, const SupersonicPickRules& rules) {
+    PlotPixels px(painter, kPixelLimit);
+    const luvo::PlotRect area = painter.Area();
     for (int i = 0; i < curve.supportCount && i < curve.capacity; ++i) {
-        const SupersonicPoint& s = curve.supportPoints[i];
+        const SupersonicPoint s = SupersonicHandlePlace(curve.supportPoints[i], p, rules, area);
         px.Rectangle(p.x0 - 2 + p.xs * s.x / p.xv, p.y0 - 2 - p.zs * s.z / p.zv, 5, 5);
     }
 }
@@ -259,8 +261,9 @@ void PaintCamberCanvas(PlotPainter& painter, const SupersonicProfile& profile,
     DrawPlotFrame(painter, p, "Skelettlinie", false);
     DrawFlowArrow(painter, p.x0, p.y0, alphaDegrees);
     painter.SetPen(luvo::PlotPen::StockRed());
-    PlotPixels px(painter, kPixelLimit);
-    if (!profile.part1.coefficientMode) MarkSupportPoints(px, profile.part1, p);
+    if (!profile.part1.coefficientMode) {
+        MarkSupportPoints(painter, profile.part1, p, kSupersonicCamberPick);
+    }
     const ClipToPlot clip(painter, p);
     Curve(painter, profile, profile.part1.points, profile.part1.pointCount, p, false, false);
 }
@@ -271,8 +274,7 @@ void PaintThicknessCanvas(PlotPainter& painter, const SupersonicProfile& profile
     painter.SetOrigin(0, 0);
     DrawPlotFrame(painter, p, "Tropfenform", false);
     painter.SetPen(luvo::PlotPen::StockRed());
-    PlotPixels px(painter, kPixelLimit);
-    MarkSupportPoints(px, part, p);
+    MarkSupportPoints(painter, part, p, kSupersonicThicknessPick);
     const ClipToPlot clip(painter, p);
     if (part.curved) {
         Curve(painter, profile, part.points, part.pointCount, p, true, true);
@@ -339,9 +341,8 @@ void PaintContourCanvas(PlotPainter& painter, const SupersonicProfile& profile,
     DrawPlotFrame(painter, p, "Profilkontur", false);
     DrawFlowArrow(painter, p.x0, p.y0, alphaDegrees);
     painter.SetPen(luvo::PlotPen::StockRed());
-    PlotPixels px(painter, kPixelLimit);
-    MarkSupportPoints(px, profile.part1, p);
-    MarkSupportPoints(px, profile.part2, p);
+    MarkSupportPoints(painter, profile.part1, p, kSupersonicContourPick);
+    MarkSupportPoints(painter, profile.part2, p, kSupersonicContourPick);
     const ClipToPlot clip(painter, p);
     for (const SupersonicCurve* side : {&profile.part1, &profile.part2}) {
         if (side->curved) {
@@ -362,12 +363,35 @@ void PaintPressureCanvas(PlotPainter& painter, const SupersonicProfile& profile,
     Pressures(painter, profile, options, p);
 }
 
-int PickSupportPoint(const SupersonicCurve& curve, double x, double z, double toleranceX,
-                     double toleranceZ) {
+SupersonicPoint SupersonicHandlePlace(const SupersonicPoint& point,
+                                      const SupersonicPlotParameters& p,
+                                      const SupersonicPickRules& rules,
+                                      const luvo::PlotRect& area) {
+    // The values half a pixel inside the outermost centres of a 5 x 5 handle that still lies
+    // whole in the area, so that the truncation to pixels keeps it there.
+    const double perPixelX = p.xv / p.xs;
+    const double perPixelZ = p.zv / p.zs;
+    const double xLeft = (area.x + 2.5 - p.x0) * perPixelX;
+    const double xRight = (area.Right() - 2.5 - p.x0) * perPixelX;
+    const double zTop = (p.y0 - (area.y + 2.5)) * perPixelZ;
+    const double zBottom = (p.y0 - (area.Bottom() - 2.5)) * perPixelZ;
+    auto limit = [](double v, double low, double high) {
+        if (!(v >= low)) v = low;  // also a value that is no number
+        if (v > high) v = high;
+        return v;
+    };
+    return {limit(point.x, std::fmax(0.0, std::fmin(xLeft, xRight)), std::fmin(1.0, xRight)),
+            limit(point.z, std::fmax(rules.zLow, std::fmin(zBottom, zTop)),
+                  std::fmin(rules.zHigh, zTop))};
+}
+
+int PickSupportPoint(const SupersonicCurve& curve, double x, double z,
+                     const SupersonicPlotParameters& p, const SupersonicPickRules& rules,
+                     const luvo::PlotRect& area) {
     for (int i = 0; i < curve.supportCount && i < curve.capacity; ++i) {
-        const SupersonicPoint& s = curve.supportPoints[i];
-        if (s.x - toleranceX <= x && x <= s.x + toleranceX && s.z - toleranceZ <= z &&
-            z <= s.z + toleranceZ) {
+        const SupersonicPoint s = SupersonicHandlePlace(curve.supportPoints[i], p, rules, area);
+        if (s.x - rules.toleranceX <= x && x <= s.x + rules.toleranceX &&
+            s.z - rules.toleranceZ <= z && z <= s.z + rules.toleranceZ) {
             return i;
         }
     }

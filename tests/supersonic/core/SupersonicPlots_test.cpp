@@ -254,12 +254,72 @@ TEST(SupersonicPlotPick, FirstSlotWithinTheToleranceIncludingItsBounds) {
     curve.supportPoints[0] = {0.5, 0.02};
     curve.supportPoints[1] = {0.52, 0.02};
     curve.supportPoints[2] = {0.2, 0.0};
-    EXPECT_EQ(PickSupportPoint(curve, 0.51, 0.02, 0.025, 0.005), 0);
-    EXPECT_EQ(PickSupportPoint(curve, 0.54, 0.02, 0.025, 0.005), 1);
-    EXPECT_EQ(PickSupportPoint(curve, 0.2 + 0.025, 0.0 + 0.005, 0.025, 0.005), 2);
-    EXPECT_EQ(PickSupportPoint(curve, 0.2 + 0.026, 0.0, 0.025, 0.005), -1);
+    const SupersonicPlotParameters& p = kSupersonicThicknessPlot;
+    const SupersonicPickRules& rules = kSupersonicThicknessPick;
+    const luvo::PlotRect everywhere{-5000, -5000, 10000, 10000};
+    EXPECT_EQ(PickSupportPoint(curve, 0.51, 0.02, p, rules, everywhere), 0);
+    EXPECT_EQ(PickSupportPoint(curve, 0.54, 0.02, p, rules, everywhere), 1);
+    EXPECT_EQ(PickSupportPoint(curve, 0.2 + 0.025, 0.0 + 0.005, p, rules, everywhere), 2);
+    EXPECT_EQ(PickSupportPoint(curve, 0.2 + 0.026, 0.0, p, rules, everywhere), -1);
     curve.supportCount = 2;
-    EXPECT_EQ(PickSupportPoint(curve, 0.2, 0.0, 0.025, 0.005), -1);
+    EXPECT_EQ(PickSupportPoint(curve, 0.2, 0.0, p, rules, everywhere), -1);
+}
+
+// A support point beyond what its canvas shows or a press accepts has its handle drawn whole at
+// the edge of both, and it is picked there: a camber point at 20 % of the chord, a contour point
+// one chord below it, on canvases of 476 x 196 pixels.
+TEST(SupersonicPlotPick, PointsBeyondTheCanvasArePickedWhereTheirHandlesAreDrawn) {
+    struct Case {
+        const char* what;
+        bool contour;
+        SupersonicPoint point;
+        SupersonicPoint handle;  // where the handle stands, computed from the canvas's pixels
+    };
+    const luvo::PlotRect area{0, 0, 476, 196};
+    // Handle centres 2 pixels inside the area; the camber plot's top is its canvas's, the contour
+    // plot's bottom the press's lowest height, 0.08 below the chord.
+    const std::vector<Case> cases = {
+        {"camber point at 20 %", false, {0.5, 0.2}, {0.5, (140 - 2.5) / 2500}},
+        {"camber point below the canvas", false, {0.25, -0.03}, {0.25, (140 - 193.5) / 2500}},
+        {"contour point a chord below", true, {0.3, -1.0}, {0.3, -0.08}},
+        {"contour point in the plot", true, {0.3, 0.05}, {0.3, 0.05}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SupersonicProfile profile =
+            SupersonicStartProfile(c.contour ? SupersonicWindow::Contour : SupersonicWindow::Parts,
+                                   SupersonicDefaultSettings(c.contour ? SupersonicWindow::Contour
+                                                                       : SupersonicWindow::Parts));
+        profile.part1.supportCount = 1;
+        profile.part1.coefficientMode = false;
+        profile.part1.supportPoints[0] = c.point;
+        const SupersonicPlotParameters& p =
+            c.contour ? kSupersonicContourPlot : kSupersonicCamberPlot;
+        const SupersonicPickRules& rules =
+            c.contour ? kSupersonicContourPick : kSupersonicCamberPick;
+        const SupersonicPoint place = SupersonicHandlePlace(c.point, p, rules, area);
+        EXPECT_NEAR(place.x, c.handle.x, 1e-12);
+        EXPECT_NEAR(place.z, c.handle.z, 1e-12);
+        RecordingPainter drawn;
+        drawn.canvas = area;
+        if (c.contour) {
+            profile.part2.supportCount = 0;
+            PaintContourCanvas(drawn, profile, 4.0);
+        } else {
+            PaintCamberCanvas(drawn, profile, 3.0);
+        }
+        const auto marks = drawn.Of(DrawStep::Rect);
+        ASSERT_EQ(marks.size(), 1u);
+        const DrawStep& m = marks[0];
+        EXPECT_GE(m.x1, 0);
+        EXPECT_GE(m.y1, 0);
+        EXPECT_LE(m.x1 + 5, area.width);
+        EXPECT_LE(m.y1 + 5, area.height);
+        // A press on the handle's centre, as the canvas turns its pixel into chord units.
+        const double x = (m.x1 + 2 - p.x0) * p.xv / p.xs;
+        const double z = -(m.y1 + 2 - p.y0) * p.zv / p.zs;
+        EXPECT_EQ(PickSupportPoint(profile.part1, x, z, p, rules, area), 0);
+    }
 }
 
 }  // namespace
