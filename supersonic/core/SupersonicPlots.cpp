@@ -235,6 +235,7 @@ double SupersonicFittedStep(double step, double ticksAbove, double ticksBelow, d
         fitted = m * power;
         if (fitted >= need * (1 - 1e-12)) break;
     }
+    if (!std::isfinite(fitted)) fitted = need;  // beyond the largest power of ten
     return step >= 0 ? fitted : -fitted;
 }
 
