@@ -19,6 +19,7 @@
 
 #include "common/gui/LuvoIcon.h"
 #include "common/gui/NumericField.h"
+#include "common/gui/Platform.h"
 
 namespace luvo {
 
@@ -172,6 +173,11 @@ LuvoFrame::LuvoFrame(const wxString& title, const wxPoint& pos, const wxSize& si
 }
 
 LuvoFrame::~LuvoFrame() = default;
+
+bool LuvoFrame::Show(bool show) {
+    if (show) PrepareFirstShow(this);
+    return wxFrame::Show(show);
+}
 
 void LuvoFrame::OnClose(wxCommandEvent&) { Destroy(); }
 

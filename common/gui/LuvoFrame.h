@@ -39,6 +39,9 @@ class LuvoFrame : public wxFrame {
 
     wxPanel* GetPanel() const { return panel_; }
 
+    // The first show lays the window out in its own size (see PrepareFirstShow).
+    bool Show(bool show = true) override;
+
     // The close handler that windows bind to "&Schließen...", their close button and at times
     // the close request: it destroys the frame and does nothing else.
     void OnClose(wxCommandEvent& event);

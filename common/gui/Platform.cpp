@@ -1,7 +1,9 @@
 #include "common/gui/Platform.h"
 
 #include <gtk/gtk.h>
+#include <wx/toplevel.h>
 
+#include <algorithm>
 #include <clocale>
 #include <cstdlib>
 
@@ -11,6 +13,18 @@ void PrepareDisplayBackend() {
     setenv("GDK_BACKEND", "x11", 1);
     // The accessibility bridge only prints warnings on machines without a session bus.
     setenv("NO_AT_BRIDGE", "1", 0);
+}
+
+void PrepareFirstShow(wxTopLevelWindow* window) {
+    auto* widget = static_cast<GtkWidget*>(window->GetHandle());
+    if (widget == nullptr || gtk_widget_get_realized(widget)) return;
+    GtkAllocation allocation;
+    gtk_widget_get_allocation(widget, &allocation);
+    // Only the allocation of a new window: the library's own sizing is left alone.
+    if (allocation.width > 1 || allocation.height > 1) return;
+    const wxSize size = window->GetSize();
+    allocation = {0, 0, std::max(size.x, 1), std::max(size.y, 1)};
+    gtk_widget_set_allocation(widget, &allocation);
 }
 
 namespace {

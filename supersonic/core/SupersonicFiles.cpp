@@ -186,6 +186,19 @@ bool ApplyEntry(const KeySpec& k, std::string_view key, std::string_view value,
     return false;
 }
 
+// The value of the mode line that names the window.
+std::string_view ModeOf(SupersonicWindow window) {
+    return window == SupersonicWindow::Parts ? "asym_sym" : "profile";
+}
+
+// The indices of a key that the writers write, one bit each: support slots 1 to 4, coefficients
+// 0 to 5, bit 0 for a key without an index.
+unsigned WrittenIndices(const KeySpec& k) {
+    if (k.kind == KeyKind::Point) return 0x1Eu;
+    if (k.kind == KeyKind::Coefficient) return 0x3Fu;
+    return 1u;
+}
+
 // ---- writing ----
 
 // A configuration's text, built whole before it is checked and written.
@@ -282,22 +295,43 @@ SupersonicWindow SupersonicProbeConfigFile(const std::string& path) {
 
 bool ReadSupersonicConfigText(std::string_view text, SupersonicWindow window,
                               SupersonicSettings& settings, std::string* refusedKey) {
+    auto refuse = [refusedKey](std::string_view key) {
+        if (refusedKey != nullptr) *refusedKey = std::string(key);
+        return false;
+    };
     // Read into a copy: a file refused anywhere changes nothing.
     SupersonicSettings read = settings;
     const std::vector<KeySpec> keys = KeyTable(window, read);
+    // The indices found of each key of the table (bit 0 for a key without one).
+    std::vector<unsigned> found(keys.size(), 0u);
+    bool modeFound = false;
     LineReader lines(text);
     std::string_view line, key, value;
     while (lines.Next(line)) {
         if (!ConfigEntry(line, key, value)) continue;
-        for (const KeySpec& k : keys) {
+        if (key == "mode") {
+            // A file of the other window, or of no window, is no configuration of this one.
+            if (value != ModeOf(window)) return refuse(key);
+            modeFound = true;
+            continue;
+        }
+        for (size_t i = 0; i < keys.size(); ++i) {
+            const KeySpec& k = keys[i];
             const bool match = k.prefix ? luvo::StartsWith(key, k.name) : key == k.name;
             if (!match) continue;
-            if (!ApplyEntry(k, key, value, read)) {
-                if (refusedKey != nullptr) *refusedKey = std::string(key);
-                return false;
-            }
+            if (!ApplyEntry(k, key, value, read)) return refuse(key);
+            found[i] |= 1u << (k.prefix ? IndexAfter(key, k.name) : 0);
             break;
         }
+    }
+    if (!modeFound) return refuse("mode");
+    // The writers write every key: a file without one is cut short or is no configuration.
+    for (size_t i = 0; i < keys.size(); ++i) {
+        const unsigned missing = WrittenIndices(keys[i]) & ~found[i];
+        if (missing == 0) continue;
+        int index = 0;
+        while ((missing & (1u << index)) == 0) ++index;
+        return refuse(keys[i].prefix ? keys[i].name + std::to_string(index) : keys[i].name);
     }
     settings = std::move(read);
     return true;
@@ -309,9 +343,8 @@ bool ReadSupersonicConfigFile(const std::string& path, SupersonicWindow window,
     return luvo::ReadTextFile(path, text) && ReadSupersonicConfigText(text, window, settings);
 }
 
-bool WriteSupersonicConfig(const std::string& path, SupersonicWindow window,
-                           const SupersonicSettings& s, const SupersonicShockTexts& shock,
-                           std::string* refusedKey) {
+std::string SupersonicConfigText(SupersonicWindow window, const SupersonicSettings& s,
+                                 const SupersonicShockTexts& shock) {
     ConfigText f;
     if (window == SupersonicWindow::Parts) {
         f.Text("# Luvo - Überschallberechnung - ANTIM/SYM\n");
@@ -343,16 +376,23 @@ bool WriteSupersonicConfig(const std::string& path, SupersonicWindow window,
         SideLines(f, "anzahl_us", "us_", s.part2);
         SplineLines(f, "spline_us", "k_x0_u", "k_x1_u", s.part2);
     }
+    return f.text;
+}
+
+bool WriteSupersonicConfig(const std::string& path, SupersonicWindow window,
+                           const SupersonicSettings& s, const SupersonicShockTexts& shock,
+                           std::string* refusedKey) {
+    const std::string text = SupersonicConfigText(window, s, shock);
     // Only a configuration that reads back is written: a file the reader refuses is no file.
     SupersonicSettings back = s;
     std::string key;
-    if (!ReadSupersonicConfigText(f.text, window, back, &key)) {
+    if (!ReadSupersonicConfigText(text, window, back, &key)) {
         if (refusedKey != nullptr) *refusedKey = key;
         return false;
     }
     luvo::ResultFile file(path);
     if (!file.IsOpen()) return false;
-    file.Text(f.text);
+    file.Text(text);
     return file.Finish();
 }
 

@@ -21,7 +21,8 @@ SupersonicFileType SupersonicSaveFileType(std::string_view path);
 SupersonicFileType SupersonicOpenFileType(std::string_view path);
 
 // The window a configuration asks for: its first "mode" line with the value "asym_sym" means the
-// parts window; anything else (another value, no mode line, an unreadable file) the contour window.
+// parts window; anything else (another value, no mode line, an unreadable file) the contour window,
+// whose reader takes only a file whose mode line says "profile".
 SupersonicWindow SupersonicProbeConfigText(std::string_view text);
 SupersonicWindow SupersonicProbeConfigFile(const std::string& path);
 
@@ -29,14 +30,23 @@ SupersonicWindow SupersonicProbeConfigFile(const std::string& path);
 // Every line of a key in the table must hold one value the window's field or drag could give:
 // a number and nothing else, flow values and counts within their fields' ranges, flags 0 or 1, a
 // slot or coefficient index that addresses one, support points "x | z" with x within [0, 1] and
-// z within the height limits. Otherwise the whole text is refused: false, the settings unchanged,
-// and `refusedKey` (when given) the key of the first line refused. Comment lines, empty lines and
-// other keys are ignored; a UTF-8 byte order mark at the start is skipped.
+// z within the height limits. The text must also hold a mode line, and every mode line must name
+// this window ("asym_sym" the parts window, "profile" the contour window), and it must hold every
+// key that the window's writer writes: a text without one is cut short or no configuration of
+// the window. Otherwise the whole text is refused: false, the settings unchanged, and
+// `refusedKey` (when given) the key of the first line refused or of the first key missing ("mode"
+// for a missing mode line). Comment lines, empty lines and other keys are ignored; a UTF-8 byte
+// order mark at the start is skipped, and a carriage return before a line end.
 bool ReadSupersonicConfigText(std::string_view text, SupersonicWindow window,
                               SupersonicSettings& settings, std::string* refusedKey = nullptr);
 // Also false, with the settings unchanged, when the file cannot be read.
 bool ReadSupersonicConfigFile(const std::string& path, SupersonicWindow window,
                               SupersonicSettings& settings);
+
+// The text of the window's configuration, in UTF-8 with LF line ends (the file holds it in
+// Latin-1); see below.
+std::string SupersonicConfigText(SupersonicWindow window, const SupersonicSettings& settings,
+                                 const SupersonicShockTexts& shock);
 
 // The window's configuration: flow texts, counts, four support slots per part whatever the
 // counts, the spline choices and end values, in the parts window the coefficient mode and texts.

@@ -66,10 +66,12 @@ void CpLegend(PlotPixels& px) {
     px.Line(330, 177, 345, 177);
 }
 
-void MarkSupportPoints(PlotPixels& px, const SupersonicCurve& curve,
-                       const SupersonicPlotParameters& p) {
+void MarkSupportPoints(PlotPainter& painter, const SupersonicCurve& curve,
+                       const SupersonicPlotParameters& p, const SupersonicPickRules& rules) {
+    PlotPixels px(painter, kPixelLimit);
+    const luvo::PlotRect area = painter.Area();
     for (int i = 0; i < curve.supportCount && i < curve.capacity; ++i) {
-        const SupersonicPoint& s = curve.supportPoints[i];
+        const SupersonicPoint s = SupersonicHandlePlace(curve.supportPoints[i], p, rules, area);
         px.Rectangle(p.x0 - 2 + p.xs * s.x / p.xv, p.y0 - 2 - p.zs * s.z / p.zv, 5, 5);
     }
 }
@@ -191,9 +193,8 @@ void DrawFlowArrow(PlotPainter& painter, double tipX, double tipY, double alphaD
     px.Line(tx + a - 0.8 * dx, ty + b - 0.8 * dy, tx, ty);
 }
 
-void DrawPressure(PlotPainter& painter, const SupersonicProfile& profile, int type, double x0,
-                  double y0, double xs, double zs, double xv, double zv) {
-    if (type < 0 || type > 5) return;
+std::vector<SupersonicPoint> SupersonicPressurePoints(const SupersonicProfile& profile, int type) {
+    if (type < 0 || type > 5) return {};
     const int count = std::min<int>(profile.pointCount, static_cast<int>(profile.rows.size()));
     std::vector<SupersonicPoint> points(count > 0 ? count : 0);
     for (int i = 0; i < count; ++i) {
@@ -206,7 +207,36 @@ void DrawPressure(PlotPainter& painter, const SupersonicProfile& profile, int ty
         if (type % 3 == 2) value = upper - lower;
         points[i] = {linear ? r.xLinear : r.xShockExpansion, value};
     }
-    DrawCurve(painter, profile, count, points, x0, y0, xs, zs, xv, zv, false, false);
+    return points;
+}
+
+void DrawPressure(PlotPainter& painter, const SupersonicProfile& profile, int type, double x0,
+                  double y0, double xs, double zs, double xv, double zv) {
+    const std::vector<SupersonicPoint> points = SupersonicPressurePoints(profile, type);
+    DrawCurve(painter, profile, static_cast<int>(points.size()), points, x0, y0, xs, zs, xv, zv,
+              false, false);
+}
+
+double SupersonicFittedStep(double step, double ticksAbove, double ticksBelow, double lowest,
+                            double highest) {
+    const double fixed = std::fabs(step);
+    // What the values reach above and below the axis; a negative step turns the axis round.
+    const double up = step >= 0 ? std::fmax(highest, 0.0) : std::fmax(-lowest, 0.0);
+    const double down = step >= 0 ? std::fmax(-lowest, 0.0) : std::fmax(highest, 0.0);
+    double need = fixed;
+    if (ticksAbove > 0) need = std::fmax(need, up / ticksAbove);
+    if (ticksBelow > 0) need = std::fmax(need, down / ticksBelow);
+    if (!(need > fixed) || !std::isfinite(need)) return step;
+    // The next of 1, 2 and 5 times a power of ten, so that the two decimals of the labels name
+    // every tick exactly.
+    double power = std::pow(10.0, std::floor(std::log10(need)));
+    double fitted = power;
+    for (const double m : {1.0, 2.0, 5.0, 10.0}) {
+        fitted = m * power;
+        if (fitted >= need * (1 - 1e-12)) break;
+    }
+    if (!std::isfinite(fitted)) fitted = need;  // beyond the largest power of ten
+    return step >= 0 ? fitted : -fitted;
 }
 
 namespace {
@@ -232,8 +262,9 @@ void PaintCamberCanvas(PlotPainter& painter, const SupersonicProfile& profile,
     DrawPlotFrame(painter, p, "Skelettlinie", false);
     DrawFlowArrow(painter, p.x0, p.y0, alphaDegrees);
     painter.SetPen(luvo::PlotPen::StockRed());
-    PlotPixels px(painter, kPixelLimit);
-    if (!profile.part1.coefficientMode) MarkSupportPoints(px, profile.part1, p);
+    if (!profile.part1.coefficientMode) {
+        MarkSupportPoints(painter, profile.part1, p, kSupersonicCamberPick);
+    }
     const ClipToPlot clip(painter, p);
     Curve(painter, profile, profile.part1.points, profile.part1.pointCount, p, false, false);
 }
@@ -244,8 +275,7 @@ void PaintThicknessCanvas(PlotPainter& painter, const SupersonicProfile& profile
     painter.SetOrigin(0, 0);
     DrawPlotFrame(painter, p, "Tropfenform", false);
     painter.SetPen(luvo::PlotPen::StockRed());
-    PlotPixels px(painter, kPixelLimit);
-    MarkSupportPoints(px, part, p);
+    MarkSupportPoints(painter, part, p, kSupersonicThicknessPick);
     const ClipToPlot clip(painter, p);
     if (part.curved) {
         Curve(painter, profile, part.points, part.pointCount, p, true, true);
@@ -254,11 +284,46 @@ void PaintThicknessCanvas(PlotPainter& painter, const SupersonicProfile& profile
     }
 }
 
+namespace {
+
+// The lowest and highest finite value of the curves' points, each at least as far as 0.
+void Extent(const std::vector<SupersonicPoint>& points, double& lowest, double& highest) {
+    for (const SupersonicPoint& q : points) {
+        if (!std::isfinite(q.z)) continue;
+        lowest = std::fmin(lowest, q.z);
+        highest = std::fmax(highest, q.z);
+    }
+}
+
+// The cp per tick of a pressure axis with the ticks of `p`: the fixed step unless a curve that
+// the options show reaches beyond the outermost tick.
+double PressureStep(const SupersonicProfile& profile, const SupersonicPressureOptions& options,
+                    double step, const SupersonicPlotParameters& p) {
+    double lowest = 0.0;
+    double highest = 0.0;
+    for (int type = 0; type < 6; ++type) {
+        if (options.show[type]) Extent(SupersonicPressurePoints(profile, type), lowest, highest);
+    }
+    return SupersonicFittedStep(step, p.nu, p.nd, lowest, highest);
+}
+
+}  // namespace
+
 void PaintResultCanvas(PlotPainter& painter, const SupersonicProfile& profile, bool showParts,
                        const SupersonicPressureOptions& options) {
-    const SupersonicPlotParameters& p = kSupersonicResultPlot;
+    SupersonicPlotParameters p = kSupersonicResultPlot;
+    double lowest = 0.0;
+    double highest = 0.0;
+    if (showParts) {
+        Extent(profile.upper, lowest, highest);
+        Extent(profile.lower, lowest, highest);
+    }
+    p.zv = SupersonicFittedStep(p.zv, p.nu, p.nd, lowest, highest);
+    SupersonicPlotParameters cp = p;
+    cp.xv = 0.1;
+    cp.zv = PressureStep(profile, options, kSupersonicResultCpPerTick, p);
     painter.SetOrigin(0, 0);
-    DrawResultFrame(painter, p, 0.02, kSupersonicResultCpPerTick, 2, "Profil / cp Verlauf");
+    DrawResultFrame(painter, p, p.zv, cp.zv, 2, "Profil / cp Verlauf");
     painter.SetPen(luvo::PlotPen::StockRed());
     const ClipToPlot clip(painter, p);
     if (showParts) {
@@ -267,9 +332,6 @@ void PaintResultCanvas(PlotPainter& painter, const SupersonicProfile& profile, b
         Curve(painter, profile, profile.lower, static_cast<int>(profile.lower.size()), p, false,
               false);
     }
-    SupersonicPlotParameters cp = p;
-    cp.xv = 0.1;
-    cp.zv = kSupersonicResultCpPerTick;
     Pressures(painter, profile, options, cp);
 }
 
@@ -280,9 +342,8 @@ void PaintContourCanvas(PlotPainter& painter, const SupersonicProfile& profile,
     DrawPlotFrame(painter, p, "Profilkontur", false);
     DrawFlowArrow(painter, p.x0, p.y0, alphaDegrees);
     painter.SetPen(luvo::PlotPen::StockRed());
-    PlotPixels px(painter, kPixelLimit);
-    MarkSupportPoints(px, profile.part1, p);
-    MarkSupportPoints(px, profile.part2, p);
+    MarkSupportPoints(painter, profile.part1, p, kSupersonicContourPick);
+    MarkSupportPoints(painter, profile.part2, p, kSupersonicContourPick);
     const ClipToPlot clip(painter, p);
     for (const SupersonicCurve* side : {&profile.part1, &profile.part2}) {
         if (side->curved) {
@@ -295,19 +356,43 @@ void PaintContourCanvas(PlotPainter& painter, const SupersonicProfile& profile,
 
 void PaintPressureCanvas(PlotPainter& painter, const SupersonicProfile& profile,
                          const SupersonicPressureOptions& options) {
-    const SupersonicPlotParameters& p = kSupersonicPressurePlot;
+    SupersonicPlotParameters p = kSupersonicPressurePlot;
+    p.zv = PressureStep(profile, options, p.zv, p);
     painter.SetOrigin(0, 0);
     DrawPlotFrame(painter, p, "cp Verlauf", true);
     const ClipToPlot clip(painter, p);
     Pressures(painter, profile, options, p);
 }
 
-int PickSupportPoint(const SupersonicCurve& curve, double x, double z, double toleranceX,
-                     double toleranceZ) {
+SupersonicPoint SupersonicHandlePlace(const SupersonicPoint& point,
+                                      const SupersonicPlotParameters& p,
+                                      const SupersonicPickRules& rules,
+                                      const luvo::PlotRect& area) {
+    // The values half a pixel inside the outermost centres of a 5 x 5 handle that still lies
+    // whole in the area, so that the truncation to pixels keeps it there.
+    const double perPixelX = p.xv / p.xs;
+    const double perPixelZ = p.zv / p.zs;
+    const double xLeft = (area.x + 2.5 - p.x0) * perPixelX;
+    const double xRight = (area.Right() - 2.5 - p.x0) * perPixelX;
+    const double zTop = (p.y0 - (area.y + 2.5)) * perPixelZ;
+    const double zBottom = (p.y0 - (area.Bottom() - 2.5)) * perPixelZ;
+    auto limit = [](double v, double low, double high) {
+        if (!(v >= low)) v = low;  // also a value that is no number
+        if (v > high) v = high;
+        return v;
+    };
+    return {limit(point.x, std::fmax(0.0, std::fmin(xLeft, xRight)), std::fmin(1.0, xRight)),
+            limit(point.z, std::fmax(rules.zLow, std::fmin(zBottom, zTop)),
+                  std::fmin(rules.zHigh, zTop))};
+}
+
+int PickSupportPoint(const SupersonicCurve& curve, double x, double z,
+                     const SupersonicPlotParameters& p, const SupersonicPickRules& rules,
+                     const luvo::PlotRect& area) {
     for (int i = 0; i < curve.supportCount && i < curve.capacity; ++i) {
-        const SupersonicPoint& s = curve.supportPoints[i];
-        if (s.x - toleranceX <= x && x <= s.x + toleranceX && s.z - toleranceZ <= z &&
-            z <= s.z + toleranceZ) {
+        const SupersonicPoint s = SupersonicHandlePlace(curve.supportPoints[i], p, rules, area);
+        if (s.x - rules.toleranceX <= x && x <= s.x + rules.toleranceX &&
+            s.z - rules.toleranceZ <= z && z <= s.z + rules.toleranceZ) {
             return i;
         }
     }

@@ -23,6 +23,21 @@ inline constexpr SupersonicPlotParameters kSupersonicResultPlot = kSupersonicThi
 inline constexpr SupersonicPlotParameters kSupersonicContourPlot = kSupersonicThicknessPlot;
 inline constexpr SupersonicPlotParameters kSupersonicPressurePlot{50, 38, 10, 0.1,  5, 100,
                                                                   20, 3,  3,  -0.1, 2};
+// Where a press picks the support points of an editable plot: chord positions 0 to 1 and heights
+// zLow to zHigh, a point within the tolerances (bounds included) of the press.
+struct SupersonicPickRules {
+    double zLow, zHigh;
+    double toleranceX, toleranceZ;
+};
+
+inline constexpr SupersonicPickRules kSupersonicCamberPick{-0.04, 0.07, 0.25 * 0.1, 0.25 * 0.01};
+inline constexpr SupersonicPickRules kSupersonicThicknessPick{-0.04, 0.1, 0.25 * 0.1, 0.25 * 0.02};
+// One tick beyond the outermost ticks.
+inline constexpr SupersonicPickRules kSupersonicContourPick{
+    -(kSupersonicContourPlot.nd + 1) * kSupersonicContourPlot.zv,
+    (kSupersonicContourPlot.nu + 1) * kSupersonicContourPlot.zv, 0.25 * kSupersonicContourPlot.xv,
+    0.25 * kSupersonicContourPlot.zv};
+
 // cp per tick of the result plot's right axis.
 inline constexpr double kSupersonicResultCpPerTick = -0.1;
 
@@ -52,7 +67,19 @@ void DrawFlowArrow(luvo::PlotPainter& painter, double tipX, double tipY, double 
 void DrawPressure(luvo::PlotPainter& painter, const SupersonicProfile& profile, int type, double x0,
                   double y0, double xs, double zs, double xv, double zv);
 
-// The complete canvases; alphaDegrees is what the window's alpha* field reads.
+// The points of the cp curve of that type: chord position and cp of each result row that the
+// profile's point count covers; none for another type.
+std::vector<SupersonicPoint> SupersonicPressurePoints(const SupersonicProfile& profile, int type);
+
+// The value per tick of an axis whose fixed value per tick is `step` (negative: values grow
+// downwards) with `ticksAbove` and `ticksBelow` ticks, fitted to values from `lowest` to `highest`:
+// the fixed step while they stay within the outermost ticks, else the next larger 1, 2 or 5 times
+// a power of ten that holds them, with the sign of `step`.
+double SupersonicFittedStep(double step, double ticksAbove, double ticksBelow, double lowest,
+                            double highest);
+
+// The complete canvases; the result and pressure plots fit their value axes to the curves they
+// draw; alphaDegrees is what the window's alpha* field reads.
 void PaintCamberCanvas(luvo::PlotPainter& painter, const SupersonicProfile& profile,
                        double alphaDegrees);
 void PaintThicknessCanvas(luvo::PlotPainter& painter, const SupersonicProfile& profile);
@@ -63,7 +90,16 @@ void PaintContourCanvas(luvo::PlotPainter& painter, const SupersonicProfile& pro
 void PaintPressureCanvas(luvo::PlotPainter& painter, const SupersonicProfile& profile,
                          const SupersonicPressureOptions& options);
 
-// The support point a press at (x, z) picks: the first of the first `supportCount` slots within
-// the tolerances (bounds included), -1 when none.
-int PickSupportPoint(const SupersonicCurve& curve, double x, double z, double toleranceX,
-                     double toleranceZ);
+// Where the handle of a support point stands on a plot drawn into `area` (pixels, plot origin at
+// (0, 0) of the device): the point itself, or, for a point beyond what the area shows or what a
+// press accepts (a drag or a file may put it there), the nearest place that is both, so that its
+// handle is drawn whole at the edge and picked there.
+SupersonicPoint SupersonicHandlePlace(const SupersonicPoint& point,
+                                      const SupersonicPlotParameters& p,
+                                      const SupersonicPickRules& rules, const luvo::PlotRect& area);
+
+// The support point a press at (x, z) picks: the first of the first `supportCount` slots whose
+// handle place lies within the tolerances (bounds included), -1 when none.
+int PickSupportPoint(const SupersonicCurve& curve, double x, double z,
+                     const SupersonicPlotParameters& p, const SupersonicPickRules& rules,
+                     const luvo::PlotRect& area);

@@ -83,13 +83,15 @@ void SupersonicPlotCanvas::HandleMouse(wxMouseEvent& event, const DragRules& rul
     };
 
     if (event.ButtonDown()) {
-        if (x < 0 || x > 1 || z < rules.zLow || z > rules.zHigh) return;
-        luvo::DragHandles picked =
-            handleOf(PickSupportPoint(part, x, z, rules.toleranceX, rules.toleranceZ), 0);
+        const SupersonicPickRules& pick = rules.pick;
+        if (x < 0 || x > 1 || z < pick.zLow || z > pick.zHigh) return;
+        // Handles beyond what the canvas shows stand at its edge, where they are drawn.
+        const wxSize size = GetClientSize();
+        const luvo::PlotRect area{0, 0, size.x, size.y};
+        luvo::DragHandles picked = handleOf(PickSupportPoint(part, x, z, p, pick, area), 0);
         if (picked == 0 && contour) {
             picked =
-                handleOf(PickSupportPoint(lowerContour, x, z, rules.toleranceX, rules.toleranceZ),
-                         kLowerSideHandle);
+                handleOf(PickSupportPoint(lowerContour, x, z, p, pick, area), kLowerSideHandle);
         }
         // A press that picks nothing leaves the drag as it is. A pending text is checked before
         // the drag; a refused one stops it.
@@ -152,8 +154,7 @@ void SupersonicCamberCanvas::Paint(luvo::PlotPainter& painter, SupersonicControl
 }
 
 void SupersonicCamberCanvas::OnMouse(wxMouseEvent& event) {
-    HandleMouse(event, {-0.04, 0.07, 0.25 * 0.1, 0.25 * 0.01, false, SupersonicRedraw::Both},
-                false);
+    HandleMouse(event, {kSupersonicCamberPick, false, SupersonicRedraw::Both}, false);
 }
 
 SupersonicThicknessCanvas::SupersonicThicknessCanvas(wxWindow* parent, const wxPoint& pos,
@@ -165,8 +166,7 @@ void SupersonicThicknessCanvas::Paint(luvo::PlotPainter& painter, SupersonicCont
 }
 
 void SupersonicThicknessCanvas::OnMouse(wxMouseEvent& event) {
-    HandleMouse(event, {-0.04, 0.1, 0.25 * 0.1, 0.25 * 0.02, true, SupersonicRedraw::Thickness},
-                false);
+    HandleMouse(event, {kSupersonicThicknessPick, true, SupersonicRedraw::Thickness}, false);
 }
 
 SupersonicResultCanvas::SupersonicResultCanvas(wxWindow* parent, const wxPoint& pos,
@@ -189,11 +189,7 @@ void SupersonicContourCanvas::Paint(luvo::PlotPainter& painter, SupersonicContro
 }
 
 void SupersonicContourCanvas::OnMouse(wxMouseEvent& event) {
-    const SupersonicPlotParameters& p = plotParameters;
-    HandleMouse(event,
-                {-(p.nd + 1) * p.zv, (p.nu + 1) * p.zv, 0.25 * p.xv, 0.25 * p.zv, false,
-                 SupersonicRedraw::Both},
-                true);
+    HandleMouse(event, {kSupersonicContourPick, false, SupersonicRedraw::Both}, true);
 }
 
 SupersonicPressureCanvas::SupersonicPressureCanvas(wxWindow* parent, const wxPoint& pos,

@@ -21,11 +21,10 @@ class SupersonicPlotCanvas : public wxWindow {
 
   protected:
     void OnPaint(wxPaintEvent& event);
-    // The mouse on an editable canvas: picks within the window (zLow..zHigh), drags with the
-    // tolerances, clamps with `clamp`, and recalculates with `which`.
+    // The mouse on an editable canvas: picks by `pick`, drags with the clamps of the thickness
+    // part or the others, and recalculates with `which`.
     struct DragRules {
-        double zLow, zHigh;
-        double toleranceX, toleranceZ;
+        SupersonicPickRules pick;
         bool thickness;  // x below 0 becomes 0.001 and z below 0 becomes 0
         SupersonicRedraw which;
     };

@@ -39,7 +39,8 @@ SupersonicContourFrame::SupersonicContourFrame(const wxString& title, const wxPo
         // A file that holds no contour opens the defaults, and says so.
         if (!fileContour_) fileUnreadable_ = true;
     }
-    const SupersonicSettings s = StartSettings(fileName);
+    // A coordinate file gives the contour; the other inputs keep their defaults.
+    const SupersonicSettings s = StartSettings(coordinates ? wxString() : fileName);
     profile_ = std::make_unique<SupersonicProfile>(
         SupersonicStartProfile(window_, s, fileContour_ ? &contour : nullptr));
     supersonic::g_profile = profile_.get();

@@ -8,11 +8,13 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "app/MainFrame.h"
 #include "etl/gui/EtlAnalysisFrame.h"
 #include "etl/gui/EtlMethodFrame.h"
 #include "etl/gui/EtlModule.h"
+#include "supersonic/gui/SupersonicContourFrame.h"
 #include "supersonic/gui/SupersonicMethodFrame.h"
 #include "supersonic/gui/SupersonicPartsFrame.h"
 #include "tests/support/GuiHarness.h"
@@ -82,6 +84,37 @@ TEST_F(SmallScreenTour, SupersonicPartsWindowScrollsToEveryControl) {
     wxTEST_DIALOG(RealClick(save, wxPoint(10, 10)),
                   ExpectFile(dir().file("teile.dat"), wxID_CANCEL));
     CloseSupersonicDesignFrame();
+}
+
+// The supersonic windows on a screen of at most 1024 x 768 pixels (the small-screen runs, one of
+// them under a window manager, which shows a window only once it knows its frame): shown and laid
+// out, the method window, the parts window, whose content scrolls there, and the contour window
+// log no critical GTK message.
+class SmallScreenMessages : public GuiTest {
+  protected:
+    void SetUp() override {
+        GuiTest::SetUp();
+        const wxSize screen = wxGetDisplaySize();
+        if (screen.x > 1024 || screen.y > 768) {
+            GTEST_SKIP() << "needs a screen of at most 1024 x 768 pixels";
+        }
+    }
+};
+
+TEST_F(SmallScreenMessages, SupersonicWindowsLogNoCriticalGtkMessage) {
+    GtkCriticalRecorder criticals;
+    // Shown as the program shows them, without raising them (which would show them at once).
+    auto shown = [](wxFrame* frame) {
+        ASSERT_NE(frame, nullptr);
+        EXPECT_TRUE(WaitFor([&] { return frame->IsShownOnScreen(); }, 20000));
+        Pump(300);
+    };
+    shown(OpenMethodWindow(5));
+    shown(OpenSupersonicPartsFrame(wxEmptyString));
+    shown(OpenSupersonicContourFrame(wxEmptyString));
+    CloseSupersonicDesignFrame();
+    Pump(200);
+    EXPECT_EQ(criticals.messages(), std::vector<std::string>());
 }
 
 }  // namespace

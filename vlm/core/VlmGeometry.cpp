@@ -127,7 +127,9 @@ void VlmSolver::BuildTrapezoidWing() {
     spanCosineOuter.assign(static_cast<size_t>(n), 0.0);
     spanCosineInner.assign(static_cast<size_t>(n), 0.0);
     for (int i = 0; i < n; ++i) {
-        spanCosineOuter[i] = std::cos(VlmPi / 2 * (i + 1) / n);
+        // The root strip ends on the plane of symmetry itself, not 6e-17 of the half span off
+        // it, as the cosine of a right angle rounds.
+        spanCosineOuter[i] = i + 1 == n ? 0.0 : std::cos(VlmPi / 2 * (i + 1) / n);
         spanCosineInner[i] = std::cos(VlmPi / 2 * i / n);
     }
     for (int i = 0; i < n; ++i) {

@@ -67,9 +67,13 @@ void VlmSolver::ComputeWakeVelocities(bool half) {
 void VlmSolver::AlignWake(bool half) {
     const int last = half ? ny_ / 2 : ny_;
     for (int p = 0; p <= last; ++p) {
+        // The half system's centre filament lies in the plane of symmetry, where the side
+        // velocity vanishes: the sum gives there only the rounding noise of mirrored terms, which
+        // differs with the thread count of the solve and would reach the files.
+        const bool onSymmetryPlane = half && p == last;
         for (int k = 1; k <= nw_; ++k) {
             const double l = wakeElementLength[k - 1];
-            const double sy = wakeWorkRows[k - 1].slopeY[p];
+            const double sy = onSymmetryPlane ? 0.0 : wakeWorkRows[k - 1].slopeY[p];
             const double sz = wakeWorkRows[k - 1].slopeZ[p];
             const double d = std::sqrt(sz * sz + sy * sy + 1.0);
             wakeRows[k].x[p] = wakeRows[k - 1].x[p] + l / d;

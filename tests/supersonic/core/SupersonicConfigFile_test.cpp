@@ -96,8 +96,15 @@ void ExpectSameSettings(const SupersonicSettings& a, const SupersonicSettings& b
     EXPECT_EQ(a.coefficients, b.coefficients);
 }
 
+// The whole configuration that the window's writer writes from its defaults, followed by `lines`:
+// a later line of a key replaces what the earlier one gave.
+std::string Complete(Window window, const std::string& lines = "") {
+    return SupersonicConfigText(window, SupersonicDefaultSettings(window), {"0", "0", "0", "0"}) +
+           lines;
+}
+
 TEST(SupersonicConfigReader, LineRules) {
-    // Each line read alone into the parts window's defaults.
+    // Each line read after a whole configuration of the parts window's defaults.
     struct Case {
         const char* line;
         std::string machText;  // "3.0": the default, line ignored or refused
@@ -135,7 +142,8 @@ TEST(SupersonicConfigReader, LineRules) {
         SCOPED_TRACE(c.line);
         SupersonicSettings s = SupersonicDefaultSettings(Window::Parts);
         std::string key;
-        EXPECT_EQ(ReadSupersonicConfigText(c.line, Window::Parts, s, &key), !c.refused);
+        EXPECT_EQ(ReadSupersonicConfigText(Complete(Window::Parts, c.line), Window::Parts, s, &key),
+                  !c.refused);
         EXPECT_EQ(s.machText, c.machText);
         EXPECT_EQ(s.mach, c.mach);
         EXPECT_EQ(key, c.refused ? "mach" : "");
@@ -144,23 +152,23 @@ TEST(SupersonicConfigReader, LineRules) {
 
 TEST(SupersonicConfigReader, PartsKeys) {
     const std::string text =
-        "alpha*: -15\n"
-        "kappa: 1.0001\n"
-        "anzahl_asym: 2.7\n"     // the count field takes a fraction and truncates it
-        "asym_2: 0.5|0.02\n"     // no blanks around the "|"
-        "asym_6: 0.9 | -0.01\n"  // the last slot
-        "asym_1: 0 | -1\n"       // the lowest camber point
-        "bbk_aktiv: 1\n"
-        "bbk_A5: 0.3\n"
-        "anzahl_sym: 4\n"
-        "sym_3: 1 | 0\n"  // a thickness point on the chord
-        "sym_4: 0.5 | 1\n"
-        "spline: 1\n"
-        "k_x0: -1.5\n"
-        "k_x1: 2\n"
-        "anzahl_os: 1\n"  // the contour window's keys mean nothing here
-        "os_1: 7 | 7\n"
-        "mode: profile\n";
+        Complete(Window::Parts,
+                 "alpha*: -15\n"
+                 "kappa: 1.0001\n"
+                 "anzahl_asym: 2.7\n"     // the count field takes a fraction and truncates it
+                 "asym_2: 0.5|0.02\n"     // no blanks around the "|"
+                 "asym_6: 0.9 | -0.01\n"  // the last slot
+                 "asym_1: 0 | -1\n"       // the lowest camber point
+                 "bbk_aktiv: 1\n"
+                 "bbk_A5: 0.3\n"
+                 "anzahl_sym: 4\n"
+                 "sym_3: 1 | 0\n"  // a thickness point on the chord
+                 "sym_4: 0.5 | 1\n"
+                 "spline: 1\n"
+                 "k_x0: -1.5\n"
+                 "k_x1: 2\n"
+                 "anzahl_os: 1\n"  // the contour window's keys mean nothing here
+                 "os_1: 7 | 7\n");
     SupersonicSettings s = SupersonicDefaultSettings(Window::Parts);
     ASSERT_TRUE(ReadSupersonicConfigText(text, Window::Parts, s));
     EXPECT_EQ(s.alphaText, "-15");
@@ -182,7 +190,8 @@ TEST(SupersonicConfigReader, PartsKeys) {
     EXPECT_EQ(s.part2.curvatureEnd, 2.0);
     EXPECT_EQ(s.machText, "3.0");
     SupersonicSettings off = s;
-    ASSERT_TRUE(ReadSupersonicConfigText("bbk_aktiv: 0\nspline: 0\n", Window::Parts, off));
+    ASSERT_TRUE(ReadSupersonicConfigText(Complete(Window::Parts, "bbk_aktiv: 0\nspline: 0\n"),
+                                         Window::Parts, off));
     EXPECT_FALSE(off.coefficientMode);
     EXPECT_FALSE(off.part2.spline);
 }
@@ -242,7 +251,7 @@ TEST(SupersonicConfigReader, AFileWithOneBadLineChangesNothing) {
         SCOPED_TRACE(c.line);
         const SupersonicSettings defaults = SupersonicDefaultSettings(c.window);
         SupersonicSettings s = defaults;
-        const std::string text = std::string("mach: 2.5\nanzahl_") +
+        const std::string text = Complete(c.window) + "mach: 2.5\nanzahl_" +
                                  (c.window == Window::Parts ? "sym" : "os") + ": 2\n" + c.line +
                                  "\nkappa: 1.3\n";
         std::string key;
@@ -252,16 +261,80 @@ TEST(SupersonicConfigReader, AFileWithOneBadLineChangesNothing) {
     }
 }
 
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+    for (size_t at = text.find(from); at != std::string::npos;
+         at = text.find(from, at + to.size())) {
+        text.replace(at, from.size(), to);
+    }
+    return text;
+}
+
+// Texts that are no configuration of the window they would open are refused whole by that
+// window's reader: what the method window's probe picks reads none of them.
+TEST(SupersonicConfigReader, TextsThatAreNoConfigurationAreRefused) {
+    const std::string parts = Complete(Window::Parts);
+    const std::string contour = Complete(Window::Contour);
+    std::string utf16 = "\xFF\xFE";
+    for (const char c : parts) utf16 += std::string{c, '\0'};
+    const std::string cutNumber = "os_2: 0.05500000 | 0.0";
+    struct Case {
+        const char* what;
+        std::string text;
+        const char* key;  // the key the reader names
+    };
+    const std::vector<Case> cases = {
+        {"an empty file", "", "mode"},
+        {"old Mac line ends", Replaced(parts, "\n", "\r"), "mode"},
+        {"UTF-16", utf16, "mode"},
+        {"no mode line", Replaced(parts, "mode: asym_sym\n", ""), "mode"},
+        {"a blank after the mode", Replaced(parts, "mode: asym_sym\n", "mode: asym_sym \n"),
+         "mode"},
+        {"a mode of no window", Replaced(parts, "mode: asym_sym\n", "mode: asymsym\n"), "mode"},
+        {"a second mode line of the other window", parts + "mode: profile\n", "mode"},
+        {"a mode line alone", "mode: asym_sym\n", "mach"},
+        {"the contour window's keys under the parts window's mode",
+         Replaced(contour, "mode: profile\n", "mode: asym_sym\n"), "anzahl_asym"},
+        {"the parts window's keys under the contour window's mode",
+         Replaced(parts, "mode: asym_sym\n", "mode: profile\n"), "anzahl_os"},
+        {"cut at a line end", contour.substr(0, contour.find("os_3")), "os_3"},
+        {"cut inside a number after the bar",
+         contour.substr(0, contour.find(cutNumber) + cutNumber.size()), "os_3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Window window = SupersonicProbeConfigText(c.text);
+        const SupersonicSettings defaults = SupersonicDefaultSettings(window);
+        SupersonicSettings s = defaults;
+        std::string key;
+        EXPECT_FALSE(ReadSupersonicConfigText(c.text, window, s, &key));
+        EXPECT_EQ(key, c.key);
+        ExpectSameSettings(s, defaults);
+    }
+
+    // Every file a writer writes cut anywhere, at a line end or inside a line, is refused; only
+    // the file without its last line end is the whole file still.
+    for (const Window window : {Window::Parts, Window::Contour}) {
+        const std::string whole = Complete(window);
+        for (size_t length = 0; length + 1 < whole.size(); ++length) {
+            SupersonicSettings s = SupersonicDefaultSettings(window);
+            EXPECT_FALSE(ReadSupersonicConfigText(whole.substr(0, length), window, s))
+                << whole.substr(0, length);
+        }
+        SupersonicSettings s = SupersonicDefaultSettings(window);
+        EXPECT_TRUE(ReadSupersonicConfigText(whole.substr(0, whole.size() - 1), window, s));
+    }
+}
+
 TEST(SupersonicConfigReader, ContourKeys) {
-    const std::string text =
-        "mach: 2\n"
-        "anzahl_os: 4\n"
-        "os_4: 0.8 | 0.01\n"
-        "spline_us: 0\n"
-        "k_x0_o: -3\n"
-        "us_1: 0 | -1\n"
-        "asym_1: 0.1 | 7\n"  // a parts key
-        "bbk_aktiv: 1\n";
+    const std::string text = Complete(Window::Contour,
+                                      "mach: 2\n"
+                                      "anzahl_os: 4\n"
+                                      "os_4: 0.8 | 0.01\n"
+                                      "spline_us: 0\n"
+                                      "k_x0_o: -3\n"
+                                      "us_1: 0 | -1\n"
+                                      "asym_1: 0.1 | 7\n"  // a parts key
+                                      "bbk_aktiv: 1\n");
     SupersonicSettings s = SupersonicDefaultSettings(Window::Contour);
     ASSERT_TRUE(ReadSupersonicConfigText(text, Window::Contour, s));
     EXPECT_EQ(s.mach, 2.0);
@@ -275,18 +348,18 @@ TEST(SupersonicConfigReader, ContourKeys) {
 }
 
 TEST(SupersonicConfigReader, LongLinesCrlfAndAByteOrderMark) {
-    std::string text =
-        "k_x0: 2.5" + std::string(10000, ' ') + "\n" + std::string(10000, 'k') + ": 1\nmach: 4\n";
+    std::string text = Complete(Window::Parts, "k_x0: 2.5" + std::string(10000, ' ') + "\n" +
+                                                   std::string(10000, 'k') + ": 1\nmach: 4\n");
     SupersonicSettings s = SupersonicDefaultSettings(Window::Parts);
     ASSERT_TRUE(ReadSupersonicConfigText(text, Window::Parts, s));
     EXPECT_EQ(s.part2.curvatureStart, 2.5);
     EXPECT_EQ(s.mach, 4.0);
     SupersonicSettings longWord = SupersonicDefaultSettings(Window::Parts);
-    EXPECT_FALSE(
-        ReadSupersonicConfigText("k_x0: 2.5 " + std::string(10000, 'x'), Window::Parts, longWord));
+    EXPECT_FALSE(ReadSupersonicConfigText(
+        Complete(Window::Parts, "k_x0: 2.5 " + std::string(10000, 'x')), Window::Parts, longWord));
 
     // A file written with CRLF line ends reads as its LF twin.
-    const std::string lf = "mode: asym_sym\nmach: 2.5\nanzahl_sym: 3\nsym_1: 0.2 | 0.03\n";
+    const std::string lf = Complete(Window::Parts, "mach: 2.5\nanzahl_sym: 3\nsym_1: 0.2 | 0.03\n");
     std::string crlf;
     for (char c : lf) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
     SupersonicSettings a = SupersonicDefaultSettings(Window::Parts);
@@ -300,7 +373,7 @@ TEST(SupersonicConfigReader, LongLinesCrlfAndAByteOrderMark) {
     const std::string bom = "\xEF\xBB\xBF";
     EXPECT_EQ(SupersonicProbeConfigText(bom + lf), Window::Parts);
     SupersonicSettings marked = SupersonicDefaultSettings(Window::Parts);
-    ASSERT_TRUE(ReadSupersonicConfigText(bom + "mach: 2.5\n", Window::Parts, marked));
+    ASSERT_TRUE(ReadSupersonicConfigText(bom + lf, Window::Parts, marked));
     EXPECT_EQ(marked.machText, "2.5");
 }
 
@@ -452,13 +525,12 @@ TEST(SupersonicConfigWriter, ContourDefaultsByteForByteAndBack) {
         EXPECT_EQ(back.part1.supportPoints[k], edited.part1.supportPoints[k]);
         EXPECT_EQ(back.part2.supportPoints[k], edited.part2.supportPoints[k]);
     }
-    // The parts window reads only the flow values of it.
+    // It is no configuration of the parts window.
     SupersonicSettings parts = SupersonicDefaultSettings(Window::Parts);
-    ASSERT_TRUE(ReadSupersonicConfigFile(path, Window::Parts, parts));
-    EXPECT_EQ(parts.machText, "3");
-    EXPECT_EQ(parts.alpha, 4.0);
-    EXPECT_EQ(parts.part1.supportPoints,
-              SupersonicDefaultSettings(Window::Parts).part1.supportPoints);
+    std::string key;
+    EXPECT_FALSE(ReadSupersonicConfigText(ReadFileBytes(path), Window::Parts, parts, &key));
+    EXPECT_EQ(key, "mode");
+    ExpectSameSettings(parts, SupersonicDefaultSettings(Window::Parts));
 }
 
 // A field text the reader would refuse is not saved: no file, an old one left as it was, and the

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "supersonic/core/SupersonicSettings.h"
 #include "tests/support/RecordingPainter.h"
@@ -155,18 +159,167 @@ TEST(SupersonicPlotCanvases, CanvasesDrawWhatTheirOptionsAsk) {
     EXPECT_EQ(drawn.LinesIn(luvo::PlotPen::StockRed()).size(), 4u);
 }
 
+// Both pressure plots hold every cp value they draw, and the labels of their cp axis name the
+// values at their ticks: a 6 % hexagon at Mach 1.6 reaches cp +0.345 behind the front shock, past
+// the fixed axis's 0.30. Read back from the drawing: the outermost label and the pixel rows of
+// the curves give cp values that must match the theory's extremes to a pixel.
+TEST(SupersonicPlotCanvases, PressureAxesHoldEveryCpTheyDraw) {
+    SupersonicProfile hexagon(true);
+    hexagon.mach = 1.6;
+    hexagon.alpha = 3.0;
+    hexagon.kappa = 1.4;
+    hexagon.part1.supportCount = 0;
+    hexagon.part2.supportCount = 2;
+    hexagon.part2.supportPoints[0] = {0.25, 0.03};
+    hexagon.part2.supportPoints[1] = {0.75, 0.03};
+    hexagon.Compute();
+    SupersonicPressureOptions every;
+    for (bool& b : every.show) b = true;
+    double lowest = 0.0;
+    double highest = 0.0;
+    for (int type = 0; type < 6; ++type) {
+        for (const SupersonicPoint& q : SupersonicPressurePoints(hexagon, type)) {
+            lowest = std::min(lowest, q.z);
+            highest = std::max(highest, q.z);
+        }
+    }
+    ASSERT_GT(highest, 0.34);
+
+    struct Case {
+        const char* plot;
+        std::function<void(RecordingPainter&)> paint;
+        int labelX;  // the labels of positive cp, below the axis
+    };
+    const std::vector<Case> cases = {
+        {"pressure canvas", [&](RecordingPainter& p) { PaintPressureCanvas(p, hexagon, every); },
+         50 - 27},
+        {"result canvas", [&](RecordingPainter& p) { PaintResultCanvas(p, hexagon, true, every); },
+         430 + 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.plot);
+        RecordingPainter p;
+        c.paint(p);
+        // Labels at ticks 1 and 3 below the axis (origin y 100, 20 pixels per tick).
+        std::vector<double> labels;
+        for (const DrawStep& s : p.TextsAtX(c.labelX)) labels.push_back(std::stod(s.text));
+        ASSERT_EQ(labels.size(), 2u);
+        EXPECT_NEAR(labels[1], 3 * labels[0], 1e-9);
+        const double cpPerPixel = labels[0] / 20;
+        int top = 100;
+        int bottom = 100;
+        size_t lines = 0;
+        for (const luvo::PlotColour colour : {kSupersonicBlue, kSupersonicGreen}) {
+            for (const luvo::PlotPenStyle style :
+                 {luvo::PlotPenStyle::Dot, luvo::PlotPenStyle::ShortDash,
+                  luvo::PlotPenStyle::Solid}) {
+                for (const DrawStep& s : p.LinesIn(luvo::PlotPen{colour, 1, style})) {
+                    top = std::min({top, s.y1, s.y2});
+                    bottom = std::max({bottom, s.y1, s.y2});
+                    ++lines;
+                }
+            }
+        }
+        EXPECT_EQ(lines, 6u * 190u);
+        // Inside the ticks, from 3 above the axis to 3 below it.
+        EXPECT_GE(top, 100 - 3 * 20);
+        EXPECT_LE(bottom, 100 + 3 * 20);
+        EXPECT_NEAR((bottom - 100) * cpPerPixel, highest, cpPerPixel);
+        EXPECT_NEAR((top - 100) * cpPerPixel, lowest, cpPerPixel);
+    }
+}
+
+// The fixed step stays while the values fit; else the next 1, 2 or 5 times a power of ten, whose
+// two-decimal labels name their ticks exactly.
+TEST(SupersonicPlotCanvases, FittedStepsAreRoundAndHoldTheValues) {
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        double step, lowest, highest, fitted;
+    };
+    const std::vector<Case> cases = {
+        {-0.1, -0.3, 0.3, -0.1},   {-0.1, -0.2, 0.345, -0.2},  {-0.1, -0.61, 0.0, -0.5},
+        {-0.1, -1.6, 0.1, -1.0},   {0.02, -0.05, 0.061, 0.05}, {0.02, -0.3, 0.0, 0.1},
+        {0.02, 0.0, 1e300, 5e299}, {-0.1, -inf, 0.0, -0.1},
+    };
+    for (const Case& c : cases) {
+        EXPECT_NEAR(SupersonicFittedStep(c.step, 3, 3, c.lowest, c.highest), c.fitted,
+                    1e-12 * std::fabs(c.fitted))
+            << c.lowest << " .. " << c.highest;
+    }
+}
+
 TEST(SupersonicPlotPick, FirstSlotWithinTheToleranceIncludingItsBounds) {
     SupersonicCurve curve(6, 191, true, false);
     curve.supportCount = 3;
     curve.supportPoints[0] = {0.5, 0.02};
     curve.supportPoints[1] = {0.52, 0.02};
     curve.supportPoints[2] = {0.2, 0.0};
-    EXPECT_EQ(PickSupportPoint(curve, 0.51, 0.02, 0.025, 0.005), 0);
-    EXPECT_EQ(PickSupportPoint(curve, 0.54, 0.02, 0.025, 0.005), 1);
-    EXPECT_EQ(PickSupportPoint(curve, 0.2 + 0.025, 0.0 + 0.005, 0.025, 0.005), 2);
-    EXPECT_EQ(PickSupportPoint(curve, 0.2 + 0.026, 0.0, 0.025, 0.005), -1);
+    const SupersonicPlotParameters& p = kSupersonicThicknessPlot;
+    const SupersonicPickRules& rules = kSupersonicThicknessPick;
+    const luvo::PlotRect everywhere{-5000, -5000, 10000, 10000};
+    EXPECT_EQ(PickSupportPoint(curve, 0.51, 0.02, p, rules, everywhere), 0);
+    EXPECT_EQ(PickSupportPoint(curve, 0.54, 0.02, p, rules, everywhere), 1);
+    EXPECT_EQ(PickSupportPoint(curve, 0.2 + 0.025, 0.0 + 0.005, p, rules, everywhere), 2);
+    EXPECT_EQ(PickSupportPoint(curve, 0.2 + 0.026, 0.0, p, rules, everywhere), -1);
     curve.supportCount = 2;
-    EXPECT_EQ(PickSupportPoint(curve, 0.2, 0.0, 0.025, 0.005), -1);
+    EXPECT_EQ(PickSupportPoint(curve, 0.2, 0.0, p, rules, everywhere), -1);
+}
+
+// A support point beyond what its canvas shows or a press accepts has its handle drawn whole at
+// the edge of both, and it is picked there: a camber point at 20 % of the chord, a contour point
+// one chord below it, on canvases of 476 x 196 pixels.
+TEST(SupersonicPlotPick, PointsBeyondTheCanvasArePickedWhereTheirHandlesAreDrawn) {
+    struct Case {
+        const char* what;
+        bool contour;
+        SupersonicPoint point;
+        SupersonicPoint handle;  // where the handle stands, computed from the canvas's pixels
+    };
+    const luvo::PlotRect area{0, 0, 476, 196};
+    // Handle centres 2 pixels inside the area; the camber plot's top is its canvas's, the contour
+    // plot's bottom the press's lowest height, 0.08 below the chord.
+    const std::vector<Case> cases = {
+        {"camber point at 20 %", false, {0.5, 0.2}, {0.5, (140 - 2.5) / 2500}},
+        {"camber point below the canvas", false, {0.25, -0.03}, {0.25, (140 - 193.5) / 2500}},
+        {"contour point a chord below", true, {0.3, -1.0}, {0.3, -0.08}},
+        {"contour point in the plot", true, {0.3, 0.05}, {0.3, 0.05}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SupersonicProfile profile =
+            SupersonicStartProfile(c.contour ? SupersonicWindow::Contour : SupersonicWindow::Parts,
+                                   SupersonicDefaultSettings(c.contour ? SupersonicWindow::Contour
+                                                                       : SupersonicWindow::Parts));
+        profile.part1.supportCount = 1;
+        profile.part1.coefficientMode = false;
+        profile.part1.supportPoints[0] = c.point;
+        const SupersonicPlotParameters& p =
+            c.contour ? kSupersonicContourPlot : kSupersonicCamberPlot;
+        const SupersonicPickRules& rules =
+            c.contour ? kSupersonicContourPick : kSupersonicCamberPick;
+        const SupersonicPoint place = SupersonicHandlePlace(c.point, p, rules, area);
+        EXPECT_NEAR(place.x, c.handle.x, 1e-12);
+        EXPECT_NEAR(place.z, c.handle.z, 1e-12);
+        RecordingPainter drawn;
+        drawn.canvas = area;
+        if (c.contour) {
+            profile.part2.supportCount = 0;
+            PaintContourCanvas(drawn, profile, 4.0);
+        } else {
+            PaintCamberCanvas(drawn, profile, 3.0);
+        }
+        const auto marks = drawn.Of(DrawStep::Rect);
+        ASSERT_EQ(marks.size(), 1u);
+        const DrawStep& m = marks[0];
+        EXPECT_GE(m.x1, 0);
+        EXPECT_GE(m.y1, 0);
+        EXPECT_LE(m.x1 + 5, area.width);
+        EXPECT_LE(m.y1 + 5, area.height);
+        // A press on the handle's centre, as the canvas turns its pixel into chord units.
+        const double x = (m.x1 + 2 - p.x0) * p.xv / p.xs;
+        const double z = -(m.y1 + 2 - p.y0) * p.zv / p.zs;
+        EXPECT_EQ(PickSupportPoint(profile.part1, x, z, p, rules, area), 0);
+    }
 }
 
 }  // namespace

@@ -51,9 +51,10 @@ TEST_F(SupersonicContourTest, OpensWithItsDefaultsAndFilledLabels) {
 }
 
 TEST_F(SupersonicContourTest, ConfigurationGivesPointsCountsAndSplineStates) {
-    const std::string path = Write("kontur.cfg",
-                                   "mode: profile\nanzahl_os: 4\nos_4: 0.8 | 0.01\nspline_us: 0\n"
-                                   " mach: 2\n#mach: 2\nkappa:   1.3\n");
+    const std::string path =
+        Write("kontur.cfg", CompleteConfig(SupersonicWindow::Contour,
+                                           "anzahl_os: 4\nos_4: 0.8 | 0.01\nspline_us: 0\n"
+                                           " mach: 2\n#mach: 2\nkappa:   1.3\n"));
     SupersonicContourFrame* f = Open(wxString::FromUTF8(path));
     EXPECT_EQ(f->Profile().part1.supportCount, 4);
     EXPECT_EQ(f->Profile().part1.supportPoints[3], (SupersonicPoint{0.8, 0.01}));

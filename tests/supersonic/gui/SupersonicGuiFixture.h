@@ -11,6 +11,7 @@
 #include <string>
 
 #include "app/MainFrame.h"
+#include "supersonic/core/SupersonicFiles.h"
 #include "supersonic/gui/SupersonicCanvases.h"
 #include "supersonic/gui/SupersonicContourFrame.h"
 #include "supersonic/gui/SupersonicControls.h"
@@ -37,6 +38,20 @@ class SupersonicGuiTest : public luvo::test::GuiTest {
         return path;
     }
 };
+
+// The whole configuration that the window's writer writes from its defaults, followed by `lines`:
+// a later line of a key replaces what the earlier one gave.
+inline std::string CompleteConfig(SupersonicWindow window, const std::string& lines = "") {
+    return SupersonicConfigText(window, SupersonicDefaultSettings(window), {"0", "0", "0", "0"}) +
+           lines;
+}
+
+// `text` with its first `from` replaced by `to`.
+inline std::string ReplacedOnce(std::string text, const std::string& from, const std::string& to) {
+    const size_t at = text.find(from);
+    if (at != std::string::npos) text.replace(at, from.size(), to);
+    return text;
+}
 
 inline wxString Status(wxFrame* frame) { return frame->GetStatusBar()->GetStatusText(0); }
 

@@ -74,11 +74,14 @@ int CurvePixelsOutside(const wxImage& image, const wxRect& plot,
 }
 
 // Plots from x = 50 to 430 and from the highest tick (y = 40) to the lowest (y = 160); the
-// legend's sample lines at y = 177 and the flow arrow left of the z axis are no curves.
-void ExpectCurvesInsideThePlot(SupersonicPlotCanvas* canvas, SupersonicDesignFrame* frame) {
+// legend's sample lines at y = 177, the flow arrow left of the z axis and the `handles` are no
+// curves.
+void ExpectCurvesInsideThePlot(SupersonicPlotCanvas* canvas, SupersonicDesignFrame* frame,
+                               const std::vector<wxRect>& handles = {}) {
     const wxRect plot(wxPoint(50, 40), wxPoint(430, 160));
-    const std::vector<wxRect> spared = {wxRect(wxPoint(78, 174), wxPoint(347, 180)),
-                                        wxRect(0, 0, 50, 200)};
+    std::vector<wxRect> spared = {wxRect(wxPoint(78, 174), wxPoint(347, 180)),
+                                  wxRect(0, 0, 50, 200)};
+    spared.insert(spared.end(), handles.begin(), handles.end());
     const wxImage image = RenderToImage(480, 200, [&](wxDC& dc) {
         luvo::WxPlotPainter painter(dc);
         canvas->Paint(painter, *frame);
@@ -114,11 +117,15 @@ TEST_F(SupersonicLayout, CurvesStayInsideTheRangeOfTheirAxes) {
     }
     contour->Profile().part1.supportPoints[0] = {0.4, 0.2};
     contour->Recalculate();
-    for (SupersonicPlotCanvas* canvas :
-         {static_cast<SupersonicPlotCanvas*>(contour->contourCanvas),
-          static_cast<SupersonicPlotCanvas*>(contour->pressureCanvas)}) {
-        SCOPED_TRACE(canvas == contour->contourCanvas ? "contour" : "contour pressure");
-        ExpectCurvesInsideThePlot(canvas, contour);
+    {
+        SCOPED_TRACE("contour");
+        // The point's handle stands at the highest height a press takes, 0.08 above the chord.
+        ExpectCurvesInsideThePlot(contour->contourCanvas, contour,
+                                  {wxRect(50 + 152 - 2, 100 - 80 - 2, 5, 5)});
+    }
+    {
+        SCOPED_TRACE("contour pressure");
+        ExpectCurvesInsideThePlot(contour->pressureCanvas, contour);
     }
 }
 

@@ -1,5 +1,10 @@
 #include <wx/menu.h>
 
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "tests/supersonic/gui/SupersonicGuiFixture.h"
 
 namespace {
@@ -171,21 +176,27 @@ TEST_F(SupersonicMethodTest, TitleBarCloseLeavesTheDesignWindowUsable) {
 TEST_F(SupersonicMethodTest, FileWayOpensTheWindowTheFileAsksFor) {
     struct Row {
         const char* name;
-        const char* text;
+        std::string text;
         int window;  // 1 parts, 2 contour, 0 the read box
     };
+    const std::string parts = CompleteConfig(SupersonicWindow::Parts);
+    const std::string contour = CompleteConfig(SupersonicWindow::Contour);
+    const std::string mode = "mode: asym_sym\n";
     const Row rows[] = {
-        {"a.cfg", "mode: asym_sym\n", 1},
-        {"b.cfg", "mode:asym_sym\n", 1},
-        {"c.cfg", "mode:    asym_sym\n", 1},
-        {"d.cfg", "mode: asym_sym \n", 2},
-        {"e.cfg", "mode: ASYM_SYM\n", 2},
-        {"f.cfg", "mode: profile\nmode: asym_sym\n", 2},
-        {"g.cfg", " mode: asym_sym\n", 2},
-        {"h.cfg", "\tmode: asym_sym\n", 1},
+        {"a.cfg", parts, 1},
+        {"b.cfg", ReplacedOnce(parts, mode, "mode:asym_sym\n"), 1},
+        {"c.cfg", ReplacedOnce(parts, mode, "mode:    asym_sym\n"), 1},
+        {"h.cfg", ReplacedOnce(parts, mode, "\tmode: asym_sym\n"), 1},
+        {"bom.cfg", "\xEF\xBB\xBF" + parts + "mach: 2.5\n", 1},
+        {"k.cfg", contour, 2},
         {"i.cfg.pol", "1 0\n0.5 0.04\n0 0\n0.5 -0.04\n1 0\n", 2},
-        {"bom.cfg", "\xEF\xBB\xBFmode: asym_sym\nmach: 2.5\n", 1},
-        {"j.CFG", "mode: asym_sym\n", 0},
+        // A mode of no window, a mode line that the blank before it makes a comment, and two
+        // windows' modes: no configuration of either window.
+        {"d.cfg", ReplacedOnce(parts, mode, "mode: asym_sym \n"), 0},
+        {"e.cfg", ReplacedOnce(parts, mode, "mode: ASYM_SYM\n"), 0},
+        {"g.cfg", ReplacedOnce(parts, mode, " mode: asym_sym\n"), 0},
+        {"f.cfg", contour + mode, 0},
+        {"j.CFG", parts, 0},
     };
     SupersonicMethodFrame* m = OpenMethod();
     for (const Row& row : rows) {
@@ -216,14 +227,31 @@ TEST_F(SupersonicMethodTest, FileWayOpensTheWindowTheFileAsksFor) {
 // A coordinate file that is not a whole contour, or a configuration its window's reader refuses,
 // is refused: the box, and the open window stays with its profile.
 TEST_F(SupersonicMethodTest, AFileTheReaderRefusesOpensNothing) {
-    const std::vector<std::pair<const char*, const char*>> files = {
+    const std::string partsCfg = CompleteConfig(SupersonicWindow::Parts);
+    const std::string contourCfg = CompleteConfig(SupersonicWindow::Contour);
+    std::string utf16 = "\xFF\xFE";
+    for (const char c : partsCfg) utf16 += std::string{c, '\0'};
+    std::string mac = partsCfg;
+    std::replace(mac.begin(), mac.end(), '\n', '\r');
+    const std::string cut = "os_2: 0.05500000 | 0.0";
+    const std::vector<std::pair<const char*, std::string>> files = {
         {"abgeschnitten.pol", "1 0\n0.5 0.04\n0 0\n0.25 -0.02\n0.3"},
         {"text.pol", "hello world\nfoo bar\n1 2\n"},
         {"kurz.pol", "1 0\n0.5 0.04\n0 0\n0.25 -0.02\n0.31 -0.02\n"},
-        {"woelbung.cfg", "mode: asym_sym\nbbk_aktiv: 1\nbbk_A1: abc\n"},
-        {"abgeschnitten.cfg", "mode: profile\nanzahl_os: 3\nos_1: 0.3 | 0.05\nos_2: 0.0550"},
-        {"hoch.cfg", "mode: profile\nos_1: 0.3 | 5.2\n"},
-        {"mach.cfg", "mode: asym_sym\nmach: 7\n"},
+        {"woelbung.cfg", partsCfg + "bbk_aktiv: 1\nbbk_A1: abc\n"},
+        {"hoch.cfg", contourCfg + "os_1: 0.3 | 5.2\n"},
+        {"mach.cfg", partsCfg + "mach: 7\n"},
+        // Files that are no configuration at all.
+        {"leer.cfg", ""},
+        {"mac.cfg", mac},
+        {"utf16.cfg", utf16},
+        {"ohne_modus.cfg", ReplacedOnce(partsCfg, "mode: asym_sym\n", "")},
+        {"modus_leerzeichen.cfg", ReplacedOnce(partsCfg, "mode: asym_sym\n", "mode: asym_sym \n")},
+        {"modus.cfg", ReplacedOnce(partsCfg, "mode: asym_sym\n", "mode: asymsym\n")},
+        {"nur_modus.cfg", "mode: asym_sym\n"},
+        // Cut short: at a line end, and inside a number after the bar.
+        {"zeilenende.cfg", contourCfg.substr(0, contourCfg.find("os_3"))},
+        {"abgeschnitten.cfg", contourCfg.substr(0, contourCfg.find(cut) + cut.size())},
     };
     SupersonicMethodFrame* m = OpenMethod();
     SelectRadio(m->choiceBox, 1);
@@ -256,7 +284,8 @@ TEST_F(SupersonicMethodTest, AParametersFileReplacesAnOpenContourWindow) {
     Click(m->okButton);
     ASSERT_TRUE(supersonic::g_contourFrameOpen());
     wxWeakRef<wxFrame> contour(supersonic::g_contourFrame.get());
-    const std::string path = Write("teile.cfg", "mode: asym_sym\nmach: 2.5\n");
+    const std::string path =
+        Write("teile.cfg", CompleteConfig(SupersonicWindow::Parts, "mach: 2.5\n"));
     SelectRadio(m->choiceBox, 0);
     wxTEST_DIALOG(Click(m->okButton), ExpectFile(wxString::FromUTF8(path)));
     wxTheApp->ProcessIdle();

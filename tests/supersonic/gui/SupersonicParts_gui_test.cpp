@@ -315,7 +315,8 @@ TEST_F(SupersonicPartsTest, SaveRoutesByTypeAndAConfigurationReopensTheSameWindo
 // gives the reading box once the window is shown, and the window starts with its defaults.
 TEST_F(SupersonicPartsTest, AFileTheReaderRefusesOpensTheDefaultsWithTheReadingBox) {
     const std::string path =
-        Write("falsch.cfg", "mode: asym_sym\nmach: 2.5\nbbk_aktiv: 1\nmach: 7\nanzahl_sym: zz\n");
+        Write("falsch.cfg", CompleteConfig(SupersonicWindow::Parts,
+                                           "mach: 2.5\nbbk_aktiv: 1\nmach: 7\nanzahl_sym: zz\n"));
     for (const std::string& file : {path, dir().file("fehlt.cfg")}) {
         SCOPED_TRACE(file);
         BoxRecorder boxes;

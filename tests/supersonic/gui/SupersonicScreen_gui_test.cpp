@@ -1,9 +1,12 @@
 #include <wx/clipbrd.h>
 #include <wx/uiaction.h>
 
+#include <cstdlib>
 #include <functional>
+#include <vector>
 
 #include "tests/supersonic/gui/SupersonicGuiFixture.h"
+#include "tests/support/RecordingPainter.h"
 
 namespace {
 
@@ -186,6 +189,79 @@ TEST_F(ScreenSupersonicInput, RealDragMovesTheCamberPoint) {
     const SupersonicPoint q = c->Profile().part1.supportPoints[0];
     EXPECT_NEAR(q.x, 152 / 380.0, 1e-12);
     EXPECT_NEAR(q.z, 0.04, 1e-12);
+}
+
+// A point dragged with the real mouse beyond its canvas, past the heights a press accepts, goes
+// where the pointer went; its handle stays whole at the canvas's edge, and a real press there
+// picks it again and brings it back: the camber point above the canvas, the contour's lower
+// point below it.
+TEST_F(ScreenSupersonicInput, PointDraggedBeyondTheCanvasIsPickedAgainAtItsEdge) {
+    SupersonicPartsFrame* parts = Shown(OpenSupersonicPartsFrame(wxEmptyString));
+    SupersonicContourFrame* contour = nullptr;
+    struct Case {
+        const char* what;
+        std::function<SupersonicDesignFrame*()> open;
+        std::function<SupersonicPlotCanvas*(SupersonicDesignFrame*)> canvas;
+        std::function<SupersonicPoint&(SupersonicDesignFrame*)> point;
+        wxPoint from, beyond, back;
+    };
+    const std::vector<Case> cases = {
+        {"camber point above the canvas", [&] { return parts; },
+         [](SupersonicDesignFrame* f) {
+             return static_cast<SupersonicPlotCanvas*>(
+                 static_cast<SupersonicPartsFrame*>(f)->camberCanvas);
+         },
+         [](SupersonicDesignFrame* f) -> SupersonicPoint& {
+             return f->Profile().part1.supportPoints[0];
+         },
+         wxPoint(240, 90), wxPoint(259, -60), wxPoint(221, 100)},
+        {"lower contour point below the canvas",
+         [&] {
+             contour = Shown(OpenSupersonicContourFrame(wxEmptyString));
+             return contour;
+         },
+         [](SupersonicDesignFrame* f) {
+             return static_cast<SupersonicPlotCanvas*>(
+                 static_cast<SupersonicContourFrame*>(f)->contourCanvas);
+         },
+         [](SupersonicDesignFrame* f) -> SupersonicPoint& {
+             return f->Profile().part2.supportPoints[1];
+         },
+         wxPoint(50 + 95, 100 + 20), wxPoint(164, 300), wxPoint(202, 130)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SupersonicDesignFrame* f = c.open();
+        SupersonicPlotCanvas* canvas = c.canvas(f);
+        const SupersonicPlotParameters& p = canvas->plotParameters;
+        // Pixels in chord units, as the canvas maps them.
+        auto chord = [&](wxPoint at) {
+            return SupersonicPoint{(at.x - p.x0) * p.xv / p.xs, -(at.y - p.y0) * p.zv / p.zs};
+        };
+        const wxSize size = canvas->GetClientSize();
+        ASSERT_LT(c.beyond.y < 0 ? c.beyond.y : size.y - c.beyond.y, 0);
+        RealFastDrag(canvas, c.from, c.beyond);
+        const SupersonicPoint dragged = c.point(f);
+        EXPECT_NEAR(dragged.x, chord(c.beyond).x, 1e-12);
+        EXPECT_NEAR(dragged.z, chord(c.beyond).z, 1e-12);
+
+        // Its handle as the canvas draws it: whole on the canvas.
+        RecordingPainter drawn;
+        drawn.canvas = {0, 0, size.x, size.y};
+        canvas->Paint(drawn, *f);
+        const SupersonicPoint other = c.point(f);
+        const DrawStep* mark = nullptr;
+        for (const DrawStep& r : drawn.Of(DrawStep::Rect)) {
+            if (std::abs(r.x1 + 2 - (p.x0 + p.xs * other.x / p.xv)) <= 1) mark = &r;
+        }
+        ASSERT_NE(mark, nullptr);
+        EXPECT_GE(mark->y1, 0);
+        EXPECT_LE(mark->y1 + 5, size.y);
+
+        RealFastDrag(canvas, wxPoint(mark->x1 + 2, mark->y1 + 2), c.back);
+        EXPECT_NEAR(c.point(f).x, chord(c.back).x, 1e-12);
+        EXPECT_NEAR(c.point(f).z, chord(c.back).z, 1e-12);
+    }
 }
 
 // Real keys into the range and count fields, as a student types them.

@@ -3,9 +3,15 @@
 // inputs that must end in an error instead of a broken lattice.
 
 #include <gtest/gtest.h>
+#include <omp.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
+#include "common/core/DenseThreads.h"
+#include "common/core/FreeCores.h"
 #include "tests/support/TempDir.h"
 #include "tests/vlm/core/VlmTestWings.h"
 
@@ -304,3 +310,44 @@ TEST(VlmRun, DampingFactorsOfZeroAndBelowLeaveTheWakeUndamped) {
 }
 
 }  // namespace
+
+// A relaxed run large enough that its factorisation may take several threads (order 2000 of the
+// half system), whose rounding differs with their number: the files are the same byte for byte
+// with one thread and with every core. On the plane of symmetry the centre filament's side
+// position is 0, not the rounding noise of a side velocity that cancels to nothing.
+TEST(VlmRun, RelaxedFilesAreTheSameWithAnyThreadCount) {
+    luvo::test::ScopedWorkDir work;
+    VlmInteractiveInputs in = DefaultInputs();
+    in.chordwiseCount = 40;
+    in.spanwiseCountPerHalf = 50;
+    in.alpha = 5.0;
+    in.wakeModel = 1;
+    in.iterationCount = 1;
+    const int most = std::max(2, omp_get_num_procs());
+    luvo::AssumeFreeCores(most);
+    std::vector<std::string> files;
+    for (const int threads : {1, most}) {
+        omp_set_num_threads(threads);
+        luvo::LimitDenseThreads(threads);
+        const std::string prefix = std::to_string(threads) + "-";
+        in.result3dFileName = prefix + "3D.dat";
+        in.resultCpFileName = prefix + "cp-x.dat";
+        in.resultCaFileName = prefix + "ca-y.dat";
+        const auto s = BuildInteractive(VlmInteractiveRunValues(in));
+        ASSERT_TRUE(s->UsesHalfSystem());
+        ASSERT_EQ(s->elementCount() / 2, 2000);
+        ASSERT_EQ(s->Solve(), VlmRunError::kNone);
+        const int centre = s->spanwiseCount() / 2;
+        for (const VlmWakeRow& row : s->wakeRows) EXPECT_EQ(row.y[centre], 0.0);
+        std::string all;
+        for (const std::string& name :
+             {in.result3dFileName, in.resultCpFileName, in.resultCaFileName}) {
+            all += luvo::test::ReadFileBytes(name);
+        }
+        files.push_back(all);
+    }
+    omp_set_num_threads(omp_get_num_procs());
+    luvo::LimitDenseThreads(0);
+    luvo::AssumeFreeCores(0);
+    EXPECT_TRUE(files[0] == files[1]);
+}
