@@ -183,6 +183,75 @@ TEST_F(ScreenPendingText, ASegmentLengthTypedKeyByKeyRewritesNothingOnTheWay) {
     ASSERT_TRUE(etl::EtlCurrentSolver);
 }
 
+// Texts on their way that would raise the segment-sum box (BC "0" of "0.5" with CD 0, BC
+// backspaced to empty, AB "6" of "60" with BC and CD 0) raise no box while they are typed: every
+// key lands in the field, and the finished text gets its one box or its correction.
+TEST_F(ScreenPendingText, ATextThatWouldRaiseTheSumBoxWaitsForItsEnd) {
+    const wxString sumCaption = wxS("Die Eingaben sind nicht korrekt!");
+    for (const SegmentWindow& w : SegmentWindows()) {
+        SCOPED_TRACE(w.name);
+        w.open();
+        wxTextCtrl* ab = w.field(0);
+        wxTextCtrl* bc = w.field(1);
+        wxTextCtrl* cd = w.field(2);
+        auto finish = [&](BoxRecorder& boxes, size_t expectedBoxes) {
+            EXPECT_TRUE(boxes.boxes().empty()) << boxes.boxes()[0].message.utf8_str();
+            RealKey(WXK_TAB);
+            WaitFor([&] { return boxes.boxes().size() >= expectedBoxes; }, 20000);
+            Pump(200);
+        };
+        SetText(ab, wxS("50"));
+        SetText(bc, wxS("50"));
+        ASSERT_DOUBLE_EQ(NumberOf(cd), 0.0);
+        {
+            // "0.5" in BC: at its end CD takes the rest of the half span, without a box.
+            BoxRecorder boxes;
+            TypeOver(bc, "0.5");
+            EXPECT_EQ(bc->GetValue(), wxS("0.5"));
+            finish(boxes, 0);
+            EXPECT_TRUE(boxes.boxes().empty());
+            EXPECT_EQ(bc->GetValue(), wxS("0.5"));
+            EXPECT_DOUBLE_EQ(NumberOf(cd), 49.5);
+        }
+        SetText(bc, wxS("50"));
+        ASSERT_DOUBLE_EQ(NumberOf(cd), 0.0);
+        const wxString cdZero = cd->GetValue();
+        {
+            // BC backspaced to empty: one sum box when it is left, nothing rewritten.
+            BoxRecorder boxes;
+            Focus(bc);
+            bc->SetInsertionPointEnd();
+            RealKey(WXK_BACK);
+            RealKey(WXK_BACK);
+            EXPECT_EQ(bc->GetValue(), wxString());
+            finish(boxes, 1);
+            ASSERT_EQ(boxes.boxes().size(), 1u);
+            EXPECT_EQ(boxes.boxes()[0].caption, sumCaption);
+            EXPECT_EQ(bc->GetValue(), wxString());
+            EXPECT_EQ(cd->GetValue(), cdZero);
+        }
+        SetText(bc, wxS("50"));
+        SetText(ab, wxS("100"));
+        ASSERT_DOUBLE_EQ(NumberOf(bc), 0.0);
+        ASSERT_DOUBLE_EQ(NumberOf(cd), 0.0);
+        const wxString bcZero = bc->GetValue();
+        {
+            // "60" over AB 100 with BC and CD 0: one sum box for the finished "60".
+            BoxRecorder boxes;
+            TypeOver(ab, "60");
+            EXPECT_EQ(ab->GetValue(), wxS("60"));
+            finish(boxes, 1);
+            ASSERT_EQ(boxes.boxes().size(), 1u);
+            EXPECT_EQ(boxes.boxes()[0].caption, sumCaption);
+            EXPECT_EQ(ab->GetValue(), wxS("60"));
+            EXPECT_EQ(bc->GetValue(), bcZero);
+        }
+        wxWindow* top = wxGetTopLevelParent(ab);
+        top->Destroy();
+        wxTheApp->ProcessIdle();
+    }
+}
+
 // A pending chord that cannot be taken, then a press on the handle of chord B: the chord's box
 // once, and no drag.
 TEST_F(ScreenPendingText, APressOnAPlotHandleChecksThePendingTextOnce) {
