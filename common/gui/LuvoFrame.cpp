@@ -7,10 +7,13 @@
 #include <wx/eventfilter.h>
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
+#include <wx/radiobox.h>
 #include <wx/radiobut.h>
 #include <wx/scrolwin.h>
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 // After msgdlg.h, which declares its base.
 #include <wx/generic/msgdlgg.h>
@@ -67,8 +70,8 @@ class FocusOnPress : public wxEventFilter {
 };
 
 // A pending text is checked once, before the action that ends it: a menu entry or shortcut, a
-// button, a check box or radio button. A refused text stops the action. Closing the window
-// drops a pending text without a word.
+// button, a check box, a radio button or an item of a radio box. A refused text stops the
+// action. Closing the window drops a pending text without a word.
 class PendingTextGate : public wxEventFilter {
   public:
     explicit PendingTextGate(wxWindow* frame) : frame_(frame) { wxEvtHandler::AddFilter(this); }
@@ -77,6 +80,11 @@ class PendingTextGate : public wxEventFilter {
     int FilterEvent(wxEvent& event) override {
         const wxEventType type = event.GetEventType();
         wxWindow* control = nullptr;
+        if (type == wxEVT_TEXT) {
+            auto* field = dynamic_cast<NumericField*>(event.GetEventObject());
+            if (field != nullptr && wxGetTopLevelParent(field) == frame_) NoteChoices();
+            return Event_Skip;
+        }
         if (type == wxEVT_MENU) {
             if (event.GetId() == kIdMenuClose || event.GetId() == kIdMenuQuit) return Event_Skip;
             if (auto* menu = dynamic_cast<wxMenu*>(event.GetEventObject())) {
@@ -99,16 +107,46 @@ class PendingTextGate : public wxEventFilter {
             return Event_Skip;
         }
         if (control == nullptr || wxGetTopLevelParent(control) != frame_) return Event_Skip;
-        return SettlePendingText(control) ? Event_Skip : Event_Processed;
+        // Noted before the check, whose own writes are changes too.
+        const std::vector<std::pair<wxRadioBox*, int>> choices = choices_;
+        if (SettlePendingText(control)) return Event_Skip;
+        if (auto* box = dynamic_cast<wxRadioBox*>(control)) ShowChoiceInUse(box, choices);
+        return Event_Processed;
     }
 
   private:
+    // The items of a radio box take no press of their own: GTK has selected the clicked item
+    // before the box reports it. The choices in use are noted whenever a field's text changes,
+    // so that a click that a pending text stops can be undone.
+    void NoteChoices() {
+        choices_.clear();
+        std::function<void(wxWindow*)> walk = [&](wxWindow* w) {
+            for (wxWindow* child : w->GetChildren()) {
+                if (child->IsTopLevel()) continue;
+                if (auto* box = dynamic_cast<wxRadioBox*>(child)) {
+                    choices_.emplace_back(box, box->GetSelection());
+                }
+                walk(child);
+            }
+        };
+        walk(frame_);
+    }
+
+    static void ShowChoiceInUse(wxRadioBox* box,
+                                const std::vector<std::pair<wxRadioBox*, int>>& choices) {
+        for (const auto& [noted, selection] : choices) {
+            // SetSelection raises no event: the window's handler does not run.
+            if (noted == box && selection != wxNOT_FOUND) box->SetSelection(selection);
+        }
+    }
+
     static bool ClosesWindow(const wxButton& button) {
         const wxString label = button.GetLabelText();
         return label == wxS("Schließen") || label == wxS("Abbrechen");
     }
 
     wxWindow* frame_;
+    std::vector<std::pair<wxRadioBox*, int>> choices_;
 };
 
 }  // namespace

@@ -355,6 +355,50 @@ TEST_F(ScreenPendingText, SavingWithAPendingMachShowsItsBoxAndSavesNothing) {
     }
 }
 
+// A span "0" on its way, then a real click on the Fourier item of a design window's radio box:
+// the span's box once, and the box keeps showing the total-lift mode the window computes in; a
+// later click on the other radio box, which re-reads both, keeps it too.
+template <class Frame>
+void ExpectRefusedRadioClickKeepsTheMode(Frame* f, wxRadioBox* scalingRadio) {
+    BoxRecorder boxes;
+    TypeOver(f->spanField, "0");
+    EXPECT_TRUE(boxes.boxes().empty());
+    RealClick(f->circulationModeRadio, RadioItemPoint(f->circulationModeRadio, 1));
+    WaitFor([&] { return !boxes.boxes().empty(); }, 20000);
+    Pump(200);
+    ASSERT_EQ(boxes.boxes().size(), 1u);
+    EXPECT_EQ(boxes.boxes()[0].caption, wxS("Eingabe der Spannweite"));
+    EXPECT_EQ(f->spanField->GetValue(), wxS("10.0"));
+    auto expectLiftMode = [&] {
+        EXPECT_EQ(f->circulationMode, 0.0);
+        EXPECT_EQ(f->circulationModeRadio->GetSelection(), 0);
+        EXPECT_TRUE(f->liftCoefficientField->IsEnabled());
+        EXPECT_FALSE(f->a1Field->IsEnabled());
+    };
+    expectLiftMode();
+
+    RealClick(scalingRadio, RadioItemPoint(scalingRadio, 1));
+    WaitFor([&] { return scalingRadio->GetSelection() == 1; }, 20000);
+    Pump(200);
+    EXPECT_EQ(boxes.boxes().size(), 1u);
+    expectLiftMode();
+}
+
+TEST_F(ScreenPendingText, ARefusedClickOnARadioBoxItemLeavesTheModeInUse) {
+    {
+        SCOPED_TRACE("twist design");
+        auto* f = OpenLltTask(llt::twistDesignFrame, wxSize(775, 680), "alfaGeom.dat");
+        ExpectRefusedRadioClickKeepsTheMode(f, f->twistScalingRadio);
+        EXPECT_EQ(f->twistScaling, 1.0);
+        f->Destroy();
+        wxTheApp->ProcessIdle();
+    }
+    SCOPED_TRACE("chord design");
+    auto* f = OpenLltTask(llt::chordDesignFrame, wxSize(845, 700), " tiefe.dat");
+    ExpectRefusedRadioClickKeepsTheMode(f, f->chordScalingRadio);
+    EXPECT_EQ(f->chordScaling, 1.0);
+}
+
 // A pending alpha* "-" in the NACA window, then a click on the lift radio: the angle's box once,
 // and the window stays in angle mode.
 TEST_F(ScreenPendingText, AClickOnARadioChecksThePendingTextFirst) {
