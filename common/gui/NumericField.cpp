@@ -204,6 +204,12 @@ void NumericField::OnEnter(wxCommandEvent& event) {
 
 void NumericField::OnKillFocus(wxFocusEvent& event) {
     event.Skip();
+    CallAfter([this] {
+        // Not when the window lost the focus to another program: back in it, the student types
+        // on where the cursor was.
+        const wxWindow* focus = FindFocus();
+        if (focus != nullptr && focus != this) ShowTextStart();
+    });
     if (!pending_) return;
     // After the focus has moved: a box must not open in the middle of the toolkit's focus change.
     CallAfter([this] {
@@ -214,6 +220,20 @@ void NumericField::OnKillFocus(wxFocusEvent& event) {
         }
         FinishTyping();
     });
+}
+
+void NumericField::ShowTextStart() {
+    // A narrow field scrolls its text to show the cursor, which typing leaves at the end: the
+    // sign and the first digits would stay hidden. A selection stays as it is (it is the primary
+    // selection that the middle button pastes), with the cursor at its start.
+    long from = 0;
+    long to = 0;
+    GetSelection(&from, &to);
+    if (from != to) {
+        SetSelection(from, to);
+    } else {
+        SetInsertionPoint(0);
+    }
 }
 
 bool NumericField::SettlePending() {

@@ -74,6 +74,8 @@ class NumericField : public wxTextCtrl {
     void OnText(wxCommandEvent& event);
     void OnEnter(wxCommandEvent& event);
     void OnKillFocus(wxFocusEvent& event);
+    // When the focus moves on to another control: the text shown from its start.
+    void ShowTextStart();
     // Runs the field's change handling on a pending text.
     void FinishTyping();
     // Puts this text in place of a typed change, without a change event, and keeps the state of
