@@ -1,5 +1,6 @@
 #include "common/gui/LuvoFrame.h"
 
+#include <gtk/gtk.h>
 #include <wx/accel.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -221,6 +222,18 @@ void LuvoFrame::OnMenuShortcut(wxKeyEvent& event) {
         return;
     }
     ProcessCommand(id);
+}
+
+bool LuvoFrame::Show(bool show) {
+    const bool changed = wxFrame::Show(show);
+    if (show && m_deferShow && gtk_widget_get_realized(m_widget)) {
+        // The toolkit holds the first window of each kind of frame back until the window manager
+        // has told the size of its borders, and meanwhile creates it at the screen's top-left
+        // corner, where the window manager then keeps it. The window opens where it was placed.
+        const wxPoint at = GetPosition();
+        gdk_window_move(gtk_widget_get_window(m_widget), at.x, at.y);
+    }
+    return changed;
 }
 
 void LuvoFrame::DoCentre(int direction) {

@@ -39,6 +39,10 @@ class LuvoFrame : public wxFrame {
 
     wxPanel* GetPanel() const { return panel_; }
 
+    // Shown where it was placed (centred, or at the position it was built with), also under a
+    // window manager.
+    bool Show(bool show = true) override;
+
     // The close handler that windows bind to "&Schließen...", their close button and at times
     // the close request: it destroys the frame and does nothing else.
     void OnClose(wxCommandEvent& event);
