@@ -67,14 +67,16 @@ FieldTextState FieldChecks::JudgeTyped(const wxTextCtrl* field, const wxString& 
         if (Field(input) != field) continue;
         const FieldTextState own = JudgeTypedText(Utf8(text), RangeOf(table_.rule(input)));
         if (own != FieldTextState::Accepted) return own;
-        // A value on the way to another ("0" of "0.5") must not rewrite other fields: a
-        // correction waits for the finished text.
+        // A value on the way to another ("0" of "0.5") must neither rewrite other fields nor
+        // raise the sum box, whose modal start would take the next keys: the sum rule waits
+        // for the finished text.
         CheckTexts texts(table_.inputCount);
         for (int other : table_.order) {
             if (wxTextCtrl* f = Field(other)) texts[other] = Utf8(f->GetValue());
         }
         texts[input] = Utf8(text);
-        return EvaluatePass(table_, texts).kind == PassOutcome::Kind::SumCorrection
+        const PassOutcome::Kind kind = EvaluatePass(table_, texts).kind;
+        return kind == PassOutcome::Kind::SumCorrection || kind == PassOutcome::Kind::SumBox
                    ? FieldTextState::Pending
                    : FieldTextState::Accepted;
     }

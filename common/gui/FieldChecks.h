@@ -31,7 +31,8 @@ class FieldChecks {
     void RunPass(wxWindow* boxParent);
 
     // How the checks judge a text typed into `field`: by the range and length of its input, and
-    // pending while the text would make the sum rule rewrite other fields. A field that holds no
+    // pending while the text would make the sum rule rewrite other fields or show its box. A
+    // field that holds no
     // checked input takes every text.
     FieldTextState JudgeTyped(const wxTextCtrl* field, const wxString& text) const;
 

@@ -1,5 +1,6 @@
 #include "common/gui/LuvoFrame.h"
 
+#include <gtk/gtk.h>
 #include <wx/accel.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -7,10 +8,13 @@
 #include <wx/eventfilter.h>
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
+#include <wx/radiobox.h>
 #include <wx/radiobut.h>
 #include <wx/scrolwin.h>
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 // After msgdlg.h, which declares its base.
 #include <wx/generic/msgdlgg.h>
@@ -68,8 +72,8 @@ class FocusOnPress : public wxEventFilter {
 };
 
 // A pending text is checked once, before the action that ends it: a menu entry or shortcut, a
-// button, a check box or radio button. A refused text stops the action. Closing the window
-// drops a pending text without a word.
+// button, a check box, a radio button or an item of a radio box. A refused text stops the
+// action. Closing the window drops a pending text without a word.
 class PendingTextGate : public wxEventFilter {
   public:
     explicit PendingTextGate(wxWindow* frame) : frame_(frame) { wxEvtHandler::AddFilter(this); }
@@ -78,6 +82,11 @@ class PendingTextGate : public wxEventFilter {
     int FilterEvent(wxEvent& event) override {
         const wxEventType type = event.GetEventType();
         wxWindow* control = nullptr;
+        if (type == wxEVT_TEXT) {
+            auto* field = dynamic_cast<NumericField*>(event.GetEventObject());
+            if (field != nullptr && wxGetTopLevelParent(field) == frame_) NoteChoices();
+            return Event_Skip;
+        }
         if (type == wxEVT_MENU) {
             if (event.GetId() == kIdMenuClose || event.GetId() == kIdMenuQuit) return Event_Skip;
             if (auto* menu = dynamic_cast<wxMenu*>(event.GetEventObject())) {
@@ -100,16 +109,46 @@ class PendingTextGate : public wxEventFilter {
             return Event_Skip;
         }
         if (control == nullptr || wxGetTopLevelParent(control) != frame_) return Event_Skip;
-        return SettlePendingText(control) ? Event_Skip : Event_Processed;
+        // Noted before the check, whose own writes are changes too.
+        const std::vector<std::pair<wxRadioBox*, int>> choices = choices_;
+        if (SettlePendingText(control)) return Event_Skip;
+        if (auto* box = dynamic_cast<wxRadioBox*>(control)) ShowChoiceInUse(box, choices);
+        return Event_Processed;
     }
 
   private:
+    // The items of a radio box take no press of their own: GTK has selected the clicked item
+    // before the box reports it. The choices in use are noted whenever a field's text changes,
+    // so that a click that a pending text stops can be undone.
+    void NoteChoices() {
+        choices_.clear();
+        std::function<void(wxWindow*)> walk = [&](wxWindow* w) {
+            for (wxWindow* child : w->GetChildren()) {
+                if (child->IsTopLevel()) continue;
+                if (auto* box = dynamic_cast<wxRadioBox*>(child)) {
+                    choices_.emplace_back(box, box->GetSelection());
+                }
+                walk(child);
+            }
+        };
+        walk(frame_);
+    }
+
+    static void ShowChoiceInUse(wxRadioBox* box,
+                                const std::vector<std::pair<wxRadioBox*, int>>& choices) {
+        for (const auto& [noted, selection] : choices) {
+            // SetSelection raises no event: the window's handler does not run.
+            if (noted == box && selection != wxNOT_FOUND) box->SetSelection(selection);
+        }
+    }
+
     static bool ClosesWindow(const wxButton& button) {
         const wxString label = button.GetLabelText();
         return label == wxS("Schließen") || label == wxS("Abbrechen");
     }
 
     wxWindow* frame_;
+    std::vector<std::pair<wxRadioBox*, int>> choices_;
 };
 
 }  // namespace
@@ -174,11 +213,6 @@ LuvoFrame::LuvoFrame(const wxString& title, const wxPoint& pos, const wxSize& si
 
 LuvoFrame::~LuvoFrame() = default;
 
-bool LuvoFrame::Show(bool show) {
-    if (show) PrepareFirstShow(this);
-    return wxFrame::Show(show);
-}
-
 void LuvoFrame::OnClose(wxCommandEvent&) { Destroy(); }
 
 void LuvoFrame::OnMenuShortcut(wxKeyEvent& event) {
@@ -189,6 +223,19 @@ void LuvoFrame::OnMenuShortcut(wxKeyEvent& event) {
         return;
     }
     ProcessCommand(id);
+}
+
+bool LuvoFrame::Show(bool show) {
+    if (show) PrepareFirstShow(this);
+    const bool changed = wxFrame::Show(show);
+    if (show && m_deferShow && gtk_widget_get_realized(m_widget)) {
+        // The toolkit holds the first window of each kind of frame back until the window manager
+        // has told the size of its borders, and meanwhile creates it at the screen's top-left
+        // corner, where the window manager then keeps it. The window opens where it was placed.
+        const wxPoint at = GetPosition();
+        gdk_window_move(gtk_widget_get_window(m_widget), at.x, at.y);
+    }
+    return changed;
 }
 
 void LuvoFrame::DoCentre(int direction) {

@@ -39,7 +39,8 @@ class LuvoFrame : public wxFrame {
 
     wxPanel* GetPanel() const { return panel_; }
 
-    // The first show lays the window out in its own size (see PrepareFirstShow).
+    // The first show lays the window out in its own size (see PrepareFirstShow) and shows it where
+    // it was placed (centred, or at the position it was built with), also under a window manager.
     bool Show(bool show = true) override;
 
     // The close handler that windows bind to "&Schließen...", their close button and at times

@@ -42,6 +42,13 @@ class BoxCounter : public wxModalDialogHook {
     void Exit(wxDialog*) override {}
 };
 
+// A number pasted from a terminal, a table or a document: the blanks and line ends around it
+// are no part of it. Empty when what is left holds a character the field refuses, or nothing.
+wxString PastedNumber(const wxString& text) {
+    const wxString number = wxString(text).Trim(true).Trim(false);
+    return RefusedCount(number) > 0 ? wxString() : number;
+}
+
 }  // namespace
 
 // Chained to wxValidator's table on purpose: wxTextValidator's own EVT_CHAR must not run
@@ -129,10 +136,9 @@ void NumericField::OnPaste(wxClipboardTextEvent& event) {
         }
         wxTheClipboard->Close();
     }
-    // Blanks and line ends around a number copied from a terminal, a table or a document are
-    // no part of it; a refused character inside it refuses the paste whole.
-    const wxString number = wxString(text).Trim(true).Trim(false);
-    if (number.empty() || RefusedCount(number) > 0) return;
+    // A refused character inside the number refuses the paste whole.
+    const wxString number = PastedNumber(text);
+    if (number.empty()) return;
     if (number == text) {
         event.Skip();
         return;
@@ -142,7 +148,7 @@ void NumericField::OnPaste(wxClipboardTextEvent& event) {
 }
 
 void NumericField::OnText(wxCommandEvent& event) {
-    const wxString text = GetValue();
+    wxString text = GetValue();
     if (programWrites_ > 0 || finishing_) {
         pending_ = false;
         settled_ = lastText_ = text;
@@ -150,17 +156,26 @@ void NumericField::OnText(wxCommandEvent& event) {
         return;
     }
     if (RefusedCount(text) > RefusedCount(lastText_)) {
-        // Text that came in past the key and paste filters (the middle mouse button, a drop):
-        // refused whole, as if it had never arrived. Refused characters the program wrote (from
-        // a file) may still be deleted.
-        const long at = std::min(GetInsertionPoint(), static_cast<long>(lastText_.length()));
-        const bool pending = pending_;
-        const wxString settled = settled_;
-        ChangeValue(lastText_);
-        pending_ = pending;
-        settled_ = settled;
-        SetInsertionPoint(at);
-        return;
+        // Text that came in past the key and paste filters (the middle mouse button's paste of
+        // the primary selection, a drop): trimmed as a paste is, or refused whole, as if it had
+        // never arrived. Refused characters the program wrote (from a file) may still be deleted.
+        size_t head = 0;
+        const size_t shorter = std::min(text.length(), lastText_.length());
+        while (head < shorter && text[head] == lastText_[head]) ++head;
+        size_t tail = 0;
+        while (tail < shorter - head &&
+               text[text.length() - 1 - tail] == lastText_[lastText_.length() - 1 - tail]) {
+            ++tail;
+        }
+        const wxString number = PastedNumber(text.Mid(head, text.length() - head - tail));
+        if (number.empty()) {
+            ReplaceTyped(lastText_,
+                         std::min(GetInsertionPoint(), static_cast<long>(lastText_.length())));
+            return;
+        }
+        text = text.Left(head) + number + text.Right(tail);
+        ReplaceTyped(text, static_cast<long>(head + number.length()));
+        event.SetString(text);
     }
     lastText_ = text;
     if (JudgeTyped(text) == FieldTextState::Pending) {
@@ -172,6 +187,16 @@ void NumericField::OnText(wxCommandEvent& event) {
     event.Skip();
 }
 
+void NumericField::ReplaceTyped(const wxString& text, long insertionPoint) {
+    // A write of the program's own, but it takes the place of what the student gave.
+    const bool pending = pending_;
+    const wxString settled = settled_;
+    ChangeValue(text);
+    pending_ = pending;
+    settled_ = settled;
+    SetInsertionPoint(insertionPoint);
+}
+
 void NumericField::OnEnter(wxCommandEvent& event) {
     if (pending_) FinishTyping();
     event.Skip();
@@ -179,6 +204,12 @@ void NumericField::OnEnter(wxCommandEvent& event) {
 
 void NumericField::OnKillFocus(wxFocusEvent& event) {
     event.Skip();
+    CallAfter([this] {
+        // Not when the window lost the focus to another program: back in it, the student types
+        // on where the cursor was.
+        const wxWindow* focus = FindFocus();
+        if (focus != nullptr && focus != this) ShowTextStart();
+    });
     if (!pending_) return;
     // After the focus has moved: a box must not open in the middle of the toolkit's focus change.
     CallAfter([this] {
@@ -189,6 +220,20 @@ void NumericField::OnKillFocus(wxFocusEvent& event) {
         }
         FinishTyping();
     });
+}
+
+void NumericField::ShowTextStart() {
+    // A narrow field scrolls its text to show the cursor, which typing leaves at the end: the
+    // sign and the first digits would stay hidden. A selection stays as it is (it is the primary
+    // selection that the middle button pastes), with the cursor at its start.
+    long from = 0;
+    long to = 0;
+    GetSelection(&from, &to);
+    if (from != to) {
+        SetSelection(from, to);
+    } else {
+        SetInsertionPoint(0);
+    }
 }
 
 bool NumericField::SettlePending() {

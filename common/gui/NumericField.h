@@ -4,7 +4,8 @@
 // field has the focus.
 //
 // A key the field refuses changes nothing, not even a selection it would have replaced; a paste
-// that holds a refused character is refused whole. A decimal comma reads as a point.
+// (Ctrl+V or the middle button's) loses the blanks and line ends around its number, and one that
+// holds another refused character is refused whole. A decimal comma reads as a point.
 //
 // A field with checks says how they judge a text the student is typing (JudgeTyped). A typed
 // text that can still become acceptable is pending: the field's own change handling does not see
@@ -73,8 +74,13 @@ class NumericField : public wxTextCtrl {
     void OnText(wxCommandEvent& event);
     void OnEnter(wxCommandEvent& event);
     void OnKillFocus(wxFocusEvent& event);
+    // When the focus moves on to another control: the text shown from its start.
+    void ShowTextStart();
     // Runs the field's change handling on a pending text.
     void FinishTyping();
+    // Puts this text in place of a typed change, without a change event, and keeps the state of
+    // the text before it.
+    void ReplaceTyped(const wxString& text, long insertionPoint);
     void AfterProgramWrite();
 
     int programWrites_ = 0;

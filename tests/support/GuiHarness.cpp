@@ -228,6 +228,20 @@ void RealBriskDrag(wxWindow* window, wxPoint from, wxPoint to, int steps, int ms
     SettleRealInput();
 }
 
+wxPoint RadioItemPoint(wxRadioBox* box, int item) {
+    const wxRect r = box->GetScreenRect();
+    for (int y = r.GetTop(); y <= r.GetBottom(); ++y) {
+        for (int x = r.GetLeft(); x <= r.GetRight(); ++x) {
+            if (box->GetItemFromPoint(wxPoint(x, y)) == item &&
+                box->GetItemFromPoint(wxPoint(x, y + 4)) == item) {
+                return box->ScreenToClient(wxPoint(x + 4, y + 4));
+            }
+        }
+    }
+    ADD_FAILURE() << "no item " << item;
+    return wxPoint(0, 0);
+}
+
 void RealKey(int keyCode, int modifiers) {
     wxUIActionSimulator sim;
     sim.Char(keyCode, modifiers);

@@ -183,6 +183,75 @@ TEST_F(ScreenPendingText, ASegmentLengthTypedKeyByKeyRewritesNothingOnTheWay) {
     ASSERT_TRUE(etl::EtlCurrentSolver);
 }
 
+// Texts on their way that would raise the segment-sum box (BC "0" of "0.5" with CD 0, BC
+// backspaced to empty, AB "6" of "60" with BC and CD 0) raise no box while they are typed: every
+// key lands in the field, and the finished text gets its one box or its correction.
+TEST_F(ScreenPendingText, ATextThatWouldRaiseTheSumBoxWaitsForItsEnd) {
+    const wxString sumCaption = wxS("Die Eingaben sind nicht korrekt!");
+    for (const SegmentWindow& w : SegmentWindows()) {
+        SCOPED_TRACE(w.name);
+        w.open();
+        wxTextCtrl* ab = w.field(0);
+        wxTextCtrl* bc = w.field(1);
+        wxTextCtrl* cd = w.field(2);
+        auto finish = [&](BoxRecorder& boxes, size_t expectedBoxes) {
+            EXPECT_TRUE(boxes.boxes().empty()) << boxes.boxes()[0].message.utf8_str();
+            RealKey(WXK_TAB);
+            WaitFor([&] { return boxes.boxes().size() >= expectedBoxes; }, 20000);
+            Pump(200);
+        };
+        SetText(ab, wxS("50"));
+        SetText(bc, wxS("50"));
+        ASSERT_DOUBLE_EQ(NumberOf(cd), 0.0);
+        {
+            // "0.5" in BC: at its end CD takes the rest of the half span, without a box.
+            BoxRecorder boxes;
+            TypeOver(bc, "0.5");
+            EXPECT_EQ(bc->GetValue(), wxS("0.5"));
+            finish(boxes, 0);
+            EXPECT_TRUE(boxes.boxes().empty());
+            EXPECT_EQ(bc->GetValue(), wxS("0.5"));
+            EXPECT_DOUBLE_EQ(NumberOf(cd), 49.5);
+        }
+        SetText(bc, wxS("50"));
+        ASSERT_DOUBLE_EQ(NumberOf(cd), 0.0);
+        const wxString cdZero = cd->GetValue();
+        {
+            // BC backspaced to empty: one sum box when it is left, nothing rewritten.
+            BoxRecorder boxes;
+            Focus(bc);
+            bc->SetInsertionPointEnd();
+            RealKey(WXK_BACK);
+            RealKey(WXK_BACK);
+            EXPECT_EQ(bc->GetValue(), wxString());
+            finish(boxes, 1);
+            ASSERT_EQ(boxes.boxes().size(), 1u);
+            EXPECT_EQ(boxes.boxes()[0].caption, sumCaption);
+            EXPECT_EQ(bc->GetValue(), wxString());
+            EXPECT_EQ(cd->GetValue(), cdZero);
+        }
+        SetText(bc, wxS("50"));
+        SetText(ab, wxS("100"));
+        ASSERT_DOUBLE_EQ(NumberOf(bc), 0.0);
+        ASSERT_DOUBLE_EQ(NumberOf(cd), 0.0);
+        const wxString bcZero = bc->GetValue();
+        {
+            // "60" over AB 100 with BC and CD 0: one sum box for the finished "60".
+            BoxRecorder boxes;
+            TypeOver(ab, "60");
+            EXPECT_EQ(ab->GetValue(), wxS("60"));
+            finish(boxes, 1);
+            ASSERT_EQ(boxes.boxes().size(), 1u);
+            EXPECT_EQ(boxes.boxes()[0].caption, sumCaption);
+            EXPECT_EQ(ab->GetValue(), wxS("60"));
+            EXPECT_EQ(bc->GetValue(), bcZero);
+        }
+        wxWindow* top = wxGetTopLevelParent(ab);
+        top->Destroy();
+        wxTheApp->ProcessIdle();
+    }
+}
+
 // A pending chord that cannot be taken, then a press on the handle of chord B: the chord's box
 // once, and no drag.
 TEST_F(ScreenPendingText, APressOnAPlotHandleChecksThePendingTextOnce) {
@@ -284,6 +353,50 @@ TEST_F(ScreenPendingText, SavingWithAPendingMachShowsItsBoxAndSavesNothing) {
     for (const auto& entry : std::filesystem::directory_iterator(dir().path())) {
         ADD_FAILURE() << "written: " << entry.path().filename().string();
     }
+}
+
+// A span "0" on its way, then a real click on the Fourier item of a design window's radio box:
+// the span's box once, and the box keeps showing the total-lift mode the window computes in; a
+// later click on the other radio box, which re-reads both, keeps it too.
+template <class Frame>
+void ExpectRefusedRadioClickKeepsTheMode(Frame* f, wxRadioBox* scalingRadio) {
+    BoxRecorder boxes;
+    TypeOver(f->spanField, "0");
+    EXPECT_TRUE(boxes.boxes().empty());
+    RealClick(f->circulationModeRadio, RadioItemPoint(f->circulationModeRadio, 1));
+    WaitFor([&] { return !boxes.boxes().empty(); }, 20000);
+    Pump(200);
+    ASSERT_EQ(boxes.boxes().size(), 1u);
+    EXPECT_EQ(boxes.boxes()[0].caption, wxS("Eingabe der Spannweite"));
+    EXPECT_EQ(f->spanField->GetValue(), wxS("10.0"));
+    auto expectLiftMode = [&] {
+        EXPECT_EQ(f->circulationMode, 0.0);
+        EXPECT_EQ(f->circulationModeRadio->GetSelection(), 0);
+        EXPECT_TRUE(f->liftCoefficientField->IsEnabled());
+        EXPECT_FALSE(f->a1Field->IsEnabled());
+    };
+    expectLiftMode();
+
+    RealClick(scalingRadio, RadioItemPoint(scalingRadio, 1));
+    WaitFor([&] { return scalingRadio->GetSelection() == 1; }, 20000);
+    Pump(200);
+    EXPECT_EQ(boxes.boxes().size(), 1u);
+    expectLiftMode();
+}
+
+TEST_F(ScreenPendingText, ARefusedClickOnARadioBoxItemLeavesTheModeInUse) {
+    {
+        SCOPED_TRACE("twist design");
+        auto* f = OpenLltTask(llt::twistDesignFrame, wxSize(775, 680), "alfaGeom.dat");
+        ExpectRefusedRadioClickKeepsTheMode(f, f->twistScalingRadio);
+        EXPECT_EQ(f->twistScaling, 1.0);
+        f->Destroy();
+        wxTheApp->ProcessIdle();
+    }
+    SCOPED_TRACE("chord design");
+    auto* f = OpenLltTask(llt::chordDesignFrame, wxSize(845, 700), " tiefe.dat");
+    ExpectRefusedRadioClickKeepsTheMode(f, f->chordScalingRadio);
+    EXPECT_EQ(f->chordScaling, 1.0);
 }
 
 // A pending alpha* "-" in the NACA window, then a click on the lift radio: the angle's box once,

@@ -16,21 +16,6 @@ using namespace luvo::test;
 
 class ScreenPanel3dInput : public panel3d_test::Panel3dInputTest {
   protected:
-    // A point in the left part of a radio box's item, in the box's client coordinates, found
-    // through the box's own hit test.
-    static wxPoint ItemPoint(wxRadioBox* box, int item) {
-        const wxRect r = box->GetScreenRect();
-        for (int y = r.GetTop(); y <= r.GetBottom(); ++y) {
-            for (int x = r.GetLeft(); x < r.GetLeft() + 40; ++x) {
-                if (box->GetItemFromPoint(wxPoint(x, y)) == item &&
-                    box->GetItemFromPoint(wxPoint(x, y + 4)) == item) {
-                    return box->ScreenToClient(wxPoint(x + 4, y + 4));
-                }
-            }
-        }
-        ADD_FAILURE() << "no item " << item;
-        return wxPoint(0, 0);
-    }
     static void Hide(wxFrame* f) {
         f->Hide();
         Pump(50);
@@ -64,7 +49,7 @@ TEST_F(ScreenPanel3dInput, RealClicksChooseTheTaskAndOpenTheChooser) {
     auto* f = dynamic_cast<Panel3dMethodFrame*>(OpenMethodWindow(1));
     ASSERT_NE(f, nullptr);
     Present(f);
-    RealClick(f->taskRadio, ItemPoint(f->taskRadio, 1));
+    RealClick(f->taskRadio, RadioItemPoint(f->taskRadio, 1));
     ASSERT_TRUE(WaitFor([&] { return f->taskRadio->GetSelection() == 1; }));
     // The click left the focus in the radio box: the arrow key moves it on to the last task
     // (the toolkit's radio box moves only the focus), the space bar chooses it.
@@ -88,7 +73,7 @@ TEST_F(ScreenPanel3dInput, RealClickOnTheRelaxedWakeEnablesTheIterationField) {
                                         wxSize(420, 450));
     panel3d::Panel3dGridInputWindow = f;
     Present(f);
-    RealClick(f->wakeRadio, ItemPoint(f->wakeRadio, 1));
+    RealClick(f->wakeRadio, RadioItemPoint(f->wakeRadio, 1));
     ASSERT_TRUE(WaitFor([&] { return f->wakeRadio->GetSelection() == 1; }));
     ASSERT_TRUE(WaitFor([&] { return f->iterationField->IsEnabled(); }));
     EXPECT_EQ(f->iterationField->GetValue(), wxS("8"));

@@ -2,6 +2,7 @@
 // window and the geometry window with its preview and drags.
 
 #include <wx/app.h>
+#include <wx/clipbrd.h>
 #include <wx/file.h>
 #include <wx/statusbr.h>
 #include <wx/tooltip.h>
@@ -449,6 +450,42 @@ TEST_F(ScreenVlmGeometry, ARootChordTypedWithADecimalCommaIsOneAndAHalfMetres) {
                        wxPoint(160 - 2, 160 - 60 - 2);
     EXPECT_EQ(shot.GetRed(at.x, at.y), 255);
     EXPECT_EQ(shot.GetGreen(at.x, at.y), 0);
+}
+
+// A number selected in a terminal and pasted into the span with the middle button (the X primary
+// selection) loses the blanks and line ends around it, as with Ctrl+V; one with another character
+// the field refuses is refused whole.
+TEST_F(ScreenVlmGeometry, AMiddleButtonPasteIsTrimmedLikeCtrlV) {
+    VlmGeometryFrame* f = OpenGeometry(OpenMethod());
+    wxToolTip::Enable(false);
+    CaptureFrame(f);
+    struct Paste {
+        const char* primary;
+        const char* text;  // the field's text afterwards
+    };
+    for (const Paste& p :
+         {Paste{" 8 ", "8"}, Paste{"8\n", "8"}, Paste{"\t12.5\r\n", "12.5"}, Paste{" 8 x\n", ""}}) {
+        SCOPED_TRACE(p.primary);
+        f->spanField->ChangeValue(wxString());
+        wxTheClipboard->UsePrimarySelection(true);
+        if (wxTheClipboard->Open()) {
+            wxTheClipboard->SetData(new wxTextDataObject(wxString::FromUTF8(p.primary)));
+            wxTheClipboard->Close();
+        }
+        wxTheClipboard->UsePrimarySelection(false);
+        wxUIActionSimulator sim;
+        sim.MouseMove(f->spanField->ClientToScreen(wxPoint(6, f->spanField->GetSize().y / 2)));
+        // Apart from the last click by more than the double-click time.
+        Pump(600);
+        sim.MouseClick(wxMOUSE_BTN_MIDDLE);
+        WaitFor([&] { return !f->spanField->IsEmpty(); }, *p.text ? 20000 : 500);
+        Pump(100);
+        EXPECT_EQ(f->spanField->GetValue(), wxString::FromUTF8(p.text));
+        if (*p.text) {
+            EXPECT_DOUBLE_EQ(f->Inputs().span, std::stod(p.text));
+        }
+    }
+    wxToolTip::Enable(true);
 }
 
 // A lone "-" or "." in alpha* holds no angle: "&Weiter" shows the angle's box and opens nothing,
