@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "common/core/CurveScale.h"
+#include "common/core/CirculationLiftPlot.h"
 #include "common/core/NumberText.h"
 #include "common/core/PlotTextLayout.h"
 
@@ -80,65 +80,6 @@ struct Trapezoids {
         return last;
     }
 };
-
-// Each curve fills 80 pixels from the span axis to its largest magnitude: upwards, or downwards
-// from an axis at the top of the band when that magnitude belongs to a negative value (negative
-// lift). The tick labels carry the values' signs; a wide one on the left ends before the ticks.
-void CirculationLift(Plot& p, const EtlSolver& s, double gammaLabelX) {
-    const luvo::CurveScale g = luvo::ScaleOfCurve(s.gamma, 1, EtlSolver::kRoot);
-    const luvo::CurveScale c = luvo::ScaleOfCurve(s.ca, 1, EtlSolver::kRoot);
-    const bool below = g.below;
-    const double axis = below ? -80.0 : 0.0;
-    const double sign = below ? -1.0 : 1.0;
-    p.Pen(PlotPen::Axis());
-    p.UpAxis(0, -90, 15);
-    p.UpAxis(200, -90, 15);
-    p.Line(-3, axis, 215, axis);
-    p.Line(215, axis, 210, axis - 5);
-    p.Line(215, axis, 210, axis + 5);
-    for (int h = -80; h <= 0; h += 20) p.LeftTick(h);
-    for (int h = -80; h <= 0; h += 20) {
-        if (h != axis) p.RightTick(h);
-    }
-    p.SpanTicks(axis);
-
-    p.SmallFont();
-    std::vector<PlotText> fixed = {{"gamma [-]", -30, -105}, {"ca [-]", 195, -105}};
-    for (int q = 4; q >= 1; --q) {
-        const double row = axis - sign * 20.0 * q - 7;
-        const double value = sign * g.magnitude * q / 4.0;
-        // A label ends before the ticks; one that the canvas's edge leaves no room for shows a
-        // decimal fewer.
-        std::string text = luvo::FormatResult("%2.4f", value);
-        if (-6.0 - p.TextSize(text).width < p.Area().x) text = luvo::FormatResult("%2.3f", value);
-        fixed.push_back({text, std::fmin(gammaLabelX, -6.0 - p.TextSize(text).width), row});
-        fixed.push_back({luvo::FormatResult("%2.2f", sign * c.magnitude * q / 4.0), 210, row});
-    }
-    fixed.push_back({"0", -16, axis - 7});
-    for (const PlotText& t : fixed) p.Text(t.text, t.x, t.y);
-    luvo::PlaceCirculationSpanLabels(p, fixed, axis, s.span);
-
-    const double h = s.span / 2.0;
-    // A maximum of 0 (a wing without lift) leaves the curve out; the curves stay between the
-    // axes' ends.
-    auto curve = [&](const EtlSolver::StationArray& v, double top) {
-        if (!std::isfinite(top) || top == 0.0) return;
-        p.ClipTo(0, -90, 200, 15);
-        for (int k = 1; k <= 50; ++k) {
-            p.Line(s.y[k] * 200.0 / h, axis - 80.0 * v[k] / top, s.y[k + 1] * 200.0 / h,
-                   axis - 80.0 * v[k + 1] / top);
-        }
-        p.Unclip();
-    };
-    p.Pen(PlotPen::Red());
-    curve(s.gamma, g.magnitude);
-    p.Line(20, 30, 30, 30);
-    p.Pen(PlotPen::Green());
-    curve(s.ca, c.magnitude);
-    p.Line(100, 30, 110, 30);
-    p.Text("gamma [-]", 35, 23);
-    p.Text("ca [-]", 115, 23);
-}
 
 constexpr const char* kFlowText = "Str\xc3\xb6mungsrichtung";
 
@@ -544,11 +485,11 @@ void EtlPaintTwistHandles(luvo::PlotPainter& painter, double b, double alphaA, d
 void EtlPaintCirculationLiftPlot(luvo::PlotPainter& painter, const EtlSolver& s) {
     Plot p(painter);
     p.Origin(40, 120);
-    CirculationLift(p, s, -37);
+    luvo::PaintCirculationLift(p, s.span, s.y, s.gamma, s.ca, {"%2.4f", "%2.3f", -37});
 }
 
 void EtlPaintResultsCirculationLiftPlot(luvo::PlotPainter& painter, const EtlSolver& s) {
     Plot p(painter);
     p.Origin(60, 143);
-    CirculationLift(p, s, -36);
+    luvo::PaintCirculationLift(p, s.span, s.y, s.gamma, s.ca, {"%2.4f", "%2.3f", -36});
 }

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "common/core/CurveScale.h"
+#include "common/core/CirculationLiftPlot.h"
 #include "common/core/NumberText.h"
 #include "common/core/PlotTextLayout.h"
 #include "common/core/TwistPlotLabels.h"
@@ -72,59 +72,6 @@ void ScaledCurve(Plot& p, const LltSolver& s, const LltSolver::StationArray& v, 
 double FirstCoefficient(const LltSolver& s, double inputMode, double heldScale) {
     if (std::isfinite(heldScale)) return heldScale;
     return inputMode == 1.0 ? s.a1 : s.a1FromCl;
-}
-
-// Each curve fills 80 pixels from the span axis to its largest magnitude: upwards, or downwards
-// from an axis at the top of the band when that magnitude belongs to a negative value (negative
-// lift). The tick labels carry the values' signs.
-void CirculationLift(Plot& p, const LltSolver& s) {
-    const luvo::CurveScale g = luvo::ScaleOfCurve(s.gamma, 1, LltSolver::kRoot);
-    const luvo::CurveScale k = luvo::ScaleOfCurve(s.ca, 1, LltSolver::kRoot);
-    // Both curves share the span axis; it moves to the top when the circulation lies below it.
-    const bool below = g.below;
-    const double axis = below ? -80.0 : 0.0;
-    p.Pen(PlotPen::Axis());
-    p.UpAxis(0, -90, 15);
-    p.UpAxis(200, -90, 15);
-    p.Line(-3, axis, 215, axis);
-    p.Line(215, axis, 210, axis - 5);
-    p.Line(215, axis, 210, axis + 5);
-    for (int h = -80; h <= 0; h += 20) p.LeftTick(h);
-    for (int h = -80; h <= 0; h += 20) {
-        if (h != axis) p.RightTick(h);
-    }
-    p.SpanTicks(axis);
-
-    p.SmallFont();
-    // The local lift shares the direction of the circulation.
-    const double sign = below ? -1.0 : 1.0;
-    std::vector<PlotText> fixed = {{"gamma [-]", -30, -105}, {"ca [-]", 195, -105}};
-    for (int q = 4; q >= 1; --q) {
-        const double row = axis - sign * 20.0 * q - 7;
-        const std::string text = luvo::FormatResult("%2.3f", sign * g.magnitude * q / 4.0);
-        // Ends before the ticks where it is wide (a minus sign, many digits).
-        fixed.push_back({text, std::fmin(-33.0, -6.0 - p.TextSize(text).width), row});
-        fixed.push_back({luvo::FormatResult("%2.2f", sign * k.magnitude * q / 4.0), 210, row});
-    }
-    fixed.push_back({"0", -16, axis - 7});
-    for (const PlotText& t : fixed) p.Text(t.text, t.x, t.y);
-    luvo::PlaceCirculationSpanLabels(p, fixed, axis, s.span);
-    // The curves stay between the axes' ends.
-    p.ClipTo(0, -90, 200, 15);
-    p.Pen(PlotPen::Red());
-    ScaledCurve(p, s, s.gamma, 1, 80.0, g.magnitude, axis);
-    p.Unclip();
-    p.Pen(PlotPen::Red());
-    p.Line(20, 30, 30, 30);
-
-    p.ClipTo(0, -90, 200, 15);
-    p.Pen(PlotPen::Green());
-    ScaledCurve(p, s, s.ca, 1, 80.0, k.magnitude, axis);
-    p.Unclip();
-    p.Pen(PlotPen::Green());
-    p.Line(100, 30, 110, 30);
-    p.Text("gamma [-]", 35, 23);
-    p.Text("ca [-]", 115, 23);
 }
 
 // The captions of both twist plots; the left one has its top at leftTop.
@@ -635,11 +582,11 @@ void PaintChordResultPlot(luvo::PlotPainter& painter, const LltSolver& s, double
 void PaintCirculationLiftPlot(luvo::PlotPainter& painter, const LltSolver& s) {
     Plot p(painter);
     p.Origin(40, 113);
-    CirculationLift(p, s);
+    luvo::PaintCirculationLift(p, s.span, s.y, s.gamma, s.ca, {});
 }
 
 void PaintResultsCirculationLiftPlot(luvo::PlotPainter& painter, const LltSolver& s) {
     Plot p(painter);
     p.Origin(60, 143);
-    CirculationLift(p, s);
+    luvo::PaintCirculationLift(p, s.span, s.y, s.gamma, s.ca, {});
 }

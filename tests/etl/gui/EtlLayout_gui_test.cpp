@@ -1,6 +1,8 @@
 // The plots of the extended lifting-line analysis in the small font on their canvases: no text
 // covers another, a handle, an axis or a tick, or leaves its canvas.
 
+#include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,7 @@
 #include "etl/gui/EtlAnalysisPlots.h"
 #include "etl/gui/EtlPlots.h"
 #include "tests/etl/core/EtlTestWings.h"
+#include "tests/support/CirculationPlotChecks.h"
 #include "tests/support/GuiHarness.h"
 #include "tests/support/PlotTexts.h"
 
@@ -140,14 +143,32 @@ TEST_F(EtlLayout, PlanformTextsKeepClearAndTheDefaultWingFits) {
     EXPECT_EQ(greyBelow, 0);
 }
 
-// A wing at a negative angle of attack: the circulation and the local lift of the analysis and
-// the results plots lie below the span axis, which moves to the top of the band, with negative
-// tick labels; nothing red above the axis, and no text on another.
-TEST_F(EtlLayout, NegativeLiftIsDrawnBelowTheAxis) {
-    EtlAnalysisInputs in = etl_test::AnalysisWindowInputs();
-    in.angleA = -10.0;
-    const std::shared_ptr<EtlSolver> s = EtlSolveAnalysis(in);
-    ASSERT_LT(s->liftCoefficient, 0.0);
+// Wings whose load is negative everywhere or changes sign along the span (the root at -1 degree
+// and the sections B, C, D at +1, +2, +3 relative to it, and the reverse): the circulation and
+// the local lift of the analysis and the results plots lie in the band between the axes' ends,
+// on both sides of the span axis where the load has both signs, with negative tick labels below
+// the axis and no text on another.
+TEST_F(EtlLayout, LoadsOfEitherSignAreDrawnInsideTheBand) {
+    EtlAnalysisInputs negative = etl_test::AnalysisWindowInputs();
+    negative.angleA = -10.0;
+    EtlAnalysisInputs washin = etl_test::AnalysisWindowInputs();
+    washin.angleA = -1;
+    washin.angleB = 1;
+    washin.angleC = 2;
+    washin.angleD = 3;
+    EtlAnalysisInputs washout = washin;
+    washout.angleA = 1;
+    washout.angleB = -1;
+    washout.angleC = -2;
+    washout.angleD = -3;
+    const struct {
+        const char* name;
+        const char* tour;  // the tour picture's name
+        EtlAnalysisInputs in;
+        bool mixed;  // whether the load changes sign along the span
+    } wings[] = {{"negative lift", "negative", negative, false},
+                 {"wash-in", "washin", washin, true},
+                 {"washout", "washout", washout, true}};
     const wxSize canvas = frame_->circulationCanvas->GetClientSize();
     const struct {
         const char* name;
@@ -159,23 +180,31 @@ TEST_F(EtlLayout, NegativeLiftIsDrawnBelowTheAxis) {
         {"results", wxPoint(60, 143), EtlDrawResultsCirculationLiftPlot,
          EtlPaintResultsCirculationLiftPlot},
     };
-    for (const auto& plot : plots) {
-        SCOPED_TRACE(plot.name);
-        const wxImage image = RenderToImage(320, 230, [&](wxDC& dc) { plot.draw(dc, *s); });
-        const int axis = plot.origin.y - 80;
-        // Equal chords: the local lift's curve lies on the circulation's.
-        const wxColour green(wxS("green"));
-        EXPECT_GT(CountPixels(image, green, wxRect(plot.origin.x, axis + 2, 201, 80)), 100);
-        EXPECT_EQ(CountPixels(image, wxColour(255, 0, 0), wxRect(0, 0, 320, axis - 1)), 0);
-        EXPECT_EQ(CountPixels(image, green, wxRect(0, 0, 320, axis - 1)), 0);
-
-        RecordingPainter rec = MeasuringPainter(canvas);
-        plot.paint(rec, *s);
-        int negative = 0;
-        for (const PlacedText& t : TextBoxes(rec)) negative += t.text.rfind("-", 0) == 0;
-        EXPECT_EQ(negative, 8);
-        if (plot.origin == wxPoint(40, 120)) {
-            EXPECT_EQ(CrowdedTexts(rec, canvas), std::vector<std::string>());
+    for (const auto& wing : wings) {
+        SCOPED_TRACE(wing.name);
+        const std::shared_ptr<EtlSolver> s = EtlSolveAnalysis(wing.in);
+        double low = 0, high = 0;
+        for (int i = 1; i <= 51; ++i) {
+            low = std::min(low, s->gamma[i]);
+            high = std::max(high, s->gamma[i]);
+        }
+        ASSERT_LT(low, 0.0);
+        if (wing.mixed) {
+            ASSERT_GT(high, 0.0);
+        }
+        for (const auto& plot : plots) {
+            SCOPED_TRACE(plot.name);
+            RecordingPainter rec = MeasuringPainter(canvas);
+            plot.paint(rec, *s);
+            const wxImage image = RenderToImage(320, 230, [&](wxDC& dc) { plot.draw(dc, *s); });
+            SaveTourImage(image, std::string("etl_circulation_") + wing.tour + "_" + plot.name);
+            const int axis = ExpectLoadInsideTheBand(rec, image, plot.origin, wing.mixed, true);
+            if (!wing.mixed) {
+                EXPECT_EQ(axis, plot.origin.y - 80);
+            }
+            if (plot.origin == wxPoint(40, 120)) {
+                EXPECT_EQ(CrowdedTexts(rec, canvas), std::vector<std::string>());
+            }
         }
     }
 }
