@@ -1,6 +1,7 @@
 #include "etl/core/EtlPlotPaint.h"
 
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -311,7 +312,10 @@ double Within(double row, double top, double bottom) {
 
 }  // namespace
 
-std::array<double, 3> EtlChordMarkRows(double b, double lAB, double lBC, double lCD, double cA,
+namespace {
+
+// The rows of the trailing edges of B, C and D on the plan form, wherever they lie.
+std::array<double, 3> TrailingEdgeRows(double b, double lAB, double lBC, double lCD, double cA,
                                        double cB, double cC, double cD, double phiVK1,
                                        double phiVK2, double phiVK3) {
     const double h = b / 2.0;
@@ -322,10 +326,42 @@ std::array<double, 3> EtlChordMarkRows(double b, double lAB, double lBC, double 
     const double chords[3] = {cB, cC, cD};
     std::array<double, 3> rows{};
     for (int k = 0; k < 3; ++k) {
-        const double te = (t.X25(t.bound[k + 1]) + 0.75 * chords[k]) * 200.0 / h;
-        rows[static_cast<size_t>(k)] = Within(te, kChordMarkTop, kChordMarkBottom);
+        rows[static_cast<size_t>(k)] = (t.X25(t.bound[k + 1]) + 0.75 * chords[k]) * 200.0 / h;
     }
     return rows;
+}
+
+}  // namespace
+
+std::array<double, 3> EtlChordMarkRows(double b, double lAB, double lBC, double lCD, double cA,
+                                       double cB, double cC, double cD, double phiVK1,
+                                       double phiVK2, double phiVK3) {
+    std::array<double, 3> rows =
+        TrailingEdgeRows(b, lAB, lBC, lCD, cA, cB, cC, cD, phiVK1, phiVK2, phiVK3);
+    for (double& row : rows) row = Within(row, kChordMarkTop, kChordMarkBottom);
+    return rows;
+}
+
+std::array<double, 3> EtlChordsForRow(const EtlAnalysisInputs& in, luvo::DragHandles held,
+                                      double y) {
+    // The trailing edges move in proportion to the held chords: two wings give the rate.
+    auto rowsWith = [&](double c) {
+        const bool h[3] = {(held & luvo::DragHandle(0)) != 0, (held & luvo::DragHandle(1)) != 0,
+                           (held & luvo::DragHandle(2)) != 0};
+        return TrailingEdgeRows(in.span, in.lengthAB, in.lengthBC, in.lengthCD, in.chordA,
+                                h[0] ? c : in.chordB, h[1] ? c : in.chordC, h[2] ? c : in.chordD,
+                                in.sweep1, in.sweep2, in.sweep3);
+    };
+    const std::array<double, 3> zero = rowsWith(0.0);
+    const std::array<double, 3> one = rowsWith(1.0);
+    std::array<double, 3> chords{};
+    for (size_t k = 0; k < 3; ++k) {
+        const double rate = one[k] - zero[k];  // pixels per metre
+        const bool moves = (held & luvo::DragHandle(static_cast<int>(k))) != 0 &&
+                           std::isfinite(rate) && rate > 0.0;
+        chords[k] = moves ? (y - zero[k]) / rate : std::numeric_limits<double>::quiet_NaN();
+    }
+    return chords;
 }
 
 double EtlTwistMarkRow(double relativeAngle) { return Within(-20.0 * relativeAngle, -60.0, 40.0); }

@@ -12,8 +12,10 @@
 
 #include <array>
 
+#include "common/core/DragSteps.h"
 #include "common/core/PlotPainter.h"
 #include "common/core/TwistPlotLabels.h"
+#include "etl/core/EtlRuns.h"
 #include "etl/core/EtlSolver.h"
 
 // `title`: what the window writes on the canvas above the plot (canvas pixels), which the
@@ -30,6 +32,13 @@ void EtlPaintChordHandles(luvo::PlotPainter& p, double b, double lAB, double lBC
 std::array<double, 3> EtlChordMarkRows(double b, double lAB, double lBC, double lCD, double cA,
                                        double cB, double cC, double cD, double phiVK1,
                                        double phiVK2, double phiVK3);
+// The chords that a drag of the held chord handles (DragHandle(0..2): B, C, D) to the row y of
+// the plan form writes: for each held section the chord whose trailing edge then stands at y,
+// every held section taking that chord and the rest of the wing as `in` gives it (the inputs at
+// the drag's press). A section's leading edge does not move with its chord, so the chord is the
+// distance from it to the pointer. NaN for a handle not held or a wing where no chord does it.
+std::array<double, 3> EtlChordsForRow(const EtlAnalysisInputs& in, luvo::DragHandles held,
+                                      double y);
 // The row of the centre of a twist handle's mark: 20 pixels per degree relative to the root,
 // upwards, or the edge of the handle rows (3 to -2 degrees) for an angle beyond them.
 double EtlTwistMarkRow(double relativeAngle);
