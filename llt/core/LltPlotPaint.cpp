@@ -93,12 +93,12 @@ void DrawTexts(Plot& p, const std::vector<PlotText>& texts) {
 // yC, yD, 20 pixels per degree; B and C in the columns xB and xC, D at the tip, the root's at
 // the origin).
 luvo::TwistPlotFrame TwistFrame(double span, double alphaA, double xB, double xC, double yB,
-                                double yC, double yD, const PlotText& title) {
+                                double yC, double yD, const PlotText& title, double step) {
     luvo::TwistPlotFrame f;
     f.leftAxisBottom = 45;
     f.span = span;
     f.fixed = TwistCaptionTexts(-84);
-    luvo::AddTwistAngleLabels(f, alphaA, -25);
+    luvo::AddTwistAngleLabels(f, alphaA, -25, step);
     luvo::AddTwistTitle(f, title);
     luvo::AddTwistHandle(f, -2, -2);
     luvo::AddTwistHandle(f, xB - 2, yB);
@@ -364,15 +364,26 @@ void PaintChordHandles(luvo::PlotPainter& painter, double b, double s1, double s
     }
 }
 
-void PaintTwistPlot(luvo::PlotPainter& painter, const LltSolver& s, const PlotText& title) {
+namespace {
+
+// The step of a twist plot: the one given, or the one its angles need.
+double TwistStep(double step, double deltaB, double deltaC, double deltaD) {
+    return std::isfinite(step) && step > 0.0 ? step : LltTwistStep(deltaB, deltaC, deltaD);
+}
+
+}  // namespace
+
+void PaintTwistPlot(luvo::PlotPainter& painter, const LltSolver& s, const PlotText& title,
+                    double step) {
     Plot p(painter);
     const double aA = s.twistA;
     const double f1 = s.twistSegment1;
     const double f2 = s.twistSegment2;
-    // 20 pixels per degree relative to the root, upwards.
-    const double yB = -20.0 * (s.twistB - aA);
-    const double yC = -20.0 * (s.twistC - aA);
-    const double yD = -20.0 * (s.twistD - aA);
+    const double perTick = TwistStep(step, s.twistB - aA, s.twistC - aA, s.twistD - aA);
+    // 20 pixels per step of the angle relative to the root, upwards.
+    const double yB = -20.0 * (s.twistB - aA) / perTick;
+    const double yC = -20.0 * (s.twistC - aA) / perTick;
+    const double yD = -20.0 * (s.twistD - aA) / perTick;
     p.Origin(45, 90);
     p.Pen(PlotPen::Axis());
     p.UpAxis(0, -70, 45);
@@ -385,9 +396,10 @@ void PaintTwistPlot(luvo::PlotPainter& painter, const LltSolver& s, const PlotTe
     p.SmallFont();
     // Left axis: angles relative to the root; right axis: the absolute angles. The span labels
     // make room for the handles that the handle routine draws at the same angles.
-    const luvo::TwistPlotFrame frame =
-        TwistFrame(s.span, aA, 200.0 * f1, 200.0 * (f1 + f2), LltTwistMarkRow(s.twistB - aA) - 2,
-                   LltTwistMarkRow(s.twistC - aA) - 2, LltTwistMarkRow(s.twistD - aA) - 2, title);
+    const luvo::TwistPlotFrame frame = TwistFrame(
+        s.span, aA, 200.0 * f1, 200.0 * (f1 + f2), LltTwistMarkRow(s.twistB - aA, perTick) - 2,
+        LltTwistMarkRow(s.twistC - aA, perTick) - 2, LltTwistMarkRow(s.twistD - aA, perTick) - 2,
+        title, perTick);
     DrawTexts(p, frame.fixed);
     std::vector<luvo::PlotRect> spanBoxes;
     luvo::TwistPlotLayout(p, frame, spanBoxes);
@@ -405,7 +417,7 @@ void PaintTwistPlot(luvo::PlotPainter& painter, const LltSolver& s, const PlotTe
 
 void PaintTwistHandles(luvo::PlotPainter& painter, double b, double alphaA, double deltaB,
                        double deltaC, double deltaD, double s1, double s2, double s3,
-                       const PlotText& title) {
+                       const PlotText& title, double step) {
     Plot p(painter);
     const double f1 = s1 * 0.01;
     const double f2 = s2 * 0.01;
@@ -414,10 +426,12 @@ void PaintTwistHandles(luvo::PlotPainter& painter, double b, double alphaA, doub
     const double aB = alphaA + deltaB;
     const double aC = alphaA + deltaC;
     const double aD = alphaA + deltaD;
-    // An angle beyond the handle rows has its mark at their edge, where it can still be picked.
-    const double yB = -2.0 + LltTwistMarkRow(aB - alphaA);
-    const double yC = -2.0 + LltTwistMarkRow(aC - alphaA);
-    const double yD = -2.0 + LltTwistMarkRow(aD - alphaA);
+    const double perTick = TwistStep(step, aB - alphaA, aC - alphaA, aD - alphaA);
+    // A held step may leave an angle beyond the handle rows: its mark stands at their edge,
+    // where it can still be picked.
+    const double yB = -2.0 + LltTwistMarkRow(aB - alphaA, perTick);
+    const double yC = -2.0 + LltTwistMarkRow(aC - alphaA, perTick);
+    const double yD = -2.0 + LltTwistMarkRow(aD - alphaA, perTick);
     const double xB = 200.0 * f1;
     const double xC = 200.0 * (f1 + f2);
 
@@ -428,8 +442,8 @@ void PaintTwistHandles(luvo::PlotPainter& painter, double b, double alphaA, doub
     // The labels of A and of the first `count` of B, C and D (B and C moved by dxB and dxC), each
     // clear of the plot's texts, axes and handles, then the root's handle and theirs again on top.
     std::vector<luvo::PlotRect> spanBoxes;
-    luvo::PlotTextLayout layout =
-        luvo::TwistPlotLayout(p, TwistFrame(b, alphaA, xB, xC, yB, yC, yD, title), spanBoxes);
+    luvo::PlotTextLayout layout = luvo::TwistPlotLayout(
+        p, TwistFrame(b, alphaA, xB, xC, yB, yC, yD, title, perTick), spanBoxes);
     auto labelled = [&](int count, double dxB, double dxC) {
         luvo::PlaceText(p, layout, " A ", 5, -15);
         luvo::PlaceText(p, layout, " B ", xB + dxB, yB - 13);
