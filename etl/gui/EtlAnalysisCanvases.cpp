@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
 
 #include "common/gui/WxNumber.h"
 #include "etl/core/EtlPlotPaint.h"
@@ -44,13 +45,15 @@ luvo::DragHandles EtlAnalysisChordCanvas::PickHandles(wxPoint at) {
     const EtlAnalysisInputs in = frame_.ReadInputs();
     double columns[3];
     HandleColumns(in, columns);
+    const double chordwise = EtlPlanformChordwiseFactor(in);
     const std::array<double, 3> marks =
         EtlChordMarkRows(in.span, in.lengthAB, in.lengthBC, in.lengthCD, in.chordA, in.chordB,
-                         in.chordC, in.chordD, in.sweep1, in.sweep2, in.sweep3);
+                         in.chordC, in.chordD, in.sweep1, in.sweep2, in.sweep3, chordwise);
     const wxPoint p = at - kChordOrigin;
     luvo::DragHandles picked = 0;
     for (int k = 0; k < 3; ++k) {
-        const double chord = EtlChordsForRow(in, luvo::DragHandle(k), p.y)[static_cast<size_t>(k)];
+        const double chord =
+            EtlChordsForRow(in, luvo::DragHandle(k), p.y, chordwise)[static_cast<size_t>(k)];
         if (InColumn(columns[k], p.x) &&
             (InChordRows(chord, p.y) || OnMark(marks[static_cast<size_t>(k)], p.y))) {
             picked |= luvo::DragHandle(k);
@@ -60,18 +63,23 @@ luvo::DragHandles EtlAnalysisChordCanvas::PickHandles(wxPoint at) {
 }
 
 void EtlAnalysisChordCanvas::OnMouse(wxMouseEvent& event) {
-    if (event.ButtonDown()) press_.reset();
+    if (event.ButtonDown()) EndDrag();
     const bool step = DragStep(event, wxS("Eingabe der Tiefenverteilung"));
     if (step) {
-        // The first step reads the fields, after whatever the press itself set off.
-        if (!press_) press_ = frame_.ReadInputs();
+        // The first step reads the fields, after whatever the press itself set off, and the plan
+        // form keeps their scale until the release.
+        if (!press_) {
+            press_ = frame_.ReadInputs();
+            frame_.heldChordwise = EtlPlanformChordwiseFactor(*press_);
+        }
         double columns[3];
         HandleColumns(*press_, columns);
         wxTextCtrl* const fields[3] = {frame_.Field(EtlInput::ChordB),
                                        frame_.Field(EtlInput::ChordC),
                                        frame_.Field(EtlInput::ChordD)};
         const wxPoint at = event.GetPosition() - kChordOrigin;
-        const std::array<double, 3> chords = EtlChordsForRow(*press_, Held(), at.y);
+        const std::array<double, 3> chords =
+            EtlChordsForRow(*press_, Held(), at.y, frame_.heldChordwise);
         const wxPen pen(wxColour(wxS("grey")), 0, wxPENSTYLE_SOLID);
         for (int k = 0; k < 3; ++k) {
             const double chord = chords[static_cast<size_t>(k)];
@@ -80,7 +88,15 @@ void EtlAnalysisChordCanvas::OnMouse(wxMouseEvent& event) {
             DrawHandleMark(MarkAt(k, columns[k], at.y), kChordOrigin, pen, *wxWHITE_BRUSH);
         }
     }
-    if (event.ButtonUp() || Stopped()) press_.reset();
+    if (event.ButtonUp() || Stopped()) EndDrag();
+}
+
+void EtlAnalysisChordCanvas::EndDrag() {
+    if (!press_) return;
+    press_.reset();
+    // The plan form takes the scale of the wing that the drag left.
+    frame_.heldChordwise = std::numeric_limits<double>::quiet_NaN();
+    frame_.RedrawLastAccepted();
 }
 
 luvo::DragHandles EtlAnalysisTwistCanvas::PickHandles(wxPoint at) {

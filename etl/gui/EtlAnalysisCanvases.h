@@ -21,6 +21,7 @@ class EtlAnalysisChordCanvas : public luvo::TaskCanvas<EtlAnalysisHost> {
   private:
     luvo::DragHandles PickHandles(wxPoint at) override;
     void OnMouse(wxMouseEvent& event);
+    void EndDrag();
 
     std::optional<EtlAnalysisInputs> press_;  // the fields at the drag's first step
     wxDECLARE_EVENT_TABLE();

@@ -143,6 +143,52 @@ TEST_F(EtlLayout, PlanformTextsKeepClearAndTheDefaultWingFits) {
     EXPECT_EQ(greyBelow, 0);
 }
 
+// A wing whose trailing edge would run off the canvas (span 12 m, leading edges swept by 35
+// degrees: the tip's trailing edge 190 pixels behind the root's quarter-chord point) is drawn
+// with the chord direction shrunk until it fits: the outline and the handles stay on the canvas,
+// the chord axis's labels read the chords at the scale of the outline (the root's trailing edge
+// at the label of the root chord), and D's mark sits on the tip's trailing edge.
+TEST_F(EtlLayout, PlanformOfALongSweptWingFits) {
+    const wxSize canvas = frame_->chordCanvas->GetClientSize();
+    EtlAnalysisInputs in = etl_test::AnalysisWindowInputs();
+    in.span = 12;
+    in.sweep1 = in.sweep2 = in.sweep3 = 35;
+    const auto s = EtlSolveAnalysis(in);
+    const wxImage image = RenderToImage(canvas.x, canvas.y + 60,
+                                        [&](wxDC& dc) { EtlPaintAnalysisChord(dc, *s, in); });
+    SaveTourImage(image, "etl_planform_span_12_sweep_35");
+    int greyBelow = 0;
+    for (int y = canvas.y; y < image.GetHeight(); ++y) {
+        for (int x = 0; x < canvas.x; ++x) {
+            greyBelow += image.GetRed(x, y) == 128 && image.GetGreen(x, y) == 128;
+        }
+    }
+    EXPECT_EQ(greyBelow, 0);
+
+    RecordingPainter rec = MeasuringPainter(canvas);
+    EtlPaintPlanform(rec, *s, kEtlChordTitle);
+    EtlPaintChordHandles(rec, in.span, in.lengthAB, in.lengthBC, in.lengthCD, in.chordA, in.chordB,
+                         in.chordC, in.chordD, in.sweep1, in.sweep2, in.sweep3, kEtlChordTitle);
+    const std::vector<DrawStep> grey = rec.LinesIn(luvo::PlotPen::Grey());
+    ASSERT_FALSE(grey.empty());
+    int rootTrailingEdge = -1000;
+    int tipTrailingEdge = -1000;
+    for (const DrawStep& l : grey) {
+        EXPECT_LE(std::max(l.y1, l.y2) + 55, canvas.y - 1);
+        if (l.x1 == 0) rootTrailingEdge = std::max(rootTrailingEdge, l.y1);
+        if (l.x1 == 200 && l.x2 == 200) tipTrailingEdge = std::max({tipTrailingEdge, l.y1, l.y2});
+    }
+    // The outline is shrunk, not cut: the tip's trailing edge lies on the canvas's last rows.
+    EXPECT_GT(tipTrailingEdge + 55, canvas.y - 10);
+    const DrawStep* rootLabel = rec.FindText("2.00");
+    ASSERT_NE(rootLabel, nullptr);
+    EXPECT_NEAR(rootLabel->y1 + 7, rootTrailingEdge, 1);
+    const std::vector<DrawStep> marks = rec.Of(DrawStep::Rect);
+    ASSERT_EQ(marks.size(), 3u);
+    EXPECT_NEAR(marks[2].y1 + 2, tipTrailingEdge, 2);
+    EXPECT_EQ(marks[2].x1, 198);
+}
+
 // Wings whose load is negative everywhere or changes sign along the span (the root at -1 degree
 // and the sections B, C, D at +1, +2, +3 relative to it, and the reverse): the circulation and
 // the local lift of the analysis and the results plots lie in the band between the axes' ends,
