@@ -209,7 +209,8 @@ void LltChordDesignFrame::DrawPlots(const LltSolver& s, const LltChordDesignInpu
     circulationCanvas->DrawWith([&](wxDC& dc) {
         LltPaintDesignCirculation(dc, s, in.circulationMode, heldCirculationScale);
     });
-    twistCanvas->DrawWith([&](wxDC& dc) { LltPaintChordDesignTwist(dc, s, rootAngle, in); });
+    twistCanvas->DrawWith(
+        [&](wxDC& dc) { LltPaintChordDesignTwist(dc, s, rootAngle, in, heldTwistStep); });
     chordCanvas->DrawWith([&](wxDC& dc) { LltPaintChordDesignChord(dc, s, scaling); });
 }
 

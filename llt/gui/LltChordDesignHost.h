@@ -16,6 +16,9 @@ class LltChordDesignHost : public LltTaskFrame {
     // While a circulation drag runs: the first coefficient at its press, by which the circulation
     // plot divides gamma until the release; not finite otherwise.
     double heldCirculationScale = std::numeric_limits<double>::quiet_NaN();
+    // Degrees per tick of the twist plot that a twist drag holds from its press to its release;
+    // not finite: the plot takes the step that its angles need (LltTwistStep).
+    double heldTwistStep = std::numeric_limits<double>::quiet_NaN();
 
   protected:
     using LltTaskFrame::LltTaskFrame;
