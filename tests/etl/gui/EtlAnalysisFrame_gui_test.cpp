@@ -525,6 +525,34 @@ TEST_F(EtlAnalysisFrameTest, ChordDragsWriteTheChordUnderThePointer) {
     }
 }
 
+// A plan form shrunk to fit its canvas (span 12, sweeps of 35 degrees: the tip's trailing edge
+// would stand (6 tan 35 + 1.5) 200 / 6 pixels behind the root's quarter-chord point, and the
+// chord direction shrinks by 115 pixels over that) keeps its scale through a drag: the chord set
+// puts D's trailing edge at the pointer at that scale. D's leading edge stands at row 74, and the
+// rows below 80 move nothing, as on every plan form.
+TEST_F(EtlAnalysisFrameTest, ChordDragOnAShrunkPlanFormKeepsItsScale) {
+    EtlAnalysisFrame* f = OpenAnalysis();
+    SetText(f->spanField, wxS("12"));
+    for (EtlAnalysisField* sweep : {f->sweepABField, f->sweepBCField, f->sweepCDField}) {
+        SetText(sweep, wxS("35"));
+    }
+    const double t = std::tan(35.0 * kPi / 180.0);
+    const double perMetre = (115.0 / ((6.0 * t + 1.5) * 200.0 / 6.0)) * 200.0 / 6.0;
+    const double leadingEdge = 6.0 * t - 0.5;  // D's, metres behind the root's quarter chord
+    const wxPoint origin(50, 55);
+    const int mark = static_cast<int>((leadingEdge + 2.0) * perMetre);
+    EXPECT_EQ(mark, 115);
+    SendMouse(f->chordCanvas, wxEVT_LEFT_DOWN, origin + wxPoint(200, mark), true);
+    for (int y : {80, 76, 78}) {
+        SCOPED_TRACE(y);
+        SendMouse(f->chordCanvas, wxEVT_MOTION, origin + wxPoint(200, y), true);
+        EXPECT_EQ(Utf8(f->chordDField->GetValue()), ChordText(y / perMetre - leadingEdge));
+    }
+    SendMouse(f->chordCanvas, wxEVT_MOTION, origin + wxPoint(200, 81), true);
+    EXPECT_EQ(Utf8(f->chordDField->GetValue()), ChordText(78 / perMetre - leadingEdge));
+    SendMouse(f->chordCanvas, wxEVT_LEFT_UP, origin + wxPoint(200, 81), false);
+}
+
 TEST_F(EtlAnalysisFrameTest, TwistDragsWriteTheRelativeAngle) {
     const wxPoint origin(45, 90);
     EtlAnalysisFrame* f = OpenAnalysis();
