@@ -6,11 +6,14 @@
 
 namespace luvo {
 
-void AddTwistAngleLabels(TwistPlotFrame& frame, double alphaA, double negativeX) {
-    static const char* const kLeft[6] = {"3.0", "2.0", "1.0", "0.0", "-1.0", "-2.0"};
+void AddTwistAngleLabels(TwistPlotFrame& frame, double alphaA, double negativeX, double step) {
     for (int k = 0; k < 6; ++k) {
-        frame.fixed.push_back({kLeft[k], k < 4 ? -21.0 : negativeX, -67.0 + 20 * k});
-        frame.fixed.push_back({FormatResult("%2.1f", alphaA + 3 - k), 208, -67.0 + 20 * k});
+        const double relative = (3 - k) * step;
+        const std::string left = FormatResult("%2.1f", relative);
+        // About five pixels a character: a wider label ends as far from the axis.
+        const double x = left.size() <= 3 ? -21.0 : negativeX - 5.0 * (left.size() - 4);
+        frame.fixed.push_back({left, x, -67.0 + 20 * k});
+        frame.fixed.push_back({FormatResult("%2.1f", alphaA + relative), 208, -67.0 + 20 * k});
     }
 }
 

@@ -22,10 +22,11 @@ struct TwistPlotFrame {
     double span = 0;                // b [m], labelled "%2.1f" at b/4 and b/2
 };
 
-// The tick labels: the angles relative to the root, "3.0" to "-2.0" (the negative ones at
-// negativeX), on the left, and the absolute angles about the root angle alphaA ("%2.1f") at
-// x = 208 on the right, 20 pixels apart from y = -67.
-void AddTwistAngleLabels(TwistPlotFrame& frame, double alphaA, double negativeX);
+// The tick labels: the angles relative to the root, 3 to -2 times `step` degrees ("%2.1f"; the
+// ones of four characters at negativeX, longer ones further left), on the left, and the absolute
+// angles about the root angle alphaA ("%2.1f") at x = 208 on the right, 20 pixels apart from
+// y = -67.
+void AddTwistAngleLabels(TwistPlotFrame& frame, double alphaA, double negativeX, double step = 1.0);
 // The window's title, given in canvas pixels; the plots have their origin at (45, 90).
 void AddTwistTitle(TwistPlotFrame& frame, const PlotText& title);
 // A handle square with its top-left corner at (x, y); one that is no number or far off the

@@ -1,10 +1,11 @@
 #include "etl/core/EtlPlotPaint.h"
 
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
-#include "common/core/CurveScale.h"
+#include "common/core/CirculationLiftPlot.h"
 #include "common/core/NumberText.h"
 #include "common/core/PlotTextLayout.h"
 
@@ -81,65 +82,6 @@ struct Trapezoids {
     }
 };
 
-// Each curve fills 80 pixels from the span axis to its largest magnitude: upwards, or downwards
-// from an axis at the top of the band when that magnitude belongs to a negative value (negative
-// lift). The tick labels carry the values' signs; a wide one on the left ends before the ticks.
-void CirculationLift(Plot& p, const EtlSolver& s, double gammaLabelX) {
-    const luvo::CurveScale g = luvo::ScaleOfCurve(s.gamma, 1, EtlSolver::kRoot);
-    const luvo::CurveScale c = luvo::ScaleOfCurve(s.ca, 1, EtlSolver::kRoot);
-    const bool below = g.below;
-    const double axis = below ? -80.0 : 0.0;
-    const double sign = below ? -1.0 : 1.0;
-    p.Pen(PlotPen::Axis());
-    p.UpAxis(0, -90, 15);
-    p.UpAxis(200, -90, 15);
-    p.Line(-3, axis, 215, axis);
-    p.Line(215, axis, 210, axis - 5);
-    p.Line(215, axis, 210, axis + 5);
-    for (int h = -80; h <= 0; h += 20) p.LeftTick(h);
-    for (int h = -80; h <= 0; h += 20) {
-        if (h != axis) p.RightTick(h);
-    }
-    p.SpanTicks(axis);
-
-    p.SmallFont();
-    std::vector<PlotText> fixed = {{"gamma [-]", -30, -105}, {"ca [-]", 195, -105}};
-    for (int q = 4; q >= 1; --q) {
-        const double row = axis - sign * 20.0 * q - 7;
-        const double value = sign * g.magnitude * q / 4.0;
-        // A label ends before the ticks; one that the canvas's edge leaves no room for shows a
-        // decimal fewer.
-        std::string text = luvo::FormatResult("%2.4f", value);
-        if (-6.0 - p.TextSize(text).width < p.Area().x) text = luvo::FormatResult("%2.3f", value);
-        fixed.push_back({text, std::fmin(gammaLabelX, -6.0 - p.TextSize(text).width), row});
-        fixed.push_back({luvo::FormatResult("%2.2f", sign * c.magnitude * q / 4.0), 210, row});
-    }
-    fixed.push_back({"0", -16, axis - 7});
-    for (const PlotText& t : fixed) p.Text(t.text, t.x, t.y);
-    luvo::PlaceCirculationSpanLabels(p, fixed, axis, s.span);
-
-    const double h = s.span / 2.0;
-    // A maximum of 0 (a wing without lift) leaves the curve out; the curves stay between the
-    // axes' ends.
-    auto curve = [&](const EtlSolver::StationArray& v, double top) {
-        if (!std::isfinite(top) || top == 0.0) return;
-        p.ClipTo(0, -90, 200, 15);
-        for (int k = 1; k <= 50; ++k) {
-            p.Line(s.y[k] * 200.0 / h, axis - 80.0 * v[k] / top, s.y[k + 1] * 200.0 / h,
-                   axis - 80.0 * v[k + 1] / top);
-        }
-        p.Unclip();
-    };
-    p.Pen(PlotPen::Red());
-    curve(s.gamma, g.magnitude);
-    p.Line(20, 30, 30, 30);
-    p.Pen(PlotPen::Green());
-    curve(s.ca, c.magnitude);
-    p.Line(100, 30, 110, 30);
-    p.Text("gamma [-]", 35, 23);
-    p.Text("ca [-]", 115, 23);
-}
-
 constexpr const char* kFlowText = "Str\xc3\xb6mungsrichtung";
 
 // The plan form's texts that stay where they are: the labels of both axes and the chord axis's
@@ -188,8 +130,8 @@ struct PlanformLabels {
 // trapezoid's leading edge is swept.
 luvo::PlotTextLayout PlanformLayout(Plot& p, double span, double cA, const double (&lengths)[4],
                                     const bool (&swept)[4], const PlotText& title,
-                                    PlanformLabels& out) {
-    const double q = cA * 50.0 / (span / 2.0);
+                                    PlanformLabels& out, double chordwise) {
+    const double q = chordwise * cA * 50.0 / (span / 2.0);
     luvo::PlotTextLayout layout(p.Area());
     layout.KeepLine(0, -40, 0, 90);
     layout.Keep({-5, 85, 11, 6});
@@ -225,13 +167,52 @@ luvo::PlotTextLayout PlanformLayout(Plot& p, double span, double cA, const doubl
 
 }  // namespace
 
-void EtlPaintPlanform(luvo::PlotPainter& painter, const EtlSolver& s, const PlotText& title) {
+namespace {
+
+// The plan form's trailing edge stays on its canvas (175 pixels high, the origin 55 below its
+// top). A leading edge swept forward beyond the title's row is cut there, as before.
+constexpr double kPlanformBottom = 115.0;
+
+// The chordwise factor of a wing of these trapezoids (fractions of b/2 and quarter-chord sweeps,
+// 1..3) and section chords (A..D): its outline is straight between the sections, so their
+// trailing edges are its lowest points.
+double ChordwiseFactor(const Trapezoids& t, const double (&chords)[4]) {
+    const double perMetre = 200.0 / t.halfSpan;
+    double bottom = 0.0;
+    for (int k = 0; k <= 3; ++k) {
+        bottom = std::fmax(bottom, (t.X25(t.bound[k]) + 0.75 * chords[k]) * perMetre);
+    }
+    const double factor = bottom > kPlanformBottom ? kPlanformBottom / bottom : 1.0;
+    return std::isfinite(factor) && factor > 0.0 ? factor : 1.0;
+}
+
+double FactorOrOwn(double given, double own) {
+    return std::isfinite(given) && given > 0.0 ? given : own;
+}
+
+}  // namespace
+
+double EtlPlanformChordwiseFactor(const EtlAnalysisInputs& in) {
+    const EtlSolver::TrapezoidArray sweeps = EtlSolver::TrapezoidQuarterChordSweeps(
+        in.span, in.sweep1, in.sweep2, in.sweep3, in.lengthAB, in.lengthBC, in.lengthCD, in.chordA,
+        in.chordB, in.chordC, in.chordD);
+    const double lengths[4] = {0.0, Fraction(in.lengthAB), Fraction(in.lengthBC),
+                               Fraction(in.lengthCD)};
+    const double chords[4] = {in.chordA, in.chordB, in.chordC, in.chordD};
+    return ChordwiseFactor(Trapezoids(lengths, sweeps.data(), in.span), chords);
+}
+
+void EtlPaintPlanform(luvo::PlotPainter& painter, const EtlSolver& s, const PlotText& title,
+                      double chordwise) {
     Plot p(painter);
     const double h = s.span / 2.0;
-    const double scale = 200.0 / h;  // pixels per metre, both directions
-    const double cA = s.sectionChord[0];
-    const double q = cA * 50.0 / h;
     const Trapezoids t(s.sectionLength.data(), s.trapezoidQuarterChordSweep.data(), s.span);
+    const double sections[4] = {s.sectionChord[0], s.sectionChord[1], s.sectionChord[2],
+                                s.sectionChord[3]};
+    const double fit = FactorOrOwn(chordwise, ChordwiseFactor(t, sections));
+    const double scale = fit * 200.0 / h;  // pixels per metre along the chord
+    const double cA = s.sectionChord[0];
+    const double q = fit * cA * 50.0 / h;
 
     p.Origin(50, 55);
     p.Pen(PlotPen::StockBlack());
@@ -255,7 +236,7 @@ void EtlPaintPlanform(luvo::PlotPainter& painter, const EtlSolver& s, const Plot
         swept[m] = sweep > 0.0 || sweep < 0.0;
     }
     PlanformLabels labels;
-    PlanformLayout(p, s.span, cA, lengths, swept, title, labels);
+    PlanformLayout(p, s.span, cA, lengths, swept, title, labels, fit);
 
     // The wing's lines stay below the title row.
     const luvo::PlotRect area = p.Area();
@@ -264,7 +245,7 @@ void EtlPaintPlanform(luvo::PlotPainter& painter, const EtlSolver& s, const Plot
     // Quarter-chord line, trapezoid by trapezoid.
     p.Pen(PlotPen::Axis());
     for (int m = 1; m <= 3; ++m) {
-        p.SlopedDashes(t.bound[m - 1] * 200.0, t.X25(t.bound[m - 1]) * scale, t.slope[m],
+        p.SlopedDashes(t.bound[m - 1] * 200.0, t.X25(t.bound[m - 1]) * scale, fit * t.slope[m],
                        t.length[m] * 200.0);
     }
 
@@ -341,10 +322,12 @@ void EtlPaintPlanform(luvo::PlotPainter& painter, const EtlSolver& s, const Plot
             p.SlopedDashes(xv, yv, 0.0, 0.75 * reach);
         }
         const double r = t.length[m] * 100.0;
+        // The leading edge as drawn: the chordwise factor flattens it.
+        const double drawn = std::atan(fit * std::tan(sweep));
         // Angles measured from +x towards +y; the arc runs counter-clockwise on screen from the
         // larger angle to the smaller.
-        const double low = sweep > 0 ? -5.0 * kDeg : sweep - 5.0 * kDeg;
-        const double high = sweep > 0 ? sweep + 5.0 * kDeg : 5.0 * kDeg;
+        const double low = sweep > 0 ? -5.0 * kDeg : drawn - 5.0 * kDeg;
+        const double high = sweep > 0 ? drawn + 5.0 * kDeg : 5.0 * kDeg;
         p.Pen(PlotPen::Red());
         p.Arc(xv + r * std::cos(high), yv + r * std::sin(high), xv + r * std::cos(low),
               yv + r * std::sin(low), xv, yv);
@@ -370,9 +353,12 @@ double Within(double row, double top, double bottom) {
 
 }  // namespace
 
-std::array<double, 3> EtlChordMarkRows(double b, double lAB, double lBC, double lCD, double cA,
+namespace {
+
+// The rows of the trailing edges of B, C and D on the plan form, wherever they lie.
+std::array<double, 3> TrailingEdgeRows(double b, double lAB, double lBC, double lCD, double cA,
                                        double cB, double cC, double cD, double phiVK1,
-                                       double phiVK2, double phiVK3) {
+                                       double phiVK2, double phiVK3, double chordwise) {
     const double h = b / 2.0;
     const EtlSolver::TrapezoidArray sweeps = EtlSolver::TrapezoidQuarterChordSweeps(
         b, phiVK1, phiVK2, phiVK3, lAB, lBC, lCD, cA, cB, cC, cD);
@@ -381,19 +367,55 @@ std::array<double, 3> EtlChordMarkRows(double b, double lAB, double lBC, double 
     const double chords[3] = {cB, cC, cD};
     std::array<double, 3> rows{};
     for (int k = 0; k < 3; ++k) {
-        const double te = (t.X25(t.bound[k + 1]) + 0.75 * chords[k]) * 200.0 / h;
-        rows[static_cast<size_t>(k)] = Within(te, kChordMarkTop, kChordMarkBottom);
+        rows[static_cast<size_t>(k)] =
+            chordwise * (t.X25(t.bound[k + 1]) + 0.75 * chords[k]) * 200.0 / h;
     }
     return rows;
+}
+
+}  // namespace
+
+std::array<double, 3> EtlChordMarkRows(double b, double lAB, double lBC, double lCD, double cA,
+                                       double cB, double cC, double cD, double phiVK1,
+                                       double phiVK2, double phiVK3, double chordwise) {
+    std::array<double, 3> rows =
+        TrailingEdgeRows(b, lAB, lBC, lCD, cA, cB, cC, cD, phiVK1, phiVK2, phiVK3, chordwise);
+    for (double& row : rows) row = Within(row, kChordMarkTop, kChordMarkBottom);
+    return rows;
+}
+
+std::array<double, 3> EtlChordsForRow(const EtlAnalysisInputs& in, luvo::DragHandles held, double y,
+                                      double chordwise) {
+    // The trailing edges move in proportion to the held chords: two wings give the rate.
+    auto rowsWith = [&](double c) {
+        const bool h[3] = {(held & luvo::DragHandle(0)) != 0, (held & luvo::DragHandle(1)) != 0,
+                           (held & luvo::DragHandle(2)) != 0};
+        return TrailingEdgeRows(in.span, in.lengthAB, in.lengthBC, in.lengthCD, in.chordA,
+                                h[0] ? c : in.chordB, h[1] ? c : in.chordC, h[2] ? c : in.chordD,
+                                in.sweep1, in.sweep2, in.sweep3, chordwise);
+    };
+    const std::array<double, 3> zero = rowsWith(0.0);
+    const std::array<double, 3> one = rowsWith(1.0);
+    std::array<double, 3> chords{};
+    for (size_t k = 0; k < 3; ++k) {
+        const double rate = one[k] - zero[k];  // pixels per metre
+        const bool moves = (held & luvo::DragHandle(static_cast<int>(k))) != 0 &&
+                           std::isfinite(rate) && rate > 0.0;
+        chords[k] = moves ? (y - zero[k]) / rate : std::numeric_limits<double>::quiet_NaN();
+    }
+    return chords;
 }
 
 double EtlTwistMarkRow(double relativeAngle) { return Within(-20.0 * relativeAngle, -60.0, 40.0); }
 
 void EtlPaintChordHandles(luvo::PlotPainter& painter, double b, double lAB, double lBC, double lCD,
                           double cA, double cB, double cC, double cD, double phiVK1, double phiVK2,
-                          double phiVK3, const PlotText& title) {
+                          double phiVK3, const PlotText& title, double chordwise) {
     Plot p(painter);
     const double h = b / 2.0;
+    const double fit = FactorOrOwn(
+        chordwise, EtlPlanformChordwiseFactor({b, 0.0, 0.0, phiVK1, phiVK2, phiVK3, lAB, lBC, lCD,
+                                               cA, cB, cC, cD, 0.0, 0.0, 0.0, 0.0}));
     const EtlSolver::TrapezoidArray sweeps = EtlSolver::TrapezoidQuarterChordSweeps(
         b, phiVK1, phiVK2, phiVK3, lAB, lBC, lCD, cA, cB, cC, cD);
     const double lengths[4] = {0.0, Fraction(lAB), Fraction(lBC), Fraction(lCD)};
@@ -403,7 +425,7 @@ void EtlPaintChordHandles(luvo::PlotPainter& painter, double b, double lAB, doub
     const double xD = 200.0 * t.bound[3];
     // The trailing edges of the sections, kept on the canvas.
     const std::array<double, 3> te =
-        EtlChordMarkRows(b, lAB, lBC, lCD, cA, cB, cC, cD, phiVK1, phiVK2, phiVK3);
+        EtlChordMarkRows(b, lAB, lBC, lCD, cA, cB, cC, cD, phiVK1, phiVK2, phiVK3, fit);
     const double teB = te[0];
     const double teC = te[1];
     const double teD = te[2];
@@ -411,7 +433,7 @@ void EtlPaintChordHandles(luvo::PlotPainter& painter, double b, double lAB, doub
     // The labels keep clear of the plan form's texts and axes and of the handles.
     const bool swept[4] = {false, phiVK1 != 0.0, phiVK2 != 0.0, phiVK3 != 0.0};
     PlanformLabels planform;
-    luvo::PlotTextLayout layout = PlanformLayout(p, b, cA, lengths, swept, title, planform);
+    luvo::PlotTextLayout layout = PlanformLayout(p, b, cA, lengths, swept, title, planform, fit);
     const bool onlyB = lengths[1] == 1.0;
     const bool withD = !onlyB && lengths[3] != 0.0;
     auto keepHandle = [&](double x, double y) {
@@ -424,7 +446,7 @@ void EtlPaintChordHandles(luvo::PlotPainter& painter, double b, double lAB, doub
     if (withD) keepHandle(xD - 2, teD - 2);
 
     p.Pen(PlotPen::Grey());
-    PlaceText(p, layout, " A ", 4, cA * 150.0 / h + 3);
+    PlaceText(p, layout, " A ", 4, fit * cA * 150.0 / h + 3);
     if (onlyB) {
         PlaceText(p, layout, " B ", xB - 2, teB + 1 + 2.0 / h);
         p.Handle(xB - 2, teB - 1);
@@ -544,11 +566,11 @@ void EtlPaintTwistHandles(luvo::PlotPainter& painter, double b, double alphaA, d
 void EtlPaintCirculationLiftPlot(luvo::PlotPainter& painter, const EtlSolver& s) {
     Plot p(painter);
     p.Origin(40, 120);
-    CirculationLift(p, s, -37);
+    luvo::PaintCirculationLift(p, s.span, s.y, s.gamma, s.ca, {"%2.4f", "%2.3f", -37});
 }
 
 void EtlPaintResultsCirculationLiftPlot(luvo::PlotPainter& painter, const EtlSolver& s) {
     Plot p(painter);
     p.Origin(60, 143);
-    CirculationLift(p, s, -36);
+    luvo::PaintCirculationLift(p, s.span, s.y, s.gamma, s.ca, {"%2.4f", "%2.3f", -36});
 }

@@ -11,25 +11,44 @@
 // reaches the painter, and a curve whose scale is 0 or not finite is left out.
 
 #include <array>
+#include <limits>
 
+#include "common/core/DragSteps.h"
 #include "common/core/PlotPainter.h"
 #include "common/core/TwistPlotLabels.h"
+#include "etl/core/EtlRuns.h"
 #include "etl/core/EtlSolver.h"
+
+// The plan form's chordwise factor: the chord direction at `factor` times the span's 200 pixels
+// per b/2, 1 unless the trailing edge would run off the canvas's bottom (115 pixels below the
+// root's quarter-chord point); then the factor that fits it. The plan form, its handles
+// and their drags take the factor given, or where that is not finite the wing's own (a drag
+// holds the one of its press).
+double EtlPlanformChordwiseFactor(const EtlAnalysisInputs& in);
 
 // `title`: what the window writes on the canvas above the plot (canvas pixels), which the
 // plot's movable texts keep clear of.
-void EtlPaintPlanform(luvo::PlotPainter& p, const EtlSolver& s, const luvo::PlotText& title = {});
+void EtlPaintPlanform(luvo::PlotPainter& p, const EtlSolver& s, const luvo::PlotText& title = {},
+                      double chordwise = std::numeric_limits<double>::quiet_NaN());
 // Field values as read by the caller: span [m], lengths [% of b/2], chords [m], leading-edge
 // sweeps [deg].
 void EtlPaintChordHandles(luvo::PlotPainter& p, double b, double lAB, double lBC, double lCD,
                           double cA, double cB, double cC, double cD, double phiVK1, double phiVK2,
-                          double phiVK3, const luvo::PlotText& title = {});
+                          double phiVK3, const luvo::PlotText& title = {},
+                          double chordwise = std::numeric_limits<double>::quiet_NaN());
 // The rows of the centres of the chord handles' marks of B, C and D on the plan form: the
 // trailing edges of the sections, or the edge of the canvas for one beyond it, where the mark
 // can still be picked. Arguments as above.
 std::array<double, 3> EtlChordMarkRows(double b, double lAB, double lBC, double lCD, double cA,
                                        double cB, double cC, double cD, double phiVK1,
-                                       double phiVK2, double phiVK3);
+                                       double phiVK2, double phiVK3, double chordwise = 1.0);
+// The chords that a drag of the held chord handles (DragHandle(0..2): B, C, D) to the row y of
+// the plan form writes: for each held section the chord whose trailing edge then stands at y,
+// every held section taking that chord and the rest of the wing as `in` gives it (the inputs at
+// the drag's press). A section's leading edge does not move with its chord, so the chord is the
+// distance from it to the pointer. NaN for a handle not held or a wing where no chord does it.
+std::array<double, 3> EtlChordsForRow(const EtlAnalysisInputs& in, luvo::DragHandles held, double y,
+                                      double chordwise = 1.0);
 // The row of the centre of a twist handle's mark: 20 pixels per degree relative to the root,
 // upwards, or the edge of the handle rows (3 to -2 degrees) for an angle beyond them.
 double EtlTwistMarkRow(double relativeAngle);

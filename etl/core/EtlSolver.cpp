@@ -2,7 +2,7 @@
 
 #include "common/core/LuFactor.h"
 #include "common/core/Multhopp.h"
-#include "common/core/NumberText.h"
+#include "common/core/ShowableResults.h"
 
 namespace {
 
@@ -299,20 +299,9 @@ void EtlSolver::ComputeCoefficients() {
 }
 
 bool EtlSolver::HasShowableResults() const {
-    auto shown = [](double v) { return luvo::FormatResult("%.3f", v); };
-    for (double v :
-         {area, aspectRatio, meanChord, liftCoefficient, inducedDragCoefficient, gammaMax, caMax}) {
-        if (shown(v) == "---") return false;
-    }
-    if (area == 0.0 || aspectRatio == 0.0) return false;
-    if (shown(liftCoefficient) != "0.000" && shown(kFactor) == "---") return false;
-    for (int k = kFirst; k <= kLastRow; ++k) {
-        if (!std::isfinite(gamma[k]) || !std::isfinite(ca[k]) || !std::isfinite(alphaInduced[k]) ||
-            !std::isfinite(chord[k]) || !std::isfinite(y[k])) {
-            return false;
-        }
-    }
-    return true;
+    return luvo::HasShowableWingResults(
+        {area, meanChord, aspectRatio, liftCoefficient, inducedDragCoefficient, kFactor}, gammaMax,
+        caMax, {&gamma, &ca, &alphaInduced, &chord, &y}, kFirst, kLastRow);
 }
 
 void EtlSolver::SetSegmentSweep(double b) {

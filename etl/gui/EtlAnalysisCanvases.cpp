@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
 
 #include "common/gui/WxNumber.h"
 #include "etl/core/EtlPlotPaint.h"
@@ -25,27 +26,13 @@ void HandleColumns(const EtlAnalysisInputs& in, double (&x)[3]) {
 
 bool InColumn(double column, int x) { return column - 2 <= x && x <= column + 2; }
 
-// The rows in which a chord handle takes the pointer: from the trailing edge of its section at
-// the offset o down to y = 80.
-bool InChordRows(double offset, int y) { return offset <= y && y <= 80; }
+// The rows in which a chord handle takes the pointer: from its section's leading edge, where
+// its chord would be 0, down to y = 80.
+bool InChordRows(double chord, int y) { return chord >= 0.0 && y <= 80; }
 bool InTwistRows(int y) { return -60 <= y && y <= 40; }
 // A press within the pick tolerance of a handle's drawn mark (centre row `mark`) picks it,
 // wherever the mark is; the rows above still decide where a motion moves it.
 bool OnMark(double mark, int y) { return std::fabs(y - mark) <= 4.0; }
-
-// The offsets of the trailing edges of B, C and D behind the root's: their quarter-chord lines'
-// offsets, with the sweeps that the chords and leading-edge sweeps give.
-void ChordOffsets(const EtlAnalysisInputs& in, double (&offsets)[3]) {
-    const EtlSolver::TrapezoidArray phi = EtlSolver::TrapezoidQuarterChordSweeps(
-        in.span, in.sweep1, in.sweep2, in.sweep3, in.lengthAB, in.lengthBC, in.lengthCD, in.chordA,
-        in.chordB, in.chordC, in.chordD);
-    const double ab = in.lengthAB * 0.01;
-    const double bc = in.lengthBC * 0.01;
-    const double cd = in.lengthCD * 0.01;
-    offsets[0] = 200.0 * (ab * std::tan(phi[1]));
-    offsets[1] = 200.0 * (ab * std::tan(phi[1]) + bc * std::tan(phi[2]));
-    offsets[2] = 200.0 * (ab * std::tan(phi[1]) + bc * std::tan(phi[2]) + cd * std::tan(phi[3]));
-}
 
 // The 4 x 4 mark of a handle: D's always at the tip.
 wxPoint MarkAt(int handle, double column, int y) {
@@ -57,17 +44,18 @@ wxPoint MarkAt(int handle, double column, int y) {
 luvo::DragHandles EtlAnalysisChordCanvas::PickHandles(wxPoint at) {
     const EtlAnalysisInputs in = frame_.ReadInputs();
     double columns[3];
-    double offsets[3];
     HandleColumns(in, columns);
-    ChordOffsets(in, offsets);
+    const double chordwise = EtlPlanformChordwiseFactor(in);
     const std::array<double, 3> marks =
         EtlChordMarkRows(in.span, in.lengthAB, in.lengthBC, in.lengthCD, in.chordA, in.chordB,
-                         in.chordC, in.chordD, in.sweep1, in.sweep2, in.sweep3);
+                         in.chordC, in.chordD, in.sweep1, in.sweep2, in.sweep3, chordwise);
     const wxPoint p = at - kChordOrigin;
     luvo::DragHandles picked = 0;
     for (int k = 0; k < 3; ++k) {
+        const double chord =
+            EtlChordsForRow(in, luvo::DragHandle(k), p.y, chordwise)[static_cast<size_t>(k)];
         if (InColumn(columns[k], p.x) &&
-            (InChordRows(offsets[k], p.y) || OnMark(marks[static_cast<size_t>(k)], p.y))) {
+            (InChordRows(chord, p.y) || OnMark(marks[static_cast<size_t>(k)], p.y))) {
             picked |= luvo::DragHandle(k);
         }
     }
@@ -75,28 +63,40 @@ luvo::DragHandles EtlAnalysisChordCanvas::PickHandles(wxPoint at) {
 }
 
 void EtlAnalysisChordCanvas::OnMouse(wxMouseEvent& event) {
-    if (!DragStep(event, wxS("Eingabe der Tiefenverteilung"))) return;
-    const EtlAnalysisInputs in = frame_.ReadInputs();
-    const double b = in.span;
-    double columns[3];
-    double offsets[3];
-    HandleColumns(in, columns);
-    ChordOffsets(in, offsets);
-    wxTextCtrl* const fields[3] = {frame_.Field(EtlInput::ChordB), frame_.Field(EtlInput::ChordC),
-                                   frame_.Field(EtlInput::ChordD)};
-
-    const wxPoint at = event.GetPosition() - kChordOrigin;
-    const wxPen pen(wxColour(wxS("grey")), 0, wxPENSTYLE_SOLID);
-    for (int k = 0; k < 3; ++k) {
-        const double o = offsets[k];
-        if (!Holds(k) || !InChordRows(o, at.y)) continue;
-        // 150 pixels for a chord of half the span, measured from the section's quarter-chord
-        // point a quarter chord ahead of the trailing edge: (b/2)(y - o)/150.
-        const double chord =
-            b * 0.5 * at.y * 0.006666666666666667 - b * 0.5 * 1.3333333333333333 * (o / 200.0);
-        if (!WriteField(fields[k], luvo::FormatWx("%2.2f", chord))) return;
-        DrawHandleMark(MarkAt(k, columns[k], at.y), kChordOrigin, pen, *wxWHITE_BRUSH);
+    if (event.ButtonDown()) EndDrag();
+    const bool step = DragStep(event, wxS("Eingabe der Tiefenverteilung"));
+    if (step) {
+        // The first step reads the fields, after whatever the press itself set off, and the plan
+        // form keeps their scale until the release.
+        if (!press_) {
+            press_ = frame_.ReadInputs();
+            frame_.heldChordwise = EtlPlanformChordwiseFactor(*press_);
+        }
+        double columns[3];
+        HandleColumns(*press_, columns);
+        wxTextCtrl* const fields[3] = {frame_.Field(EtlInput::ChordB),
+                                       frame_.Field(EtlInput::ChordC),
+                                       frame_.Field(EtlInput::ChordD)};
+        const wxPoint at = event.GetPosition() - kChordOrigin;
+        const std::array<double, 3> chords =
+            EtlChordsForRow(*press_, Held(), at.y, frame_.heldChordwise);
+        const wxPen pen(wxColour(wxS("grey")), 0, wxPENSTYLE_SOLID);
+        for (int k = 0; k < 3; ++k) {
+            const double chord = chords[static_cast<size_t>(k)];
+            if (!Holds(k) || !InChordRows(chord, at.y)) continue;
+            if (!WriteField(fields[k], luvo::FormatWx("%2.2f", chord))) break;
+            DrawHandleMark(MarkAt(k, columns[k], at.y), kChordOrigin, pen, *wxWHITE_BRUSH);
+        }
     }
+    if (event.ButtonUp() || Stopped()) EndDrag();
+}
+
+void EtlAnalysisChordCanvas::EndDrag() {
+    if (!press_) return;
+    press_.reset();
+    // The plan form takes the scale of the wing that the drag left.
+    frame_.heldChordwise = std::numeric_limits<double>::quiet_NaN();
+    frame_.RedrawLastAccepted();
 }
 
 luvo::DragHandles EtlAnalysisTwistCanvas::PickHandles(wxPoint at) {

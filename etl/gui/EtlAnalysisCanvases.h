@@ -6,9 +6,14 @@
 
 #include <wx/event.h>
 
+#include <optional>
+
 #include "common/gui/TaskCanvas.h"
 #include "etl/gui/EtlAnalysisHost.h"
 
+// A drag of the chord handles works from the wing at its press: the sections' leading edges,
+// which their chords do not move, stay where they were, so each held handle's trailing edge ends
+// at the pointer.
 class EtlAnalysisChordCanvas : public luvo::TaskCanvas<EtlAnalysisHost> {
   public:
     using TaskCanvas::TaskCanvas;
@@ -16,6 +21,9 @@ class EtlAnalysisChordCanvas : public luvo::TaskCanvas<EtlAnalysisHost> {
   private:
     luvo::DragHandles PickHandles(wxPoint at) override;
     void OnMouse(wxMouseEvent& event);
+    void EndDrag();
+
+    std::optional<EtlAnalysisInputs> press_;  // the fields at the drag's first step
     wxDECLARE_EVENT_TABLE();
 };
 

@@ -3,6 +3,8 @@
 // (recomputation, status line, the boxes of the checks), the inputs that its fields hold, and the
 // field of each input, into which a drag writes.
 
+#include <limits>
+
 #include "common/gui/TaskFrame.h"
 #include "etl/core/EtlAnalysisChecks.h"
 #include "etl/core/EtlRuns.h"
@@ -14,6 +16,10 @@ class EtlAnalysisHost : public luvo::TaskFrame {
 
     // The field that holds an input.
     wxTextCtrl* Field(EtlInput input) const { return TaskFrame::Field(EtlIndex(input)); }
+
+    // The plan form's chordwise factor (EtlPlanformChordwiseFactor) that a chord drag holds from
+    // its press to its release; not finite: the plan form takes the wing's own.
+    double heldChordwise = std::numeric_limits<double>::quiet_NaN();
 
   protected:
     using luvo::TaskFrame::TaskFrame;

@@ -1,15 +1,22 @@
 #include "etl/gui/EtlAnalysisPlots.h"
 
+#include <cmath>
+
 #include "common/gui/WxPlotPainter.h"
+#include "etl/core/EtlPlotPaint.h"
 #include "etl/gui/EtlPlots.h"
 
-void EtlPaintAnalysisChord(wxDC& dc, const EtlSolver& s, const EtlAnalysisInputs& in) {
+void EtlPaintAnalysisChord(wxDC& dc, const EtlSolver& s, const EtlAnalysisInputs& in,
+                           double chordwise) {
     const luvo::PlotText& title = kEtlChordTitle;
     luvo::StartPlot(dc, wxString::FromUTF8(title.text), static_cast<int>(title.x),
                     static_cast<int>(title.y));
-    EtlDrawPlanform(dc, s, title);
+    // The plan form and its handles on one scale: the wing's own, unless a drag holds the one of
+    // its press.
+    const double k = std::isfinite(chordwise) ? chordwise : EtlPlanformChordwiseFactor(in);
+    EtlDrawPlanform(dc, s, title, k);
     EtlDrawChordHandles(dc, in.span, in.lengthAB, in.lengthBC, in.lengthCD, in.chordA, in.chordB,
-                        in.chordC, in.chordD, in.sweep1, in.sweep2, in.sweep3, title);
+                        in.chordC, in.chordD, in.sweep1, in.sweep2, in.sweep3, title, k);
 }
 
 void EtlPaintAnalysisTwist(wxDC& dc, const EtlSolver& s, const EtlAnalysisInputs& in) {

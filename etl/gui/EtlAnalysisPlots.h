@@ -4,6 +4,8 @@
 
 #include <wx/dc.h>
 
+#include <limits>
+
 #include "common/core/TwistPlotLabels.h"
 #include "etl/core/EtlRuns.h"
 
@@ -13,6 +15,8 @@
 inline const luvo::PlotText kEtlChordTitle{"Tiefenverteilung", 115, 0};
 inline const luvo::PlotText kEtlTwistTitle{"Schränkungsverteilung", 85, 22};
 
-void EtlPaintAnalysisChord(wxDC& dc, const EtlSolver& s, const EtlAnalysisInputs& in);
+// `chordwise`: the plan form's chordwise factor; not finite: the wing's own.
+void EtlPaintAnalysisChord(wxDC& dc, const EtlSolver& s, const EtlAnalysisInputs& in,
+                           double chordwise = std::numeric_limits<double>::quiet_NaN());
 void EtlPaintAnalysisTwist(wxDC& dc, const EtlSolver& s, const EtlAnalysisInputs& in);
 void EtlPaintAnalysisCirculation(wxDC& dc, const EtlSolver& s);

@@ -3,15 +3,15 @@
 #include "common/gui/WxPlotPainter.h"
 #include "etl/core/EtlPlotPaint.h"
 
-void EtlDrawPlanform(wxDC& dc, const EtlSolver& s, const luvo::PlotText& title) {
-    luvo::DrawOn(dc, EtlPaintPlanform, s, title);
+void EtlDrawPlanform(wxDC& dc, const EtlSolver& s, const luvo::PlotText& title, double chordwise) {
+    luvo::DrawOn(dc, EtlPaintPlanform, s, title, chordwise);
 }
 
 void EtlDrawChordHandles(wxDC& dc, double b, double lAB, double lBC, double lCD, double cA,
                          double cB, double cC, double cD, double phiVK1, double phiVK2,
-                         double phiVK3, const luvo::PlotText& title) {
+                         double phiVK3, const luvo::PlotText& title, double chordwise) {
     luvo::DrawOn(dc, EtlPaintChordHandles, b, lAB, lBC, lCD, cA, cB, cC, cD, phiVK1, phiVK2, phiVK3,
-                 title);
+                 title, chordwise);
 }
 
 void EtlDrawTwistPlot(wxDC& dc, const EtlSolver& s, const luvo::PlotText& title) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <string>
 
 #include "common/core/NumberText.h"
@@ -341,8 +342,30 @@ double LltChordMarkRow(double span, double chord) {
     return WithinRows(150.0 * chord / (span / 2.0), kLltChordRows);
 }
 
-double LltTwistMarkRow(double relativeAngle) {
-    return WithinRows(-20.0 * relativeAngle, kLltTwistRows);
+double LltTwistMarkRow(double relativeAngle) { return LltTwistMarkRow(relativeAngle, 1.0); }
+
+double LltTwistStep(double deltaB, double deltaC, double deltaD) {
+    static const double kSteps[] = {1, 1.5, 2, 2.5, 3, 4, 5, 6, 8, 10, 12, 15, 20};
+    double high = 0.0;
+    double low = 0.0;
+    for (double d : {deltaB, deltaC, deltaD}) {
+        if (!std::isfinite(d)) continue;
+        high = std::max(high, d);
+        low = std::min(low, d);
+    }
+    for (double step : kSteps) {
+        if (high <= 3.0 * step && low >= -2.0 * step) return step;
+    }
+    return kSteps[std::size(kSteps) - 1];
+}
+
+double LltTwistMarkRow(double relativeAngle, double step) {
+    return WithinRows(-20.0 * relativeAngle / step, kLltTwistRows);
+}
+
+double LltTwistAngleAtRow(int y, double step) {
+    // 20 pixels per step, upwards; the axis itself (y = 0) gives 0.
+    return static_cast<double>(y) * -0.05 * step;
 }
 
 luvo::DragHandles LltPickSectionHandles(double s1, double s2, double s3, LltHandleRows rows, int x,

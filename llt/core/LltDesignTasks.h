@@ -183,6 +183,14 @@ luvo::DragHandles LltPickSectionHandles(double s1, double s2, double s3, LltHand
 // upwards.
 double LltChordMarkRow(double span, double chord);
 double LltTwistMarkRow(double relativeAngle);
+// The twist plots of the analysis and chord design windows scale to every angle they draw: one
+// tick (20 pixels) stands for `step` degrees, 1 while the angles of B, C and D relative to the
+// root lie between 3 (y = -60) and -2 degrees (y = 40), else the first of 1.5, 2, 2.5, 3, 4, 5,
+// 6, 8, 10, 12, 15, 20 at which they do (every allowed angle fits).
+double LltTwistStep(double deltaB, double deltaC, double deltaD);
+// The row of a mark on a plot of this step, and the angle relative to the root at a row.
+double LltTwistMarkRow(double relativeAngle, double step);
+double LltTwistAngleAtRow(int y, double step);
 // As above, and also each handle whose mark (centre rows `markRows`) lies within the pick
 // tolerance of the press, wherever the mark is drawn.
 luvo::DragHandles LltPickSectionHandles(double s1, double s2, double s3, LltHandleRows rows, int x,

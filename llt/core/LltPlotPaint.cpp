@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "common/core/CurveScale.h"
+#include "common/core/CirculationLiftPlot.h"
 #include "common/core/NumberText.h"
 #include "common/core/PlotTextLayout.h"
 #include "common/core/TwistPlotLabels.h"
@@ -74,59 +74,6 @@ double FirstCoefficient(const LltSolver& s, double inputMode, double heldScale) 
     return inputMode == 1.0 ? s.a1 : s.a1FromCl;
 }
 
-// Each curve fills 80 pixels from the span axis to its largest magnitude: upwards, or downwards
-// from an axis at the top of the band when that magnitude belongs to a negative value (negative
-// lift). The tick labels carry the values' signs.
-void CirculationLift(Plot& p, const LltSolver& s) {
-    const luvo::CurveScale g = luvo::ScaleOfCurve(s.gamma, 1, LltSolver::kRoot);
-    const luvo::CurveScale k = luvo::ScaleOfCurve(s.ca, 1, LltSolver::kRoot);
-    // Both curves share the span axis; it moves to the top when the circulation lies below it.
-    const bool below = g.below;
-    const double axis = below ? -80.0 : 0.0;
-    p.Pen(PlotPen::Axis());
-    p.UpAxis(0, -90, 15);
-    p.UpAxis(200, -90, 15);
-    p.Line(-3, axis, 215, axis);
-    p.Line(215, axis, 210, axis - 5);
-    p.Line(215, axis, 210, axis + 5);
-    for (int h = -80; h <= 0; h += 20) p.LeftTick(h);
-    for (int h = -80; h <= 0; h += 20) {
-        if (h != axis) p.RightTick(h);
-    }
-    p.SpanTicks(axis);
-
-    p.SmallFont();
-    // The local lift shares the direction of the circulation.
-    const double sign = below ? -1.0 : 1.0;
-    std::vector<PlotText> fixed = {{"gamma [-]", -30, -105}, {"ca [-]", 195, -105}};
-    for (int q = 4; q >= 1; --q) {
-        const double row = axis - sign * 20.0 * q - 7;
-        const std::string text = luvo::FormatResult("%2.3f", sign * g.magnitude * q / 4.0);
-        // Ends before the ticks where it is wide (a minus sign, many digits).
-        fixed.push_back({text, std::fmin(-33.0, -6.0 - p.TextSize(text).width), row});
-        fixed.push_back({luvo::FormatResult("%2.2f", sign * k.magnitude * q / 4.0), 210, row});
-    }
-    fixed.push_back({"0", -16, axis - 7});
-    for (const PlotText& t : fixed) p.Text(t.text, t.x, t.y);
-    luvo::PlaceCirculationSpanLabels(p, fixed, axis, s.span);
-    // The curves stay between the axes' ends.
-    p.ClipTo(0, -90, 200, 15);
-    p.Pen(PlotPen::Red());
-    ScaledCurve(p, s, s.gamma, 1, 80.0, g.magnitude, axis);
-    p.Unclip();
-    p.Pen(PlotPen::Red());
-    p.Line(20, 30, 30, 30);
-
-    p.ClipTo(0, -90, 200, 15);
-    p.Pen(PlotPen::Green());
-    ScaledCurve(p, s, s.ca, 1, 80.0, k.magnitude, axis);
-    p.Unclip();
-    p.Pen(PlotPen::Green());
-    p.Line(100, 30, 110, 30);
-    p.Text("gamma [-]", 35, 23);
-    p.Text("ca [-]", 115, 23);
-}
-
 // The captions of both twist plots; the left one has its top at leftTop.
 std::vector<PlotText> TwistCaptionTexts(double leftTop) {
     return {{"alfa", -30, leftTop},
@@ -146,12 +93,12 @@ void DrawTexts(Plot& p, const std::vector<PlotText>& texts) {
 // yC, yD, 20 pixels per degree; B and C in the columns xB and xC, D at the tip, the root's at
 // the origin).
 luvo::TwistPlotFrame TwistFrame(double span, double alphaA, double xB, double xC, double yB,
-                                double yC, double yD, const PlotText& title) {
+                                double yC, double yD, const PlotText& title, double step) {
     luvo::TwistPlotFrame f;
     f.leftAxisBottom = 45;
     f.span = span;
     f.fixed = TwistCaptionTexts(-84);
-    luvo::AddTwistAngleLabels(f, alphaA, -25);
+    luvo::AddTwistAngleLabels(f, alphaA, -25, step);
     luvo::AddTwistTitle(f, title);
     luvo::AddTwistHandle(f, -2, -2);
     luvo::AddTwistHandle(f, xB - 2, yB);
@@ -444,15 +391,26 @@ void PaintChordHandles(luvo::PlotPainter& painter, double b, double s1, double s
     }
 }
 
-void PaintTwistPlot(luvo::PlotPainter& painter, const LltSolver& s, const PlotText& title) {
+namespace {
+
+// The step of a twist plot: the one given, or the one its angles need.
+double TwistStep(double step, double deltaB, double deltaC, double deltaD) {
+    return std::isfinite(step) && step > 0.0 ? step : LltTwistStep(deltaB, deltaC, deltaD);
+}
+
+}  // namespace
+
+void PaintTwistPlot(luvo::PlotPainter& painter, const LltSolver& s, const PlotText& title,
+                    double step) {
     Plot p(painter);
     const double aA = s.twistA;
     const double f1 = s.twistSegment1;
     const double f2 = s.twistSegment2;
-    // 20 pixels per degree relative to the root, upwards.
-    const double yB = -20.0 * (s.twistB - aA);
-    const double yC = -20.0 * (s.twistC - aA);
-    const double yD = -20.0 * (s.twistD - aA);
+    const double perTick = TwistStep(step, s.twistB - aA, s.twistC - aA, s.twistD - aA);
+    // 20 pixels per step of the angle relative to the root, upwards.
+    const double yB = -20.0 * (s.twistB - aA) / perTick;
+    const double yC = -20.0 * (s.twistC - aA) / perTick;
+    const double yD = -20.0 * (s.twistD - aA) / perTick;
     p.Origin(45, 90);
     p.Pen(PlotPen::Axis());
     p.UpAxis(0, -70, 45);
@@ -465,9 +423,10 @@ void PaintTwistPlot(luvo::PlotPainter& painter, const LltSolver& s, const PlotTe
     p.SmallFont();
     // Left axis: angles relative to the root; right axis: the absolute angles. The span labels
     // make room for the handles that the handle routine draws at the same angles.
-    const luvo::TwistPlotFrame frame =
-        TwistFrame(s.span, aA, 200.0 * f1, 200.0 * (f1 + f2), LltTwistMarkRow(s.twistB - aA) - 2,
-                   LltTwistMarkRow(s.twistC - aA) - 2, LltTwistMarkRow(s.twistD - aA) - 2, title);
+    const luvo::TwistPlotFrame frame = TwistFrame(
+        s.span, aA, 200.0 * f1, 200.0 * (f1 + f2), LltTwistMarkRow(s.twistB - aA, perTick) - 2,
+        LltTwistMarkRow(s.twistC - aA, perTick) - 2, LltTwistMarkRow(s.twistD - aA, perTick) - 2,
+        title, perTick);
     DrawTexts(p, frame.fixed);
     std::vector<luvo::PlotRect> spanBoxes;
     luvo::TwistPlotLayout(p, frame, spanBoxes);
@@ -485,7 +444,7 @@ void PaintTwistPlot(luvo::PlotPainter& painter, const LltSolver& s, const PlotTe
 
 void PaintTwistHandles(luvo::PlotPainter& painter, double b, double alphaA, double deltaB,
                        double deltaC, double deltaD, double s1, double s2, double s3,
-                       const PlotText& title) {
+                       const PlotText& title, double step) {
     Plot p(painter);
     const double f1 = s1 * 0.01;
     const double f2 = s2 * 0.01;
@@ -494,10 +453,12 @@ void PaintTwistHandles(luvo::PlotPainter& painter, double b, double alphaA, doub
     const double aB = alphaA + deltaB;
     const double aC = alphaA + deltaC;
     const double aD = alphaA + deltaD;
-    // An angle beyond the handle rows has its mark at their edge, where it can still be picked.
-    const double yB = -2.0 + LltTwistMarkRow(aB - alphaA);
-    const double yC = -2.0 + LltTwistMarkRow(aC - alphaA);
-    const double yD = -2.0 + LltTwistMarkRow(aD - alphaA);
+    const double perTick = TwistStep(step, aB - alphaA, aC - alphaA, aD - alphaA);
+    // A held step may leave an angle beyond the handle rows: its mark stands at their edge,
+    // where it can still be picked.
+    const double yB = -2.0 + LltTwistMarkRow(aB - alphaA, perTick);
+    const double yC = -2.0 + LltTwistMarkRow(aC - alphaA, perTick);
+    const double yD = -2.0 + LltTwistMarkRow(aD - alphaA, perTick);
     const double xB = 200.0 * f1;
     const double xC = 200.0 * (f1 + f2);
 
@@ -508,8 +469,8 @@ void PaintTwistHandles(luvo::PlotPainter& painter, double b, double alphaA, doub
     // The labels of A and of the first `count` of B, C and D (B and C moved by dxB and dxC), each
     // clear of the plot's texts, axes and handles, then the root's handle and theirs again on top.
     std::vector<luvo::PlotRect> spanBoxes;
-    luvo::PlotTextLayout layout =
-        luvo::TwistPlotLayout(p, TwistFrame(b, alphaA, xB, xC, yB, yC, yD, title), spanBoxes);
+    luvo::PlotTextLayout layout = luvo::TwistPlotLayout(
+        p, TwistFrame(b, alphaA, xB, xC, yB, yC, yD, title, perTick), spanBoxes);
     auto labelled = [&](int count, double dxB, double dxC) {
         luvo::PlaceText(p, layout, " A ", 5, -15);
         luvo::PlaceText(p, layout, " B ", xB + dxB, yB - 13);
@@ -663,11 +624,11 @@ void PaintChordResultPlot(luvo::PlotPainter& painter, const LltSolver& s, double
 void PaintCirculationLiftPlot(luvo::PlotPainter& painter, const LltSolver& s) {
     Plot p(painter);
     p.Origin(40, 113);
-    CirculationLift(p, s);
+    luvo::PaintCirculationLift(p, s.span, s.y, s.gamma, s.ca, {});
 }
 
 void PaintResultsCirculationLiftPlot(luvo::PlotPainter& painter, const LltSolver& s) {
     Plot p(painter);
     p.Origin(60, 143);
-    CirculationLift(p, s);
+    luvo::PaintCirculationLift(p, s.span, s.y, s.gamma, s.ca, {});
 }

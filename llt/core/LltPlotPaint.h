@@ -34,13 +34,16 @@ void PaintChordHandles(luvo::PlotPainter& p, double b, double s1, double s2, dou
                        double cB, double cC, double cD,
                        LltChordPlotLayout plot = LltChordPlotLayout::Analysis);
 // `title`: what the window writes on the canvas above the plot (canvas pixels), which the plot's
-// movable texts keep clear of.
-void PaintTwistPlot(luvo::PlotPainter& p, const LltSolver& s, const luvo::PlotText& title = {});
+// movable texts keep clear of. `step`: degrees per tick (LltTwistStep); when it is not finite,
+// the step that the angles drawn need (a drag holds the step of its press until the release).
+void PaintTwistPlot(luvo::PlotPainter& p, const LltSolver& s, const luvo::PlotText& title = {},
+                    double step = std::numeric_limits<double>::quiet_NaN());
 // Span [m] (for the plot's span labels, which the handle labels keep clear of), root angle and
-// angles relative to it [deg], segment lengths [%].
+// angles relative to it [deg], segment lengths [%], the step as above.
 void PaintTwistHandles(luvo::PlotPainter& p, double b, double alphaA, double deltaB, double deltaC,
                        double deltaD, double s1, double s2, double s3,
-                       const luvo::PlotText& title = {});
+                       const luvo::PlotText& title = {},
+                       double step = std::numeric_limits<double>::quiet_NaN());
 // Scaling 1.0: fixed axis ("nicht skaliert"); any other value: the axis follows the range.
 void PaintTwistResultPlot(luvo::PlotPainter& p, const LltSolver& s, double twistScaling);
 // Scaling 1.0: "nicht maßstäblich"; any other value: true scale.

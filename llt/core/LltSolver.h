@@ -86,6 +86,12 @@ class LltSolver {
     bool ReadGridFile(const std::string& fileName);
     bool ReadGridText(std::string_view fileText);
 
+    // Whether a solved wing has results to show: its distributions (stations 1..101) finite, a
+    // wing area and aspect ratio that are not 0, and every value the results window shows a
+    // number there, not "---" (a wing of a huge span overflows on the way). The k-factor of a
+    // wing whose lift coefficient shows as 0 is not asked: such a wing has none.
+    bool HasShowableResults() const;
+
     // ---- the record ----
     StationArray theta;          // station angle [rad]
     StationArray y;              // spanwise coordinate [m]

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "common/core/ShowableResults.h"
 #include "common/core/TextScanner.h"
 #include "llt/core/LltAnalysisRun.h"
 #include "llt/core/LltGridFile.h"
@@ -87,6 +88,12 @@ bool LltSolver::ReadGridFile(const std::string& fileName) {
     return luvo::ReadTextFile(fileName, text) && ReadGridText(text);
 }
 
+bool LltSolver::HasShowableResults() const {
+    return luvo::HasShowableWingResults({area, meanChord, aspectRatio, clSolved, cdi, kFactor},
+                                        gammaMax, caMax, {&gamma, &ca, &alphaInd, &chord, &y}, 1,
+                                        101);
+}
+
 namespace {
 
 // The wing-file run on a new record whose pairs `readPairs` fills; null when it cannot.
@@ -98,6 +105,8 @@ std::shared_ptr<LltSolver> SolveGrid(const LltGridHeader& header, ReadPairs read
         return nullptr;
     }
     LltSolveDistributions(*s, header.span, header.liftSlopeFactor);
+    // A wing whose numbers overflow or vanish has no results to show, only "---" or 0.
+    if (!s->HasShowableResults()) return nullptr;
     return s;
 }
 

@@ -1,6 +1,8 @@
 #include "llt/gui/LltAnalysisCanvases.h"
 
 #include <array>
+#include <cmath>
+#include <limits>
 #include <string>
 
 #include "common/core/NumberText.h"
@@ -57,21 +59,38 @@ void LltAnalysisChordCanvas::OnMouse(wxMouseEvent& event) {
 
 luvo::DragHandles LltAnalysisTwistCanvas::PickHandles(wxPoint at) {
     const LltAnalysisInputs in = frame_.ReadInputs();
-    return PickSections(
-        in, at - kTwistOrigin, kLltTwistRows,
-        {LltTwistMarkRow(in.angleB), LltTwistMarkRow(in.angleC), LltTwistMarkRow(in.angleD)});
+    const double step = LltTwistStep(in.angleB, in.angleC, in.angleD);
+    return PickSections(in, at - kTwistOrigin, kLltTwistRows,
+                        {LltTwistMarkRow(in.angleB, step), LltTwistMarkRow(in.angleC, step),
+                         LltTwistMarkRow(in.angleD, step)});
 }
 
 void LltAnalysisTwistCanvas::OnMouse(wxMouseEvent& event) {
-    if (!DragStep(event, wxS("Eingabe der Parameter"))) return;
-    const wxPoint at = event.GetPosition() - kTwistOrigin;
-    if (!kLltTwistRows.Contain(at.y)) return;
-    // 20 pixels per degree, upwards; the axis itself (y = 0) writes "0.00". D's handle stays at
-    // the tip.
-    MoveHandles(
-        SectionMoves(frame_, Held(), at.y, {LltInput::AngleB, LltInput::AngleC, LltInput::AngleD},
-                     luvo::FormatShown("%2.2f", -0.05 * at.y), true),
-        kTwistOrigin, wxPen(wxColour(wxS("blue")), 0, wxPENSTYLE_SOLID), *wxWHITE_BRUSH);
+    if (event.ButtonDown()) EndDrag();
+    if (DragStep(event, wxS("Eingabe der Parameter"))) {
+        // The first step takes the scale of the fields, after whatever the press set off.
+        if (!std::isfinite(frame_.heldTwistStep)) {
+            const LltAnalysisInputs in = frame_.ReadInputs();
+            frame_.heldTwistStep = LltTwistStep(in.angleB, in.angleC, in.angleD);
+        }
+        const wxPoint at = event.GetPosition() - kTwistOrigin;
+        if (kLltTwistRows.Contain(at.y)) {
+            // D's handle stays at the tip.
+            MoveHandles(
+                SectionMoves(
+                    frame_, Held(), at.y, {LltInput::AngleB, LltInput::AngleC, LltInput::AngleD},
+                    luvo::FormatShown("%2.2f", LltTwistAngleAtRow(at.y, frame_.heldTwistStep)),
+                    true),
+                kTwistOrigin, wxPen(wxColour(wxS("blue")), 0, wxPENSTYLE_SOLID), *wxWHITE_BRUSH);
+        }
+    }
+    if (event.ButtonUp() || Stopped()) EndDrag();
+}
+
+void LltAnalysisTwistCanvas::EndDrag() {
+    if (!std::isfinite(frame_.heldTwistStep)) return;
+    frame_.heldTwistStep = std::numeric_limits<double>::quiet_NaN();
+    frame_.RedrawLastAccepted();
 }
 
 wxBEGIN_EVENT_TABLE(LltAnalysisChordCanvas, luvo::PlotCanvas)

@@ -19,6 +19,9 @@ class LltAnalysisChordCanvas : public LltTaskCanvas<LltAnalysisHost> {
     wxDECLARE_EVENT_TABLE();
 };
 
+// The twist plot scales to the angles it draws; a drag holds the scale of its press until its
+// release, so that the dragged handle stays under the pointer, and the plot then takes the scale
+// of the angles that the drag left.
 class LltAnalysisTwistCanvas : public LltTaskCanvas<LltAnalysisHost> {
   public:
     using LltTaskCanvas::LltTaskCanvas;
@@ -26,6 +29,7 @@ class LltAnalysisTwistCanvas : public LltTaskCanvas<LltAnalysisHost> {
   private:
     luvo::DragHandles PickHandles(wxPoint at) override;
     void OnMouse(wxMouseEvent& event);
+    void EndDrag();
     wxDECLARE_EVENT_TABLE();
 };
 

@@ -5,8 +5,12 @@
 
 #include <wx/dc.h>
 
+#include <limits>
+
 #include "llt/core/LltAnalysisRun.h"
 
 void LltPaintAnalysisChord(wxDC& dc, const LltSolver& s, const LltAnalysisInputs& in);
-void LltPaintAnalysisTwist(wxDC& dc, const LltSolver& s, const LltAnalysisInputs& in);
+// `twistStep`: degrees per tick of the twist plot; not finite: the step that its angles need.
+void LltPaintAnalysisTwist(wxDC& dc, const LltSolver& s, const LltAnalysisInputs& in,
+                           double twistStep = std::numeric_limits<double>::quiet_NaN());
 void LltPaintAnalysisCirculation(wxDC& dc, const LltSolver& s);

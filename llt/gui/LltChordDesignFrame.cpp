@@ -215,7 +215,8 @@ void LltChordDesignFrame::DrawPlots(const LltSolver& s, const LltChordDesignInpu
         LltPaintDesignCirculation(dc, s, in.circulationMode,
                                   circulationScale.For(LltSeriesOf(s, in.circulationMode)));
     });
-    twistCanvas->DrawWith([&](wxDC& dc) { LltPaintChordDesignTwist(dc, s, rootAngle, in); });
+    twistCanvas->DrawWith(
+        [&](wxDC& dc) { LltPaintChordDesignTwist(dc, s, rootAngle, in, heldTwistStep); });
     chordCanvas->DrawWith([&](wxDC& dc) { LltPaintChordDesignChord(dc, s, scaling); });
 }
 

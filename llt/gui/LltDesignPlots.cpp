@@ -1,5 +1,7 @@
 #include "llt/gui/LltDesignPlots.h"
 
+#include <cmath>
+
 #include "llt/gui/LltPlots.h"
 
 void LltPaintDesignCirculation(wxDC& dc, const LltSolver& s, double circulationMode,
@@ -22,13 +24,17 @@ void LltPaintTwistDesignTwist(wxDC& dc, const LltSolver& s, double twistScaling)
 }
 
 void LltPaintChordDesignTwist(wxDC& dc, const LltSolver& s, double rootAngle,
-                              const LltChordDesignInputs& in) {
+                              const LltChordDesignInputs& in, double twistStep) {
     const luvo::PlotText& title = kLltChordDesignTwistTitle;
     LltStartPlot(dc, wxString::FromUTF8(title.text), static_cast<int>(title.x),
                  static_cast<int>(title.y));
-    DrawTwistPlot(dc, s, title);
+    // The plot and its handles on one scale: the one the fields' angles need, unless a drag
+    // holds the one of its press.
+    const double step =
+        std::isfinite(twistStep) ? twistStep : LltTwistStep(in.angleB, in.angleC, in.angleD);
+    DrawTwistPlot(dc, s, title, step);
     DrawTwistHandles(dc, in.span, rootAngle, in.angleB, in.angleC, in.angleD, in.s1, in.s2, in.s3,
-                     title);
+                     title, step);
 }
 
 void LltPaintChordDesignChord(wxDC& dc, const LltSolver& s, double chordScaling) {

@@ -6,6 +6,8 @@
 
 #include <wx/dc.h>
 
+#include <limits>
+
 #include "llt/core/LltDesignTasks.h"
 
 // Mode 1.0: the circulation is scaled by a1; any other value: by a1FromCl; a finite `heldScale`
@@ -17,7 +19,9 @@ void LltPaintDesignCirculation(wxDC& dc, const LltSolver& s, double circulationM
 void LltPaintTwistDesignChord(wxDC& dc, const LltSolver& s, const LltTwistDesignInputs& in);
 void LltPaintTwistDesignTwist(wxDC& dc, const LltSolver& s, double twistScaling);
 
-// rootAngle: the field's in the a1 mode, the one searched in the lift mode.
+// rootAngle: the field's in the a1 mode, the one searched in the lift mode. `twistStep`: degrees
+// per tick of the twist plot (LltTwistStep); not finite: the step that the fields' angles need.
 void LltPaintChordDesignTwist(wxDC& dc, const LltSolver& s, double rootAngle,
-                              const LltChordDesignInputs& in);
+                              const LltChordDesignInputs& in,
+                              double twistStep = std::numeric_limits<double>::quiet_NaN());
 void LltPaintChordDesignChord(wxDC& dc, const LltSolver& s, double chordScaling);

@@ -23,13 +23,14 @@ void DrawChordHandles(wxDC& dc, double b, double s1, double s2, double s3, doubl
     luvo::DrawOn(dc, PaintChordHandles, b, s1, s2, s3, cA, cB, cC, cD, plot);
 }
 
-void DrawTwistPlot(wxDC& dc, const LltSolver& s, const luvo::PlotText& title) {
-    luvo::DrawOn(dc, PaintTwistPlot, s, title);
+void DrawTwistPlot(wxDC& dc, const LltSolver& s, const luvo::PlotText& title, double step) {
+    luvo::DrawOn(dc, PaintTwistPlot, s, title, step);
 }
 
 void DrawTwistHandles(wxDC& dc, double b, double alphaA, double deltaB, double deltaC,
-                      double deltaD, double s1, double s2, double s3, const luvo::PlotText& title) {
-    luvo::DrawOn(dc, PaintTwistHandles, b, alphaA, deltaB, deltaC, deltaD, s1, s2, s3, title);
+                      double deltaD, double s1, double s2, double s3, const luvo::PlotText& title,
+                      double step) {
+    luvo::DrawOn(dc, PaintTwistHandles, b, alphaA, deltaB, deltaC, deltaD, s1, s2, s3, title, step);
 }
 
 void DrawTwistResultPlot(wxDC& dc, const LltSolver& s, double twistScaling) {

@@ -3,6 +3,7 @@
 // other screen they are skipped.
 
 #include <wx/display.h>
+#include <wx/menu.h>
 #include <wx/scrolwin.h>
 #include <wx/statusbr.h>
 
@@ -86,6 +87,109 @@ TEST_F(SmallScreenTour, SupersonicPartsWindowScrollsToEveryControl) {
     CloseSupersonicDesignFrame();
 }
 
+// Windows on a screen of 800 x 600 pixels, where the extended lifting-line analysis scrolls.
+// CTest runs this suite on an X server of that size of its own, once without and once under a
+// window manager; on any other screen it is skipped.
+class SmallestScreenTour : public SmallScreenTour {
+  protected:
+    void SetUp() override {
+        GuiTest::SetUp();
+        if (wxGetDisplaySize() != wxSize(800, 600)) {
+            GTEST_SKIP() << "needs a screen of 800 x 600 pixels";
+        }
+    }
+};
+
+// Whether two pictures show the same pixels in an area.
+bool SamePixels(const wxImage& a, const wxImage& b, const wxRect& area) {
+    const wxRect in = area.Intersect(wxRect(0, 0, a.GetWidth(), a.GetHeight()));
+    for (int y = in.GetTop(); y <= in.GetBottom(); ++y) {
+        for (int x = in.GetLeft(); x <= in.GetRight(); ++x) {
+            if (a.GetRed(x, y) != b.GetRed(x, y) || a.GetGreen(x, y) != b.GetGreen(x, y) ||
+                a.GetBlue(x, y) != b.GetBlue(x, y)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+// Pixels of the plots' curves (red, green and their blends) in an area of the image.
+int CurvePixels(const wxImage& image, const wxRect& area) {
+    const wxRect in = area.Intersect(wxRect(0, 0, image.GetWidth(), image.GetHeight()));
+    int n = 0;
+    for (int y = in.GetTop(); y <= in.GetBottom(); ++y) {
+        for (int x = in.GetLeft(); x <= in.GetRight(); ++x) {
+            const int r = image.GetRed(x, y), g = image.GetGreen(x, y), b = image.GetBlue(x, y);
+            n += (r > 150 && g < 100 && b < 100) || (g > 90 && r < 80 && b < 80);
+        }
+    }
+    return n;
+}
+
+// The extended lifting-line analysis scrolled so that its circulation plot is half hidden below
+// the view: recomputing draws every plot, and the hidden part stays hidden, off the scroll bars
+// and the status line.
+TEST_F(SmallestScreenTour, ScrolledCanvasesStayInsideTheView) {
+    auto* method = dynamic_cast<EtlMethodFrame*>(OpenMethodWindow(3));
+    ASSERT_NE(method, nullptr);
+    SelectRadio(method->taskRadio, 1);
+    Click(method->okButton);
+    ASSERT_TRUE(etl::EtlAnalysisOpen());
+    method->Hide();
+    EtlAnalysisFrame* f = etl::EtlAnalysisWindow;
+    Present(f);
+    auto* view = dynamic_cast<wxScrolledWindow*>(f->GetPanel()->GetParent());
+    ASSERT_NE(view, nullptr);
+    const wxRect visible(view->GetScreenPosition(), view->GetClientSize());
+    const wxRect bars = view->GetScreenRect();
+    const wxRect status = f->GetStatusBar()->GetScreenRect();
+    const wxRect frame = f->GetScreenRect();
+    // Unscrolled, the circulation plot half hidden below the view (under a window manager, whose
+    // decorations take room); scrolled down, the plan form half hidden above it, under the menu
+    // bar; scrolled to the right, the plots half hidden at the left.
+    const struct {
+        const char* name;
+        int x, y;  // scroll units
+    } positions[] = {{"top", 0, 0}, {"middle", 0, 3}, {"bottom", 0, 100}, {"right", 100, 0}};
+    const char* const angles[] = {"8", "6", "4", "2"};
+    for (size_t k = 0; k < 4; ++k) {
+        SCOPED_TRACE(positions[k].name);
+        view->Scroll(positions[k].x, positions[k].y);
+        Pump(300);
+        // A change recomputes and redraws all three plots through client contexts.
+        SetText(f->angleAField, wxString::FromUTF8(angles[k]));
+        Pump(300);
+        const wxImage screen = ReadWholeScreen();
+        SaveTourImage(screen,
+                      ShotName(std::string("smallest_screen_etl_analysis_") + positions[k].name));
+        // The status line and the menu bar drawn anew show what they showed: no plot lay on
+        // them.
+        wxStatusBar* statusBar = f->GetStatusBar();
+        wxMenuBar* menuBar = f->GetMenuBar();
+        for (wxWindow* w : {static_cast<wxWindow*>(statusBar), static_cast<wxWindow*>(menuBar)}) {
+            w->Refresh();
+            w->Update();
+        }
+        Pump(300);
+        const wxImage redrawn = ReadWholeScreen();
+        EXPECT_TRUE(SamePixels(screen, redrawn, status));
+        EXPECT_TRUE(SamePixels(screen, redrawn, menuBar->GetScreenRect()));
+        EXPECT_EQ(CurvePixels(screen, menuBar->GetScreenRect()), 0);
+        // The scroll bars: the view's frame outside its client area.
+        EXPECT_EQ(CurvePixels(screen, wxRect(visible.GetRight() + 1, bars.y,
+                                             bars.GetRight() - visible.GetRight(), bars.height)),
+                  0);
+        EXPECT_EQ(CurvePixels(screen, wxRect(bars.x, visible.GetBottom() + 1, bars.width,
+                                             bars.GetBottom() - visible.GetBottom())),
+                  0);
+        // Below the frame, on the desktop.
+        EXPECT_EQ(CurvePixels(screen, wxRect(0, frame.GetBottom() + 1, 800, 600)), 0);
+        // The visible part of the plots shows their curves.
+        EXPECT_GT(CurvePixels(screen, visible), 50);
+    }
+}
+
 // The supersonic windows on a screen of at most 1024 x 768 pixels (the small-screen runs, one of
 // them under a window manager, which shows a window only once it knows its frame): shown and laid
 // out, the method window, the parts window, whose content scrolls there, and the contour window
@@ -106,7 +210,7 @@ TEST_F(SmallScreenMessages, SupersonicWindowsLogNoCriticalGtkMessage) {
     // Shown as the program shows them, without raising them (which would show them at once).
     auto shown = [](wxFrame* frame) {
         ASSERT_NE(frame, nullptr);
-        EXPECT_TRUE(WaitFor([&] { return frame->IsShownOnScreen(); }, 20000));
+        EXPECT_TRUE(WaitFor([&] { return frame->IsShownOnScreen(); }));
         Pump(300);
     };
     shown(OpenMethodWindow(5));

@@ -115,6 +115,86 @@ TYPED_TEST(WingCirculationLiftPlot, CurvesReachEightyPixelsAtTheRoot) {
     }
 }
 
+// A load that changes sign along the span (washout or wash-in strong enough to turn the tips'
+// or the root's lift around): both parts lie inside the band between the axes' ends, each on its
+// side of the span axis, and every tick label reads the value at its row, as the curve's own
+// points give it.
+TYPED_TEST(WingCirculationLiftPlot, LoadsOfBothSignsStayInsideTheAxes) {
+    struct Case {
+        const char* name;
+        double outer;  // the load's factor at the tip, relative to ...
+        double root;   // ... the one at the root
+    };
+    const Case cases[] = {
+        {"negative root, positive outer third", 0.05, -0.03},
+        {"positive root, negative tips", -0.02, 0.04},
+        {"nearly balanced", 0.03, -0.028},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto s = std::make_unique<typename TestFixture::Record>();
+        s->SetStations(8);
+        // gamma = (root + (outer - root) y / (b/2)) sin(theta), the local lift ten times that.
+        for (int i = 1; i <= 101; ++i) {
+            const double f = std::fabs(s->y[i]) / 4.0;
+            s->gamma[i] = (c.root + (c.outer - c.root) * f) * std::sin(s->theta[i]);
+            s->ca[i] = 10.0 * s->gamma[i];
+        }
+        for (bool results : {false, true}) {
+            SCOPED_TRACE(results ? "results window" : "analysis window");
+            RecordingPainter p;
+            TypeParam::Paint(p, *s, results);
+            // The span axis: the long horizontal axis line.
+            int axis = 1;
+            for (const DrawStep& l : p.LinesIn(luvo::PlotPen::Axis())) {
+                if (l.x1 == -3 && l.x2 == 215 && l.y1 == l.y2) axis = l.y1;
+            }
+            ASSERT_LE(axis, 0);
+            ASSERT_GE(axis, -80);
+            for (const luvo::PlotPen& pen : {luvo::PlotPen::Red(), luvo::PlotPen::Green()}) {
+                const std::vector<DrawStep> lines = p.LinesIn(pen);
+                ASSERT_EQ(lines.size(), 51u);
+                const auto& v = pen == luvo::PlotPen::Red() ? s->gamma : s->ca;
+                int highest = 0;
+                int lowest = -80;
+                // Segment k joins the stations k + 1 and k + 2.
+                for (int k = 0; k < 50; ++k) {
+                    for (const auto& [row, value] : {std::make_pair(lines[k].y1, v[k + 1]),
+                                                     std::make_pair(lines[k].y2, v[k + 2])}) {
+                        EXPECT_GE(row, -80) << k;
+                        EXPECT_LE(row, 0) << k;
+                        if (value > 0) {
+                            EXPECT_LE(row, axis) << k;
+                        } else if (value < 0) {
+                            EXPECT_GE(row, axis) << k;
+                        }
+                        highest = std::min(highest, row);
+                        lowest = std::max(lowest, row);
+                    }
+                }
+                // Both parts are drawn at a size one can see.
+                EXPECT_LE(highest, axis - 10);
+                EXPECT_GE(lowest, axis + 10);
+            }
+            // The labels: the root's value stands at the root's row; a tick's label reads the
+            // value at its row in that proportion (a pixel of truncation either way).
+            const std::vector<DrawStep> red = p.LinesIn(luvo::PlotPen::Red());
+            const double perPixel = s->gamma[51] / (axis - red[49].y2);
+            int labels = 0;
+            for (int row = -80; row <= 0; row += 20) {
+                if (row == axis) continue;
+                const double expected = (axis - row) * perPixel;
+                for (const DrawStep& t : p.Of(DrawStep::Text)) {
+                    if (t.y1 != row - 7 || t.x1 > -6) continue;
+                    ++labels;
+                    EXPECT_NEAR(std::stod(t.text), expected, std::fabs(perPixel) * 1.5) << row;
+                }
+            }
+            EXPECT_EQ(labels, 4);
+        }
+    }
+}
+
 TYPED_TEST(WingCirculationLiftPlot, WithoutCirculationOnlyTheLegendIsDrawnInColour) {
     typename TypeParam::Record s;
     s.SetStations(8);  // no circulation and no lift: both maxima are 0

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -255,6 +256,71 @@ TEST(EtlPlotPaint, ChordHandles) {
         EXPECT_EQ(Boxes(p), c.boxes) << c.ab << "/" << c.bc << "/" << c.cd;
         EXPECT_EQ(Labels(p), c.labels) << c.ab << "/" << c.bc << "/" << c.cd;
         for (const DrawStep& s : p.steps) EXPECT_EQ(s.pen, luvo::PlotPen::Grey());
+    }
+}
+
+// A chord drag sets the chord whose trailing edge then stands at the pointer's row: the mark that
+// the plan form draws for the new chords lies there, whatever the sweeps, and sections that share
+// a column (BC = 0) move together. The leading edge of a section, which its chord does not move,
+// is where the chord is 0. A plan form shrunk in the chord direction to fit its canvas (span 12,
+// sweeps of 35 degrees) does the same at its own scale.
+TEST(EtlPlotPaint, ChordsForARowPutTheTrailingEdgeThere) {
+    struct Case {
+        const char* name;
+        double span, sweep, lengthBC, lengthCD, chordB;
+        luvo::DragHandles held;
+        double y;
+    };
+    const Case cases[] = {
+        {"B", 10, 15, 40, 10, 2.0, luvo::DragHandle(0), 45},
+        {"C", 10, 15, 40, 10, 2.0, luvo::DragHandle(1), 80},
+        {"D swept forward", 10, -30, 40, 10, 1.2, luvo::DragHandle(2), -20},
+        {"B and C in one column", 10, 15, 0, 50, 1.5, luvo::DragHandle(0) | luvo::DragHandle(1),
+         60},
+        {"D of a plan form shrunk to fit", 12, 35, 40, 10, 2.0, luvo::DragHandle(2), 70},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EtlAnalysisInputs in = etl_test::AnalysisWindowInputs();
+        in.span = c.span;
+        in.sweep1 = in.sweep2 = in.sweep3 = c.sweep;
+        in.lengthBC = c.lengthBC;
+        in.lengthCD = c.lengthCD;
+        in.chordB = c.chordB;
+        // The scale of the plan form at the drag's press; 1 where the wing fits as it is.
+        const double fit = EtlPlanformChordwiseFactor(in);
+        EXPECT_EQ(fit < 1.0, c.span == 12) << fit;
+        const std::array<double, 3> chords = EtlChordsForRow(in, c.held, c.y, fit);
+        double* fields[3] = {&in.chordB, &in.chordC, &in.chordD};
+        for (int k = 0; k < 3; ++k) {
+            if ((c.held & luvo::DragHandle(k)) == 0) {
+                EXPECT_TRUE(std::isnan(chords[static_cast<size_t>(k)])) << k;
+            } else {
+                *fields[k] = chords[static_cast<size_t>(k)];
+            }
+        }
+        const std::array<double, 3> marks =
+            EtlChordMarkRows(in.span, in.lengthAB, in.lengthBC, in.lengthCD, in.chordA, in.chordB,
+                             in.chordC, in.chordD, in.sweep1, in.sweep2, in.sweep3, fit);
+        for (int k = 0; k < 3; ++k) {
+            if ((c.held & luvo::DragHandle(k)) != 0) {
+                EXPECT_NEAR(marks[static_cast<size_t>(k)], c.y, 1e-9) << k;
+            }
+        }
+        // Leading edges swept from the root's, a quarter of the root chord ahead of the axis:
+        // 200 pixels for b/2 along the chord, times the plan form's factor.
+        const double fractions[3] = {0.5, 0.5 + 0.01 * c.lengthBC,
+                                     0.5 + 0.01 * (c.lengthBC + c.lengthCD)};
+        for (int k = 0; k < 3; ++k) {
+            if ((c.held & luvo::DragHandle(k)) == 0) continue;
+            const double h = c.span / 2.0;
+            const double leadingEdge =
+                (h * fractions[k] * std::tan(c.sweep * 3.141592653589793 / 180.0) - 0.5) * fit *
+                200.0 / h;
+            EXPECT_NEAR(EtlChordsForRow(in, c.held, leadingEdge, fit)[static_cast<size_t>(k)], 0.0,
+                        1e-12)
+                << k;
+        }
     }
 }
 

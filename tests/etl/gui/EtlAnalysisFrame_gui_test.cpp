@@ -8,6 +8,8 @@
 #include <wx/uiaction.h>
 #include <wx/weakref.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <sstream>
@@ -16,6 +18,7 @@
 
 #include "app/MainFrame.h"
 #include "common/core/NumberText.h"
+#include "etl/core/EtlPlotPaint.h"
 #include "etl/gui/EtlAnalysisFrame.h"
 #include "etl/gui/EtlMethodFrame.h"
 #include "etl/gui/EtlModule.h"
@@ -28,6 +31,16 @@ using namespace luvo::test;
 using In = EtlInput;
 
 constexpr double kPi = 3.14159265358979323846;
+
+// The chord whose trailing edge stands at the row y of the plan form (span 10: 40 pixels per
+// metre) for a section at the fraction f of b/2 behind leading edges swept by `sweep` degrees
+// from the root's, a quarter of the root chord cA ahead of the origin. The chord moves the
+// trailing edge only: it is the distance from the leading edge to the pointer.
+double ChordUnderPointer(double y, double f, double sweep = 15.0, double cA = 2.0) {
+    const double leadingEdge = 5.0 * f * std::tan(sweep * kPi / 180.0) - cA / 4.0;  // metres
+    return y / 40.0 - leadingEdge;
+}
+std::string ChordText(double chord) { return luvo::FormatNumber("%2.2f", chord); }
 
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;
@@ -479,12 +492,12 @@ TEST_F(EtlAnalysisFrameTest, RepaintRewritesTheFileWithoutSolving) {
 }
 
 // Drags with the initial inputs (b = 10, lengths 50/40/10, sweeps 15 degrees, chords 2): the
-// handles' columns are x = 100, 180 and 200; with equal chords the quarter-chord sweep is the
-// leading-edge sweep, so the trailing edge of B, C, D lies o = 200 * (fraction of b/2) * tan 15
-// below the root's, and a pointer at y sets the chord (b/2) (y - o) / 150.
+// handles' columns are x = 100, 180 and 200, and a pointer at y sets the chord that puts the
+// section's trailing edge there: from its leading edge, 200 * (fraction of b/2) * tan 15 - 20
+// pixels below the axis, down to the pointer. Above the leading edge (a chord below 0) and below
+// row 80 nothing moves.
 TEST_F(EtlAnalysisFrameTest, ChordDragsWriteTheChordUnderThePointer) {
     const wxPoint origin(50, 55);
-    const double t = std::tan(15.0 * kPi / 180.0);
     struct Case {
         int x, y;
         double fraction;  // of b/2 up to the handle, -1 for no handle
@@ -492,7 +505,7 @@ TEST_F(EtlAnalysisFrameTest, ChordDragsWriteTheChordUnderThePointer) {
     };
     const Case cases[] = {
         {100, 60, 0.5, 0}, {101, 80, 0.5, 0}, {98, 30, 0.5, 0}, {180, 70, 0.9, 1},
-        {200, 70, 1.0, 2}, {100, 81, -1, 0},  {100, 26, -1, 0}, {150, 60, -1, 0},
+        {200, 70, 1.0, 2}, {100, 81, -1, 0},  {100, 6, -1, 0},  {150, 60, -1, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.x) + ", " + std::to_string(c.y));
@@ -502,16 +515,42 @@ TEST_F(EtlAnalysisFrameTest, ChordDragsWriteTheChordUnderThePointer) {
         SendMouse(f->chordCanvas, wxEVT_MOTION, origin + wxPoint(c.x, c.y), true);
         for (int k = 0; k < 3; ++k) {
             std::string expected = "2.00";
-            if (c.fraction >= 0 && k == c.field) {
-                const double o = 200.0 * c.fraction * t;
-                expected = luvo::FormatNumber("%2.2f", 5.0 * (c.y - o) / 150.0);
-            }
+            if (c.fraction >= 0 && k == c.field)
+                expected = ChordText(ChordUnderPointer(c.y, c.fraction));
             EXPECT_EQ(Utf8(chords[k]->GetValue()), expected) << k;
         }
         SendMouse(f->chordCanvas, wxEVT_LEFT_UP, origin + wxPoint(c.x, c.y), false);
         f->Destroy();
         wxTheApp->ProcessIdle();
     }
+}
+
+// A plan form shrunk to fit its canvas (span 12, sweeps of 35 degrees: the tip's trailing edge
+// would stand (6 tan 35 + 1.5) 200 / 6 pixels behind the root's quarter-chord point, and the
+// chord direction shrinks by 115 pixels over that) keeps its scale through a drag: the chord set
+// puts D's trailing edge at the pointer at that scale. D's leading edge stands at row 74, and the
+// rows below 80 move nothing, as on every plan form.
+TEST_F(EtlAnalysisFrameTest, ChordDragOnAShrunkPlanFormKeepsItsScale) {
+    EtlAnalysisFrame* f = OpenAnalysis();
+    SetText(f->spanField, wxS("12"));
+    for (EtlAnalysisField* sweep : {f->sweepABField, f->sweepBCField, f->sweepCDField}) {
+        SetText(sweep, wxS("35"));
+    }
+    const double t = std::tan(35.0 * kPi / 180.0);
+    const double perMetre = (115.0 / ((6.0 * t + 1.5) * 200.0 / 6.0)) * 200.0 / 6.0;
+    const double leadingEdge = 6.0 * t - 0.5;  // D's, metres behind the root's quarter chord
+    const wxPoint origin(50, 55);
+    const int mark = static_cast<int>((leadingEdge + 2.0) * perMetre);
+    EXPECT_EQ(mark, 115);
+    SendMouse(f->chordCanvas, wxEVT_LEFT_DOWN, origin + wxPoint(200, mark), true);
+    for (int y : {80, 76, 78}) {
+        SCOPED_TRACE(y);
+        SendMouse(f->chordCanvas, wxEVT_MOTION, origin + wxPoint(200, y), true);
+        EXPECT_EQ(Utf8(f->chordDField->GetValue()), ChordText(y / perMetre - leadingEdge));
+    }
+    SendMouse(f->chordCanvas, wxEVT_MOTION, origin + wxPoint(200, 81), true);
+    EXPECT_EQ(Utf8(f->chordDField->GetValue()), ChordText(78 / perMetre - leadingEdge));
+    SendMouse(f->chordCanvas, wxEVT_LEFT_UP, origin + wxPoint(200, 81), false);
 }
 
 TEST_F(EtlAnalysisFrameTest, TwistDragsWriteTheRelativeAngle) {
@@ -557,11 +596,9 @@ TEST_F(EtlAnalysisFrameTest, APressHoldsItsHandleUntilTheRelease) {
     EtlAnalysisFrame* f = OpenAnalysis();
     const wxPoint chord(50, 55);
     const wxPoint twist(45, 90);
-    // The trailing edge of B lies o = 100 tan 15 degrees behind the root's (equal chords).
-    const double o = 100.0 * std::tan(15.0 * kPi / 180.0);
     SendMouse(f->chordCanvas, wxEVT_LEFT_DOWN, chord + wxPoint(100, 60), true);
     SendMouse(f->chordCanvas, wxEVT_MOTION, chord + wxPoint(180, 70), true);
-    EXPECT_EQ(Utf8(f->chordBField->GetValue()), luvo::FormatNumber("%2.2f", 5.0 * (70 - o) / 150));
+    EXPECT_EQ(Utf8(f->chordBField->GetValue()), ChordText(ChordUnderPointer(70, 0.5)));
     EXPECT_EQ(f->chordCField->GetValue(), wxS("2.00"));
     const wxString b = f->chordBField->GetValue();
     SendMouse(f->chordCanvas, wxEVT_MOTION, chord + wxPoint(100, 81), true);  // below the window
@@ -589,9 +626,11 @@ TEST_F(EtlAnalysisFrameTest, DragIntoARejectedChordStopsUntilTheRelease) {
     const wxPoint origin(50, 55);
     EtlAnalysisFrame* f = OpenAnalysis();
     SetText(f->sweepABField, wxS("0"));
+    // The leading edge of B stands at the root's, a quarter chord (20 pixels) ahead of the axis:
+    // a chord of 0 there.
     BoxRecorder boxes;
-    SendMouse(f->chordCanvas, wxEVT_LEFT_DOWN, origin + wxPoint(100, 0), true);
-    SendMouse(f->chordCanvas, wxEVT_MOTION, origin + wxPoint(100, 0), true);
+    SendMouse(f->chordCanvas, wxEVT_LEFT_DOWN, origin + wxPoint(100, -20), true);
+    SendMouse(f->chordCanvas, wxEVT_MOTION, origin + wxPoint(100, -20), true);
     ASSERT_EQ(boxes.boxes().size(), 1u);
     EXPECT_EQ(boxes.boxes()[0].caption, wxS("Eingabe des Flügelschnitts in B"));
     EXPECT_EQ(f->chordBField->GetValue(), wxS("2.0"));
@@ -601,7 +640,7 @@ TEST_F(EtlAnalysisFrameTest, DragIntoARejectedChordStopsUntilTheRelease) {
     SendMouse(f->chordCanvas, wxEVT_LEFT_UP, origin + wxPoint(100, 30), false);
     SendMouse(f->chordCanvas, wxEVT_LEFT_DOWN, origin + wxPoint(100, 30), true);
     SendMouse(f->chordCanvas, wxEVT_MOTION, origin + wxPoint(100, 30), true);
-    EXPECT_EQ(f->chordBField->GetValue(), wxS("1.00"));
+    EXPECT_EQ(Utf8(f->chordBField->GetValue()), ChordText(ChordUnderPointer(30, 0.5, 0.0)));
     EXPECT_EQ(boxes.boxes().size(), 1u);
 }
 
@@ -676,7 +715,7 @@ TEST_F(EtlAnalysisFrameTest, QuarterChordSweepsStayInsideTheirBox) {
 
 // A handle whose mark lies beyond the rows where motions move it, or beyond the canvas, is
 // picked by a press on its drawn mark; a motion then sets the value at the pointer. Span 10,
-// chords 2: the chord of a section is (b/2)(y - o)/150 below its sweep offset o; angles at 20
+// chords 2: the chord of a section reaches from its leading edge to the pointer; angles at 20
 // pixels per degree, the marks of angles beyond 3 and -2 degrees at those rows.
 TEST_F(EtlAnalysisFrameTest, HandlesArePickedWhereTheirMarksAreDrawn) {
     EtlAnalysisFrame* f = OpenAnalysis();
@@ -685,7 +724,6 @@ TEST_F(EtlAnalysisFrameTest, HandlesArePickedWhereTheirMarksAreDrawn) {
     const double t15 = std::tan(15.0 * kPi / 180.0);
     // Leading edges swept forward by 45 degrees: C's trailing edge would stand at
     // 200 * 0.9 * tan(-45 degrees) + 60 = -120, above the canvas; its mark stays at the top.
-    const double oC45 = 200.0 * 0.9 * -1.0;
     const struct {
         const char* name;
         const char* sweep;
@@ -698,9 +736,9 @@ TEST_F(EtlAnalysisFrameTest, HandlesArePickedWhereTheirMarksAreDrawn) {
     } cases[] = {
         {"chord B at the default, below row 80", "15", f->chordBField, "2.0", f->chordCanvas,
          chord + wxPoint(100, static_cast<int>(100 * t15 + 60)), 70,
-         luvo::FormatNumber("%2.2f", 5.0 * (70 - 100 * t15) / 150.0)},
+         ChordText(ChordUnderPointer(70, 0.5))},
         {"chord C swept forward", "-45", f->chordCField, "2.0", f->chordCanvas,
-         chord + wxPoint(180, -53), -53, luvo::FormatNumber("%2.2f", 5.0 * (-53 - oC45) / 150.0)},
+         chord + wxPoint(180, -53), -53, ChordText(ChordUnderPointer(-53, 0.9, -45.0))},
         {"angle B of -8", "15", f->angleBField, "-8", f->twistCanvas, twist + wxPoint(100, 40), 30,
          "-1.50"},
     };
@@ -721,9 +759,8 @@ TEST_F(EtlAnalysisFrameTest, HandlesArePickedWhereTheirMarksAreDrawn) {
 class ScreenEtlAnalysis : public EtlAnalysisFrameTest {};
 
 // Real drags through the X server: handle B of the plan form pressed at y = 70 and moved to 45
-// in one motion sets the chord (b/2)(45 - o)/150, where o = 200 * 0.5 * tan 15 degrees is the
-// offset of B's quarter-chord point while the chords are equal (each step takes the sweep of the
-// chords as they stand); handle C of the twist plot dragged to y = -30 sets 1.50 degrees.
+// in one motion sets the chord from B's leading edge to the pointer; handle C of the twist plot
+// dragged to y = -30 sets 1.50 degrees.
 TEST_F(ScreenEtlAnalysis, RealDragsEndWhereThePointerEnds) {
     EtlMethodFrame* method = OpenMethod();
     SelectRadio(method->taskRadio, 1);
@@ -735,8 +772,7 @@ TEST_F(ScreenEtlAnalysis, RealDragsEndWhereThePointerEnds) {
 
     const wxPoint chordOrigin(50, 55);
     RealFastDrag(f->chordCanvas, chordOrigin + wxPoint(100, 70), chordOrigin + wxPoint(100, 45), 1);
-    const double o = 200.0 * 0.5 * std::tan(15.0 * kPi / 180.0);
-    const std::string chord = luvo::FormatNumber("%2.2f", 5.0 * (45 - o) / 150.0);
+    const std::string chord = ChordText(ChordUnderPointer(45, 0.5));
     EXPECT_EQ(Utf8(f->chordBField->GetValue()), chord);
     EXPECT_EQ(f->chordCField->GetValue(), wxS("2.00"));
     ASSERT_TRUE(etl::EtlCurrentSolver);
@@ -763,9 +799,53 @@ TEST_F(ScreenEtlAnalysis, RealDragsEndWhereThePointerEnds) {
     SaveTourShot(f, "etl_analysis_negative_sweeps");
 }
 
-// Through the X server: with phi_VK1 = 0 the trailing edge of B lies at the span axis, so the
-// pointer at y = 0 writes the chord "0.00", which is rejected; the rest of that press writes
-// nothing, and the next press drags again.
+// Through the X server, at the defaults: handles C and D dragged up in several motions end under
+// the pointer. Their chords change the quarter-chord sweeps of BC and CD, and with them the
+// offsets of the sections' quarter-chord points, but not their leading edges: each chord reaches
+// from its leading edge to the pointer, and the plot draws the mark there, not a second one
+// beside the one the drag drew.
+TEST_F(ScreenEtlAnalysis, ChordHandlesCAndDEndUnderThePointer) {
+    EtlAnalysisFrame* f = OpenAnalysis();
+    f->Move(0, 0);
+    Present(f);
+    const wxPoint origin(50, 55);
+    const double t = std::tan(15.0 * kPi / 180.0);
+    const struct {
+        const char* name;
+        wxTextCtrl* field;
+        int column;
+        double fraction;  // of b/2 up to the section
+        int rise;         // pixels the pointer moves up
+        int steps;
+    } drags[] = {{"C, 28 pixels", f->chordCField, 180, 0.9, 28, 7},
+                 {"D from its mark at the canvas's edge", f->chordDField, 200, 1.0, 40, 5},
+                 {"C, 20 pixels in one motion", f->chordCField, 180, 0.9, 20, 1}};
+    for (const auto& d : drags) {
+        SCOPED_TRACE(d.name);
+        const EtlAnalysisInputs before = f->ReadInputs();
+        const double c0 = d.field == f->chordCField ? before.chordC : before.chordD;
+        // The trailing edge, where the mark stands (at most 113, at the canvas's edge): leading
+        // edge plus chord, 40 pixels a metre.
+        const int from = std::min(113, static_cast<int>((5.0 * d.fraction * t - 0.5 + c0) * 40.0));
+        const int to = from - d.rise;
+        RealFastDrag(f->chordCanvas, origin + wxPoint(d.column, from),
+                     origin + wxPoint(d.column, to), d.steps);
+        const double chord = luvo::ParseLeadingNumber(Utf8(d.field->GetValue()));
+        EXPECT_EQ(Utf8(d.field->GetValue()), ChordText(ChordUnderPointer(to, d.fraction)));
+        EXPECT_NEAR((5.0 * d.fraction * t - 0.5 + chord) * 40.0, to, 2.0);
+        // The mark that the plot draws for the fields as they now stand.
+        const EtlAnalysisInputs in = f->ReadInputs();
+        const std::array<double, 3> marks =
+            EtlChordMarkRows(in.span, in.lengthAB, in.lengthBC, in.lengthCD, in.chordA, in.chordB,
+                             in.chordC, in.chordD, in.sweep1, in.sweep2, in.sweep3);
+        EXPECT_NEAR(marks[d.field == f->chordCField ? 1 : 2], to, 2.0);
+        EXPECT_EQ(f->chordBField->GetValue(), wxS("2.00"));
+    }
+}
+
+// Through the X server: with phi_VK1 = 0 the leading edge of B lies at the root's, 20 pixels
+// above the span axis, so the pointer at y = -20 writes the chord "0.00", which is rejected; the
+// rest of that press writes nothing, and the next press drags again.
 TEST_F(ScreenEtlAnalysis, RealDragIntoARejectedChordShowsOneBox) {
     EtlAnalysisFrame* f = OpenAnalysis();
     f->Move(0, 0);
@@ -778,7 +858,7 @@ TEST_F(ScreenEtlAnalysis, RealDragIntoARejectedChordShowsOneBox) {
     sim.MouseMove(canvas->ClientToScreen(origin + wxPoint(100, 10)));
     Pump(30);
     sim.MouseDown();
-    sim.MouseMove(canvas->ClientToScreen(origin + wxPoint(100, 0)));
+    sim.MouseMove(canvas->ClientToScreen(origin + wxPoint(100, -20)));
     Pump(200);
     sim.MouseMove(canvas->ClientToScreen(origin + wxPoint(100, 30)));
     Pump(200);
@@ -790,15 +870,15 @@ TEST_F(ScreenEtlAnalysis, RealDragIntoARejectedChordShowsOneBox) {
     EXPECT_EQ(wxWindow::GetCapture(), nullptr);
 
     RealFastDrag(canvas, origin + wxPoint(100, 40), origin + wxPoint(100, 30), 1);
-    EXPECT_EQ(f->chordBField->GetValue(), wxS("1.00"));
+    EXPECT_EQ(Utf8(f->chordBField->GetValue()), ChordText(ChordUnderPointer(30, 0.5, 0.0)));
     EXPECT_EQ(boxes.boxes().size(), 1u);
 }
 
 // Through the X server: at the defaults (b 10, sweeps 15 degrees, chords 2.00) the mark of handle
-// B stands at the trailing edge o + 300 c / b = 86.8, below the row 80 where motions stop
-// moving it; a press on the mark picks it, and a motion 28 pixels up sets the chord
-// (b/2)(58 - o)/150, o = 200 * 0.5 * tan 15 degrees. Then the tour picture of a wing at a
-// negative angle of attack, its lift drawn below the axis.
+// B stands at the trailing edge o + 300 c / b = 86.8 (o = 200 * 0.5 * tan 15 degrees), below
+// the row 80 where motions stop moving it; a press on the mark picks it, and a motion 28 pixels
+// up sets the chord that puts the trailing edge at the pointer. Then the tour picture of a wing
+// at a negative angle of attack, its lift drawn below the axis.
 TEST_F(ScreenEtlAnalysis, HandleIsPickedOnItsMarkAndNegativeLiftIsDrawn) {
     EtlAnalysisFrame* f = OpenAnalysis();
     f->Move(0, 0);
@@ -809,8 +889,7 @@ TEST_F(ScreenEtlAnalysis, HandleIsPickedOnItsMarkAndNegativeLiftIsDrawn) {
     ASSERT_GT(mark, 80);
     RealFastDrag(f->chordCanvas, chordOrigin + wxPoint(100, mark),
                  chordOrigin + wxPoint(100, mark - 28), 1);
-    EXPECT_EQ(Utf8(f->chordBField->GetValue()),
-              luvo::FormatNumber("%2.2f", 5.0 * (mark - 28 - o) / 150.0));
+    EXPECT_EQ(Utf8(f->chordBField->GetValue()), ChordText(ChordUnderPointer(mark - 28, 0.5)));
 
     SetText(f->angleAField, wxS("-10"));
     ASSERT_TRUE(etl::EtlCurrentSolver);

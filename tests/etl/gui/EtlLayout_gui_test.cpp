@@ -1,6 +1,8 @@
 // The plots of the extended lifting-line analysis in the small font on their canvases: no text
 // covers another, a handle, an axis or a tick, or leaves its canvas.
 
+#include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,7 @@
 #include "etl/gui/EtlAnalysisPlots.h"
 #include "etl/gui/EtlPlots.h"
 #include "tests/etl/core/EtlTestWings.h"
+#include "tests/support/CirculationPlotChecks.h"
 #include "tests/support/GuiHarness.h"
 #include "tests/support/PlotTexts.h"
 
@@ -140,14 +143,78 @@ TEST_F(EtlLayout, PlanformTextsKeepClearAndTheDefaultWingFits) {
     EXPECT_EQ(greyBelow, 0);
 }
 
-// A wing at a negative angle of attack: the circulation and the local lift of the analysis and
-// the results plots lie below the span axis, which moves to the top of the band, with negative
-// tick labels; nothing red above the axis, and no text on another.
-TEST_F(EtlLayout, NegativeLiftIsDrawnBelowTheAxis) {
+// A wing whose trailing edge would run off the canvas (span 12 m, leading edges swept by 35
+// degrees: the tip's trailing edge 190 pixels behind the root's quarter-chord point) is drawn
+// with the chord direction shrunk until it fits: the outline and the handles stay on the canvas,
+// the chord axis's labels read the chords at the scale of the outline (the root's trailing edge
+// at the label of the root chord), and D's mark sits on the tip's trailing edge.
+TEST_F(EtlLayout, PlanformOfALongSweptWingFits) {
+    const wxSize canvas = frame_->chordCanvas->GetClientSize();
     EtlAnalysisInputs in = etl_test::AnalysisWindowInputs();
-    in.angleA = -10.0;
-    const std::shared_ptr<EtlSolver> s = EtlSolveAnalysis(in);
-    ASSERT_LT(s->liftCoefficient, 0.0);
+    in.span = 12;
+    in.sweep1 = in.sweep2 = in.sweep3 = 35;
+    const auto s = EtlSolveAnalysis(in);
+    const wxImage image = RenderToImage(canvas.x, canvas.y + 60,
+                                        [&](wxDC& dc) { EtlPaintAnalysisChord(dc, *s, in); });
+    SaveTourImage(image, "etl_planform_span_12_sweep_35");
+    int greyBelow = 0;
+    for (int y = canvas.y; y < image.GetHeight(); ++y) {
+        for (int x = 0; x < canvas.x; ++x) {
+            greyBelow += image.GetRed(x, y) == 128 && image.GetGreen(x, y) == 128;
+        }
+    }
+    EXPECT_EQ(greyBelow, 0);
+
+    RecordingPainter rec = MeasuringPainter(canvas);
+    EtlPaintPlanform(rec, *s, kEtlChordTitle);
+    EtlPaintChordHandles(rec, in.span, in.lengthAB, in.lengthBC, in.lengthCD, in.chordA, in.chordB,
+                         in.chordC, in.chordD, in.sweep1, in.sweep2, in.sweep3, kEtlChordTitle);
+    const std::vector<DrawStep> grey = rec.LinesIn(luvo::PlotPen::Grey());
+    ASSERT_FALSE(grey.empty());
+    int rootTrailingEdge = -1000;
+    int tipTrailingEdge = -1000;
+    for (const DrawStep& l : grey) {
+        EXPECT_LE(std::max(l.y1, l.y2) + 55, canvas.y - 1);
+        if (l.x1 == 0) rootTrailingEdge = std::max(rootTrailingEdge, l.y1);
+        if (l.x1 == 200 && l.x2 == 200) tipTrailingEdge = std::max({tipTrailingEdge, l.y1, l.y2});
+    }
+    // The outline is shrunk, not cut: the tip's trailing edge lies on the canvas's last rows.
+    EXPECT_GT(tipTrailingEdge + 55, canvas.y - 10);
+    const DrawStep* rootLabel = rec.FindText("2.00");
+    ASSERT_NE(rootLabel, nullptr);
+    EXPECT_NEAR(rootLabel->y1 + 7, rootTrailingEdge, 1);
+    const std::vector<DrawStep> marks = rec.Of(DrawStep::Rect);
+    ASSERT_EQ(marks.size(), 3u);
+    EXPECT_NEAR(marks[2].y1 + 2, tipTrailingEdge, 2);
+    EXPECT_EQ(marks[2].x1, 198);
+}
+
+// Wings whose load is negative everywhere or changes sign along the span (the root at -1 degree
+// and the sections B, C, D at +1, +2, +3 relative to it, and the reverse): the circulation and
+// the local lift of the analysis and the results plots lie in the band between the axes' ends,
+// on both sides of the span axis where the load has both signs, with negative tick labels below
+// the axis and no text on another.
+TEST_F(EtlLayout, LoadsOfEitherSignAreDrawnInsideTheBand) {
+    EtlAnalysisInputs negative = etl_test::AnalysisWindowInputs();
+    negative.angleA = -10.0;
+    EtlAnalysisInputs washin = etl_test::AnalysisWindowInputs();
+    washin.angleA = -1;
+    washin.angleB = 1;
+    washin.angleC = 2;
+    washin.angleD = 3;
+    EtlAnalysisInputs washout = washin;
+    washout.angleA = 1;
+    washout.angleB = -1;
+    washout.angleC = -2;
+    washout.angleD = -3;
+    const struct {
+        const char* name;
+        const char* tour;  // the tour picture's name
+        EtlAnalysisInputs in;
+        bool mixed;  // whether the load changes sign along the span
+    } wings[] = {{"negative lift", "negative", negative, false},
+                 {"wash-in", "washin", washin, true},
+                 {"washout", "washout", washout, true}};
     const wxSize canvas = frame_->circulationCanvas->GetClientSize();
     const struct {
         const char* name;
@@ -159,23 +226,31 @@ TEST_F(EtlLayout, NegativeLiftIsDrawnBelowTheAxis) {
         {"results", wxPoint(60, 143), EtlDrawResultsCirculationLiftPlot,
          EtlPaintResultsCirculationLiftPlot},
     };
-    for (const auto& plot : plots) {
-        SCOPED_TRACE(plot.name);
-        const wxImage image = RenderToImage(320, 230, [&](wxDC& dc) { plot.draw(dc, *s); });
-        const int axis = plot.origin.y - 80;
-        // Equal chords: the local lift's curve lies on the circulation's.
-        const wxColour green(wxS("green"));
-        EXPECT_GT(CountPixels(image, green, wxRect(plot.origin.x, axis + 2, 201, 80)), 100);
-        EXPECT_EQ(CountPixels(image, wxColour(255, 0, 0), wxRect(0, 0, 320, axis - 1)), 0);
-        EXPECT_EQ(CountPixels(image, green, wxRect(0, 0, 320, axis - 1)), 0);
-
-        RecordingPainter rec = MeasuringPainter(canvas);
-        plot.paint(rec, *s);
-        int negative = 0;
-        for (const PlacedText& t : TextBoxes(rec)) negative += t.text.rfind("-", 0) == 0;
-        EXPECT_EQ(negative, 8);
-        if (plot.origin == wxPoint(40, 120)) {
-            EXPECT_EQ(CrowdedTexts(rec, canvas), std::vector<std::string>());
+    for (const auto& wing : wings) {
+        SCOPED_TRACE(wing.name);
+        const std::shared_ptr<EtlSolver> s = EtlSolveAnalysis(wing.in);
+        double low = 0, high = 0;
+        for (int i = 1; i <= 51; ++i) {
+            low = std::min(low, s->gamma[i]);
+            high = std::max(high, s->gamma[i]);
+        }
+        ASSERT_LT(low, 0.0);
+        if (wing.mixed) {
+            ASSERT_GT(high, 0.0);
+        }
+        for (const auto& plot : plots) {
+            SCOPED_TRACE(plot.name);
+            RecordingPainter rec = MeasuringPainter(canvas);
+            plot.paint(rec, *s);
+            const wxImage image = RenderToImage(320, 230, [&](wxDC& dc) { plot.draw(dc, *s); });
+            SaveTourImage(image, std::string("etl_circulation_") + wing.tour + "_" + plot.name);
+            const int axis = ExpectLoadInsideTheBand(rec, image, plot.origin, wing.mixed, true);
+            if (!wing.mixed) {
+                EXPECT_EQ(axis, plot.origin.y - 80);
+            }
+            if (plot.origin == wxPoint(40, 120)) {
+                EXPECT_EQ(CrowdedTexts(rec, canvas), std::vector<std::string>());
+            }
         }
     }
 }

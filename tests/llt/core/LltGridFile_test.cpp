@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "common/core/NumberText.h"
 #include "tests/llt/core/LltTestWings.h"
 #include "tests/llt/core/LltWingFileText.h"
 #include "tests/support/TempDir.h"
@@ -254,6 +255,52 @@ TEST(LltGridFile, BrokenBodiesAreReadErrorsThatLeaveTheRecordAlone) {
         }
         EXPECT_EQ(SolveLltGridText(parts.Text(), LltGridHeader{10, 1}), nullptr);
     }
+}
+
+// A wing file whose numbers overflow or vanish on the way has no results to show (labels of
+// "---", an area or aspect ratio of 0): the run is refused like a file that cannot be read.
+TEST(LltGridFile, WingsWithoutResultsToShowGiveNone) {
+    struct Case {
+        const char* what;
+        WingFileParts parts;
+        bool solves;
+    };
+    WingFileParts hugeChords = RectangularWing(10, 1, 5);
+    for (size_t k = 1; k < hugeChords.body.size(); k += 2) hugeChords.body[k] = "1e300";
+    const Case cases[] = {
+        {"span 1e150", RectangularWing(1e150, 1, 5), false},
+        {"span 1e300", RectangularWing(1e300, 1, 5), false},
+        {"span 1e-300", RectangularWing(1e-300, 1, 5), false},
+        {"chords 1e300", hugeChords, false},
+        {"span 1e6", RectangularWing(1e6, 1, 5), true},
+        {"factor 1e300",
+         [] {
+             WingFileParts p = RectangularWing(10, 1, 5);
+             p.factor = "1e300";
+             return p;
+         }(),
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto header = ParseLltGridHeader(c.parts.Text());
+        ASSERT_TRUE(header);
+        const auto s = SolveLltGridText(c.parts.Text(), *header);
+        EXPECT_EQ(s != nullptr, c.solves);
+        if (!s) continue;
+        for (double v : {s->area, s->meanChord, s->aspectRatio, s->clSolved, s->cdi, s->kFactor,
+                         s->gammaMax, s->caMax}) {
+            EXPECT_NE(luvo::FormatResult("%.3f", v), "---");
+        }
+        EXPECT_NE(s->area, 0.0);
+        EXPECT_NE(s->aspectRatio, 0.0);
+    }
+    // A wing without lift has no k-factor, and still runs.
+    const WingFileParts flat = RectangularWing(10, 1, 0);
+    const auto s = SolveLltGridText(flat.Text(), LltGridHeader{10, 1});
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->clSolved, 0.0);
+    EXPECT_EQ(luvo::FormatResult("%.3f", s->kFactor), "---");
 }
 
 TEST(LltGridFile, NumberFormsAndWhatFollowsThe116thToken) {

@@ -14,6 +14,7 @@
 #include <tuple>
 #include <vector>
 
+#include "common/core/NumberText.h"
 #include "tests/support/RecordingPainter.h"
 
 namespace {
@@ -103,8 +104,9 @@ TEST(LltPlotPaint, TwistHandlesOfTheDefaultSegments) {
 }
 
 // A chord or angle beyond the rows where the handles move (chords 0 to 90 pixels below the
-// axis, angles 3 to -2 degrees) has its mark at the edge of those rows, on the canvas, where a
-// press picks it: span 8, chords of 50 m and angles of 20 and -3.5 degrees.
+// axis, angles 3 to -2 steps of the twist plot) has its mark at the edge of those rows, on the
+// canvas, where a press picks it: span 8, chords of 50 m, and angles of 20 and -3.5 degrees on a
+// twist plot held at a degree a tick (as a drag that began at smaller angles holds it).
 TEST(LltPlotPaint, HandlesBeyondTheirRowsAreDrawnAtTheEdge) {
     using C = std::tuple<int, int>;
     RecordingPainter chord;
@@ -116,7 +118,7 @@ TEST(LltPlotPaint, HandlesBeyondTheirRowsAreDrawnAtTheEdge) {
     EXPECT_EQ(chordMarks[2], C(198, 88));  // D at row 90
     RecordingPainter twist;
     twist.measure = RecordingPainter::NoRoom;
-    PaintTwistHandles(twist, 8, 5.0, 20, -0.5, -3.5, 50, 25, 25);
+    PaintTwistHandles(twist, 8, 5.0, 20, -0.5, -3.5, 50, 25, 25, {}, 1.0);
     const std::vector<C> twistMarks = Corners(twist.Of(DrawStep::Rect));
     ASSERT_GE(twistMarks.size(), 3u);
     EXPECT_EQ(twistMarks[0], C(98, -62));  // B at row -60 (3 degrees)
@@ -354,6 +356,69 @@ TEST(LltPlotPaint, TwistPlotShowsRelativeAnglesLeftAndAbsoluteAnglesRight) {
                   std::make_tuple(0, -60, 201, 101));
         EXPECT_EQ(p.Of(DrawStep::Unclip).size(), 1u);
         EXPECT_EQ(p.steps.size(), 1 + expected.size() + axes.size() + c.blue.size() + 2);
+    }
+}
+
+// The twist plot scales to every angle it draws: a tip at -3 degrees (an ordinary washout) is
+// drawn at its own height, its line from C whole, and every tick label reads the angle at its
+// row: relative to the root on the left, absolute on the right. The scale takes 1.5, 2, 2.5, 3,
+// 4, 5, 6, 8 or 10 degrees a tick (20 pixels) where a degree would not hold the angles.
+TEST(LltPlotPaint, TwistPlotScalesToEveryAngle) {
+    struct Case {
+        const char* name;
+        double alphaA, dB, dC, dD;
+        double step;  // degrees a tick that the angles need
+    };
+    const Case cases[] = {
+        {"analysis, tip at -3", 4.0, -0.5, -0.8, -3.0, 1.5},
+        {"chord design, tip at -3", 6.22, -1.0, -2.0, -3.0, 1.5},
+        {"wash-in to 5", 2.0, 1.0, 2.0, 5.0, 2.0},
+        {"largest angles", 0.0, 20.0, -20.0, 0.0, 10.0},
+        {"within a degree a tick", 5.0, 3.0, -2.0, 0.0, 1.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LltSolver s;
+        s.SetStations(8);
+        s.SetTrapezoidTwist(8, c.alphaA, c.dB, c.dC, c.dD, 50, 25, 25);
+        RecordingPainter p;
+        p.measure = RecordingPainter::NoRoom;
+        PaintTwistPlot(p, s);
+        // The line from the root through B and C to the tip, every point inside the axes.
+        const std::vector<DrawStep> blue = p.LinesIn(PlotPen::Blue());
+        ASSERT_EQ(blue.size(), 3u);
+        const double angles[4] = {0.0, c.dB, c.dC, c.dD};
+        for (int k = 0; k < 3; ++k) {
+            for (const auto& [row, angle] : {std::make_pair(blue[k].y1, angles[k]),
+                                             std::make_pair(blue[k].y2, angles[k + 1])}) {
+                EXPECT_EQ(row, static_cast<int>(-20.0 * angle / c.step)) << k;
+                EXPECT_GE(row, -60) << k;
+                EXPECT_LE(row, 40) << k;
+            }
+        }
+        // Every tick's labels read the angles at its row.
+        for (int row = -60; row <= 40; row += 20) {
+            const double relative = -row / 20.0 * c.step;
+            int found = 0;
+            for (const DrawStep& t : p.Of(DrawStep::Text)) {
+                if (t.y1 != row - 7) continue;
+                if (t.x1 == 208) {
+                    EXPECT_EQ(t.text, luvo::FormatResult("%2.1f", c.alphaA + relative)) << row;
+                    ++found;
+                } else if (t.x1 < 0) {
+                    EXPECT_EQ(t.text, luvo::FormatResult("%2.1f", relative)) << row;
+                    ++found;
+                }
+            }
+            EXPECT_EQ(found, 2) << row;
+        }
+        // The handles stand on the line: D's at the tip's row.
+        RecordingPainter h;
+        h.measure = RecordingPainter::NoRoom;
+        PaintTwistHandles(h, 8, c.alphaA, c.dB, c.dC, c.dD, 50, 25, 25);
+        const std::vector<std::tuple<int, int>> marks = Corners(h.Of(DrawStep::Rect));
+        ASSERT_GE(marks.size(), 3u);
+        EXPECT_EQ(std::get<1>(marks[2]), static_cast<int>(-2.0 - 20.0 * c.dD / c.step));
     }
 }
 

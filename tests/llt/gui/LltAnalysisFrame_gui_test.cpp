@@ -332,11 +332,11 @@ TEST_F(LltAnalysisFrameTest, InfoBoxAndItsStatusTexts) {
     EXPECT_TRUE(seen.message.EndsWith(wxS("All diese werden auch in die Datei geschrieben.\n\n")));
 }
 
-// A handle whose value lies beyond the rows its plot shows is drawn at their edge, and a press
-// on that mark picks it: a motion then sets the value at the pointer. Span 8: chords at 150
-// pixels for b/2 = 4 m below the chord plot's axis (rows 0 to 90), angles at 20 pixels per
-// degree above the twist plot's (rows -60 to 40).
-TEST_F(LltAnalysisFrameTest, HandlesBeyondThePlotArePickedAtItsEdge) {
+// A handle is picked where it is drawn, and a motion then sets the value at the pointer. Span 8:
+// chords at 150 pixels for b/2 = 4 m below the chord plot's axis (rows 0 to 90), a chord beyond
+// them drawn at their edge; the twist plot scales to its angles, 20 pixels a tick: -3.5 degrees
+// at D needs 2 degrees a tick (D's mark at row 35), 20 degrees at B then 8 (B's at row -50).
+TEST_F(LltAnalysisFrameTest, HandlesArePickedWhereTheyAreDrawn) {
     LltAnalysisFrame* f = Open();
     const wxPoint chord(45, 55);
     const wxPoint twist(45, 90);
@@ -351,10 +351,10 @@ TEST_F(LltAnalysisFrameTest, HandlesBeyondThePlotArePickedAtItsEdge) {
     } cases[] = {
         {"chord B of 50 m", f->chordBField, "50", f->chordCanvas, chord + wxPoint(100, 90), 60,
          "1.60"},
-        {"angle D of -3.5", f->angleDField, "-3.5", f->twistCanvas, twist + wxPoint(200, 40), 30,
-         "-1.50"},
-        {"angle B of 20", f->angleBField, "20", f->twistCanvas, twist + wxPoint(100, -60), -50,
-         "2.50"},
+        {"angle D of -3.5", f->angleDField, "-3.5", f->twistCanvas, twist + wxPoint(200, 35), 30,
+         "-3.00"},
+        {"angle B of 20", f->angleBField, "20", f->twistCanvas, twist + wxPoint(100, -50), -40,
+         "16.00"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -366,6 +366,29 @@ TEST_F(LltAnalysisFrameTest, HandlesBeyondThePlotArePickedAtItsEdge) {
         Drag(canvas, c.mark, wxPoint(c.mark.x, origin.y + c.toY), 1);
         EXPECT_EQ(field->GetValue(), wxString::FromUTF8(c.written));
     }
+}
+
+// A twist drag holds the plot's scale of its press until the release: with the tip at -3
+// degrees (1.5 degrees a tick, D's mark at row 40) every motion sets 1.5 degrees per 20 pixels,
+// also after a first motion has brought every angle within a degree a tick; the release gives the
+// plot back the scale that its angles need.
+TEST_F(LltAnalysisFrameTest, TwistDragHoldsTheScaleOfItsPress) {
+    LltAnalysisFrame* f = Open();
+    const wxPoint twist(45, 90);
+    SetText(f->angleDField, wxS("-3"));
+    SendMouse(f->twistCanvas, wxEVT_LEFT_DOWN, twist + wxPoint(200, 40), true);
+    SendMouse(f->twistCanvas, wxEVT_MOTION, twist + wxPoint(200, 20), true);
+    EXPECT_EQ(f->angleDField->GetValue(), wxS("-1.50"));
+    EXPECT_EQ(f->heldTwistStep, 1.5);
+    SendMouse(f->twistCanvas, wxEVT_MOTION, twist + wxPoint(200, 30), true);
+    EXPECT_EQ(f->angleDField->GetValue(), wxS("-2.25"));
+    SendMouse(f->twistCanvas, wxEVT_LEFT_UP, twist + wxPoint(200, 30), false);
+    EXPECT_FALSE(std::isfinite(f->heldTwistStep));
+    // The next press finds D where the plot now draws it: -2.25 degrees need 1.5 a tick.
+    SendMouse(f->twistCanvas, wxEVT_LEFT_DOWN, twist + wxPoint(200, 30), true);
+    SendMouse(f->twistCanvas, wxEVT_MOTION, twist + wxPoint(200, -20), true);
+    SendMouse(f->twistCanvas, wxEVT_LEFT_UP, twist + wxPoint(200, -20), false);
+    EXPECT_EQ(f->angleDField->GetValue(), wxS("1.50"));
 }
 
 // Pictures for the screenshot tour.

@@ -94,6 +94,15 @@ TEST_F(LltGridInputTest, HeadersAndBodiesThatRunAndThoseThatFail) {
         {"body word of 10000 characters",
          [](WingFileParts& p) { p.body[60] = std::string(10000, 'x'); }, false},
         {"negative chord", [](WingFileParts& p) { p.body[41] = "-0.5"; }, false},
+        // Wings whose numbers overflow or vanish have nothing to show but "---" and 0.
+        {"span 1e150", [](WingFileParts& p) { p.span = "1e150"; }, false},
+        {"span 1e300", [](WingFileParts& p) { p.span = "1e300"; }, false},
+        {"span 1e-300", [](WingFileParts& p) { p.span = "1e-300"; }, false},
+        {"chords 1e300",
+         [](WingFileParts& p) {
+             for (size_t k = 1; k < p.body.size(); k += 2) p.body[k] = "1e300";
+         },
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -118,23 +127,6 @@ TEST_F(LltGridInputTest, HeadersAndBodiesThatRunAndThoseThatFail) {
         wxTheApp->ProcessIdle();
         llt::currentSolver.reset();
         std::filesystem::remove(dir().file("zirkulation.dat"));
-    }
-}
-
-// Chords of 1e300 overflow the area and the mean chord: the labels show dashes or short numbers,
-// never hundreds of digits.
-TEST_F(LltGridInputTest, OverflowingChordsShowDashes) {
-    WingFileParts parts = RectangularWing(10, 1, 5);
-    for (size_t k = 1; k < parts.body.size(); k += 2) parts.body[k] = "1e300";
-    WriteText(dir().file("grid.fdt"), parts.Text());
-    LltResultsFrame* results = ExpectRun(Open());
-    ASSERT_NE(results, nullptr);
-    EXPECT_EQ(results->areaLabel->GetLabel(), wxS("---"));
-    EXPECT_EQ(results->meanChordLabel->GetLabel(), wxS("---"));
-    for (wxStaticText* label :
-         {results->areaLabel, results->meanChordLabel, results->aspectRatioLabel,
-          results->liftLabel, results->inducedDragLabel, results->kFactorLabel}) {
-        EXPECT_LE(label->GetLabel().length(), 10u) << label->GetLabel().utf8_string();
     }
 }
 

@@ -4,6 +4,8 @@
 #include <wx/dcmemory.h>
 #include <wx/statbox.h>
 
+#include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,7 @@
 #include "llt/gui/LltResultsFrame.h"
 #include "llt/gui/LltTwistDesignFrame.h"
 #include "tests/llt/core/LltTestWings.h"
+#include "tests/support/CirculationPlotChecks.h"
 #include "tests/support/GuiHarness.h"
 #include "tests/support/PlotTexts.h"
 #include "tests/support/RecordingPainter.h"
@@ -216,18 +219,35 @@ TEST_F(LltLayout, TwistResultOfALargeTwistKeepsLabelsAndCurveInPlace) {
     }
 }
 
-// A wing at a negative angle of attack: the circulation and the local lift of the analysis and
-// the results plots lie below the span axis, which moves to the top of the band, with negative
-// tick labels; nothing red above the axis, the curve's pixels between the axis and the band's
-// bottom, and no text on another.
-TEST_F(LltLayout, NegativeLiftIsDrawnBelowTheAxis) {
-    LltAnalysisInputs in = llt_test::AnalysisWindowInputs();
-    in.angleA = -6;
-    const std::shared_ptr<LltSolver> s = LltSolveAnalysis(in);
-    ASSERT_LT(s->clSolved, 0.0);
+// Wings whose load is negative everywhere or changes sign along the span: the circulation and the
+// local lift of the analysis and the results plots lie in the band between the axes' ends, on
+// both sides of the span axis where the load has both signs, with negative tick labels below the
+// axis and no text on another.
+TEST_F(LltLayout, LoadsOfEitherSignAreDrawnInsideTheBand) {
     auto* f = new LltAnalysisFrame(wxS("Probe"), wxDefaultPosition, wxSize(755, 690),
                                    wxDEFAULT_FRAME_STYLE);
     const wxSize canvas = f->circulationCanvas->GetClientSize();
+    LltAnalysisInputs negative = llt_test::AnalysisWindowInputs();
+    negative.angleA = -6;
+    // Washout strong enough to turn the tips' lift around, and its reverse.
+    LltAnalysisInputs washout = llt_test::AnalysisWindowInputs();
+    washout.angleA = 1;
+    washout.angleB = -1;
+    washout.angleC = -2;
+    washout.angleD = -3;
+    LltAnalysisInputs washin = washout;
+    washin.angleA = -1;
+    washin.angleB = 1;
+    washin.angleC = 2;
+    washin.angleD = 3;
+    const struct {
+        const char* name;
+        const char* tour;  // the tour picture's name
+        LltAnalysisInputs in;
+        bool mixed;  // whether the load changes sign along the span
+    } wings[] = {{"negative lift", "negative", negative, false},
+                 {"washout", "washout", washout, true},
+                 {"wash-in", "washin", washin, true}};
     const struct {
         const char* name;
         wxPoint origin;
@@ -238,25 +258,31 @@ TEST_F(LltLayout, NegativeLiftIsDrawnBelowTheAxis) {
         {"results", wxPoint(60, 143), DrawResultsCirculationLiftPlot,
          PaintResultsCirculationLiftPlot},
     };
-    for (const auto& plot : plots) {
-        SCOPED_TRACE(plot.name);
-        const wxImage image = RenderToImage(320, 230, [&](wxDC& dc) { plot.draw(dc, *s); });
-        const int axis = plot.origin.y - 80;
-        // Both curves in the band from the axis down to the largest magnitude; above the axis
-        // only the captions.
-        for (const wxColour& colour : {wxColour(255, 0, 0), wxColour(wxS("green"))}) {
-            EXPECT_GT(CountPixels(image, colour, wxRect(plot.origin.x, axis + 2, 201, 80)), 100);
-            EXPECT_EQ(CountPixels(image, colour, wxRect(0, 0, 320, axis - 1)), 0);
+    for (const auto& wing : wings) {
+        SCOPED_TRACE(wing.name);
+        const std::shared_ptr<LltSolver> s = LltSolveAnalysis(wing.in);
+        double low = 0, high = 0;
+        for (int i = 1; i <= 51; ++i) {
+            low = std::min(low, s->gamma[i]);
+            high = std::max(high, s->gamma[i]);
         }
-
-        RecordingPainter rec = MeasuringPainter(canvas);
-        plot.paint(rec, *s);
-        // The bottom label of each scale is the largest magnitude, negative.
-        int negative = 0;
-        for (const PlacedText& t : TextBoxes(rec)) negative += t.text.rfind("-", 0) == 0;
-        EXPECT_EQ(negative, 8);
-        if (plot.origin == wxPoint(40, 113)) {
-            EXPECT_EQ(CrowdedTexts(rec, canvas), std::vector<std::string>());
+        ASSERT_LT(low, 0.0);
+        if (wing.mixed) {
+            ASSERT_GT(high, 0.0);
+        }
+        for (const auto& plot : plots) {
+            SCOPED_TRACE(plot.name);
+            RecordingPainter rec = MeasuringPainter(canvas);
+            plot.paint(rec, *s);
+            const wxImage image = RenderToImage(320, 230, [&](wxDC& dc) { plot.draw(dc, *s); });
+            SaveTourImage(image, std::string("llt_circulation_") + wing.tour + "_" + plot.name);
+            const int axis = ExpectLoadInsideTheBand(rec, image, plot.origin, wing.mixed, true);
+            if (!wing.mixed) {
+                EXPECT_EQ(axis, plot.origin.y - 80);
+            }
+            if (plot.origin == wxPoint(40, 113)) {
+                EXPECT_EQ(CrowdedTexts(rec, canvas), std::vector<std::string>());
+            }
         }
     }
 }

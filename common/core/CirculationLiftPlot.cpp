@@ -1,0 +1,139 @@
+#include "common/core/CirculationLiftPlot.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "common/core/NumberText.h"
+#include "common/core/PlotTextLayout.h"
+
+namespace luvo {
+
+namespace {
+
+constexpr int kFirstStation = 1;
+constexpr int kRoot = 51;
+constexpr double kBand = 80.0;  // pixels
+constexpr double kTick = 20.0;  // pixels between ticks
+
+// The extent of a curve on either side of the span axis, both 0 for a curve without values.
+struct Extent {
+    double high = 0;  // largest positive value, else 0
+    double low = 0;   // most negative value, else 0
+
+    bool Empty() const { return high == 0.0 && low == 0.0; }
+};
+
+Extent ExtentOf(const std::vector<double>& v, int first, int last) {
+    Extent e;
+    for (int i = first; i <= last; ++i) {
+        if (!std::isfinite(v[i])) continue;
+        e.high = std::max(e.high, v[i]);
+        e.low = std::min(e.low, v[i]);
+    }
+    // A side that stays within a pixel of the axis at the full band needs no room of its own.
+    const double range = e.high - e.low;
+    if (!std::isfinite(range)) return {};
+    if (e.high * kBand < range) e.high = 0.0;
+    if (-e.low * kBand < range) e.low = 0.0;
+    return e;
+}
+
+// Pixels per unit for a curve with `up` ticks above the axis and `down` below it; 0 when one of
+// its sides gets no room.
+double PixelsFor(const Extent& e, int up, int down) {
+    double pixels = std::numeric_limits<double>::infinity();
+    if (e.high > 0.0) pixels = up > 0 ? std::min(pixels, kTick * up / e.high) : 0.0;
+    if (e.low < 0.0) pixels = down > 0 ? std::min(pixels, kTick * down / -e.low) : 0.0;
+    return std::isfinite(pixels) ? pixels : 0.0;
+}
+
+}  // namespace
+
+CirculationLiftScale ScaleCirculationLift(const std::vector<double>& gamma,
+                                          const std::vector<double>& ca, int first, int last) {
+    const Extent curves[2] = {ExtentOf(gamma, first, last), ExtentOf(ca, first, last)};
+    CirculationLiftScale best;
+    double bestFill = -1.0;
+    for (int up = 4; up >= 0; --up) {
+        const int down = 4 - up;
+        double pixels[2] = {0.0, 0.0};
+        double fill = std::numeric_limits<double>::infinity();
+        for (int k = 0; k < 2; ++k) {
+            if (curves[k].Empty()) continue;
+            pixels[k] = PixelsFor(curves[k], up, down);
+            fill = std::min(fill, pixels[k] * (curves[k].high - curves[k].low) / kBand);
+        }
+        if (!std::isfinite(fill)) fill = up == 4 ? 0.0 : -1.0;  // nothing to draw: at the bottom
+        if (fill > bestFill) {
+            bestFill = fill;
+            best = {kTick * up - kBand, pixels[0], pixels[1]};
+        }
+    }
+    return best;
+}
+
+void PaintCirculationLift(PlotPixels& p, double span, const std::vector<double>& y,
+                          const std::vector<double>& gamma, const std::vector<double>& ca,
+                          const CirculationLabelStyle& style) {
+    const CirculationLiftScale scale = ScaleCirculationLift(gamma, ca, kFirstStation, kRoot);
+    const double axis = scale.axis;
+    p.Pen(PlotPen::Axis());
+    for (const double x : {0.0, 200.0}) {
+        p.Line(x, -90, x, 15);
+        p.Line(x, -90, x - 5, -85);
+        p.Line(x, -90, x + 5, -85);
+    }
+    p.Line(-3, axis, 215, axis);
+    p.Line(215, axis, 210, axis - 5);
+    p.Line(215, axis, 210, axis + 5);
+    for (double row = -kBand; row <= 0.0; row += kTick) p.Line(-3, row, 3, row);
+    for (double row = -kBand; row <= 0.0; row += kTick) {
+        if (row != axis) p.Line(197, row, 203, row);
+    }
+    for (int x = 50; x <= 200; x += 50) p.Line(x, axis - 3, x, axis + 3);
+
+    p.SmallFont();
+    std::vector<PlotText> fixed = {{"gamma [-]", -30, -105}, {"ca [-]", 195, -105}};
+    // Each tick but the axis's reads the values at its row, whose sign says on which side of
+    // the axis it stands.
+    auto valueAt = [&](double row, double pixels) {
+        return pixels > 0.0 ? (axis - row) / pixels : 0.0;
+    };
+    for (double row = -kBand; row <= 0.0; row += kTick) {
+        if (row == axis) continue;
+        const double g = valueAt(row, scale.gammaPixels);
+        std::string text = FormatResult(style.gammaFormat, g);
+        if (style.narrowGammaFormat != nullptr && -6.0 - p.TextSize(text).width < p.Area().x) {
+            text = FormatResult(style.narrowGammaFormat, g);
+        }
+        // A wide label (a minus sign, many digits) ends before the ticks.
+        fixed.push_back({text, std::fmin(style.gammaX, -6.0 - p.TextSize(text).width), row - 7});
+        fixed.push_back({FormatResult("%2.2f", valueAt(row, scale.caPixels)), 210, row - 7});
+    }
+    fixed.push_back({"0", -16, axis - 7});
+    for (const PlotText& t : fixed) p.Text(t.text, t.x, t.y);
+    PlaceCirculationSpanLabels(p, fixed, axis, span);
+
+    const double h = span / 2.0;
+    // A curve without values is left out; the curves stay between the axes' ends.
+    auto curve = [&](const std::vector<double>& v, double pixels) {
+        if (!(pixels > 0.0) || !std::isfinite(pixels)) return;
+        p.ClipTo(0, -90, 200, 15);
+        for (int i = kFirstStation; i < kRoot; ++i) {
+            p.Line(200.0 * y[i] / h, axis - pixels * v[i], 200.0 * y[i + 1] / h,
+                   axis - pixels * v[i + 1]);
+        }
+        p.Unclip();
+    };
+    p.Pen(PlotPen::Red());
+    curve(gamma, scale.gammaPixels);
+    p.Line(20, 30, 30, 30);
+    p.Pen(PlotPen::Green());
+    curve(ca, scale.caPixels);
+    p.Line(100, 30, 110, 30);
+    p.Text("gamma [-]", 35, 23);
+    p.Text("ca [-]", 115, 23);
+}
+
+}  // namespace luvo

@@ -1,0 +1,79 @@
+#pragma once
+// What every circulation and lift plot of the lifting-line methods must show for a load of either
+// sign: both curves in the band of 80 pixels above the plot's origin, on the side of the span
+// axis that their values' signs give, negative tick labels below the axis and positive ones above
+// it, and nothing else outside the band but the legend.
+
+#include <gtest/gtest.h>
+#include <wx/image.h>
+
+#include <algorithm>
+#include <string>
+
+#include "tests/support/GuiHarness.h"
+#include "tests/support/PlotTexts.h"
+#include "tests/support/RecordingPainter.h"
+
+namespace luvo::test {
+
+// The span axis of a circulation and lift plot: its long horizontal axis line, in canvas rows.
+inline int SpanAxisRow(const RecordingPainter& rec) {
+    int originY = 0;
+    int axis = 100000;
+    for (const DrawStep& s : rec.steps) {
+        if (s.kind == DrawStep::Origin) originY = s.y1;
+        if (s.kind == DrawStep::Line && s.pen == PlotPen::Axis() && s.x1 == -3 && s.x2 == 215 &&
+            s.y1 == s.y2) {
+            axis = originY + s.y1;
+        }
+    }
+    return axis;
+}
+
+// `rec`: the plot recorded in the small font on its canvas, `image`: the same plot rendered,
+// `origin`: the plot's origin on the canvas, `positive`/`negative`: whether the load has values
+// of that sign. Returns the span axis's row.
+inline int ExpectLoadInsideTheBand(const RecordingPainter& rec, const wxImage& image,
+                                   wxPoint origin, bool positive, bool negative) {
+    const int axis = SpanAxisRow(rec);
+    const int top = origin.y - 80;
+    const int bottom = origin.y;
+    EXPECT_GE(axis, top);
+    EXPECT_LE(axis, bottom);
+    // The curves' pixels: red, green and their blends where the two lie on each other (with
+    // equal chords they have the same shape); axes and texts are black.
+    auto curvePixels = [&](const wxRect& area) {
+        const wxRect in = area.Intersect(wxRect(0, 0, image.GetWidth(), image.GetHeight()));
+        int n = 0;
+        for (int y = in.GetTop(); y <= in.GetBottom(); ++y) {
+            for (int x = in.GetLeft(); x <= in.GetRight(); ++x) {
+                const int r = image.GetRed(x, y), g = image.GetGreen(x, y), b = image.GetBlue(x, y);
+                n += std::max({r, g, b}) - std::min({r, g, b}) > 60;
+            }
+        }
+        return n;
+    };
+    if (negative) {
+        EXPECT_GT(curvePixels(wxRect(origin.x, axis + 2, 201, bottom - axis)), 20);
+    }
+    if (positive) {
+        EXPECT_GT(curvePixels(wxRect(origin.x, top, 201, axis - top - 1)), 20);
+    }
+    EXPECT_EQ(curvePixels(wxRect(0, 0, image.GetWidth(), top - 1)), 0);
+    // Below the band only the legend's lines, 30 pixels under the origin.
+    EXPECT_EQ(curvePixels(wxRect(0, bottom + 2, image.GetWidth(), 20)), 0);
+    // The tick labels left of the left axis and right of the right one (captions above the band
+    // aside): negative below the axis, positive above it.
+    int negativeLabels = 0;
+    for (const PlacedText& t : TextBoxes(rec)) {
+        const bool tick = t.box.x < origin.x || t.box.x >= origin.x + 205;
+        if (!tick || t.box.y < top - 8 || t.text == "0" || t.text == "y") continue;
+        const bool below = t.box.y + 7 > axis;
+        EXPECT_EQ(t.text.rfind("-", 0) == 0, below) << t.text;
+        negativeLabels += below;
+    }
+    EXPECT_EQ(negativeLabels, 2 * ((bottom - axis) / 20));
+    return axis;
+}
+
+}  // namespace luvo::test
