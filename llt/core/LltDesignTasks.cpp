@@ -397,7 +397,7 @@ std::vector<LltHandleMove> LltTwistDesignChordDrag(double span, double s1, doubl
 }
 
 std::vector<LltHandleMove> LltChordDesignTwistDrag(double s1, double s2, double s3,
-                                                   luvo::DragHandles held, int y) {
+                                                   luvo::DragHandles held, int y, double step) {
     const std::array<double, 3> columns = LltSectionColumns(s1, s2, s3);
     const LltInput inputs[] = {LltInput::AngleB, LltInput::AngleC, LltInput::AngleD};
     std::vector<LltHandleMove> moves;
@@ -406,9 +406,8 @@ std::vector<LltHandleMove> LltChordDesignTwistDrag(double s1, double s2, double 
         if ((held & luvo::DragHandle(k)) == 0) continue;
         // The handle of D always stands at the tip, whatever the lengths add up to.
         const int markX = k == 2 ? 198 : static_cast<int>(columns[k] - 2.0);
-        // 20 pixels per degree, upwards; the axis itself (y = 0) writes "0.00".
-        const double angle = static_cast<double>(y) * -0.05;
-        moves.push_back({Write(inputs[k], "%2.2f", angle), markX, y - 2});
+        // 20 pixels per tick, upwards; the axis itself (y = 0) writes "0.00".
+        moves.push_back({Write(inputs[k], "%2.2f", LltTwistAngleAtRow(y, step)), markX, y - 2});
     }
     return moves;
 }

@@ -201,6 +201,8 @@ luvo::DragHandles LltPickSectionHandles(double s1, double s2, double s3, LltHand
 std::vector<LltHandleMove> LltTwistDesignChordDrag(double span, double s1, double s2, double s3,
                                                    luvo::DragHandles held, int y);
 // Chord design, twist plot (device origin (45, 90)): the held blue handles of B, C and D take the
-// angle relative to the root -y / 20 while the pointer is within the twist rows.
+// angle relative to the root -y / 20 ticks of `step` degrees (the plot's scale at the press),
+// the pointer held within the twist rows.
 std::vector<LltHandleMove> LltChordDesignTwistDrag(double s1, double s2, double s3,
-                                                   luvo::DragHandles held, int y);
+                                                   luvo::DragHandles held, int y,
+                                                   double step = 1.0);

@@ -28,6 +28,8 @@ class LltChordDesignTwistCanvas : public LltTaskCanvas<LltChordDesignHost> {
     luvo::DragHandles PickHandles(wxPoint at) override;
     void OnPaint(wxPaintEvent& event);
     void OnMouse(wxMouseEvent& event);
+    // Lets go of the twist scale held from the press and draws the plot in its own scale.
+    void EndDrag();
     wxDECLARE_EVENT_TABLE();
 };
 

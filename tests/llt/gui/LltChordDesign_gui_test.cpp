@@ -5,6 +5,7 @@
 #include <wx/dcclient.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <utility>
 #include <vector>
@@ -168,6 +169,27 @@ TEST_F(LltChordDesignTest, TwistDragWritesTheRelativeAngles) {
     f->SetStatusText(wxS(""), 0);
     SendMouse(f->twistCanvas, wxEVT_MOTION, wxPoint(20, 20), false);
     EXPECT_EQ(Status(f), wxS("Eingabe der Parameter"));
+}
+
+// A tip at -3 degrees needs 1.5 degrees a tick: the drag writes the angle of the plot's scale at
+// its press, so that the handle stays under the pointer, and the next press finds it there.
+TEST_F(LltChordDesignTest, TwistDragHoldsTheScaleOfItsPress) {
+    LltChordDesignFrame* f = Open();
+    const wxPoint twist(45, 90);
+    SetText(f->angleDField, wxS("-3"));
+    // D's mark: -3 degrees at 1.5 a tick is two ticks (40 pixels) below the axis.
+    SendMouse(f->twistCanvas, wxEVT_LEFT_DOWN, twist + wxPoint(200, 40), true);
+    SendMouse(f->twistCanvas, wxEVT_MOTION, twist + wxPoint(200, 20), true);
+    EXPECT_EQ(f->angleDField->GetValue(), wxS("-1.50"));
+    EXPECT_EQ(f->heldTwistStep, 1.5);
+    SendMouse(f->twistCanvas, wxEVT_MOTION, twist + wxPoint(200, 30), true);
+    EXPECT_EQ(f->angleDField->GetValue(), wxS("-2.25"));
+    SendMouse(f->twistCanvas, wxEVT_LEFT_UP, twist + wxPoint(200, 30), false);
+    EXPECT_FALSE(std::isfinite(f->heldTwistStep));
+    SendMouse(f->twistCanvas, wxEVT_LEFT_DOWN, twist + wxPoint(200, 30), true);
+    SendMouse(f->twistCanvas, wxEVT_MOTION, twist + wxPoint(200, -20), true);
+    SendMouse(f->twistCanvas, wxEVT_LEFT_UP, twist + wxPoint(200, -20), false);
+    EXPECT_EQ(f->angleDField->GetValue(), wxS("1.50"));
 }
 
 TEST_F(LltChordDesignTest, CirculationDragWritesTheCoefficients) {
