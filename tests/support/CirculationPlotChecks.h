@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "tests/support/GuiHarness.h"
 #include "tests/support/PlotTexts.h"
@@ -74,6 +75,49 @@ inline int ExpectLoadInsideTheBand(const RecordingPainter& rec, const wxImage& i
     }
     EXPECT_EQ(negativeLabels, 2 * ((bottom - axis) / 20));
     return axis;
+}
+
+// One circulation and lift plot of a method: its origin on the canvas and its routines for the
+// screen and for the recording painter.
+template <class Solver>
+struct CirculationPlotRoute {
+    const char* name;
+    wxPoint origin;
+    void (*draw)(wxDC&, const Solver&);
+    void (*paint)(luvo::PlotPainter&, const Solver&);
+};
+
+// Every plot of `plots` for one solved wing whose load is negative somewhere, and of both signs
+// when `mixed`: the load inside the band, the axis at the top of the band for a load of one sign,
+// and in the first plot (the analysis window's, whose canvas is `canvas`) no text on another. The
+// pictures go to the tour as `<tour>_<plot>`.
+template <class Solver>
+void ExpectEveryPlotInsideTheBand(const Solver& s, bool mixed, const std::string& tour,
+                                  wxSize canvas,
+                                  const std::vector<CirculationPlotRoute<Solver>>& plots) {
+    double low = 0, high = 0;
+    for (int i = 1; i <= 51; ++i) {
+        low = std::min(low, s.gamma[i]);
+        high = std::max(high, s.gamma[i]);
+    }
+    ASSERT_LT(low, 0.0);
+    if (mixed) {
+        ASSERT_GT(high, 0.0);
+    }
+    for (const CirculationPlotRoute<Solver>& plot : plots) {
+        SCOPED_TRACE(plot.name);
+        RecordingPainter rec = MeasuringPainter(canvas);
+        plot.paint(rec, s);
+        const wxImage image = RenderToImage(320, 230, [&](wxDC& dc) { plot.draw(dc, s); });
+        SaveTourImage(image, tour + "_" + plot.name);
+        const int axis = ExpectLoadInsideTheBand(rec, image, plot.origin, mixed, true);
+        if (!mixed) {
+            EXPECT_EQ(axis, plot.origin.y - 80);
+        }
+        if (&plot == &plots.front()) {
+            EXPECT_EQ(CrowdedTexts(rec, canvas), std::vector<std::string>());
+        }
+    }
 }
 
 }  // namespace luvo::test

@@ -216,42 +216,15 @@ TEST_F(EtlLayout, LoadsOfEitherSignAreDrawnInsideTheBand) {
                  {"wash-in", "washin", washin, true},
                  {"washout", "washout", washout, true}};
     const wxSize canvas = frame_->circulationCanvas->GetClientSize();
-    const struct {
-        const char* name;
-        wxPoint origin;
-        void (*draw)(wxDC&, const EtlSolver&);
-        void (*paint)(luvo::PlotPainter&, const EtlSolver&);
-    } plots[] = {
+    const std::vector<CirculationPlotRoute<EtlSolver>> plots = {
         {"analysis", wxPoint(40, 120), EtlDrawCirculationLiftPlot, EtlPaintCirculationLiftPlot},
         {"results", wxPoint(60, 143), EtlDrawResultsCirculationLiftPlot,
          EtlPaintResultsCirculationLiftPlot},
     };
     for (const auto& wing : wings) {
         SCOPED_TRACE(wing.name);
-        const std::shared_ptr<EtlSolver> s = EtlSolveAnalysis(wing.in);
-        double low = 0, high = 0;
-        for (int i = 1; i <= 51; ++i) {
-            low = std::min(low, s->gamma[i]);
-            high = std::max(high, s->gamma[i]);
-        }
-        ASSERT_LT(low, 0.0);
-        if (wing.mixed) {
-            ASSERT_GT(high, 0.0);
-        }
-        for (const auto& plot : plots) {
-            SCOPED_TRACE(plot.name);
-            RecordingPainter rec = MeasuringPainter(canvas);
-            plot.paint(rec, *s);
-            const wxImage image = RenderToImage(320, 230, [&](wxDC& dc) { plot.draw(dc, *s); });
-            SaveTourImage(image, std::string("etl_circulation_") + wing.tour + "_" + plot.name);
-            const int axis = ExpectLoadInsideTheBand(rec, image, plot.origin, wing.mixed, true);
-            if (!wing.mixed) {
-                EXPECT_EQ(axis, plot.origin.y - 80);
-            }
-            if (plot.origin == wxPoint(40, 120)) {
-                EXPECT_EQ(CrowdedTexts(rec, canvas), std::vector<std::string>());
-            }
-        }
+        ExpectEveryPlotInsideTheBand(*EtlSolveAnalysis(wing.in), wing.mixed,
+                                     std::string("etl_circulation_") + wing.tour, canvas, plots);
     }
 }
 

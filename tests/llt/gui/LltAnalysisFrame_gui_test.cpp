@@ -373,22 +373,7 @@ TEST_F(LltAnalysisFrameTest, HandlesArePickedWhereTheyAreDrawn) {
 // also after a first motion has brought every angle within a degree a tick; the release gives the
 // plot back the scale that its angles need.
 TEST_F(LltAnalysisFrameTest, TwistDragHoldsTheScaleOfItsPress) {
-    LltAnalysisFrame* f = Open();
-    const wxPoint twist(45, 90);
-    SetText(f->angleDField, wxS("-3"));
-    SendMouse(f->twistCanvas, wxEVT_LEFT_DOWN, twist + wxPoint(200, 40), true);
-    SendMouse(f->twistCanvas, wxEVT_MOTION, twist + wxPoint(200, 20), true);
-    EXPECT_EQ(f->angleDField->GetValue(), wxS("-1.50"));
-    EXPECT_EQ(f->heldTwistStep, 1.5);
-    SendMouse(f->twistCanvas, wxEVT_MOTION, twist + wxPoint(200, 30), true);
-    EXPECT_EQ(f->angleDField->GetValue(), wxS("-2.25"));
-    SendMouse(f->twistCanvas, wxEVT_LEFT_UP, twist + wxPoint(200, 30), false);
-    EXPECT_FALSE(std::isfinite(f->heldTwistStep));
-    // The next press finds D where the plot now draws it: -2.25 degrees need 1.5 a tick.
-    SendMouse(f->twistCanvas, wxEVT_LEFT_DOWN, twist + wxPoint(200, 30), true);
-    SendMouse(f->twistCanvas, wxEVT_MOTION, twist + wxPoint(200, -20), true);
-    SendMouse(f->twistCanvas, wxEVT_LEFT_UP, twist + wxPoint(200, -20), false);
-    EXPECT_EQ(f->angleDField->GetValue(), wxS("1.50"));
+    llt_test::ExpectTwistDragHoldsTheScaleOfItsPress(Open());
 }
 
 // Pictures for the screenshot tour.

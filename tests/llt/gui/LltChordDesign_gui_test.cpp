@@ -171,25 +171,9 @@ TEST_F(LltChordDesignTest, TwistDragWritesTheRelativeAngles) {
     EXPECT_EQ(Status(f), wxS("Eingabe der Parameter"));
 }
 
-// A tip at -3 degrees needs 1.5 degrees a tick: the drag writes the angle of the plot's scale at
-// its press, so that the handle stays under the pointer, and the next press finds it there.
+// As in the analysis window: the twist plot's scale is held from the press to the release.
 TEST_F(LltChordDesignTest, TwistDragHoldsTheScaleOfItsPress) {
-    LltChordDesignFrame* f = Open();
-    const wxPoint twist(45, 90);
-    SetText(f->angleDField, wxS("-3"));
-    // D's mark: -3 degrees at 1.5 a tick is two ticks (40 pixels) below the axis.
-    SendMouse(f->twistCanvas, wxEVT_LEFT_DOWN, twist + wxPoint(200, 40), true);
-    SendMouse(f->twistCanvas, wxEVT_MOTION, twist + wxPoint(200, 20), true);
-    EXPECT_EQ(f->angleDField->GetValue(), wxS("-1.50"));
-    EXPECT_EQ(f->heldTwistStep, 1.5);
-    SendMouse(f->twistCanvas, wxEVT_MOTION, twist + wxPoint(200, 30), true);
-    EXPECT_EQ(f->angleDField->GetValue(), wxS("-2.25"));
-    SendMouse(f->twistCanvas, wxEVT_LEFT_UP, twist + wxPoint(200, 30), false);
-    EXPECT_FALSE(std::isfinite(f->heldTwistStep));
-    SendMouse(f->twistCanvas, wxEVT_LEFT_DOWN, twist + wxPoint(200, 30), true);
-    SendMouse(f->twistCanvas, wxEVT_MOTION, twist + wxPoint(200, -20), true);
-    SendMouse(f->twistCanvas, wxEVT_LEFT_UP, twist + wxPoint(200, -20), false);
-    EXPECT_EQ(f->angleDField->GetValue(), wxS("1.50"));
+    llt_test::ExpectTwistDragHoldsTheScaleOfItsPress(Open());
 }
 
 TEST_F(LltChordDesignTest, CirculationDragWritesTheCoefficients) {

@@ -248,42 +248,15 @@ TEST_F(LltLayout, LoadsOfEitherSignAreDrawnInsideTheBand) {
     } wings[] = {{"negative lift", "negative", negative, false},
                  {"washout", "washout", washout, true},
                  {"wash-in", "washin", washin, true}};
-    const struct {
-        const char* name;
-        wxPoint origin;
-        void (*draw)(wxDC&, const LltSolver&);
-        void (*paint)(luvo::PlotPainter&, const LltSolver&);
-    } plots[] = {
+    const std::vector<CirculationPlotRoute<LltSolver>> plots = {
         {"analysis", wxPoint(40, 113), DrawCirculationLiftPlot, PaintCirculationLiftPlot},
         {"results", wxPoint(60, 143), DrawResultsCirculationLiftPlot,
          PaintResultsCirculationLiftPlot},
     };
     for (const auto& wing : wings) {
         SCOPED_TRACE(wing.name);
-        const std::shared_ptr<LltSolver> s = LltSolveAnalysis(wing.in);
-        double low = 0, high = 0;
-        for (int i = 1; i <= 51; ++i) {
-            low = std::min(low, s->gamma[i]);
-            high = std::max(high, s->gamma[i]);
-        }
-        ASSERT_LT(low, 0.0);
-        if (wing.mixed) {
-            ASSERT_GT(high, 0.0);
-        }
-        for (const auto& plot : plots) {
-            SCOPED_TRACE(plot.name);
-            RecordingPainter rec = MeasuringPainter(canvas);
-            plot.paint(rec, *s);
-            const wxImage image = RenderToImage(320, 230, [&](wxDC& dc) { plot.draw(dc, *s); });
-            SaveTourImage(image, std::string("llt_circulation_") + wing.tour + "_" + plot.name);
-            const int axis = ExpectLoadInsideTheBand(rec, image, plot.origin, wing.mixed, true);
-            if (!wing.mixed) {
-                EXPECT_EQ(axis, plot.origin.y - 80);
-            }
-            if (plot.origin == wxPoint(40, 113)) {
-                EXPECT_EQ(CrowdedTexts(rec, canvas), std::vector<std::string>());
-            }
-        }
+        ExpectEveryPlotInsideTheBand(*LltSolveAnalysis(wing.in), wing.mixed,
+                                     std::string("llt_circulation_") + wing.tour, canvas, plots);
     }
 }
 

@@ -8,6 +8,7 @@
 #include <wx/statusbr.h>
 #include <wx/weakref.h>
 
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -30,6 +31,29 @@ inline bool FitText(const wxString& text) {
     static const std::regex kFormat("-?[0-9]+\\.[0-9]{2,6}");
     const std::string t(text.utf8_str());
     return t.size() <= 8 && std::regex_match(t, kFormat);
+}
+
+// The twist drag of the analysis and chord design windows: a tip at -3 degrees needs 1.5 degrees
+// a tick, and the drag writes the angle of the plot's scale at its press, so that the handle stays
+// under the pointer; after the release the next press finds the handle where the plot draws it.
+template <class Frame>
+void ExpectTwistDragHoldsTheScaleOfItsPress(Frame* f) {
+    using luvo::test::SendMouse;
+    const wxPoint twist(45, 90);
+    luvo::test::SetText(f->angleDField, wxS("-3"));
+    // D's mark: -3 degrees at 1.5 a tick is two ticks (40 pixels) below the axis.
+    SendMouse(f->twistCanvas, wxEVT_LEFT_DOWN, twist + wxPoint(200, 40), true);
+    SendMouse(f->twistCanvas, wxEVT_MOTION, twist + wxPoint(200, 20), true);
+    EXPECT_EQ(f->angleDField->GetValue(), wxS("-1.50"));
+    EXPECT_EQ(f->heldTwistStep, 1.5);
+    SendMouse(f->twistCanvas, wxEVT_MOTION, twist + wxPoint(200, 30), true);
+    EXPECT_EQ(f->angleDField->GetValue(), wxS("-2.25"));
+    SendMouse(f->twistCanvas, wxEVT_LEFT_UP, twist + wxPoint(200, 30), false);
+    EXPECT_FALSE(std::isfinite(f->heldTwistStep));
+    SendMouse(f->twistCanvas, wxEVT_LEFT_DOWN, twist + wxPoint(200, 30), true);
+    SendMouse(f->twistCanvas, wxEVT_MOTION, twist + wxPoint(200, -20), true);
+    SendMouse(f->twistCanvas, wxEVT_LEFT_UP, twist + wxPoint(200, -20), false);
+    EXPECT_EQ(f->angleDField->GetValue(), wxS("1.50"));
 }
 
 template <class Frame>
