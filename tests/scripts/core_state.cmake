@@ -2,16 +2,10 @@
 # (neither const nor constexpr): the cores keep no module state. What the windows share lives in
 # their gui/ folders, and a run takes its settings and returns what it made.
 #   cmake -DROOT=<folder> -P core_state.cmake
-if(NOT ROOT)
-  message(FATAL_ERROR "ROOT not set")
-endif()
-file(GLOB_RECURSE files RELATIVE ${ROOT} ${ROOT}/*.h)
+include(${CMAKE_CURRENT_LIST_DIR}/core_files.cmake)
+luvo_core_files(files *.h)
 set(found "")
 foreach(f IN LISTS files)
-  # Only the sources' core/ folders; build trees and this check's own fixtures are not sources.
-  if(NOT f MATCHES "(^|/)core/" OR f MATCHES "^(build[^/]*|\\.git|tests/scripts)/")
-    continue()
-  endif()
   file(STRINGS ${ROOT}/${f} lines REGEX "^[ \t]*inline[ \t]")
   foreach(line IN LISTS lines)
     if(line MATCHES "^[ \t]*inline[ \t]+(static[ \t]+)?(const|constexpr|namespace)[ \t]")
