@@ -342,8 +342,6 @@ double LltChordMarkRow(double span, double chord) {
     return WithinRows(150.0 * chord / (span / 2.0), kLltChordRows);
 }
 
-double LltTwistMarkRow(double relativeAngle) { return LltTwistMarkRow(relativeAngle, 1.0); }
-
 double LltTwistStep(double deltaB, double deltaC, double deltaD) {
     static const double kSteps[] = {1, 1.5, 2, 2.5, 3, 4, 5, 6, 8, 10, 12, 15, 20};
     double high = 0.0;
@@ -357,6 +355,10 @@ double LltTwistStep(double deltaB, double deltaC, double deltaD) {
         if (high <= 3.0 * step && low >= -2.0 * step) return step;
     }
     return kSteps[std::size(kSteps) - 1];
+}
+
+double LltTwistPlotStep(double held, double deltaB, double deltaC, double deltaD) {
+    return std::isfinite(held) && held > 0.0 ? held : LltTwistStep(deltaB, deltaC, deltaD);
 }
 
 double LltTwistMarkRow(double relativeAngle, double step) {

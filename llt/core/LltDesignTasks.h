@@ -179,15 +179,17 @@ luvo::DragHandles LltPickSectionHandles(double s1, double s2, double s3, LltHand
 
 // The row of the centre of a section handle's 4 x 4 mark as the plots draw it: the value's row,
 // or the edge of the handle rows for a value beyond them, where the mark stays on its canvas.
-// Chords: 150 c / (b/2) pixels below the axis; angles relative to the root: 20 pixels per degree
-// upwards.
+// Chords: 150 c / (b/2) pixels below the axis; angles relative to the root: 20 pixels per tick
+// upwards (LltTwistMarkRow below).
 double LltChordMarkRow(double span, double chord);
-double LltTwistMarkRow(double relativeAngle);
 // The twist plots of the analysis and chord design windows scale to every angle they draw: one
 // tick (20 pixels) stands for `step` degrees, 1 while the angles of B, C and D relative to the
 // root lie between 3 (y = -60) and -2 degrees (y = 40), else the first of 1.5, 2, 2.5, 3, 4, 5,
 // 6, 8, 10, 12, 15, 20 at which they do (every allowed angle fits).
 double LltTwistStep(double deltaB, double deltaC, double deltaD);
+// The step a twist plot is drawn in: `held` (a drag's step from its press) when it is a step, else
+// the one its angles need.
+double LltTwistPlotStep(double held, double deltaB, double deltaC, double deltaD);
 // The row of a mark on a plot of this step, and the angle relative to the root at a row.
 double LltTwistMarkRow(double relativeAngle, double step);
 double LltTwistAngleAtRow(int y, double step);

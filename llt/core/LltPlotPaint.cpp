@@ -391,22 +391,13 @@ void PaintChordHandles(luvo::PlotPainter& painter, double b, double s1, double s
     }
 }
 
-namespace {
-
-// The step of a twist plot: the one given, or the one its angles need.
-double TwistStep(double step, double deltaB, double deltaC, double deltaD) {
-    return std::isfinite(step) && step > 0.0 ? step : LltTwistStep(deltaB, deltaC, deltaD);
-}
-
-}  // namespace
-
 void PaintTwistPlot(luvo::PlotPainter& painter, const LltSolver& s, const PlotText& title,
                     double step) {
     Plot p(painter);
     const double aA = s.twistA;
     const double f1 = s.twistSegment1;
     const double f2 = s.twistSegment2;
-    const double perTick = TwistStep(step, s.twistB - aA, s.twistC - aA, s.twistD - aA);
+    const double perTick = LltTwistPlotStep(step, s.twistB - aA, s.twistC - aA, s.twistD - aA);
     // 20 pixels per step of the angle relative to the root, upwards.
     const double yB = -20.0 * (s.twistB - aA) / perTick;
     const double yC = -20.0 * (s.twistC - aA) / perTick;
@@ -453,7 +444,7 @@ void PaintTwistHandles(luvo::PlotPainter& painter, double b, double alphaA, doub
     const double aB = alphaA + deltaB;
     const double aC = alphaA + deltaC;
     const double aD = alphaA + deltaD;
-    const double perTick = TwistStep(step, aB - alphaA, aC - alphaA, aD - alphaA);
+    const double perTick = LltTwistPlotStep(step, aB - alphaA, aC - alphaA, aD - alphaA);
     // A held step may leave an angle beyond the handle rows: its mark stands at their edge,
     // where it can still be picked.
     const double yB = -2.0 + LltTwistMarkRow(aB - alphaA, perTick);

@@ -21,8 +21,7 @@ void LltPaintAnalysisTwist(wxDC& dc, const LltSolver& s, const LltAnalysisInputs
                  static_cast<int>(title.y));
     // The plot and its handles on one scale: the one the fields' angles need, unless a drag
     // holds the one of its press.
-    const double step =
-        std::isfinite(twistStep) ? twistStep : LltTwistStep(in.angleB, in.angleC, in.angleD);
+    const double step = LltTwistPlotStep(twistStep, in.angleB, in.angleC, in.angleD);
     DrawTwistPlot(dc, s, title, step);
     DrawTwistHandles(dc, in.span, in.angleA, in.angleB, in.angleC, in.angleD, in.s1, in.s2, in.s3,
                      title, step);

@@ -30,8 +30,7 @@ void LltPaintChordDesignTwist(wxDC& dc, const LltSolver& s, double rootAngle,
                  static_cast<int>(title.y));
     // The plot and its handles on one scale: the one the fields' angles need, unless a drag
     // holds the one of its press.
-    const double step =
-        std::isfinite(twistStep) ? twistStep : LltTwistStep(in.angleB, in.angleC, in.angleD);
+    const double step = LltTwistPlotStep(twistStep, in.angleB, in.angleC, in.angleD);
     DrawTwistPlot(dc, s, title, step);
     DrawTwistHandles(dc, in.span, rootAngle, in.angleB, in.angleC, in.angleD, in.s1, in.s2, in.s3,
                      title, step);

@@ -48,8 +48,8 @@ TEST_F(SmallScreenPlacement, WindowsOfAFreshProgram) {
     auto expectCentred = [&](wxFrame* f) {
         ASSERT_NE(f, nullptr);
         SCOPED_TRACE(f->GetTitle().utf8_string());
-        ASSERT_TRUE(WaitFor([&] { return f->IsShownOnScreen(); }, 20000));
-        WaitFor([&] { return Centred(FrameOnScreen(f), area); }, 20000);
+        ASSERT_TRUE(WaitFor([&] { return f->IsShownOnScreen(); }));
+        WaitFor([&] { return Centred(FrameOnScreen(f), area); });
         const wxRect r = FrameOnScreen(f);
         EXPECT_TRUE(Centred(r, area)) << r.x << ", " << r.y << " " << r.width << " x " << r.height;
         if (Centred(r, area)) ++placed;

@@ -197,7 +197,7 @@ TEST_F(ScreenPendingText, ATextThatWouldRaiseTheSumBoxWaitsForItsEnd) {
         auto finish = [&](BoxRecorder& boxes, size_t expectedBoxes) {
             EXPECT_TRUE(boxes.boxes().empty()) << boxes.boxes()[0].message.utf8_str();
             RealKey(WXK_TAB);
-            WaitFor([&] { return boxes.boxes().size() >= expectedBoxes; }, 20000);
+            WaitFor([&] { return boxes.boxes().size() >= expectedBoxes; });
             Pump(200);
         };
         SetText(ab, wxS("50"));
@@ -364,7 +364,7 @@ void ExpectRefusedRadioClickKeepsTheMode(Frame* f, wxRadioBox* scalingRadio) {
     TypeOver(f->spanField, "0");
     EXPECT_TRUE(boxes.boxes().empty());
     RealClick(f->circulationModeRadio, RadioItemPoint(f->circulationModeRadio, 1));
-    WaitFor([&] { return !boxes.boxes().empty(); }, 20000);
+    WaitFor([&] { return !boxes.boxes().empty(); });
     Pump(200);
     ASSERT_EQ(boxes.boxes().size(), 1u);
     EXPECT_EQ(boxes.boxes()[0].caption, wxS("Eingabe der Spannweite"));
@@ -378,7 +378,7 @@ void ExpectRefusedRadioClickKeepsTheMode(Frame* f, wxRadioBox* scalingRadio) {
     expectLiftMode();
 
     RealClick(scalingRadio, RadioItemPoint(scalingRadio, 1));
-    WaitFor([&] { return scalingRadio->GetSelection() == 1; }, 20000);
+    WaitFor([&] { return scalingRadio->GetSelection() == 1; });
     Pump(200);
     EXPECT_EQ(boxes.boxes().size(), 1u);
     expectLiftMode();

@@ -14,9 +14,9 @@ namespace {
 
 using namespace luvo::test;
 
-// Where the entry draws the start of its text: further left when the text is scrolled.
+// Where the entry draws the start of its text: further left when the text is scrolled (which GTK
+// does in an idle step, so the checks wait for it).
 int TextStartX(wxTextCtrl* field) {
-    Pump(100);  // GTK scrolls an entry in an idle step
     gint x = 0;
     gint y = 0;
     gtk_entry_get_layout_offsets(GTK_ENTRY(field->GetHandle()), &x, &y);
@@ -39,19 +39,20 @@ TEST_F(ScreenLltFieldView, ALeftFieldShowsItsTextFromTheStart) {
     llt::twistDesignFrame = f;
     f->Move(0, 0);
     Present(f);
-    ASSERT_TRUE(
-        WaitFor([&] { return std::filesystem::exists(dir().file("alfaGeom.dat")); }, 20000));
+    ASSERT_TRUE(WaitFor([&] { return std::filesystem::exists(dir().file("alfaGeom.dat")); }));
     const int start = TextStartX(f->a3Field);
     f->a5Field->SetFocus();
-    WaitFor([&] { return wxWindow::FindFocus() == f->a5Field; }, 20000);
+    WaitFor([&] { return wxWindow::FindFocus() == f->a5Field; });
     f->a5Field->SelectAll();
     wxUIActionSimulator().Text("-0.002");
-    ASSERT_TRUE(WaitFor([&] { return f->a5Field->GetValue() == wxS("-0.002"); }, 20000));
-    ASSERT_LT(TextStartX(f->a5Field), start);  // the text is wider than the field
+    ASSERT_TRUE(WaitFor([&] { return f->a5Field->GetValue() == wxS("-0.002"); }));
+    // The text is wider than the field.
+    ASSERT_TRUE(WaitFor([&] { return TextStartX(f->a5Field) < start; }));
     RealKey(WXK_TAB);
-    ASSERT_TRUE(WaitFor([&] { return wxWindow::FindFocus() != f->a5Field; }, 20000));
+    ASSERT_TRUE(WaitFor([&] { return wxWindow::FindFocus() != f->a5Field; }));
     EXPECT_EQ(f->a5Field->GetValue(), wxS("-0.002"));
-    EXPECT_EQ(TextStartX(f->a5Field), start);
+    EXPECT_TRUE(WaitFor([&] { return TextStartX(f->a5Field) == start; }))
+        << TextStartX(f->a5Field) << " against " << start;
 }
 
 }  // namespace

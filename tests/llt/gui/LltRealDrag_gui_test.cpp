@@ -196,12 +196,10 @@ void ExpectHandlesWhereTheDragLeftThem(wxFrame* f, wxWindow* canvas, int held, i
             return rows[k] && (k == held ? std::abs(*rows[k] - endRow) <= 3
                                          : *rows[k] >= -110 && *rows[k] <= 0);
         };
-        WaitFor(
-            [&] {
-                rows = CirculationHandleRows(canvas);
-                return inPlace(0) && inPlace(1) && inPlace(2);
-            },
-            20000);
+        WaitFor([&] {
+            rows = CirculationHandleRows(canvas);
+            return inPlace(0) && inPlace(1) && inPlace(2);
+        });
         for (int k = 0; k < 3; ++k) {
             SCOPED_TRACE(k);
             ASSERT_TRUE(rows[k].has_value()) << "handle not on the canvas";

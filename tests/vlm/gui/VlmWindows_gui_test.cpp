@@ -478,7 +478,7 @@ TEST_F(ScreenVlmGeometry, AMiddleButtonPasteIsTrimmedLikeCtrlV) {
         // Apart from the last click by more than the double-click time.
         Pump(600);
         sim.MouseClick(wxMOUSE_BTN_MIDDLE);
-        WaitFor([&] { return !f->spanField->IsEmpty(); }, *p.text ? 20000 : 500);
+        WaitFor([&] { return !f->spanField->IsEmpty(); }, *p.text ? kWaitLimitMs : 500);
         Pump(100);
         EXPECT_EQ(f->spanField->GetValue(), wxString::FromUTF8(p.text));
         if (*p.text) {
