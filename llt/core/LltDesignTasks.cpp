@@ -219,6 +219,8 @@ const char* LltChordDesignResult::Complaint() const {
     return nullptr;
 }
 
+int LltHeldCirculationRow(int y) { return HeldRow(kCirculationRows, y); }
+
 LltCirculationHandle LltPickCirculationHandle(int x, int y) {
     if (!kCirculationRows.Contain(y)) return LltCirculationHandle::None;
     if (x >= -10 && x <= 10) return LltCirculationHandle::Root;

@@ -100,6 +100,8 @@ enum class LltCirculationHandle { None, Root, Station41, Station30 };
 // The handle whose box holds a press at (x, y): the plot's height above the axis, within ten
 // pixels of the handle's column.
 LltCirculationHandle LltPickCirculationHandle(int x, int y);
+// The row at which a held circulation handle stands for the pointer's row: within the plot.
+int LltHeldCirculationRow(int y);
 
 // One motion step with a button held over the circulation plot: the texts written, in this
 // order, into the lift coefficient, a1, a3 and a5 fields, each with as many decimals as its field

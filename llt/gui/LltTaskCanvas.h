@@ -94,7 +94,7 @@ class LltCirculationCanvas : public LltTaskCanvas<Frame> {
             // The held handle's mark goes where the pointer set it, at the plot's edge when the
             // pointer has left the plot.
             if (!this->Stopped() && held != LltCirculationHandle::None) {
-                this->DrawHandleMark({MarkColumn(held), std::min(std::max(y, -110), 0) - 2},
+                this->DrawHandleMark({MarkColumn(held), LltHeldCirculationRow(y) - 2},
                                      wxPoint(50, 110), *wxRED_PEN, *wxWHITE_BRUSH);
             }
         }

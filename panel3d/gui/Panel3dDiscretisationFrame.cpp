@@ -117,9 +117,7 @@ bool Panel3dDiscretisationFrame::ShowFlaps() {
                            wxS("Fehler!"));
         return false;
     }
-    panel3d::Panel3dChordPanelCount = model->ChordPanels();
-    panel3d::Panel3dSpanPanelCount = model->SpanPanels();
-    panel3d::Panel3dPanelModel = model;
+    panel3d::Panel3dKeepModel(model);
     Panel3dShowFlapView(model, evaluator_);
     return true;
 }

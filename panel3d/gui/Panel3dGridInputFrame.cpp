@@ -172,7 +172,7 @@ void Panel3dGridInputFrame::RunComputation() {
         SetStatusText(kReady, 0);
         return;
     }
-    panel3d::Panel3dKeepRunModel(outcome.model);
+    panel3d::Panel3dKeepModel(outcome.model);
     wxFrame* results = Panel3dOpenResultsWindow(settings.flow.taskMode, outcome, evaluator_);
     screen.End();
     CloseWindow();

@@ -11,7 +11,7 @@ Panel3dModelSizes panel3d::Panel3dModuleSizes(int chordPanels, int spanPanels) {
     return sizes;
 }
 
-void panel3d::Panel3dKeepRunModel(const std::shared_ptr<Panel3dModel>& model) {
+void panel3d::Panel3dKeepModel(const std::shared_ptr<Panel3dModel>& model) {
     if (!model) return;
     Panel3dChordPanelCount = model->ChordPanels();
     Panel3dSpanPanelCount = model->SpanPanels();

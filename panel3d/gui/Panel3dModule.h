@@ -42,7 +42,8 @@ inline std::shared_ptr<Panel3dPolarEvaluator> Panel3dSharedEvaluator;
 // The sizes of a preview's model: these counts with the module's wake values and symmetry flag.
 Panel3dModelSizes Panel3dModuleSizes(int chordPanels, int spanPanels);
 
-// The model of a run that ended well becomes the module's, with its counts and wake values.
-void Panel3dKeepRunModel(const std::shared_ptr<Panel3dModel>& model);
+// The model of a run that ended well, or of a preview, becomes the module's, with its counts and
+// wake values (a preview's are the module's own).
+void Panel3dKeepModel(const std::shared_ptr<Panel3dModel>& model);
 
 }  // namespace panel3d

@@ -88,7 +88,7 @@ void Panel3dRunInteractive(wxFrame& window, const Panel3dDiscretisationValues& v
         window.SetStatusText(readyText, 0);
         return;
     }
-    panel3d::Panel3dKeepRunModel(outcome.model);
+    panel3d::Panel3dKeepModel(outcome.model);
     wxFrame* results = Panel3dOpenResultsWindow(settings.flow.taskMode, outcome, evaluator);
     screen.End();
     closeWindow();
