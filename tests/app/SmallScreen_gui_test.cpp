@@ -37,18 +37,24 @@ class SmallScreenTour : public GuiTest {
     static std::string ShotName(const std::string& name) {
         return std::getenv("LUVO_WINDOW_MANAGER") != nullptr ? name + "_wm" : name;
     }
+
+    // The extended lifting-line analysis opened through its method window, which is then hidden
+    // so that the analysis alone is on the screen; null when it did not open.
+    EtlAnalysisFrame* OpenEtlAnalysisAlone() {
+        auto* method = dynamic_cast<EtlMethodFrame*>(OpenMethodWindow(3));
+        if (method == nullptr) return nullptr;
+        SelectRadio(method->taskRadio, 1);
+        Click(method->okButton);
+        method->Hide();
+        return etl::EtlAnalysisOpen() ? etl::EtlAnalysisWindow.get() : nullptr;
+    }
 };
 
 // The widest window with plots of its own, the extended lifting-line analysis (860 x 680): on
 // the screen as a whole, with its menu and status line, nothing of it cut off.
 TEST_F(SmallScreenTour, ExtendedLiftingLineAnalysis) {
-    auto* method = dynamic_cast<EtlMethodFrame*>(OpenMethodWindow(3));
-    ASSERT_NE(method, nullptr);
-    SelectRadio(method->taskRadio, 1);
-    Click(method->okButton);
-    ASSERT_TRUE(etl::EtlAnalysisOpen());
-    method->Hide();
-    EtlAnalysisFrame* f = etl::EtlAnalysisWindow;
+    EtlAnalysisFrame* f = OpenEtlAnalysisAlone();
+    ASSERT_NE(f, nullptr);
     EXPECT_TRUE(CaptureFrame(f).IsOk());
     EXPECT_TRUE(wxDisplay(f).GetClientArea().Contains(f->GetScreenRect()));
     SaveTourImage(ReadWholeScreen(), ShotName("small_screen_etl_analysis"));
@@ -131,13 +137,8 @@ int CurvePixels(const wxImage& image, const wxRect& area) {
 // the view: recomputing draws every plot, and the hidden part stays hidden, off the scroll bars
 // and the status line.
 TEST_F(SmallestScreenTour, ScrolledCanvasesStayInsideTheView) {
-    auto* method = dynamic_cast<EtlMethodFrame*>(OpenMethodWindow(3));
-    ASSERT_NE(method, nullptr);
-    SelectRadio(method->taskRadio, 1);
-    Click(method->okButton);
-    ASSERT_TRUE(etl::EtlAnalysisOpen());
-    method->Hide();
-    EtlAnalysisFrame* f = etl::EtlAnalysisWindow;
+    EtlAnalysisFrame* f = OpenEtlAnalysisAlone();
+    ASSERT_NE(f, nullptr);
     Present(f);
     auto* view = dynamic_cast<wxScrolledWindow*>(f->GetPanel()->GetParent());
     ASSERT_NE(view, nullptr);
