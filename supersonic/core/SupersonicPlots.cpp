@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
+#include "common/core/NumberText.h"
 #include "supersonic/core/SupersonicSolver.h"
 
 using luvo::PlotPainter;
@@ -49,12 +51,15 @@ void DrawAxes(PlotPixels& px, const SupersonicPlotParameters& p, int xTicks, boo
 void AxisLabels(PlotPixels& px, const SupersonicPlotParameters& p, double perTick, double step,
                 double xAbove, double xBelow) {
     if (!(step >= 1)) step = 1;  // a label step below one would never advance
-    for (double k = 1; k <= p.nu; k += step) {
-        px.Number("%.2f", k * perTick, xAbove, p.y0 - k * p.zs - 6);
-    }
-    for (double k = 1; k <= p.nd; k += step) {
-        px.Number("%.2f", -(k * perTick), xBelow, p.y0 + k * p.zs - 6);
-    }
+    // A label left of the axis ends before the axis line however many digits a fitted axis gives
+    // it.
+    auto label = [&](double value, double x, double y) {
+        const std::string text = luvo::FormatResult("%.2f", value);
+        if (x < p.x0) x = std::fmin(x, p.x0 - 1 - px.TextSize(text).width);
+        px.Text(text, x, y);
+    };
+    for (double k = 1; k <= p.nu; k += step) label(k * perTick, xAbove, p.y0 - k * p.zs - 6);
+    for (double k = 1; k <= p.nd; k += step) label(-(k * perTick), xBelow, p.y0 + k * p.zs - 6);
 }
 
 void CpLegend(PlotPixels& px) {

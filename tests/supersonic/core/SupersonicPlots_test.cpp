@@ -231,6 +231,47 @@ TEST(SupersonicPlotCanvases, PressureAxesHoldEveryCpTheyDraw) {
 
 // The fixed step stays while the values fit; else the next 1, 2 or 5 times a power of ten, whose
 // two-decimal labels name their ticks exactly.
+// Camber coefficients typed large (A0 3000, A1 1000 at Mach 3): the fitted axes carry labels of
+// six and more characters, which still end before the left axis instead of running through it.
+TEST(SupersonicPlotCanvases, WideLabelsLeftOfTheAxisEndBeforeIt) {
+    SupersonicProfile large(true);
+    large.mach = 3.0;
+    large.alpha = 3.0;
+    large.kappa = 1.4;
+    large.part1.coefficientMode = true;
+    large.part1.coefficients[0] = 3000;
+    large.part1.coefficients[1] = 1000;
+    large.part2.supportCount = 0;
+    large.Compute();
+    SupersonicPressureOptions every;
+    for (bool& b : every.show) b = true;
+    struct Case {
+        const char* plot;
+        std::function<void(RecordingPainter&)> paint;
+        int axisX;
+    };
+    const std::vector<Case> cases = {
+        {"pressure canvas", [&](RecordingPainter& p) { PaintPressureCanvas(p, large, every); },
+         static_cast<int>(kSupersonicPressurePlot.x0)},
+        {"result canvas", [&](RecordingPainter& p) { PaintResultCanvas(p, large, true, every); },
+         static_cast<int>(kSupersonicResultPlot.x0)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.plot);
+        RecordingPainter p;
+        c.paint(p);
+        size_t wide = 0;
+        for (const DrawStep& s : p.Of(DrawStep::Text)) {
+            if (s.x1 >= c.axisX || s.text.find('.') == std::string::npos) continue;
+            SCOPED_TRACE(s.text);
+            const int width = RecordingPainter::EstimatedTextSize(s.text).width;
+            EXPECT_LE(s.x1 + width, c.axisX - 1);
+            wide += s.text.size() >= 6;
+        }
+        EXPECT_GE(wide, 2u);
+    }
+}
+
 TEST(SupersonicPlotCanvases, FittedStepsAreRoundAndHoldTheValues) {
     const double inf = std::numeric_limits<double>::infinity();
     struct Case {
