@@ -100,13 +100,17 @@ void PaintCirculationLift(PlotPixels& p, double span, const std::vector<double>&
     auto valueAt = [&](double row, double pixels) {
         return pixels > 0.0 ? (axis - row) / pixels : 0.0;
     };
+    // One format for the whole axis, so that its labels read alike: the narrow one as soon as a
+    // single label would leave the canvas at the left.
+    const char* gammaFormat = style.gammaFormat;
+    for (double row = -kBand; row <= 0.0 && style.narrowGammaFormat != nullptr; row += kTick) {
+        if (row == axis) continue;
+        const std::string text = FormatResult(style.gammaFormat, valueAt(row, scale.gammaPixels));
+        if (-6.0 - p.TextSize(text).width < p.Area().x) gammaFormat = style.narrowGammaFormat;
+    }
     for (double row = -kBand; row <= 0.0; row += kTick) {
         if (row == axis) continue;
-        const double g = valueAt(row, scale.gammaPixels);
-        std::string text = FormatResult(style.gammaFormat, g);
-        if (style.narrowGammaFormat != nullptr && -6.0 - p.TextSize(text).width < p.Area().x) {
-            text = FormatResult(style.narrowGammaFormat, g);
-        }
+        const std::string text = FormatResult(gammaFormat, valueAt(row, scale.gammaPixels));
         // A wide label (a minus sign, many digits) ends before the ticks.
         fixed.push_back({text, std::fmin(style.gammaX, -6.0 - p.TextSize(text).width), row - 7});
         fixed.push_back({FormatResult("%2.2f", valueAt(row, scale.caPixels)), 210, row - 7});

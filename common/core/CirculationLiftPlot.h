@@ -27,9 +27,9 @@ struct CirculationLiftScale {
 CirculationLiftScale ScaleCirculationLift(const std::vector<double>& gamma,
                                           const std::vector<double>& ca, int first, int last);
 
-// The tick labels of the circulation: their format, and a format with fewer decimals for a label
-// that the canvas's left edge leaves no room for (null: none); each ends before the ticks and
-// starts at gammaX at the latest.
+// The tick labels of the circulation: their format, and a format with fewer decimals for all of
+// them when the canvas's left edge leaves one of them no room (null: none); each ends before the
+// ticks and starts at gammaX at the latest.
 struct CirculationLabelStyle {
     const char* gammaFormat = "%2.3f";
     const char* narrowGammaFormat = nullptr;

@@ -65,15 +65,20 @@ inline int ExpectLoadInsideTheBand(const RecordingPainter& rec, const wxImage& i
     EXPECT_EQ(curvePixels(wxRect(0, bottom + 2, image.GetWidth(), 20)), 0);
     // The tick labels left of the left axis and right of the right one (captions above the band
     // aside): negative below the axis, positive above it.
+    // The circulation's labels read alike: one count of decimals on both sides of the axis.
     int negativeLabels = 0;
+    std::vector<size_t> gammaDecimals;
     for (const PlacedText& t : TextBoxes(rec)) {
         const bool tick = t.box.x < origin.x || t.box.x >= origin.x + 205;
         if (!tick || t.box.y < top - 8 || t.text == "0" || t.text == "y") continue;
         const bool below = t.box.y + 7 > axis;
         EXPECT_EQ(t.text.rfind("-", 0) == 0, below) << t.text;
         negativeLabels += below;
+        if (t.box.x < origin.x) gammaDecimals.push_back(t.text.size() - t.text.find('.') - 1);
     }
     EXPECT_EQ(negativeLabels, 2 * ((bottom - axis) / 20));
+    EXPECT_FALSE(gammaDecimals.empty());
+    for (const size_t d : gammaDecimals) EXPECT_EQ(d, gammaDecimals.front());
     return axis;
 }
 
