@@ -258,11 +258,27 @@ void Pressures(PlotPainter& painter, const SupersonicProfile& profile,
     }
 }
 
+// The lowest and highest finite value of the curves' points, each at least as far as 0.
+void Extent(const std::vector<SupersonicPoint>& points, double& lowest, double& highest) {
+    for (const SupersonicPoint& q : points) {
+        if (!std::isfinite(q.z)) continue;
+        lowest = std::fmin(lowest, q.z);
+        highest = std::fmax(highest, q.z);
+    }
+}
+
 }  // namespace
 
 void PaintCamberCanvas(PlotPainter& painter, const SupersonicProfile& profile,
                        double alphaDegrees) {
-    const SupersonicPlotParameters& p = kSupersonicCamberPlot;
+    SupersonicPlotParameters p = kSupersonicCamberPlot;
+    if (profile.part1.coefficientMode) {
+        // Without handles to drag, the plot fits its height to the line the coefficients give.
+        double lowest = 0.0;
+        double highest = 0.0;
+        Extent(profile.part1.points, lowest, highest);
+        p.zv = SupersonicFittedStep(p.zv, p.nu, p.nd, lowest, highest);
+    }
     painter.SetOrigin(0, 0);
     DrawPlotFrame(painter, p, "Skelettlinie", false);
     DrawFlowArrow(painter, p.x0, p.y0, alphaDegrees);
@@ -290,15 +306,6 @@ void PaintThicknessCanvas(PlotPainter& painter, const SupersonicProfile& profile
 }
 
 namespace {
-
-// The lowest and highest finite value of the curves' points, each at least as far as 0.
-void Extent(const std::vector<SupersonicPoint>& points, double& lowest, double& highest) {
-    for (const SupersonicPoint& q : points) {
-        if (!std::isfinite(q.z)) continue;
-        lowest = std::fmin(lowest, q.z);
-        highest = std::fmax(highest, q.z);
-    }
-}
 
 // The cp per tick of a pressure axis with the ticks of `p`: the fixed step unless a curve that
 // the options show reaches beyond the outermost tick.

@@ -272,6 +272,50 @@ TEST(SupersonicPlotCanvases, WideLabelsLeftOfTheAxisEndBeforeIt) {
     }
 }
 
+// In coefficient mode the camber plot has no handles to drag and fits its height to the camber
+// line: small coefficients keep its fixed step, large ones get a step that holds the whole line,
+// and the label of the first tick reads the height at which the line's top is drawn.
+TEST(SupersonicPlotCanvases, CamberLineFromCoefficientsStaysInsideItsPlot) {
+    const SupersonicPlotParameters& p = kSupersonicCamberPlot;
+    const struct {
+        double a0, a1;
+        bool fixedStep;
+    } cases[] = {{0.01, 0.005, true}, {0.3, 0.4, false}, {3000, 1000, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.a0);
+        SupersonicProfile profile(true);
+        profile.mach = 3.0;
+        profile.alpha = 3.0;
+        profile.kappa = 1.4;
+        profile.part1.coefficientMode = true;
+        profile.part1.coefficients[0] = c.a0;
+        profile.part1.coefficients[1] = c.a1;
+        profile.part2.supportCount = 0;
+        profile.Compute();
+        double top = 0.0;
+        for (int i = 0; i < profile.part1.pointCount; ++i) {
+            top = std::max(top, profile.part1.points[i].z);
+        }
+        RecordingPainter rec;
+        PaintCamberCanvas(rec, profile, profile.alpha);
+        const auto curve = rec.LinesIn(luvo::PlotPen::StockRed());
+        ASSERT_GT(curve.size(), 100u);
+        int topRow = 100000;
+        for (const DrawStep& s : curve) {
+            EXPECT_GE(std::min(s.y1, s.y2), p.y0 - p.nu * p.zs - 1);
+            EXPECT_LE(std::max(s.y1, s.y2), p.y0 + p.nd * p.zs + 1);
+            topRow = std::min({topRow, s.y1, s.y2});
+        }
+        double step = 0.0;
+        for (const DrawStep& s : rec.Of(DrawStep::Text)) {
+            if (s.y1 == p.y0 - p.zs - 6 && s.x1 < p.x0) step = std::stod(s.text);
+        }
+        ASSERT_GT(step, 0.0);
+        EXPECT_EQ(step == p.zv, c.fixedStep) << step;
+        EXPECT_NEAR(topRow, p.y0 - top / step * p.zs, 1.0) << top << " at step " << step;
+    }
+}
+
 TEST(SupersonicPlotCanvases, FittedStepsAreRoundAndHoldTheValues) {
     const double inf = std::numeric_limits<double>::infinity();
     struct Case {
