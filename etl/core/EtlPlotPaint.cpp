@@ -169,20 +169,17 @@ luvo::PlotTextLayout PlanformLayout(Plot& p, double span, double cA, const doubl
 
 namespace {
 
-// The plan form's trailing edge stays on its canvas (175 pixels high, the origin 55 below its
-// top). A leading edge swept forward beyond the title's row is cut there, as before.
-constexpr double kPlanformBottom = 115.0;
-
 // The chordwise factor of a wing of these trapezoids (fractions of b/2 and quarter-chord sweeps,
 // 1..3) and section chords (A..D): its outline is straight between the sections, so their
-// trailing edges are its lowest points.
+// trailing edges are its lowest points. A leading edge swept forward beyond the title's row is
+// cut there, as before.
 double ChordwiseFactor(const Trapezoids& t, const double (&chords)[4]) {
     const double perMetre = 200.0 / t.halfSpan;
     double bottom = 0.0;
     for (int k = 0; k <= 3; ++k) {
         bottom = std::fmax(bottom, (t.X25(t.bound[k]) + 0.75 * chords[k]) * perMetre);
     }
-    const double factor = bottom > kPlanformBottom ? kPlanformBottom / bottom : 1.0;
+    const double factor = bottom > kEtlPlanformBottom ? kEtlPlanformBottom / bottom : 1.0;
     return std::isfinite(factor) && factor > 0.0 ? factor : 1.0;
 }
 

@@ -19,6 +19,10 @@
 #include "etl/core/EtlRuns.h"
 #include "etl/core/EtlSolver.h"
 
+// The plan form's lowest row below its origin: its trailing edge stays on the canvas (175 pixels
+// high, the origin 55 below its top), and a chord handle takes the pointer down to it.
+inline constexpr double kEtlPlanformBottom = 115.0;
+
 // The plan form's chordwise factor: the chord direction at `factor` times the span's 200 pixels
 // per b/2, 1 unless the trailing edge would run off the canvas's bottom (115 pixels below the
 // root's quarter-chord point); then the factor that fits it. The plan form, its handles

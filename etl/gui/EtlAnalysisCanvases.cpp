@@ -1,5 +1,6 @@
 #include "etl/gui/EtlAnalysisCanvases.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
@@ -27,8 +28,10 @@ void HandleColumns(const EtlAnalysisInputs& in, double (&x)[3]) {
 bool InColumn(double column, int x) { return column - 2 <= x && x <= column + 2; }
 
 // The rows in which a chord handle takes the pointer: from its section's leading edge, where
-// its chord would be 0, down to y = 80.
-bool InChordRows(double chord, int y) { return chord >= 0.0 && y <= 80; }
+// its chord would be 0, down to the plan form's bottom, where the plot draws the lowest trailing
+// edge; a drag below it stops there.
+bool InChordRows(double chord, int y) { return chord >= 0.0 && y <= kEtlPlanformBottom; }
+int WithinChordRows(int y) { return std::min(y, static_cast<int>(kEtlPlanformBottom)); }
 bool InTwistRows(int y) { return -60 <= y && y <= 40; }
 // A press within the pick tolerance of a handle's drawn mark (centre row `mark`) picks it,
 // wherever the mark is; the rows above still decide where a motion moves it.
@@ -77,7 +80,8 @@ void EtlAnalysisChordCanvas::OnMouse(wxMouseEvent& event) {
         wxTextCtrl* const fields[3] = {frame_.Field(EtlInput::ChordB),
                                        frame_.Field(EtlInput::ChordC),
                                        frame_.Field(EtlInput::ChordD)};
-        const wxPoint at = event.GetPosition() - kChordOrigin;
+        wxPoint at = event.GetPosition() - kChordOrigin;
+        at.y = WithinChordRows(at.y);
         const std::array<double, 3> chords =
             EtlChordsForRow(*press_, Held(), at.y, frame_.heldChordwise);
         const wxPen pen(wxColour(wxS("grey")), 0, wxPENSTYLE_SOLID);

@@ -494,8 +494,8 @@ TEST_F(EtlAnalysisFrameTest, RepaintRewritesTheFileWithoutSolving) {
 // Drags with the initial inputs (b = 10, lengths 50/40/10, sweeps 15 degrees, chords 2): the
 // handles' columns are x = 100, 180 and 200, and a pointer at y sets the chord that puts the
 // section's trailing edge there: from its leading edge, 200 * (fraction of b/2) * tan 15 - 20
-// pixels below the axis, down to the pointer. Above the leading edge (a chord below 0) and below
-// row 80 nothing moves.
+// pixels below the axis, down to the pointer, as far as the plan form's bottom, row 115. A press
+// above the leading edge (a chord below 0) or below the plan form moves nothing.
 TEST_F(EtlAnalysisFrameTest, ChordDragsWriteTheChordUnderThePointer) {
     const wxPoint origin(50, 55);
     struct Case {
@@ -504,8 +504,9 @@ TEST_F(EtlAnalysisFrameTest, ChordDragsWriteTheChordUnderThePointer) {
         int field;        // 0 B, 1 C, 2 D
     };
     const Case cases[] = {
-        {100, 60, 0.5, 0}, {101, 80, 0.5, 0}, {98, 30, 0.5, 0}, {180, 70, 0.9, 1},
-        {200, 70, 1.0, 2}, {100, 81, -1, 0},  {100, 6, -1, 0},  {150, 60, -1, 0},
+        {100, 60, 0.5, 0}, {101, 80, 0.5, 0},  {98, 30, 0.5, 0},   {180, 70, 0.9, 1},
+        {200, 70, 1.0, 2}, {180, 100, 0.9, 1}, {200, 112, 1.0, 2}, {100, 140, -1, 0},
+        {100, 6, -1, 0},   {150, 60, -1, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.x) + ", " + std::to_string(c.y));
@@ -528,8 +529,8 @@ TEST_F(EtlAnalysisFrameTest, ChordDragsWriteTheChordUnderThePointer) {
 // A plan form shrunk to fit its canvas (span 12, sweeps of 35 degrees: the tip's trailing edge
 // would stand (6 tan 35 + 1.5) 200 / 6 pixels behind the root's quarter-chord point, and the
 // chord direction shrinks by 115 pixels over that) keeps its scale through a drag: the chord set
-// puts D's trailing edge at the pointer at that scale. D's leading edge stands at row 74, and the
-// rows below 80 move nothing, as on every plan form.
+// puts D's trailing edge at the pointer at that scale, from its mark at the plan form's bottom,
+// row 115, up towards D's leading edge at row 74; a motion below the bottom stops there.
 TEST_F(EtlAnalysisFrameTest, ChordDragOnAShrunkPlanFormKeepsItsScale) {
     EtlAnalysisFrame* f = OpenAnalysis();
     SetText(f->spanField, wxS("12"));
@@ -543,14 +544,14 @@ TEST_F(EtlAnalysisFrameTest, ChordDragOnAShrunkPlanFormKeepsItsScale) {
     const int mark = static_cast<int>((leadingEdge + 2.0) * perMetre);
     EXPECT_EQ(mark, 115);
     SendMouse(f->chordCanvas, wxEVT_LEFT_DOWN, origin + wxPoint(200, mark), true);
-    for (int y : {80, 76, 78}) {
+    for (int y : {110, 80, 76, 100}) {
         SCOPED_TRACE(y);
         SendMouse(f->chordCanvas, wxEVT_MOTION, origin + wxPoint(200, y), true);
         EXPECT_EQ(Utf8(f->chordDField->GetValue()), ChordText(y / perMetre - leadingEdge));
     }
-    SendMouse(f->chordCanvas, wxEVT_MOTION, origin + wxPoint(200, 81), true);
-    EXPECT_EQ(Utf8(f->chordDField->GetValue()), ChordText(78 / perMetre - leadingEdge));
-    SendMouse(f->chordCanvas, wxEVT_LEFT_UP, origin + wxPoint(200, 81), false);
+    SendMouse(f->chordCanvas, wxEVT_MOTION, origin + wxPoint(200, 130), true);
+    EXPECT_EQ(Utf8(f->chordDField->GetValue()), ChordText(115 / perMetre - leadingEdge));
+    SendMouse(f->chordCanvas, wxEVT_LEFT_UP, origin + wxPoint(200, 130), false);
 }
 
 TEST_F(EtlAnalysisFrameTest, TwistDragsWriteTheRelativeAngle) {
@@ -600,10 +601,11 @@ TEST_F(EtlAnalysisFrameTest, APressHoldsItsHandleUntilTheRelease) {
     SendMouse(f->chordCanvas, wxEVT_MOTION, chord + wxPoint(180, 70), true);
     EXPECT_EQ(Utf8(f->chordBField->GetValue()), ChordText(ChordUnderPointer(70, 0.5)));
     EXPECT_EQ(f->chordCField->GetValue(), wxS("2.00"));
-    const wxString b = f->chordBField->GetValue();
-    SendMouse(f->chordCanvas, wxEVT_MOTION, chord + wxPoint(100, 81), true);  // below the window
-    SendMouse(f->chordCanvas, wxEVT_LEFT_UP, chord + wxPoint(100, 81), false);
-    EXPECT_EQ(f->chordBField->GetValue(), b);
+    // Below the plan form the handle stops at its bottom.
+    SendMouse(f->chordCanvas, wxEVT_MOTION, chord + wxPoint(100, 150), true);
+    SendMouse(f->chordCanvas, wxEVT_LEFT_UP, chord + wxPoint(100, 150), false);
+    EXPECT_EQ(Utf8(f->chordBField->GetValue()), ChordText(ChordUnderPointer(115, 0.5)));
+    EXPECT_EQ(f->chordCField->GetValue(), wxS("2.00"));
 
     // D dragged across B's column; the release away from the last motion is the last step.
     SendMouse(f->twistCanvas, wxEVT_LEFT_DOWN, twist + wxPoint(200, 10), true);
@@ -799,11 +801,11 @@ TEST_F(ScreenEtlAnalysis, RealDragsEndWhereThePointerEnds) {
     SaveTourShot(f, "etl_analysis_negative_sweeps");
 }
 
-// Through the X server, at the defaults: handles C and D dragged up in several motions end under
-// the pointer. Their chords change the quarter-chord sweeps of BC and CD, and with them the
-// offsets of the sections' quarter-chord points, but not their leading edges: each chord reaches
-// from its leading edge to the pointer, and the plot draws the mark there, not a second one
-// beside the one the drag drew.
+// Through the X server, at the defaults: handles C and D dragged up from their marks, by a few
+// pixels or many, in one motion or several, end under the pointer. Their chords change the
+// quarter-chord sweeps of BC and CD, and with them the offsets of the sections' quarter-chord
+// points, but not their leading edges: each chord reaches from its leading edge to the pointer, and
+// the plot draws the mark there, not a second one beside the one the drag drew.
 TEST_F(ScreenEtlAnalysis, ChordHandlesCAndDEndUnderThePointer) {
     EtlAnalysisFrame* f = OpenAnalysis();
     f->Move(0, 0);
@@ -817,9 +819,11 @@ TEST_F(ScreenEtlAnalysis, ChordHandlesCAndDEndUnderThePointer) {
         double fraction;  // of b/2 up to the section
         int rise;         // pixels the pointer moves up
         int steps;
-    } drags[] = {{"C, 28 pixels", f->chordCField, 180, 0.9, 28, 7},
-                 {"D from its mark at the canvas's edge", f->chordDField, 200, 1.0, 40, 5},
-                 {"C, 20 pixels in one motion", f->chordCField, 180, 0.9, 20, 1}};
+    } drags[] = {
+        {"C, 12 pixels from its mark at the defaults", f->chordCField, 180, 0.9, 12, 4},
+        {"C, 28 pixels", f->chordCField, 180, 0.9, 28, 7},
+        {"D, 10 pixels from its mark at the canvas's edge", f->chordDField, 200, 1.0, 10, 3},
+        {"C, 20 pixels in one motion", f->chordCField, 180, 0.9, 20, 1}};
     for (const auto& d : drags) {
         SCOPED_TRACE(d.name);
         const EtlAnalysisInputs before = f->ReadInputs();
