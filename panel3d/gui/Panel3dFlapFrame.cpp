@@ -147,6 +147,8 @@ Panel3dFlapFrame* Panel3dShowFlapView(std::shared_ptr<const Panel3dModel> model,
     view->panelModel = std::move(model);
     view->DrawSections();
     view->Show(true);
+    // A view refreshed behind another window is brought forward, where the new model is seen.
+    view->Raise();
     return view;
 }
 

@@ -1,6 +1,7 @@
 // The flap view "Klappenausschlag": one window that each new model refreshes, its choosers and
 // labels, its info box, the windows it closes with, and the models it keeps alive.
 
+#include <wx/panel.h>
 #include <wx/statusbr.h>
 #include <wx/tooltip.h>
 #include <wx/uiaction.h>
@@ -293,6 +294,24 @@ TEST_F(ScreenPanel3dFlapView, RealClickAndKeysChooseARow) {
     EXPECT_EQ(view->secondSectionLabel->GetLabel(), wxS(""));
     EXPECT_GT(Count(ReadScreen(view->sectionCanvas), 0, 0, 255), 100);
     wxToolTip::Enable(true);
+}
+
+// "A&nzeigen" pressed again while another window covers the view brings the refreshed view to
+// the front, where the student sees it.
+TEST_F(ScreenPanel3dFlapView, ARefreshedViewComesToTheFront) {
+    Panel3dFlapFrame* view = Panel3dShowFlapView(NewModel());
+    Present(view);
+    auto* cover = new wxFrame(nullptr, wxID_ANY, wxS("Deckel"), view->GetPosition(),
+                              view->GetSize(), wxFRAME_NO_TASKBAR | wxBORDER_NONE);
+    new wxPanel(cover);
+    Present(cover);
+    cover->Raise();
+    Pump(200);
+    const auto axes = [&] { return Count(ReadScreen(view->sectionCanvas), 255, 0, 0); };
+    ASSERT_EQ(axes(), 0) << "the cover hides the view";
+    Panel3dShowFlapView(NewModel());
+    EXPECT_TRUE(WaitFor([&] { return axes() > 20; }));
+    cover->Destroy();
 }
 
 TEST_F(ScreenPanel3dFlapView, Tour) {
