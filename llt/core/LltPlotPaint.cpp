@@ -264,9 +264,12 @@ void PaintCirculationPlot(luvo::PlotPainter& painter, const LltSolver& s, double
     p.Text("gamma/a  [-]", -30, -85);
     p.Text("1", 13, -81);
 
-    // 60 pixels per unit of gamma/A, upwards.
+    // 60 pixels per unit of gamma/A, upwards; a series that overshoots the fixed scale leaves
+    // it at the axes' ends instead of running over the caption or the next plot.
     p.Pen(PlotPen::Red());
+    p.ClipTo(0, -70, 200, 15);
     ScaledCurve(p, s, s.seriesGamma, 1, 60.0, a);
+    p.Unclip();
 }
 
 void PaintCirculationHandles(luvo::PlotPainter& painter, const LltSolver& s, double inputMode,

@@ -272,6 +272,12 @@ TEST(LltPlotPaint, EllipticCirculationReachesSixtyPixelsAtTheRoot) {
             EXPECT_LE(l.y1, 0);
         }
         EXPECT_EQ(std::make_tuple(red.back().x2, red.back().y2), std::make_tuple(0, -60));
+        // A series beyond the fixed scale (a held one after a drag) ends at the axes' ends.
+        const std::vector<DrawStep> clips = p.Of(DrawStep::Clip);
+        ASSERT_EQ(clips.size(), 1u);
+        EXPECT_EQ(std::make_tuple(clips[0].x1, clips[0].y1, clips[0].x2, clips[0].y2),
+                  std::make_tuple(0, -70, 201, 86));
+        EXPECT_EQ(p.Of(DrawStep::Unclip).size(), 1u);
         const std::vector<DrawStep> handles = p.Of(DrawStep::Rect);
         ASSERT_EQ(handles.size(), 3u);
         EXPECT_EQ(std::make_tuple(handles[0].x1, handles[0].y1), std::make_tuple(-2, -62));
