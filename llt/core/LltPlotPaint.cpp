@@ -264,10 +264,11 @@ void PaintCirculationPlot(luvo::PlotPainter& painter, const LltSolver& s, double
     p.Text("gamma/a  [-]", -30, -85);
     p.Text("1", 13, -81);
 
-    // 60 pixels per unit of gamma/A, upwards; a series that overshoots the fixed scale leaves
-    // it at the axes' ends instead of running over the caption or the next plot.
+    // 60 pixels per unit of gamma/A, upwards. A series that overshoots the fixed scale (a held
+    // one after a drag) stays between the axes, up to the canvas's top where a held handle may
+    // stand, and above the lower end of the axis.
     p.Pen(PlotPen::Red());
-    p.ClipTo(0, -70, 200, 15);
+    p.ClipTo(0, -110, 200, 15);
     ScaledCurve(p, s, s.seriesGamma, 1, 60.0, a);
     p.Unclip();
 }

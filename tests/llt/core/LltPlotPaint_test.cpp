@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "common/core/NumberText.h"
+#include "llt/core/LltDesignTasks.h"
 #include "tests/support/RecordingPainter.h"
 
 namespace {
@@ -272,11 +273,14 @@ TEST(LltPlotPaint, EllipticCirculationReachesSixtyPixelsAtTheRoot) {
             EXPECT_LE(l.y1, 0);
         }
         EXPECT_EQ(std::make_tuple(red.back().x2, red.back().y2), std::make_tuple(0, -60));
-        // A series beyond the fixed scale (a held one after a drag) ends at the axes' ends.
+        // A series beyond the fixed scale (a held one after a drag) stays between the axes, up
+        // to the canvas's top, where a held handle may stand (row -110), and above the lower end
+        // of the axis.
         const std::vector<DrawStep> clips = p.Of(DrawStep::Clip);
         ASSERT_EQ(clips.size(), 1u);
         EXPECT_EQ(std::make_tuple(clips[0].x1, clips[0].y1, clips[0].x2, clips[0].y2),
-                  std::make_tuple(0, -70, 201, 86));
+                  std::make_tuple(0, -110, 201, 126));
+        EXPECT_EQ(LltHeldCirculationRow(-1000), -110);
         EXPECT_EQ(p.Of(DrawStep::Unclip).size(), 1u);
         const std::vector<DrawStep> handles = p.Of(DrawStep::Rect);
         ASSERT_EQ(handles.size(), 3u);
