@@ -222,7 +222,10 @@ const char* LltChordDesignResult::Complaint() const {
 int LltHeldCirculationRow(int y) { return HeldRow(kCirculationRows, y); }
 
 LltCirculationHandle LltPickCirculationHandle(int x, int y) {
-    if (!kCirculationRows.Contain(y)) return LltCirculationHandle::None;
+    // The band, and the lower half of the 4 x 4 mark of a handle that stands on the axis.
+    if (!kCirculationRows.Contain(y) && !(y > kCirculationRows.bottom && y <= 2)) {
+        return LltCirculationHandle::None;
+    }
     if (x >= -10 && x <= 10) return LltCirculationHandle::Root;
     if (x >= 50 && x <= 70) return LltCirculationHandle::Station41;
     if (x >= 110 && x <= 130) return LltCirculationHandle::Station30;

@@ -97,8 +97,8 @@ extern const char* const kLltNegativeChordStatus;
 // The three red handles of a circulation plot, in the plot's logical pixels (device origin
 // (50, 110), y downwards): the root (station 51), station 41 and station 30.
 enum class LltCirculationHandle { None, Root, Station41, Station30 };
-// The handle whose box holds a press at (x, y): the plot's height above the axis, within ten
-// pixels of the handle's column.
+// The handle whose box holds a press at (x, y): the plot's height above the axis and the mark of
+// a handle on the axis, within ten pixels of the handle's column.
 LltCirculationHandle LltPickCirculationHandle(int x, int y);
 // The row at which a held circulation handle stands for the pointer's row: within the plot.
 int LltHeldCirculationRow(int y);

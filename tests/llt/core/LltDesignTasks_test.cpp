@@ -318,11 +318,12 @@ TEST(LltDesignDrag, CirculationHandleBoxes) {
     };
     using H = LltCirculationHandle;
     const Case cases[] = {
-        {0, -60, H::Root},        {-10, 0, H::Root},        {10, -110, H::Root},
-        {0, 1, H::None},          {0, -111, H::None},       {11, -50, H::None},
-        {50, -1, H::Station41},   {70, -100, H::Station41}, {71, -50, H::None},
-        {110, -30, H::Station30}, {130, -30, H::Station30}, {131, -30, H::None},
-        {-11, -30, H::None},      {120, 5, H::None},
+        {0, -60, H::Root},        {-10, 0, H::Root},     {10, -110, H::Root},
+        {0, 2, H::Root},          {0, 3, H::None},       {0, -111, H::None},
+        {11, -50, H::None},       {60, 1, H::Station41}, {50, -1, H::Station41},
+        {70, -100, H::Station41}, {71, -50, H::None},    {110, -30, H::Station30},
+        {130, -30, H::Station30}, {131, -30, H::None},   {-11, -30, H::None},
+        {120, 5, H::None},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(LltPickCirculationHandle(c.x, c.y), c.handle) << c.x << ", " << c.y;
