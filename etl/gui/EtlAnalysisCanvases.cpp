@@ -32,7 +32,9 @@ bool InColumn(double column, int x) { return column - 2 <= x && x <= column + 2;
 // edge; a drag below it stops there.
 bool InChordRows(double chord, int y) { return chord >= 0.0 && y <= kEtlPlanformBottom; }
 int WithinChordRows(int y) { return std::min(y, static_cast<int>(kEtlPlanformBottom)); }
-bool InTwistRows(int y) { return -60 <= y && y <= 40; }
+constexpr int kTwistTop = -60;
+constexpr int kTwistBottom = 40;
+bool InTwistRows(int y) { return kTwistTop <= y && y <= kTwistBottom; }
 // A press within the pick tolerance of a handle's drawn mark (centre row `mark`) picks it,
 // wherever the mark is; the rows above still decide where a motion moves it.
 bool OnMark(double mark, int y) { return std::fabs(y - mark) <= 4.0; }
@@ -126,8 +128,9 @@ void EtlAnalysisTwistCanvas::OnMouse(wxMouseEvent& event) {
     wxTextCtrl* const fields[3] = {frame_.Field(EtlInput::AngleB), frame_.Field(EtlInput::AngleC),
                                    frame_.Field(EtlInput::AngleD)};
 
-    const wxPoint at = event.GetPosition() - kTwistOrigin;
-    if (!InTwistRows(at.y)) return;
+    wxPoint at = event.GetPosition() - kTwistOrigin;
+    // A drag that leaves the rows stops at their edge.
+    at.y = std::min(std::max(at.y, kTwistTop), kTwistBottom);
     const wxPen pen(wxColour(wxS("blue")), 0, wxPENSTYLE_SOLID);
     for (int k = 0; k < 3; ++k) {
         if (!Holds(k)) continue;

@@ -14,10 +14,6 @@ bool A1Given(double circulationMode) { return circulationMode == 1.0; }
 // The circulation handles take the pointer within the plot's height above the axis.
 constexpr LltHandleRows kCirculationRows{-110, 0};
 
-// The plot row that a held handle takes for the pointer's row y: the pointer's, or the nearest
-// edge of `rows` when the pointer has left them, where the drag stops.
-int HeldRow(LltHandleRows rows, int y) { return std::min(std::max(y, rows.top), rows.bottom); }
-
 // The fit as the circulation drags run it: the held handle takes -y S / 60 (the plot shows
 // gamma / S at 60 pixels per unit upwards, S its scale), the pointer's row held within the
 // plot's height above the axis; the others keep the series' values.
@@ -27,7 +23,7 @@ void FitThroughHandles(LltSolver& s, double plotScale, double mode, LltCirculati
     double g41 = s.seriesGamma[41];
     double g30 = s.seriesGamma[30];
     const double moved =
-        static_cast<double>(HeldRow(kCirculationRows, y)) * plotScale * -0.016666666666666666;
+        static_cast<double>(kCirculationRows.Hold(y)) * plotScale * -0.016666666666666666;
     switch (held) {
         case LltCirculationHandle::Root:
             g51 = moved;
@@ -219,7 +215,7 @@ const char* LltChordDesignResult::Complaint() const {
     return nullptr;
 }
 
-int LltHeldCirculationRow(int y) { return HeldRow(kCirculationRows, y); }
+int LltHeldCirculationRow(int y) { return kCirculationRows.Hold(y); }
 
 LltCirculationHandle LltPickCirculationHandle(int x, int y) {
     // The band, and the lower half of the 4 x 4 mark of a handle that stands on the axis.
@@ -393,7 +389,7 @@ std::vector<LltHandleMove> LltTwistDesignChordDrag(double span, double s1, doubl
     const std::array<double, 3> columns = LltSectionColumns(s1, s2, s3);
     const LltInput inputs[] = {LltInput::ChordB, LltInput::ChordC, LltInput::ChordD};
     std::vector<LltHandleMove> moves;
-    y = HeldRow(kLltChordRows, y);
+    y = kLltChordRows.Hold(y);
     for (int k = 0; k < 3; ++k) {
         if ((held & luvo::DragHandle(k)) == 0) continue;
         const double chord = span * 0.5 * y * 0.006666666666666667;
@@ -408,7 +404,7 @@ std::vector<LltHandleMove> LltChordDesignTwistDrag(double s1, double s2, double 
     const std::array<double, 3> columns = LltSectionColumns(s1, s2, s3);
     const LltInput inputs[] = {LltInput::AngleB, LltInput::AngleC, LltInput::AngleD};
     std::vector<LltHandleMove> moves;
-    y = HeldRow(kLltTwistRows, y);
+    y = kLltTwistRows.Hold(y);
     for (int k = 0; k < 3; ++k) {
         if ((held & luvo::DragHandle(k)) == 0) continue;
         // The handle of D always stands at the tip, whatever the lengths add up to.

@@ -167,6 +167,9 @@ struct LltHandleRows {
     int top;
     int bottom;
     bool Contain(int y) const { return top <= y && y <= bottom; }
+    // The row at which a held handle stands for the pointer's row: a drag that leaves the rows
+    // stops at their edge.
+    int Hold(int y) const { return y < top ? top : y > bottom ? bottom : y; }
 };
 inline constexpr LltHandleRows kLltChordRows{0, 90};
 inline constexpr LltHandleRows kLltTwistRows{-60, 40};

@@ -47,8 +47,8 @@ luvo::DragHandles LltAnalysisChordCanvas::PickHandles(wxPoint at) {
 
 void LltAnalysisChordCanvas::OnMouse(wxMouseEvent& event) {
     if (!DragStep(event, wxS("Eingabe der Tiefenverteilung"))) return;
-    const wxPoint at = event.GetPosition() - kChordOrigin;
-    if (!kLltChordRows.Contain(at.y)) return;
+    wxPoint at = event.GetPosition() - kChordOrigin;
+    at.y = kLltChordRows.Hold(at.y);
     // 150 pixels for a chord of half the span, chords downwards.
     const double b = frame_.ReadInputs().span;
     MoveHandles(
@@ -73,16 +73,13 @@ void LltAnalysisTwistCanvas::OnMouse(wxMouseEvent& event) {
             const LltAnalysisInputs in = frame_.ReadInputs();
             frame_.heldTwistStep = LltTwistStep(in.angleB, in.angleC, in.angleD);
         }
-        const wxPoint at = event.GetPosition() - kTwistOrigin;
-        if (kLltTwistRows.Contain(at.y)) {
-            // D's handle stays at the tip.
-            MoveHandles(
-                SectionMoves(
-                    frame_, Held(), at.y, {LltInput::AngleB, LltInput::AngleC, LltInput::AngleD},
-                    luvo::FormatShown("%2.2f", LltTwistAngleAtRow(at.y, frame_.heldTwistStep)),
-                    true),
-                kTwistOrigin, wxPen(wxColour(wxS("blue")), 0, wxPENSTYLE_SOLID), *wxWHITE_BRUSH);
-        }
+        const int y = kLltTwistRows.Hold(event.GetPosition().y - kTwistOrigin.y);
+        // D's handle stays at the tip.
+        MoveHandles(
+            SectionMoves(frame_, Held(), y, {LltInput::AngleB, LltInput::AngleC, LltInput::AngleD},
+                         luvo::FormatShown("%2.2f", LltTwistAngleAtRow(y, frame_.heldTwistStep)),
+                         true),
+            kTwistOrigin, wxPen(wxColour(wxS("blue")), 0, wxPENSTYLE_SOLID), *wxWHITE_BRUSH);
     }
     if (event.ButtonUp() || Stopped()) EndDrag();
 }

@@ -612,6 +612,11 @@ TEST_F(EtlAnalysisFrameTest, APressHoldsItsHandleUntilTheRelease) {
     SendMouse(f->twistCanvas, wxEVT_MOTION, twist + wxPoint(100, -40), true);
     EXPECT_EQ(f->angleDField->GetValue(), wxS("2.00"));
     EXPECT_EQ(f->angleBField->GetValue(), wxS("0.00"));
+    // Beyond the rows the handle stops at their edges: 3 and -2 degrees.
+    SendMouse(f->twistCanvas, wxEVT_MOTION, twist + wxPoint(100, -90), true);
+    EXPECT_EQ(f->angleDField->GetValue(), wxS("3.00"));
+    SendMouse(f->twistCanvas, wxEVT_MOTION, twist + wxPoint(100, 75), true);
+    EXPECT_EQ(f->angleDField->GetValue(), wxS("-2.00"));
     SendMouse(f->twistCanvas, wxEVT_LEFT_UP, twist + wxPoint(100, 20), false);
     EXPECT_EQ(f->angleDField->GetValue(), wxS("-1.00"));
     EXPECT_EQ(f->angleBField->GetValue(), wxS("0.00"));

@@ -157,13 +157,16 @@ TEST_F(LltAnalysisFrameTest, APressHoldsItsHandlesUntilTheRelease) {
          {{wxEVT_LEFT_DOWN, {100, 30}, {L"1.70", L"1.30", L"-0.5", L"-1.5"}},
           {wxEVT_MOTION, {130, 45}, {L"1.20", L"1.30", L"-0.5", L"-1.5"}},
           {wxEVT_MOTION, {150, 60}, {L"1.60", L"1.30", L"-0.5", L"-1.5"}},
-          {wxEVT_MOTION, {150, 95}, {L"1.60", L"1.30", L"-0.5", L"-1.5"}},
+          // Below the rows the handle stops at their edge, 90 pixels: 0.5 * 8 * 90 / 150.
+          {wxEVT_MOTION, {150, 95}, {L"2.40", L"1.30", L"-0.5", L"-1.5"}},
           {wxEVT_LEFT_UP, {10, 75}, {L"2.00", L"1.30", L"-0.5", L"-1.5"}},
           {wxEVT_MOTION, {100, 45}, {L"2.00", L"1.30", L"-0.5", L"-1.5"}}}},
         {"twist D across B's column",
          false,
          {{wxEVT_LEFT_DOWN, {200, 20}, {L"2.00", L"1.30", L"-0.5", L"-1.5"}},
           {wxEVT_MOTION, {100, -40}, {L"2.00", L"1.30", L"-0.5", L"2.00"}},
+          // Above the rows the handle stops at their edge: 3 degrees.
+          {wxEVT_MOTION, {100, -90}, {L"2.00", L"1.30", L"-0.5", L"3.00"}},
           {wxEVT_LEFT_UP, {100, -40}, {L"2.00", L"1.30", L"-0.5", L"2.00"}}}},
         {"a press beside every column",
          false,
