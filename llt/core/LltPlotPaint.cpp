@@ -279,10 +279,18 @@ void PaintCirculationHandles(luvo::PlotPainter& painter, const LltSolver& s, dou
     const double a = FirstCoefficient(s, inputMode, heldScale);
     p.Pen(PlotPen::Red());
     if (!UsableScale(a)) return;
+    // A handle beyond the rows a press takes (a scale near 0 makes any circulation huge) is drawn
+    // whole at their edge, where it can be picked and dragged back.
+    const int top = LltHeldCirculationRow(std::numeric_limits<int>::min()) + 2;
+    const int bottom = LltHeldCirculationRow(std::numeric_limits<int>::max());
+    auto row = [&](int station) {
+        const double r = -60.0 * s.seriesGamma[station] / a;
+        return std::isfinite(r) ? std::fmin(std::fmax(r, top), bottom) : r;
+    };
     // The stations 51, 41 and 30 of the three-point fit; the left edges are fixed numbers.
-    p.Handle(-2, -2 - 60.0 * s.seriesGamma[51] / a);
-    p.Handle(59, -2 - 60.0 * s.seriesGamma[41] / a);
-    p.Handle(119, -2 - 60.0 * s.seriesGamma[30] / a);
+    p.Handle(-2, -2 + row(51));
+    p.Handle(59, -2 + row(41));
+    p.Handle(119, -2 + row(30));
 }
 
 void PaintChordPlot(luvo::PlotPainter& painter, const LltSolver& s, LltChordPlotLayout layout) {

@@ -290,6 +290,37 @@ TEST(LltPlotPaint, EllipticCirculationReachesSixtyPixelsAtTheRoot) {
     }
 }
 
+// A first coefficient near 0 (a lift coefficient dragged to about 0) makes every circulation
+// of the series huge on the plot's scale: the handles then stand whole at the edge of the rows a
+// press takes, above for a positive circulation and on the axis for a negative one, where a
+// press on the mark picks them.
+TEST(LltPlotPaint, CirculationHandlesBeyondTheRowsStandAtTheirEdge) {
+    LltSolver s;
+    s.SetStations(10);
+    s.a1 = 1e-4;
+    for (int i = 0; i <= 51; ++i) s.seriesGamma[i] = 0.0;
+    s.seriesGamma[51] = 0.3;
+    s.seriesGamma[41] = -0.2;
+    s.seriesGamma[30] = 0.2e-4;  // 12 pixels above the axis
+    RecordingPainter p;
+    PaintCirculationHandles(p, s, 1.0);
+    const std::vector<DrawStep> handles = p.Of(DrawStep::Rect);
+    ASSERT_EQ(handles.size(), 3u);
+    const struct {
+        int x, top;
+        LltCirculationHandle handle;
+    } expected[] = {{-2, -110, LltCirculationHandle::Root},
+                    {59, -2, LltCirculationHandle::Station41},
+                    {119, -14, LltCirculationHandle::Station30}};
+    for (size_t k = 0; k < 3; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(std::make_tuple(handles[k].x1, handles[k].y1),
+                  std::make_tuple(expected[k].x, expected[k].top));
+        EXPECT_EQ(LltPickCirculationHandle(handles[k].x1 + 2, handles[k].y1 + 2),
+                  expected[k].handle);
+    }
+}
+
 TEST(LltPlotPaint, TwistPlotShowsRelativeAnglesLeftAndAbsoluteAnglesRight) {
     // Angles that are exact in binary, so that every pixel follows from the formulas exactly:
     // 20 pixels per degree relative to the root, upwards; the half span 200 pixels wide.
