@@ -130,7 +130,7 @@ void EtlAnalysisTwistCanvas::OnMouse(wxMouseEvent& event) {
 
     wxPoint at = event.GetPosition() - kTwistOrigin;
     // A drag that leaves the rows stops at their edge.
-    at.y = std::min(std::max(at.y, kTwistTop), kTwistBottom);
+    at.y = std::clamp(at.y, kTwistTop, kTwistBottom);
     const wxPen pen(wxColour(wxS("blue")), 0, wxPENSTYLE_SOLID);
     for (int k = 0; k < 3; ++k) {
         if (!Holds(k)) continue;

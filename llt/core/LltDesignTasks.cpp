@@ -11,9 +11,6 @@ namespace {
 
 bool A1Given(double circulationMode) { return circulationMode == 1.0; }
 
-// The circulation handles take the pointer within the plot's height above the axis.
-constexpr LltHandleRows kCirculationRows{-110, 0};
-
 // The fit as the circulation drags run it: the held handle takes -y S / 60 (the plot shows
 // gamma / S at 60 pixels per unit upwards, S its scale), the pointer's row held within the
 // plot's height above the axis; the others keep the series' values.
@@ -23,7 +20,7 @@ void FitThroughHandles(LltSolver& s, double plotScale, double mode, LltCirculati
     double g41 = s.seriesGamma[41];
     double g30 = s.seriesGamma[30];
     const double moved =
-        static_cast<double>(kCirculationRows.Hold(y)) * plotScale * -0.016666666666666666;
+        static_cast<double>(kLltCirculationRows.Hold(y)) * plotScale * -0.016666666666666666;
     switch (held) {
         case LltCirculationHandle::Root:
             g51 = moved;
@@ -215,11 +212,11 @@ const char* LltChordDesignResult::Complaint() const {
     return nullptr;
 }
 
-int LltHeldCirculationRow(int y) { return kCirculationRows.Hold(y); }
+int LltHeldCirculationRow(int y) { return kLltCirculationRows.Hold(y); }
 
 LltCirculationHandle LltPickCirculationHandle(int x, int y) {
     // The band, and the lower half of the 4 x 4 mark of a handle that stands on the axis.
-    if (!kCirculationRows.Contain(y) && !(y > kCirculationRows.bottom && y <= 2)) {
+    if (!kLltCirculationRows.Contain(y) && !(y > kLltCirculationRows.bottom && y <= 2)) {
         return LltCirculationHandle::None;
     }
     if (x >= -10 && x <= 10) return LltCirculationHandle::Root;

@@ -11,6 +11,7 @@
 // Both windows keep the choice of their circulation radio box as a number: 1.0 means a1 given,
 // any other value the lift coefficient.
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
@@ -169,10 +170,13 @@ struct LltHandleRows {
     bool Contain(int y) const { return top <= y && y <= bottom; }
     // The row at which a held handle stands for the pointer's row: a drag that leaves the rows
     // stops at their edge.
-    int Hold(int y) const { return y < top ? top : y > bottom ? bottom : y; }
+    int Hold(int y) const { return std::clamp(y, top, bottom); }
 };
 inline constexpr LltHandleRows kLltChordRows{0, 90};
 inline constexpr LltHandleRows kLltTwistRows{-60, 40};
+// The circulation handles of the design windows take the pointer within the plot's height above
+// the axis, up to the canvas's top.
+inline constexpr LltHandleRows kLltCirculationRows{-110, 0};
 
 // The columns of the section handles B, C and D (segment lengths in % of b/2): the half span is
 // 200 pixels wide.

@@ -268,7 +268,7 @@ void PaintCirculationPlot(luvo::PlotPainter& painter, const LltSolver& s, double
     // one after a drag) stays between the axes, up to the canvas's top where a held handle may
     // stand, and above the lower end of the axis.
     p.Pen(PlotPen::Red());
-    p.ClipTo(0, -110, 200, 15);
+    p.ClipTo(0, kLltCirculationRows.top, 200, 15);
     ScaledCurve(p, s, s.seriesGamma, 1, 60.0, a);
     p.Unclip();
 }
@@ -281,8 +281,8 @@ void PaintCirculationHandles(luvo::PlotPainter& painter, const LltSolver& s, dou
     if (!UsableScale(a)) return;
     // A handle beyond the rows a press takes (a scale near 0 makes any circulation huge) is drawn
     // whole at their edge, where it can be picked and dragged back.
-    const int top = LltHeldCirculationRow(std::numeric_limits<int>::min()) + 2;
-    const int bottom = LltHeldCirculationRow(std::numeric_limits<int>::max());
+    const int top = kLltCirculationRows.top + 2;
+    const int bottom = kLltCirculationRows.bottom;
     auto row = [&](int station) {
         const double r = -60.0 * s.seriesGamma[station] / a;
         return std::isfinite(r) ? std::fmin(std::fmax(r, top), bottom) : r;
