@@ -1,4 +1,4 @@
-// The vortex lattice against numbers that do not come from its code: three wings whose loads
+// The vortex lattice against numbers that do not come from its code: four wings whose loads
 // vlm_expected_values.py (beside this file) computes from the method's equations with a lattice
 // and a solve of its own, and relations the results must obey whatever the wing: the pressure
 // differences add up to the lift, a strip's lift coefficient is its circulation over half its
@@ -87,6 +87,17 @@ VlmInteractiveInputs OneChordwiseElement() {
     return in;
 }
 
+// The flat rectangle of span 8 m and chord 1 m at 5 degrees, in 5 degrees of sideslip: its wake
+// drifts towards -y, and the half it drifts to lifts more.
+VlmInteractiveInputs RectangleInSideslip() {
+    VlmInteractiveInputs in = OneChordwiseElement();
+    in.span = 8.0;
+    in.alpha = 5.0;
+    in.beta = 5.0;
+    in.chordwiseCount = 3;
+    return in;
+}
+
 struct IndependentCase {
     const char* name;
     VlmInteractiveInputs in;
@@ -135,10 +146,25 @@ const IndependentCase& Case(size_t k) {
           0.3280508705659, 0.2699905437779, 0.1705424840081},
          {0.08506352554423, 0.1346664301914, 0.1636258775665, 0.1752749316254, 0.1752749316254,
           0.1636258775665, 0.1346664301914, 0.08506352554423}},
+        {"flat rectangle in sideslip",
+         RectangleInSideslip(),
+         {8, 1, 0.4201085116441, 0.006457463732575, 0.9195574642603, -0.008835324809409,
+          -0.1026473759135, -0.0006905739667966, 0.2100542558221},
+         {3.847759065023, 3.261972627396, 2.179580427103, 0.7653668647302, -0.7653668647302,
+          -2.179580427103, -3.261972627396, -3.847759065023},
+         {0.1184344130097, 0.18454370004, 0.2193781525445, 0.2329155036694, 0.2340130009187,
+          0.222861527503, 0.190481228312, 0.1249632414763},
+         {0.2368688260194, 0.3690874000799, 0.438756305089, 0.4658310073389, 0.4680260018374,
+          0.4457230550059, 0.380962456624, 0.2499264829525},
+         {0.03376016527094, 0.09271924903302, 0.3153168125938,  0.06525962136318, 0.1562342867702,
+          0.4436741937722,  0.08406159378704, 0.1880904680658,  0.5111281558782,  0.09098834523748,
+          0.2002141369408,  0.5385581597897,  0.09163457730814, 0.2011885046006,  0.5406566140141,
+          0.08634135162306, 0.1911722529412,  0.5174228504831,  0.07046823262037, 0.1612531745908,
+          0.4526696827779,  0.04319814132384, 0.09678733283073, 0.3221047309999}},
     };
     return cases[k];
 }
-constexpr size_t kCaseCount = 3;
+constexpr size_t kCaseCount = 4;
 
 // The run of the discretisation window's start, without result files.
 std::unique_ptr<VlmSolver> Solved(const VlmInteractiveInputs& in) {

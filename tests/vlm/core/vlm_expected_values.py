@@ -336,6 +336,10 @@ WINGS = [
         BASE, span=6.0, tip_chord=1.0, sweep=0.0, dihedral=0.0, root_incidence=0.0,
         tip_incidence=0.0, root_camber=0.0, root_position=50.0, tip_camber=0.0,
         tip_position=50.0, nx=1, per_half=4)),
+    ("flat rectangle in sideslip", dict(
+        BASE, span=8.0, tip_chord=1.0, sweep=0.0, dihedral=0.0, root_incidence=0.0,
+        tip_incidence=0.0, root_camber=0.0, root_position=50.0, tip_camber=0.0,
+        tip_position=50.0, alpha=5.0, beta=5.0, nx=3, per_half=4)),
 ]
 
 
