@@ -14,6 +14,7 @@
 #include "panel3d/core/Panel3dXfoil.h"
 #include "tests/panel3d/core/Panel3dDefaultPolar.h"
 #include "tests/panel3d/core/Panel3dSolverFixtures.h"
+#include "tests/panel3d/core/Panel3dTestGeometry.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -29,16 +30,7 @@ Panel3dInteractiveRunSettings SmallWing(double alpha) {
     s.flow.alphaStar = alpha;
     s.flow.angleCount = 1;
     s.flow.pointCount = 1;
-    Panel3dGeometryInputs& w = s.wing;
-    w.span = 6;
-    w.rootChord = w.tipChord = 1;
-    w.rootThickness = w.tipThickness = 12;
-    w.rootCamber = w.tipCamber = 2;
-    w.rootCamberPosition = w.tipCamberPosition = 40;
-    w.flapInner = 50;
-    w.flapOuter = 80;
-    w.hingePosition = 75;
-    w.hingeHeight = 50;
+    s.wing = panel3d_test::StraightWing(6, 1, 12, 2);
     s.chordPanels = 8;
     s.spanPanels = 2;
     s.clustering = 4;

@@ -20,6 +20,7 @@
 #include "panel3d/gui/Panel3dShowResultsWindow.h"
 #include "panel3d/gui/XfoilResultsFrames.h"
 #include "tests/panel3d/core/Panel3dSolverFixtures.h"
+#include "tests/panel3d/core/Panel3dTestGeometry.h"
 #include "tests/support/GuiHarness.h"
 #include "tests/support/InfoBox.h"
 
@@ -265,15 +266,7 @@ TEST_F(Panel3dResultsTest, InducedDragBelowZeroIsShownAsNoNumber) {
         Panel3dInteractiveRunSettings s;
         s.flow = panel3d_test::AnglePolar(2.0, 1);
         run.evaluator->SetFlowState(panel3d_test::EvaluationFlow(s.flow));
-        Panel3dGeometryInputs& w = s.wing;
-        w.span = 8;
-        w.rootChord = w.tipChord = 1;
-        w.rootThickness = w.tipThickness = 6;
-        w.rootCamberPosition = w.tipCamberPosition = 40;
-        w.flapInner = 50;
-        w.flapOuter = 80;
-        w.hingePosition = 75;
-        w.hingeHeight = 50;
+        s.wing = panel3d_test::StraightWing(8, 1, 6, 0);
         s.chordPanels = c.n;
         s.spanPanels = c.m;
         s.clustering = 4;
@@ -441,12 +434,14 @@ class ScreenPanel3dResults : public Panel3dResultsTest {
   protected:
     static int AxisRow(wxWindow* canvas, std::vector<int> rows) {
         const wxImage shot = ReadScreen(canvas);
+        // A row drawn almost across: the axis, where a curve lying on it may cover it.
         for (int y : rows) {
-            int dark = 0;
+            int drawn = 0;
             for (int x = 60; x < 260; ++x) {
-                dark += shot.GetRed(x, y) < 100 && shot.GetGreen(x, y) < 100;
+                drawn += shot.GetRed(x, y) < 200 || shot.GetGreen(x, y) < 200 ||
+                         shot.GetBlue(x, y) < 200;
             }
-            if (dark > 150) return y;
+            if (drawn > 150) return y;
         }
         return -1;
     }

@@ -27,6 +27,7 @@
 #include "panel3d/gui/XfoilRunFrame.h"
 #include "tests/panel3d/core/Panel3dDefaultPolar.h"
 #include "tests/panel3d/core/Panel3dSolverFixtures.h"
+#include "tests/panel3d/core/Panel3dTestGeometry.h"
 #include "tests/support/GuiHarness.h"
 #include "tests/support/InfoBox.h"
 
@@ -53,16 +54,7 @@ Panel3dRun SolvedRun(const std::vector<double>& alphas, double thickness = 12, d
         Panel3dInteractiveRunSettings s;
         s.flow.alphaStar = alphas[p];
         s.flow.angleCount = s.flow.pointCount = 1;
-        Panel3dGeometryInputs& w = s.wing;
-        w.span = 6;
-        w.rootChord = w.tipChord = 1;
-        w.rootThickness = w.tipThickness = thickness;
-        w.rootCamber = w.tipCamber = camber;
-        w.rootCamberPosition = w.tipCamberPosition = 40;
-        w.flapInner = 50;
-        w.flapOuter = 80;
-        w.hingePosition = 75;
-        w.hingeHeight = 50;
+        s.wing = panel3d_test::StraightWing(6, 1, thickness, camber);
         s.chordPanels = 8;
         s.spanPanels = 2;
         s.clustering = 4;
