@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "common/core/NumberText.h"
 #include "common/core/PlotTextLayout.h"
@@ -132,6 +133,10 @@ void DrawCpPlot(PlotPainter& painter, const CpPlotStrip& tip, const CpPlotStrip&
 }
 
 bool NeedsKFactorWarning(double kFactor) { return !(kFactor >= 1.0); }
+
+double ShownInducedDrag(double value) {
+    return value < 0.0 ? std::numeric_limits<double>::quiet_NaN() : value;
+}
 
 const std::vector<std::string>& KFactorWarningLines() {
     static const std::vector<std::string> lines = {"ACHTUNG: Der k-Faktor ist wegen zu",

@@ -31,6 +31,11 @@ void DrawCpPlot(PlotPainter& painter, const CpPlotStrip& tip, const CpPlotStrip&
 // Whether a k-factor asks for the warning: it is not 1 or more (also when it is no number).
 bool NeedsKFactorWarning(double kFactor);
 
+// An induced drag or k-factor as the results windows show it. Integrated from the surface
+// pressure, it falls below zero on coarse grids, where the leading-edge suction is overstated;
+// such a value is no drag and comes back as no number (the files keep it).
+double ShownInducedDrag(double value);
+
 // The lines of the warning canvases.
 const std::vector<std::string>& KFactorWarningLines();
 

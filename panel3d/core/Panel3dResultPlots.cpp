@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "common/core/NumberText.h"
 #include "panel3d/core/Panel3dModel.h"
@@ -382,7 +383,8 @@ void DrawPanel3dPowerPolar(luvo::PlotPainter& painter, const Panel3dPolarSeries&
 namespace {
 
 // Strip j of the model: the lower side from the leading to the trailing edge (panels N to
-// 2N-1), then the upper side the same way (panels N-1 down to 0).
+// 2N-1), then the upper side the same way (panels N-1 down to 0). Empty for a strip the model
+// lacks or one without a chord to scale it by.
 luvo::CpPlotStrip CpStripOf(const Panel3dModel& m, int j, const PlotPen& pen) {
     luvo::CpPlotStrip s;
     s.pen = pen;
@@ -395,6 +397,7 @@ luvo::CpPlotStrip CpStripOf(const Panel3dModel& m, int j, const PlotPen& pen) {
     const Panel3dPanel& leading = m.wingPanels[2 * n * j + n - 1];
     const double leadingX = 0.5 * (leading.planarX[0] + leading.planarX[1]);
     const double chord = 0.5 * (trailing.planarX[2] + trailing.planarX[3]) - leadingX;
+    if (!(chord > 0.0 && std::isfinite(chord))) return s;
     auto add = [&](int i) {
         const Panel3dPanel& p = m.wingPanels[2 * n * j + i];
         s.chordFraction.push_back((p.centroid[0] - leadingX) / chord);
@@ -406,10 +409,40 @@ luvo::CpPlotStrip CpStripOf(const Panel3dModel& m, int j, const PlotPen& pen) {
     return s;
 }
 
+bool Drawable(const luvo::CpPlotStrip& s) {
+    if (s.sidePoints < 1) return false;
+    for (size_t i = 0; i < s.cp.size(); ++i) {
+        if (!std::isfinite(s.cp[i]) || !std::isfinite(s.chordFraction[i])) return false;
+    }
+    return true;
+}
+
+// Mean y of the strip's collocation points.
+double StripY(const Panel3dModel& m, int j) {
+    const int panels = 2 * m.ChordPanels();
+    double sum = 0.0;
+    for (int i = 0; i < panels; ++i) sum += m.wingPanels[panels * j + i].centroid[1];
+    return sum / panels;
+}
+
 }  // namespace
 
 luvo::CpPlotStrip Panel3dTipCpStrip(const Panel3dModel& model) {
-    return CpStripOf(model, 2, PlotPen::StockRed());
+    // Not a strip counted from the tip: with flaps the span outside the flap may be a single
+    // strip, and the next ones lie at the flap's end with the peaks of its open step.
+    luvo::CpPlotStrip tip;
+    tip.pen = PlotPen::StockRed();
+    double tipY = 0.0;
+    for (int j = 0; j < model.StripCount(); ++j) {
+        luvo::CpPlotStrip s = CpStripOf(model, j, PlotPen::StockRed());
+        if (!Drawable(s)) continue;
+        const double y = StripY(model, j);
+        if (tip.sidePoints == 0 || y > tipY) {
+            tip = std::move(s);
+            tipY = y;
+        }
+    }
+    return tip;
 }
 
 luvo::CpPlotStrip Panel3dRootCpStrip(const Panel3dModel& model) {

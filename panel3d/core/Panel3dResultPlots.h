@@ -63,8 +63,9 @@ void DrawPanel3dSpeedPolar(luvo::PlotPainter& painter, const Panel3dPolarSeries&
 void DrawPanel3dPowerPolar(luvo::PlotPainter& painter, const Panel3dPolarSeries& s, bool thrust,
                            bool withXfoil);
 
-// The chordwise pressure of strip 2 (red) and strip M-1 (green) of a solved model, in chord
-// fractions; a strip the model lacks stays empty.
+// The chordwise pressure of a solved model in chord fractions: in red the strip nearest the right
+// tip (the largest y) whose pressure can be drawn (a chord above 0, every cp a number), in green
+// the root strip M-1; a strip the model lacks, or none to draw, stays empty.
 luvo::CpPlotStrip Panel3dTipCpStrip(const Panel3dModel& model);
 luvo::CpPlotStrip Panel3dRootCpStrip(const Panel3dModel& model);
 void DrawPanel3dPressure(luvo::PlotPainter& painter, const Panel3dModel& model, bool scaled);

@@ -25,6 +25,10 @@ constexpr double kPi = 3.14159265358979323846;
 // Section and point numbers have three and two digits in the names.
 constexpr int kMaxSections = 1000;
 constexpr int kMaxPoints = 100;
+// XFOIL prints the Reynolds number of its result files in millions with three decimals in nine
+// characters ("99999.999 e 6"); from this value on it prints stars, and no file tells what it
+// was solved for.
+constexpr double kXfoilReynoldsLimit = 99999.9995e6;
 
 void Set(std::vector<double>& v, int i, double value) {
     if (i >= 0 && static_cast<size_t>(i) < v.size()) v[static_cast<size_t>(i)] = value;
@@ -295,6 +299,7 @@ std::string CheckXfoilInput(const Panel3dXfoilNames& names, const Panel3dEvaluat
         return "XFOIL kann für höchstens 1000 Profilschnitte und 100 Betriebspunkte "
                "gerechnet werden,\nsonst wiederholen sich die Dateinamen.";
     }
+    double largest = 0.0;
     for (int p = 1; p <= XfoilPointCount(run); ++p) {
         for (int s = 0; s < run.StripCount(); ++s) {
             if (!std::isfinite(run.GetPointStripLift(p, s)) ||
@@ -302,7 +307,15 @@ std::string CheckXfoilInput(const Panel3dXfoilNames& names, const Panel3dEvaluat
                 return "Auftriebsbeiwert oder Reynoldszahl eines Profilschnitts ist keine "
                        "endliche Zahl.";
             }
+            largest = std::max(largest, Written(run.GetSectionReynolds(p, s)));
         }
+    }
+    if (largest >= kXfoilReynoldsLimit) {
+        return "XFOIL kann diesen Anströmzustand nicht rechnen: die größte Reynoldszahl eines "
+               "Profilschnitts ist " +
+               luvo::FormatNumber("%.3g", largest) +
+               ",\nXFOIL verarbeitet nur Reynoldszahlen unter 1e+11.\n\nBitte eine kleinere "
+               "Anströmgeschwindigkeit oder eine größere kinematische Viskosität wählen.";
     }
     return std::string();
 }

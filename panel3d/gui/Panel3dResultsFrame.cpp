@@ -53,14 +53,15 @@ Panel3dResultsFrame::Panel3dResultsFrame(const wxString& title, const wxPoint& p
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const Panel3dModel* m = Run().model.get();
     const double k = m ? m->kFactor : nan;
+    // A drag below zero shows as "---" beside the k-factor's warning.
     const double values[9] = {m ? m->totalLift : nan,
-                              m ? m->totalInducedDrag : nan,
+                              m ? luvo::ShownInducedDrag(m->totalInducedDrag) : nan,
                               m ? m->momentX : nan,
                               m ? m->momentY : nan,
                               m ? m->momentZ : nan,
                               m ? m->referenceArea : nan,
                               m ? m->referenceChord : nan,
-                              k,
+                              luvo::ShownInducedDrag(k),
                               Run().record ? Run().record->GetTotalCoefficient(1) : nan};
     for (int i = 0; i < 9; ++i) valueTexts[i]->SetLabel(luvo::FormatLabel("%1.3f", values[i]));
 

@@ -5,6 +5,7 @@
 #include <limits>
 #include <utility>
 
+#include "common/core/CpPlot.h"
 #include "common/gui/WxNumber.h"
 #include "panel3d/core/Panel3dEvaluationRecord.h"
 #include "panel3d/core/Panel3dModel.h"
@@ -63,7 +64,7 @@ XfoilResultsFrame::XfoilResultsFrame(const wxString& title, const wxPoint& pos, 
     const Panel3dModel* m = Run().model.get();
     const Panel3dEvaluationRecord* r = Run().record.get();
     const double values[7] = {m ? m->totalLift : nan,
-                              m ? m->totalInducedDrag : nan,
+                              m ? luvo::ShownInducedDrag(m->totalInducedDrag) : nan,
                               r ? r->GetTotalCoefficient(0) : nan,
                               r ? r->GetXfoilTotalCoefficient(0) : nan,
                               r ? r->GetXfoilTotalCoefficient(1) : nan,

@@ -9,9 +9,13 @@
 #include <cmath>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "panel3d/core/Panel3dModel.h"
+#include "panel3d/core/Panel3dResultPlots.h"
+#include "panel3d/core/Panel3dRun.h"
 #include "tests/panel3d/core/Panel3dSolverFixtures.h"
+#include "tests/panel3d/core/Panel3dTestGeometry.h"
 #include "tests/panel3d/core/Panel3dTestWings.h"
 
 namespace {
@@ -118,6 +122,66 @@ TEST(Panel3dFlapEnds, TheOpenStepGivesPeaksAtTheFlapEndsAndOverstatesTheInducedD
     }
     EXPECT_GT(apart, 0.02);
     EXPECT_LT(apart, 0.06);
+}
+
+// "cp Randbogen rechts" of an 8 m wing with both flaps at 10 degrees: the span outside the flap
+// is a single strip, and the strips counted next to it lie at the flap's outer end. The curve
+// shows the strip at the tip, with the flaps as without.
+TEST(Panel3dFlapEnds, TheTipCurveShowsTheStripAtTheTipNotTheFlapEnd) {
+    for (const double deflection : {10.0, 0.0}) {
+        SCOPED_TRACE(deflection);
+        Panel3dInteractiveRunSettings s;
+        s.flow.alphaStar = 2;
+        s.flow.angleCount = s.flow.pointCount = 1;
+        s.wing = panel3d_test::DefaultGeometry();
+        s.wing.span = 8;
+        s.wing.flapActive = deflection != 0.0;
+        s.wing.leftDeflection = s.wing.rightDeflection = deflection;
+        s.chordPanels = 10;
+        s.spanPanels = 15;
+        s.clustering = 4;
+        const Panel3dRunOutcome out = RunPanel3dInteractive(s, nullptr, nullptr);
+        ASSERT_TRUE(out.model);
+        const Panel3dModel& m = *out.model;
+        const int n = m.ChordPanels();
+
+        // The strip nearest the right tip by its stations' y.
+        auto stationY = [&](int strip) {
+            const Panel3dPanel& te = m.wingPanels[static_cast<std::size_t>(2 * n * strip)];
+            return std::max(te.cornerY[2], te.cornerY[3]);
+        };
+        int tip = 0;
+        for (int j = 1; j < m.StripCount(); ++j) {
+            if (stationY(j) > stationY(tip)) tip = j;
+        }
+        EXPECT_NEAR(stationY(tip), 4.0, 1e-9);
+        if (deflection != 0.0) {
+            // The case in question: the third strip from the tip lies on the flap, at 3.1 m.
+            EXPECT_EQ(m.flapMarks[static_cast<std::size_t>(2 * n * 2)], 1);
+            EXPECT_NEAR(stationY(2), 3.2, 0.1);
+        }
+
+        // Its pressure from the leading edge back, the lower side and then the upper one.
+        std::vector<double> cp;
+        for (int i = n; i < 2 * n; ++i)
+            cp.push_back(m.wingPanels[2 * n * tip + i].pressureCoefficient);
+        for (int i = n - 1; i >= 0; --i) {
+            cp.push_back(m.wingPanels[2 * n * tip + i].pressureCoefficient);
+        }
+        const luvo::CpPlotStrip curve = Panel3dTipCpStrip(m);
+        EXPECT_EQ(curve.sidePoints, n);
+        EXPECT_EQ(curve.cp, cp);
+        ASSERT_EQ(curve.chordFraction.size(), cp.size());
+        for (int side = 0; side < 2; ++side) {
+            for (int k = 1; k < n; ++k) {
+                const double a = curve.chordFraction[side * n + k - 1];
+                const double b = curve.chordFraction[side * n + k];
+                EXPECT_GT(a, 0.0);
+                EXPECT_LT(a, b);
+                EXPECT_LT(b, 1.0);
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -467,7 +467,8 @@ TEST(Panel3dPolarPlots, OnePointZerosAndValuesWithoutNumberDrawOnlyTheFrame) {
 }
 
 // A model of N = 2 chordwise panels per side and the given M, every strip a unit chord from
-// x = 0 to 1 with its panels' centroids at x = 0.75, 0.25 (upper) and 0.25, 0.75 (lower).
+// x = 0 to 1 with its panels' centroids at x = 0.75, 0.25 (upper) and 0.25, 0.75 (lower), the
+// strips 1 m wide from the right tip at y = M to the left one.
 std::shared_ptr<Panel3dModel> PressureModel(int m) {
     Panel3dModelSizes sizes;
     sizes.chordPanels = 2;
@@ -484,6 +485,7 @@ std::shared_ptr<Panel3dModel> PressureModel(int m) {
         for (int i = 0; i < 4; ++i) {
             Panel3dPanel& p = model->wingPanels[4 * j + i];
             p.centroid[0] = cx[i];
+            p.centroid[1] = m - j - 0.5;
             p.planarX = {x0[i], x0[i], x1[i], x1[i]};
             p.pressureCoefficient = 0.1 * j;
         }
@@ -510,7 +512,7 @@ TEST(Panel3dPressurePlot, FittedAxisFollowsTheLowestCp) {
     };
     for (const auto& c : cases) {
         auto model = PressureModel(4);
-        SetCp(*model, 2, {-0.2, c.cpMin, 0.5, 0.2});
+        SetCp(*model, 0, {-0.2, c.cpMin, 0.5, 0.2});
         SetCp(*model, 3, {-0.1, -0.3, 0.3, 0.1});
         RecordingPainter p;
         p.measure = RecordingPainter::NoRoom;  // the places the plot gives
@@ -534,7 +536,7 @@ TEST(Panel3dPressurePlot, FittedAxisFollowsTheLowestCp) {
 
 TEST(Panel3dPressurePlot, CurvesOfTipAndRootStrip) {
     auto model = PressureModel(4);
-    SetCp(*model, 2, {-0.4, -0.5, 0.5, 0.25});  // upper TE, upper LE, lower LE, lower TE
+    SetCp(*model, 0, {-0.4, -0.5, 0.5, 0.25});  // upper TE, upper LE, lower LE, lower TE
     SetCp(*model, 3, {0.0, -0.25, 0.25, 0.0});
     RecordingPainter p;
     DrawPanel3dPressure(p, *model, false);
@@ -565,7 +567,7 @@ TEST(Panel3dPressurePlot, CurvesOfTipAndRootStrip) {
 
 TEST(Panel3dPressurePlot, SevenStepsPutCpZeroOnePixelAboveTheAxis) {
     auto model = PressureModel(4);
-    SetCp(*model, 2, {0.0, -5.0, 0.0, 0.0});
+    SetCp(*model, 0, {0.0, -5.0, 0.0, 0.0});
     SetCp(*model, 3, {0.0, 0.0, 0.0, 0.0});
     RecordingPainter p;
     DrawPanel3dPressure(p, *model, true);
@@ -575,21 +577,49 @@ TEST(Panel3dPressurePlot, SevenStepsPutCpZeroOnePixelAboveTheAxis) {
     EXPECT_EQ(root[0].y1, 42);
 }
 
-TEST(Panel3dPressurePlot, StripsByHalfSpanCount) {
-    // M = 2: the tip strip 2 is the first strip of the left half, the root strip is strip 1.
-    auto two = PressureModel(2);
-    SetCp(*two, 2, {-0.6, -0.6, -0.6, -0.6});
-    SetCp(*two, 1, {0.4, 0.4, 0.4, 0.4});
-    RecordingPainter p;
-    DrawPanel3dPressure(p, *two, false);
-    EXPECT_EQ(CurveLines(p, PlotPen::StockRed(), 20)[0].y1, static_cast<int>(-0.6 * 60));
-    EXPECT_EQ(CurveLines(p, PlotPen::StockGreen(), 20)[0].y1, 24);
-    // M = 1 has no strip 2: only the root strip is drawn.
-    auto one = PressureModel(1);
+// The red curve is the strip nearest the right tip that can be drawn; the green one strip M-1.
+TEST(Panel3dPressurePlot, TipCurveIsTheDrawableStripNearestTheRightTip) {
+    const struct {
+        const char* name;
+        int m;
+        void (*change)(Panel3dModel&);
+        int tip;
+    } cases[] = {
+        {"eight strips", 4, nullptr, 0},
+        {"M = 1: the right half is tip and root", 1, nullptr, 0},
+        {"stations from the left tip", 4,
+         [](Panel3dModel& m) {
+             for (Panel3dPanel& p : m.wingPanels) p.centroid[1] = -p.centroid[1];
+         },
+         7},
+        {"a cp without number at the tip", 4,
+         [](Panel3dModel& m) { m.wingPanels[1].pressureCoefficient = kNaN; }, 1},
+        {"no chord at the tip", 4,
+         [](Panel3dModel& m) {
+             for (int i = 0; i < 4; ++i) m.wingPanels[i].planarX = {0.5, 0.5, 0.5, 0.5};
+         },
+         1},
+    };
+    for (const auto& c : cases) {
+        auto model = PressureModel(c.m);
+        for (int j = 0; j < 2 * c.m; ++j) SetCp(*model, j, {0.0, -0.05 * j, 0.1, 0.0});
+        if (c.change) c.change(*model);
+        RecordingPainter p;
+        DrawPanel3dPressure(p, *model, false);
+        const auto tip = CurveLines(p, PlotPen::StockRed(), 20);
+        ASSERT_EQ(tip.size(), 2u) << c.name;
+        // The upper side's leading-edge panel: cp -0.05 j at 60 pixels per unit.
+        EXPECT_EQ(tip[1].y1, static_cast<int>(-0.05 * c.tip * 60)) << c.name;
+        const auto root = CurveLines(p, PlotPen::StockGreen(), 20);
+        ASSERT_EQ(root.size(), 2u) << c.name;
+        EXPECT_EQ(root[1].y1, static_cast<int>(-0.05 * (c.m - 1) * 60)) << c.name;
+    }
+    // Nothing to draw: no red curve.
+    auto none = PressureModel(1);
+    for (Panel3dPanel& p : none->wingPanels) p.pressureCoefficient = kNaN;
     RecordingPainter q;
-    DrawPanel3dPressure(q, *one, true);
+    DrawPanel3dPressure(q, *none, true);
     EXPECT_TRUE(CurveLines(q, PlotPen::StockRed(), 20).empty());
-    EXPECT_EQ(CurveLines(q, PlotPen::StockGreen(), 20).size(), 2u);
 }
 
 TEST(Panel3dWarnings, RedLinesSeventeenPixelsApart) {

@@ -27,4 +27,21 @@ inline Panel3dGeometryInputs DefaultGeometry() {
     return in;
 }
 
+// A straight wing without sweep, dihedral or twist: NACA 4-digit sections of the given thickness
+// and camber [%] (camber at 40 %), the geometry window's flap fields, flaps not deflected.
+inline Panel3dGeometryInputs StraightWing(double span, double chord, double thickness,
+                                          double camber) {
+    Panel3dGeometryInputs in;
+    in.span = span;
+    in.rootChord = in.tipChord = chord;
+    in.rootThickness = in.tipThickness = thickness;
+    in.rootCamber = in.tipCamber = camber;
+    in.rootCamberPosition = in.tipCamberPosition = 40;
+    in.flapInner = 50;
+    in.flapOuter = 80;
+    in.hingePosition = 75;
+    in.hingeHeight = 50;
+    return in;
+}
+
 }  // namespace panel3d_test

@@ -14,6 +14,7 @@
 #include "panel3d/core/Panel3dXfoil.h"
 #include "tests/panel3d/core/Panel3dDefaultPolar.h"
 #include "tests/panel3d/core/Panel3dSolverFixtures.h"
+#include "tests/panel3d/core/Panel3dTestGeometry.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -29,16 +30,7 @@ Panel3dInteractiveRunSettings SmallWing(double alpha) {
     s.flow.alphaStar = alpha;
     s.flow.angleCount = 1;
     s.flow.pointCount = 1;
-    Panel3dGeometryInputs& w = s.wing;
-    w.span = 6;
-    w.rootChord = w.tipChord = 1;
-    w.rootThickness = w.tipThickness = 12;
-    w.rootCamber = w.tipCamber = 2;
-    w.rootCamberPosition = w.tipCamberPosition = 40;
-    w.flapInner = 50;
-    w.flapOuter = 80;
-    w.hingePosition = 75;
-    w.hingeHeight = 50;
+    s.wing = panel3d_test::StraightWing(6, 1, 12, 2);
     s.chordPanels = 8;
     s.spanPanels = 2;
     s.clustering = 4;
@@ -87,6 +79,39 @@ TEST(Panel3dXfoilRun, InstalledXfoilComputesEverySectionAtEveryPoint) {
     EXPECT_NE(reading.GetXfoilTotalCoefficient(0), reading.GetXfoilTotalCoefficient(3));
     // The run's own record keeps no reading.
     EXPECT_NE(record->GetXfoilTotalCoefficient(0), reading.GetXfoilTotalCoefficient(0));
+}
+
+// The largest Reynolds number the checks let through comes back from XFOIL as this run's; from
+// 1e11 on XFOIL prints stars in place of it, and its file can belong to no run.
+TEST(Panel3dXfoilRun, LargestReynoldsNumberTheChecksAcceptIsOneXfoilPrints) {
+    const struct {
+        double reynolds;
+        bool accepted;
+    } cases[] = {{9.99999e10, true}, {1e11, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reynolds);
+        ScopedWorkDir work;
+        const auto solved = Solve({2});
+        ASSERT_TRUE(solved);
+        Panel3dEvaluationRecord record = *solved;
+        record.sectionReynolds[0] = c.reynolds;  // point 1, section 0
+        Panel3dXfoilNames names;
+        names.program = "/usr/bin/xfoil";
+        EXPECT_EQ(CheckXfoilInput(names, record).empty(), c.accepted);
+        ASSERT_TRUE(WriteXfoilFiles(names, record).empty());
+        ASSERT_EQ(std::system("xvfb-run -a sh batch.bat > xfoil.out 2>&1"), 0)
+            << ReadFileBytes("xfoil.out").substr(0, 2000);
+
+        const std::string first = MakeXfoilFileNames(names, 0, 0).result;
+        EXPECT_EQ(ReadFileBytes(first).find("*********") == std::string::npos, c.accepted);
+        Panel3dEvaluationRecord reading = record;
+        const Panel3dXfoilResults r = ReadXfoilResults(names, reading);
+        EXPECT_EQ(r.otherRunFiles, c.accepted ? 0 : 1);
+        if (c.accepted) {
+            EXPECT_DOUBLE_EQ(ReadXfoilResultFile(first).reynolds, 99999.9e6);
+            EXPECT_TRUE(r.codes[0] == kXfoilOk || r.codes[0] == kXfoilNotConverged);
+        }
+    }
 }
 
 TEST(Panel3dXfoilRun, DefaultLiftPolarReadsItsOwnResults) {

@@ -223,6 +223,16 @@ TEST(Panel3dXfoilWriter, ChecksRefuseWhatXfoilCannotTake) {
         {"Reynolds inf",
          [](Panel3dXfoilNames&, Panel3dEvaluationRecord& r) { r.sectionReynolds[1] = INFINITY; },
          true},
+        // XFOIL prints the Reynolds number as "99999.999 e 6" at most, the command file gives it
+        // six digits: 9.99999e10 comes back as 99999.900 e 6, 9.999995e10 goes out as 1e+11.
+        {"Reynolds 9.99999e10",
+         [](Panel3dXfoilNames&, Panel3dEvaluationRecord& r) { r.sectionReynolds[3] = 9.99999e10; },
+         false},
+        {"Reynolds 9.999995e10",
+         [](Panel3dXfoilNames&, Panel3dEvaluationRecord& r) { r.sectionReynolds[3] = 9.999995e10; },
+         true},
+        {"Reynolds 1e11",
+         [](Panel3dXfoilNames&, Panel3dEvaluationRecord& r) { r.sectionReynolds[0] = 1e11; }, true},
     };
     for (const Case& c : cases) {
         Panel3dXfoilNames names;

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "common/core/CpPlot.h"
 #include "common/gui/WxNumber.h"
 #include "panel3d/core/Panel3dEvaluationRecord.h"
 #include "panel3d/gui/Panel3dGridInputFrame.h"
@@ -124,10 +125,16 @@ TEST_F(Panel3dGridRunTest, ARunOpensItsResultsWindowAndClosesProgressAndInputWin
         if (auto* single = dynamic_cast<Panel3dResultsFrame*>(shown)) {
             EXPECT_EQ(c.taskMode, 0);
             const Panel3dModel& m = *panel3d::Panel3dPanelModel;
-            const double values[9] = {
-                m.totalLift,      m.totalInducedDrag, m.momentX,
-                m.momentY,        m.momentZ,          m.referenceArea,
-                m.referenceChord, m.kFactor,          shown->Run().record->GetTotalCoefficient(1)};
+            // A drag or k below zero (this coarse grid gives one) shows as no number.
+            const double values[9] = {m.totalLift,
+                                      luvo::ShownInducedDrag(m.totalInducedDrag),
+                                      m.momentX,
+                                      m.momentY,
+                                      m.momentZ,
+                                      m.referenceArea,
+                                      m.referenceChord,
+                                      luvo::ShownInducedDrag(m.kFactor),
+                                      shown->Run().record->GetTotalCoefficient(1)};
             for (int i = 0; i < 9; ++i) {
                 EXPECT_EQ(single->valueTexts[i]->GetLabel(), luvo::FormatLabel("%1.3f", values[i]))
                     << i;

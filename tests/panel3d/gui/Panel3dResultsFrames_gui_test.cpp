@@ -14,10 +14,13 @@
 #include "common/gui/WxPlotPainter.h"
 #include "panel3d/core/Panel3dEvaluationRecord.h"
 #include "panel3d/core/Panel3dPolarEvaluator.h"
+#include "panel3d/core/Panel3dRun.h"
 #include "panel3d/gui/Panel3dPolarResultsFrame.h"
 #include "panel3d/gui/Panel3dResultsFrame.h"
 #include "panel3d/gui/Panel3dShowResultsWindow.h"
+#include "panel3d/gui/XfoilResultsFrames.h"
 #include "tests/panel3d/core/Panel3dSolverFixtures.h"
+#include "tests/panel3d/core/Panel3dTestGeometry.h"
 #include "tests/support/GuiHarness.h"
 #include "tests/support/InfoBox.h"
 
@@ -26,6 +29,8 @@ namespace {
 using namespace luvo::test;
 
 wxString Status(wxFrame* f) { return f->GetStatusBar()->GetStatusText(0); }
+
+const double kNone = std::numeric_limits<double>::quiet_NaN();
 
 void Settle() {
     wxTheApp->ProcessIdle();
@@ -169,11 +174,16 @@ TEST_F(Panel3dResultsTest, SingleStateShowsItsRunsValues) {
     EXPECT_EQ(f->GetSize(), wxSize(640, 565));
     EXPECT_EQ(Status(f), wxS("Ergebnisse"));
     const Panel3dModel& m = *run.model;
-    const double values[9] = {m.totalLift,      m.totalInducedDrag, m.momentX,
-                              m.momentY,        m.momentZ,          m.referenceArea,
-                              m.referenceChord, m.kFactor,          run.record->totals[1]};
+    // The 4 x 4 grid integrates an induced drag below zero: no number for it nor for k.
+    ASSERT_LT(m.totalInducedDrag, 0.0);
+    const double values[9] = {m.totalLift,      kNone,     m.momentX,
+                              m.momentY,        m.momentZ, m.referenceArea,
+                              m.referenceChord, kNone,     run.record->totals[1]};
     for (int i = 0; i < 9; ++i) {
-        EXPECT_EQ(f->valueTexts[i]->GetLabel(), wxString::Format("%1.3f", values[i])) << i;
+        EXPECT_EQ(f->valueTexts[i]->GetLabel(), std::isnan(values[i])
+                                                    ? wxString(wxS("---"))
+                                                    : wxString::Format("%1.3f", values[i]))
+            << i;
     }
     // "cWr gesamt" is the integral method's total (1), which differs from the flat plate's (0).
     EXPECT_NE(wxString::Format("%1.3f", run.record->totals[0]),
@@ -220,7 +230,8 @@ TEST_F(Panel3dResultsTest, KFactorWarningBelowOneAndWithoutNumber) {
     } cases[] = {{0.999, L"0.999", true},
                  {1.0, L"1.000", false},
                  {9999, L"9999.000", false},
-                 {std::numeric_limits<double>::quiet_NaN(), L"---", true}};
+                 {std::numeric_limits<double>::quiet_NaN(), L"---", true},
+                 {-7.646, L"---", true}};
     for (const auto& c : cases) {
         auto* f = dynamic_cast<Panel3dResultsFrame*>(Panel3dShowResultsWindow(0, SingleState(c.k)));
         ASSERT_NE(f, nullptr);
@@ -235,6 +246,62 @@ TEST_F(Panel3dResultsTest, KFactorWarningBelowOneAndWithoutNumber) {
                                                 "grober  Diskretisierung sehr ungenau"}));
         }
         f->Destroy();
+    }
+}
+
+// A rectangle of 8 m span and 1 m chord, NACA 0006, at 2 degrees: with 10 x 5 panels the
+// pressure integrated over the coarse nose gives an induced drag below zero (the wake's
+// circulation gives about 0.001). The windows show no number for it nor for k, beside the
+// k-factor's warning; the result file keeps the number. With 30 x 15 panels both are above zero
+// and shown.
+TEST_F(Panel3dResultsTest, InducedDragBelowZeroIsShownAsNoNumber) {
+    const struct {
+        int n, m;
+        bool negative;
+    } cases[] = {{10, 5, true}, {30, 15, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.n);
+        Panel3dRun run;
+        run.evaluator = std::make_shared<Panel3dPolarEvaluator>();
+        Panel3dInteractiveRunSettings s;
+        s.flow = panel3d_test::AnglePolar(2.0, 1);
+        run.evaluator->SetFlowState(panel3d_test::EvaluationFlow(s.flow));
+        s.wing = panel3d_test::StraightWing(8, 1, 6, 0);
+        s.chordPanels = c.n;
+        s.spanPanels = c.m;
+        s.clustering = 4;
+        s.resultCaFileName = "ca-y.dat";
+        const Panel3dRunOutcome out = RunPanel3dInteractive(s, run.evaluator.get(), nullptr);
+        ASSERT_TRUE(out.model);
+        run.model = out.model;
+        run.record = out.evaluation;
+        const double cwi = run.model->totalInducedDrag;
+        ASSERT_EQ(cwi < 0, c.negative) << cwi;
+        ASSERT_EQ(run.model->kFactor < 0, c.negative) << run.model->kFactor;
+
+        auto* f = dynamic_cast<Panel3dResultsFrame*>(Panel3dShowResultsWindow(0, run));
+        ASSERT_NE(f, nullptr);
+        auto* xfoil = dynamic_cast<XfoilResultsFrame*>(OpenXfoilResultsWindow(run, false));
+        ASSERT_NE(xfoil, nullptr);
+        const wxString drag = c.negative ? wxString(wxS("---")) : wxString::Format("%1.3f", cwi);
+        const wxString k =
+            c.negative ? wxString(wxS("---")) : wxString::Format("%1.3f", run.model->kFactor);
+        EXPECT_EQ(f->valueTexts[1]->GetLabel(), drag);
+        EXPECT_EQ(f->valueTexts[7]->GetLabel(), k);
+        EXPECT_EQ(xfoil->valueTexts[1]->GetLabel(), drag);
+        for (wxStaticText* t : {f->valueTexts[0], xfoil->valueTexts[0]}) {
+            EXPECT_EQ(t->GetLabel(), wxString::Format("%1.3f", run.model->totalLift));
+        }
+        EXPECT_NE(f->kFactorWarningCanvas, nullptr);  // k is below 1 in both
+
+        const std::string file = ReadFileBytes("ca-y.dat");
+        const std::string tag = "#cWi_ges= ";
+        const size_t at = file.find(tag);
+        ASSERT_NE(at, std::string::npos);
+        EXPECT_EQ(file[at + tag.size()] == '-', c.negative);
+        f->Destroy();
+        xfoil->Destroy();
+        Settle();
     }
 }
 
@@ -351,7 +418,7 @@ TEST_F(Panel3dResultsTest, OlderWindowKeepsItsRunAfterARunWithOtherCounts) {
     EXPECT_EQ(first->valueTexts[0]->GetLabel(), lift);
     EXPECT_EQ(first->Run().model->SpanPanels(), 4);
     EXPECT_EQ(first->Run().record->SpanPanels(), 4);
-    // Its plots still draw the first run: eight strips, cp of strip 2 and strip 3.
+    // Its plots still draw the first run: eight strips, cp of its tip and root strips.
     EXPECT_EQ(Panel3dSpanSeriesOf(first->Run()).stripLift.size(), 8u);
     EXPECT_EQ(Panel3dSpanSeriesOf(first->Run()).eta.size(), 8u);
     first->Show();
@@ -367,12 +434,14 @@ class ScreenPanel3dResults : public Panel3dResultsTest {
   protected:
     static int AxisRow(wxWindow* canvas, std::vector<int> rows) {
         const wxImage shot = ReadScreen(canvas);
+        // A row drawn almost across: the axis, where a curve lying on it may cover it.
         for (int y : rows) {
-            int dark = 0;
+            int drawn = 0;
             for (int x = 60; x < 260; ++x) {
-                dark += shot.GetRed(x, y) < 100 && shot.GetGreen(x, y) < 100;
+                drawn += shot.GetRed(x, y) < 200 || shot.GetGreen(x, y) < 200 ||
+                         shot.GetBlue(x, y) < 200;
             }
-            if (dark > 150) return y;
+            if (drawn > 150) return y;
         }
         return -1;
     }

@@ -13,7 +13,9 @@
 #include <memory>
 #include <vector>
 
+#include "common/core/RangeCheck.h"
 #include "common/gui/WxNumber.h"
+#include "panel3d/core/Panel3dFlowState.h"
 #include "panel3d/core/Panel3dPolarEvaluator.h"
 #include "panel3d/core/Panel3dRun.h"
 #include "panel3d/core/Panel3dXfoil.h"
@@ -25,6 +27,7 @@
 #include "panel3d/gui/XfoilRunFrame.h"
 #include "tests/panel3d/core/Panel3dDefaultPolar.h"
 #include "tests/panel3d/core/Panel3dSolverFixtures.h"
+#include "tests/panel3d/core/Panel3dTestGeometry.h"
 #include "tests/support/GuiHarness.h"
 #include "tests/support/InfoBox.h"
 
@@ -35,26 +38,23 @@ namespace fs = std::filesystem;
 
 // A straight NACA 2412 wing (span 6 m, chord 1 m, 4 sections) at the given angles, each point
 // solved and evaluated: XFOIL converges on all its sections. Thickness and camber in per cent.
-Panel3dRun SolvedRun(const std::vector<double>& alphas, double thickness = 12, double camber = 2) {
+// The flow of the test fixtures (V 30 m/s, nu 1.5e-5 m^2/s) unless `speed` and `viscosity` are
+// given.
+Panel3dRun SolvedRun(const std::vector<double>& alphas, double thickness = 12, double camber = 2,
+                     double speed = 0, double viscosity = 0) {
     Panel3dRun run;
     run.evaluator = std::make_shared<Panel3dPolarEvaluator>();
     const int points = static_cast<int>(alphas.size());
-    run.evaluator->SetFlowState(
-        panel3d_test::EvaluationFlow(panel3d_test::AnglePolar(alphas[0], points)));
+    Panel3dEvaluationFlow flow =
+        panel3d_test::EvaluationFlow(panel3d_test::AnglePolar(alphas[0], points));
+    if (speed > 0) flow.speed = speed;
+    if (viscosity > 0) flow.viscosity = viscosity;
+    run.evaluator->SetFlowState(flow);
     for (int p = 0; p < points; ++p) {
         Panel3dInteractiveRunSettings s;
         s.flow.alphaStar = alphas[p];
         s.flow.angleCount = s.flow.pointCount = 1;
-        Panel3dGeometryInputs& w = s.wing;
-        w.span = 6;
-        w.rootChord = w.tipChord = 1;
-        w.rootThickness = w.tipThickness = thickness;
-        w.rootCamber = w.tipCamber = camber;
-        w.rootCamberPosition = w.tipCamberPosition = 40;
-        w.flapInner = 50;
-        w.flapOuter = 80;
-        w.hingePosition = 75;
-        w.hingeHeight = 50;
+        s.wing = panel3d_test::StraightWing(6, 1, thickness, camber);
         s.chordPanels = 8;
         s.spanPanels = 2;
         s.clustering = 4;
@@ -210,6 +210,33 @@ TEST_F(XfoilWindowsTest, RefusalsShowOneBoxAndWriteNothing) {
     EXPECT_EQ(seen.caption, wxS("Fehler beim Schreiben der Datei"));
     EXPECT_NE(seen.message.Find(wxS("fehlt/command.cmd")), wxNOT_FOUND);
     EXPECT_EQ(FindFrame(wxS("XFOIL ausfuehren")), nullptr);
+}
+
+// 900 m/s with a viscosity of 0.001e-6 m^2/s, which the flow-state window accepts, gives the
+// sections Reynolds numbers near 1e12: XFOIL prints no such number into its result files. The
+// refusal says so, before any file is written.
+TEST_F(XfoilWindowsTest, AFlowStateBeyondXfoilsReynoldsNumbersIsRefused) {
+    Panel3dFlowInputs in = {2, -4.0, 2.0, 4, 900, 0.001, 30, 90, 5, 200, 0.95};
+    EXPECT_EQ(luvo::FirstRangeFailure(Panel3dFlowChecks(0, in)), nullptr);
+    const Panel3dEvaluationFlow flow = MakePanel3dEvaluationFlow(0, in);
+    const Panel3dRun run = SolvedRun({2}, 12, 2, flow.speed, flow.viscosity);
+    ASSERT_GT(run.record->GetSectionReynolds(1, 0), 1e11);
+    XfoilFilesFrame* files = OpenXfoilFilesFrame(run);
+    ShownBox seen;
+    wxTEST_DIALOG(Click(files->startButton), ExpectBox(&seen));
+    EXPECT_EQ(seen.caption, wxS("Die Eingaben sind nicht korrekt!"));
+    EXPECT_TRUE(seen.message.StartsWith(wxS("XFOIL kann diesen Anströmzustand nicht rechnen")))
+        << seen.message;
+    EXPECT_NE(seen.message.Find(wxS("1e+11")), wxNOT_FOUND);
+    EXPECT_TRUE(seen.style & wxICON_ERROR);
+    EXPECT_TRUE(fs::is_empty("."));
+    EXPECT_EQ(FindFrame(wxS("XFOIL ausfuehren")), nullptr);
+
+    // The same wing at 100 m/s and 17.08e-6 m^2/s goes to XFOIL.
+    const Panel3dRun usual = SolvedRun({2}, 12, 2, 100, 17.08e-6);
+    XfoilRunFrame* window = WriteXfoilInput(usual);
+    EXPECT_NE(window, nullptr);
+    EXPECT_TRUE(fs::exists("command.cmd"));
 }
 
 TEST_F(XfoilWindowsTest, InfoBoxesAndFileDialogs) {
