@@ -113,6 +113,8 @@ SurfaceMarch MarchSurface(const SupersonicProfileRecord& profile, double a,
 struct ShockExpansionState {
     SurfaceMarch upper;
     SurfaceMarch lower;
+    std::vector<double> cpUpper;  // per panel, only when both surfaces stay supersonic
+    std::vector<double> cpLower;
     double drag = 0.0;
     double lift = 0.0;
     double moment = 0.0;  // about the leading edge, nose-up positive
@@ -138,10 +140,10 @@ ShockExpansionState SolveShockExpansion(const SupersonicProfileRecord& profile, 
     if (s.Subsonic()) return s;
     const double cpScale = 2.0 / (profile.kappa * profile.mach * profile.mach);
     for (int i = 1; i <= n - 1; ++i) {
-        const double cpUpper = (s.upper.pressure[i - 1] - 1.0) * cpScale;
-        const double cpLower = (s.lower.pressure[i - 1] - 1.0) * cpScale;
-        s.moment -=
-            ((i * dx) * (i * dx) - ((i - 1) * dx) * ((i - 1) * dx)) * (cpLower - cpUpper) * 0.5;
+        s.cpUpper.push_back((s.upper.pressure[i - 1] - 1.0) * cpScale);
+        s.cpLower.push_back((s.lower.pressure[i - 1] - 1.0) * cpScale);
+        s.moment -= ((i * dx) * (i * dx) - ((i - 1) * dx) * ((i - 1) * dx)) *
+                    (s.cpLower.back() - s.cpUpper.back()) * 0.5;
     }
     return s;
 }
@@ -206,11 +208,10 @@ void SupersonicSolver::ShockExpansion(SupersonicProfileRecord& profile) {
         return;
     }
     auto& rows = profile.rows;
-    const double cpScale = 2.0 / (profile.kappa * profile.mach * profile.mach);
     for (int i = 1; i <= n - 1; ++i) {
         rows[i].xShockExpansion = (i - 0.5) * dx;
-        rows[i].cpUpperShockExpansion = (s.upper.pressure[i - 1] - 1.0) * cpScale;
-        rows[i].cpLowerShockExpansion = (s.lower.pressure[i - 1] - 1.0) * cpScale;
+        rows[i].cpUpperShockExpansion = s.cpUpper[i - 1];
+        rows[i].cpLowerShockExpansion = s.cpLower[i - 1];
     }
     CloseTableEnds(rows, n, &SupersonicResultRow::xShockExpansion,
                    &SupersonicResultRow::cpUpperShockExpansion,
