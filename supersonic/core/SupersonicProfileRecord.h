@@ -37,6 +37,9 @@ class SupersonicProfileRecord {
     double seMoment = 0.0;
     double seLift = 0.0;
     double sePressurePoint = 0.0;
+    // -dcm/dca of the shock-expansion theory at the current angle with the contour held; NaN when
+    // no neighbouring angle has attached shocks.
+    double seNeutralPoint = 0.0;
     bool subsonic = false;  // the last shock-expansion run met subsonic flow behind a shock
     SupersonicCurve part1;
     SupersonicCurve part2;

@@ -37,11 +37,14 @@ SupersonicResultTexts SupersonicFormatResults(const SupersonicProfile& p) {
     t.subsonic = p.subsonic;
     if (p.subsonic) {
         t.shock = {" -", " -", " -", " -"};
+        t.neutralPointShock = " -";
     } else {
         t.shock.waveDrag = Coefficient("%.4f", p.seDrag);
         t.shock.lift = Coefficient("%.4f", p.seLift);
         t.shock.moment = Coefficient("%.4f", p.seMoment);
         t.shock.pressurePoint = Coefficient("%.3f", p.sePressurePoint);
+        t.neutralPointShock =
+            std::isfinite(p.seNeutralPoint) ? Coefficient("%.3f", p.seNeutralPoint) : " -";
     }
 
     t.waveDragLinear = Coefficient("%.4f", p.linDragAlphaCamber + p.linDragThickness);

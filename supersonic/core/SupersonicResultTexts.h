@@ -20,6 +20,7 @@ struct SupersonicResultTexts {
     std::string thickness;  // d/t [%]
     bool subsonic = false;  // show "Achtung - Unterschallgebiet!"
     SupersonicShockTexts shock;
+    std::string neutralPointShock;  // " -" where the theory has no attached solution
     std::string waveDragLinear;
     std::string waveDragAntimetric;
     std::string waveDragSymmetric;

@@ -50,15 +50,14 @@ struct SurfaceMarch {
     bool subsonic = false;
 };
 
-// Follows one surface panel by panel from the leading edge; sign +1 the upper, -1 the lower
-// surface. Adds the panels' forces to drag and lift (upward for the lower surface, downward for
-// the upper).
-SurfaceMarch MarchSurface(const SupersonicProfileRecord& profile,
+// Follows one surface panel by panel from the leading edge at the angle of attack a [deg]; sign +1
+// the upper, -1 the lower surface. Adds the panels' forces to drag and lift (upward for the lower
+// surface, downward for the upper).
+SurfaceMarch MarchSurface(const SupersonicProfileRecord& profile, double a,
                           const std::vector<SupersonicPoint>& z, double sign, double& drag,
                           double& lift) {
     const int n = profile.pointCount;
     const double dx = 1.0 / (n - 1);
-    const double a = profile.alpha;
     const double kappa = profile.kappa;
     SurfaceMarch march;
     march.pressure.assign(n - 1, 0.0);
@@ -110,6 +109,59 @@ SurfaceMarch MarchSurface(const SupersonicProfileRecord& profile,
     return march;
 }
 
+// The shock-expansion results of the profile's contour at the angle of attack alpha [deg].
+struct ShockExpansionState {
+    SurfaceMarch upper;
+    SurfaceMarch lower;
+    std::vector<double> cpUpper;  // per panel, only when both surfaces stay supersonic
+    std::vector<double> cpLower;
+    double drag = 0.0;
+    double lift = 0.0;
+    double moment = 0.0;  // about the leading edge, nose-up positive
+    bool Subsonic() const { return upper.subsonic || lower.subsonic; }
+};
+
+ShockExpansionState SolveShockExpansion(const SupersonicProfileRecord& profile, double alpha) {
+    const int n = profile.pointCount;
+    const double dx = 1.0 / (n - 1);
+    ShockExpansionState s;
+    // Each surface sums its own forces, so that a symmetric profile at zero incidence gets
+    // exactly zero lift.
+    double upperDrag = 0.0;
+    double upperLift = 0.0;
+    double lowerDrag = 0.0;
+    double lowerLift = 0.0;
+    s.upper = MarchSurface(profile, alpha, profile.upper, 1.0, upperDrag, upperLift);
+    // The lower surface is marched in full even when the upper one ended subsonic.
+    s.lower = MarchSurface(profile, alpha, profile.lower, -1.0, lowerDrag, lowerLift);
+    const double q = profile.kappa * profile.mach * profile.mach * 0.5;
+    s.drag = (upperDrag + lowerDrag) / q;
+    s.lift = (lowerLift - upperLift) / q;
+    if (s.Subsonic()) return s;
+    const double cpScale = 2.0 / (profile.kappa * profile.mach * profile.mach);
+    for (int i = 1; i <= n - 1; ++i) {
+        s.cpUpper.push_back((s.upper.pressure[i - 1] - 1.0) * cpScale);
+        s.cpLower.push_back((s.lower.pressure[i - 1] - 1.0) * cpScale);
+        s.moment -= ((i * dx) * (i * dx) - ((i - 1) * dx) * ((i - 1) * dx)) *
+                    (s.cpLower.back() - s.cpUpper.back()) * 0.5;
+    }
+    return s;
+}
+
+// -dcm/dca of the shock-expansion results at the angle of attack of the profile, by differences
+// of the solutions at neighbouring angles with the contour held: central where both neighbours
+// have attached shocks, one-sided where only one has; NaN where neither has.
+double ShockExpansionNeutralPoint(const SupersonicProfileRecord& profile,
+                                  const ShockExpansionState& here) {
+    constexpr double kStep = 0.1;  // deg
+    const ShockExpansionState below = SolveShockExpansion(profile, profile.alpha - kStep);
+    const ShockExpansionState above = SolveShockExpansion(profile, profile.alpha + kStep);
+    const ShockExpansionState* from = below.Subsonic() ? &here : &below;
+    const ShockExpansionState* to = above.Subsonic() ? &here : &above;
+    if (from == to) return kNaN;
+    return -(to->moment - from->moment) / (to->lift - from->lift);
+}
+
 }  // namespace
 
 void SupersonicSolver::LinearTheory(SupersonicProfileRecord& profile) {
@@ -149,40 +201,26 @@ void SupersonicSolver::ShockExpansion(SupersonicProfileRecord& profile) {
     const int n = profile.pointCount;
     if (n < 2) return;
     const double dx = 1.0 / (n - 1);
-    // Each surface sums its own forces, so that a symmetric profile at zero incidence gets
-    // exactly zero lift.
-    double upperDrag = 0.0;
-    double upperLift = 0.0;
-    double lowerDrag = 0.0;
-    double lowerLift = 0.0;
-    const SurfaceMarch upper = MarchSurface(profile, profile.upper, 1.0, upperDrag, upperLift);
-    // The lower surface is marched in full even when the upper one ended subsonic.
-    const SurfaceMarch lower = MarchSurface(profile, profile.lower, -1.0, lowerDrag, lowerLift);
-    const double q = profile.kappa * profile.mach * profile.mach * 0.5;
-    const double drag = (upperDrag + lowerDrag) / q;
-    const double lift = (lowerLift - upperLift) / q;
-    if (upper.subsonic || lower.subsonic) {
+    const ShockExpansionState s = SolveShockExpansion(profile, profile.alpha);
+    if (s.Subsonic()) {
         // The theory does not apply; the last supersonic results stay.
         profile.subsonic = true;
         return;
     }
     auto& rows = profile.rows;
-    const double cpScale = 2.0 / (profile.kappa * profile.mach * profile.mach);
-    double moment = 0.0;
     for (int i = 1; i <= n - 1; ++i) {
         rows[i].xShockExpansion = (i - 0.5) * dx;
-        rows[i].cpUpperShockExpansion = (upper.pressure[i - 1] - 1.0) * cpScale;
-        rows[i].cpLowerShockExpansion = (lower.pressure[i - 1] - 1.0) * cpScale;
-        moment -= ((i * dx) * (i * dx) - ((i - 1) * dx) * ((i - 1) * dx)) *
-                  (rows[i].cpLowerShockExpansion - rows[i].cpUpperShockExpansion) * 0.5;
+        rows[i].cpUpperShockExpansion = s.cpUpper[i - 1];
+        rows[i].cpLowerShockExpansion = s.cpLower[i - 1];
     }
     CloseTableEnds(rows, n, &SupersonicResultRow::xShockExpansion,
                    &SupersonicResultRow::cpUpperShockExpansion,
                    &SupersonicResultRow::cpLowerShockExpansion);
-    profile.seDrag = drag;
-    profile.seLift = lift;
-    profile.seMoment = moment;
-    profile.sePressurePoint = -moment / lift;
+    profile.seDrag = s.drag;
+    profile.seLift = s.lift;
+    profile.seMoment = s.moment;
+    profile.sePressurePoint = -s.moment / s.lift;
+    profile.seNeutralPoint = ShockExpansionNeutralPoint(profile, s);
     profile.subsonic = false;
 }
 

@@ -137,6 +137,7 @@ void SupersonicDesignFrame::ShowResults() {
     set(liftShockText, t.shock.lift);
     set(momentShockText, t.shock.moment);
     set(pressurePointShockText, t.shock.pressurePoint);
+    if (neutralPointShockText != nullptr) set(neutralPointShockText, t.neutralPointShock);
     set(waveDragLinearText, t.waveDragLinear);
     set(waveDragAntimetricText, t.waveDragAntimetric);
     set(waveDragSymmetricText, t.waveDragSymmetric);
@@ -242,7 +243,8 @@ void SupersonicDesignFrame::CreateResultRows(int boxX, int boxY, int boxHeight, 
     wxStaticText* neutral = Label(panel, wxS("0.5"), linX, y);
     if (neutralBothColumns) {
         c.linValues.push_back(neutral);
-        c.shockColumn.push_back(Label(panel, wxS("0.5"), shockX, y));
+        neutralPointShockText = Label(panel, wxS("0"), shockX, y);
+        c.shockColumn.push_back(neutralPointShockText);
         c.units.push_back(Label(panel, wxS("[ - ]"), unitX, y));
     } else {
         c.shapeValues.push_back(neutral);
@@ -372,7 +374,9 @@ SupersonicShockTexts SupersonicDesignFrame::ShockTexts() const {
 }
 
 void SupersonicDesignFrame::Save(const wxString& wildcard) {
-    wxFileDialog dialog(this, wxS("Dateiname wählen"), wxEmptyString, wxS("*.cfg"), wildcard,
+    // No starting name: the toolkit takes one as a file name, and Return would write a file named
+    // by a pattern. The wildcard offers the types.
+    wxFileDialog dialog(this, wxS("Dateiname wählen"), wxEmptyString, wxEmptyString, wildcard,
                         wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     if (dialog.ShowModal() != wxID_OK) return;
     const wxString path = dialog.GetPath();
@@ -403,8 +407,5 @@ void SupersonicDesignFrame::Save(const wxString& wildcard) {
                 wxS("Datei-Fehler"));
             return;
     }
-    if (!written) {
-        luvo::ShowErrorBox(this, wxS("Die Datei konnte nicht geschrieben werden!\n\n"),
-                           wxS("Datei-Fehler"));
-    }
+    if (!written) luvo::ShowUnwrittenFilesBox(this, {path});
 }

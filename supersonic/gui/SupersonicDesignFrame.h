@@ -59,6 +59,8 @@ class SupersonicDesignFrame : public luvo::LuvoFrame, public SupersonicControlHo
     wxStaticText* liftLinearText = nullptr;
     wxStaticText* pressurePointLinearText = nullptr;
     wxStaticText* pressurePointShockText = nullptr;
+    // The shock-expansion theory's neutral point; only the parts window shows one.
+    wxStaticText* neutralPointShockText = nullptr;
     wxStaticText* thicknessText = nullptr;
     wxStaticText* camberText = nullptr;
     wxStaticText* waveDragShockText = nullptr;

@@ -99,6 +99,31 @@ inline Flow Turn(Flow in, double deltaDeg, double gamma) {
             in.pressure * IsentropicPressure(mach2, gamma) / IsentropicPressure(in.mach, gamma)};
 }
 
+// cp of every panel of one surface given by its heights z on the uniform grid from x 0 to 1,
+// marched wave by wave from the free stream; sign +1 for the upper, -1 for the lower surface.
+// Turns below 0.001 degrees leave the flow alone, as in the method. Ends early (fewer panels) where
+// the flow behind a shock is subsonic or the shock detaches.
+inline std::vector<double> MarchedSurfaceCp(const std::vector<double>& z, double sign, double mach,
+                                            double gamma, double alphaDeg) {
+    const double dx = 1.0 / (z.size() - 1);
+    const double q = 0.5 * gamma * mach * mach;
+    std::vector<double> cp;
+    Flow flow{mach, 1.0};
+    double before = sign * alphaDeg;
+    for (size_t i = 0; i + 1 < z.size(); ++i) {
+        const double theta = sign * Deg(std::atan((z[i + 1] - z[i]) / dx));
+        const double turn = theta - before;
+        if (std::fabs(turn) >= 1e-3) {
+            if (turn > MaxDeflectionDeg(flow.mach, gamma)) break;
+            flow = Turn(flow, turn, gamma);
+            if (flow.mach < 1.0) break;
+        }
+        before = theta;
+        cp.push_back((flow.pressure - 1.0) / q);
+    }
+    return cp;
+}
+
 // Coefficients of a profile of straight faces. Each face: its x range, its inclination against
 // the chord (degrees, positive when z grows with x) and its upper or lower side, with its pressure.
 struct Face {

@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
+#include "supersonic/core/SupersonicSettings.h"
 #include "supersonic/core/SupersonicSolver.h"
 #include "tests/supersonic/core/SupersonicGasReference.h"
 #include "tests/supersonic/core/SupersonicTestProfiles.h"
@@ -73,6 +75,64 @@ TEST(SupersonicLinearTheory, ParabolicCamber) {
                 EXPECT_NEAR(p.linLift, 4 * a / B, 1e-13);
             }
         }
+    }
+}
+
+// Each surface by Ackeret: cp = 2 theta / B with theta the surface's inclination against the free
+// stream, positive where it turns the flow into itself; upper slope camber + thickness, lower
+// slope camber - thickness. Slopes of the parabola z = 4 f x (1 - x) and of the straight-line
+// thickness through (0.5, h) in closed form (a chord of a parabola has the slope of its midpoint);
+// of the contour window's sides from its contour points.
+TEST(SupersonicLinearTheory, CamberedSurfacesAgainstAckeret) {
+    struct Case {
+        const char* name;
+        SupersonicProfile profile;
+        // Camber and thickness slopes of panel i (from grid point i - 1 to i); null: take the
+        // slopes of the upper and lower contour.
+        double (*camberSlope)(double xMid);
+        double (*thicknessSlope)(double xMid);
+    };
+    const double dx = 1.0 / 190;
+    // The parts window's defaults: f 0.02, half thickness 0.04, Mach 3, 3 degrees.
+    auto defaultCamber = [](double x) { return 4 * 0.02 * (1 - 2 * x); };
+    auto defaultThickness = [](double x) { return x < 0.5 ? 0.08 : -0.08; };
+    auto steepCamber = [](double x) { return 4 * 0.05 * (1 - 2 * x); };
+    auto thinThickness = [](double x) { return x < 0.5 ? 0.02 : -0.02; };
+    const Case cases[] = {
+        {"parts defaults", PartsProfile(3.0, 3.0, 1.4, 0.02, 0.04), defaultCamber,
+         defaultThickness},
+        {"camber 0.05, Ma 1.5, -4 deg", PartsProfile(1.5, -4.0, 1.4, 0.05, 0.01), steepCamber,
+         thinThickness},
+        {"contour defaults",
+         SupersonicStartProfile(SupersonicWindow::Contour,
+                                SupersonicDefaultSettings(SupersonicWindow::Contour)),
+         nullptr, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SupersonicProfile& p = c.profile;
+        const double B = std::sqrt(p.mach * p.mach - 1.0);
+        const double a = Rad(p.alpha);
+        double largestCamberSlope = 0.0;
+        for (int i = 1; i <= 190; ++i) {
+            const double xMid = (i - 0.5) * dx;
+            double upperSlope = 0.0;
+            double lowerSlope = 0.0;
+            if (c.camberSlope != nullptr) {
+                upperSlope = c.camberSlope(xMid) + c.thicknessSlope(xMid);
+                lowerSlope = c.camberSlope(xMid) - c.thicknessSlope(xMid);
+            } else {
+                upperSlope = (p.upper[i].z - p.upper[i - 1].z) / dx;
+                lowerSlope = (p.lower[i].z - p.lower[i - 1].z) / dx;
+            }
+            largestCamberSlope =
+                std::max(largestCamberSlope, std::fabs(0.5 * (upperSlope + lowerSlope)));
+            EXPECT_NEAR(p.rows[i].xLinear, xMid, 1e-14) << i;
+            EXPECT_NEAR(p.rows[i].cpUpperLinear, 2 * (upperSlope - a) / B, 1e-9) << i;
+            EXPECT_NEAR(p.rows[i].cpLowerLinear, 2 * (a - lowerSlope) / B, 1e-9) << i;
+        }
+        // The camber slope matters: a sign error in it would move cp far beyond the tolerance.
+        EXPECT_GT(4 * largestCamberSlope / B, 0.05);
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "common/core/NumberText.h"
 #include "supersonic/core/SupersonicFiles.h"
 #include "supersonic/core/SupersonicResultTexts.h"
+#include "tests/supersonic/core/SupersonicGasReference.h"
 #include "tests/supersonic/core/SupersonicTestProfiles.h"
 #include "tests/support/TempDir.h"
 
@@ -297,21 +299,44 @@ TEST(SupersonicCoordinateFile, UnevenSpacingIsInterpolated) {
     }
 }
 
-TEST(SupersonicResultFile, BlocksAndRows) {
+// The numbers after the "#" of a point row, separated by two blanks.
+std::vector<double> PointRowItems(const std::string& row) {
+    std::vector<double> out;
+    for (size_t at = 2; at < row.size();) {
+        out.push_back(luvo::ParseLeadingNumber(row.substr(at)));
+        const size_t gap = row.find("  ", at);
+        if (gap == std::string::npos) break;
+        at = gap + 2;
+    }
+    return out;
+}
+
+// The number of a header line "# name: value ".
+double HeaderValue(const std::string& line) {
+    return luvo::ParseLeadingNumber(line.substr(line.find(':') + 1));
+}
+
+// Every number of the file against what it stands for: the grid and the contour, Ackeret's cp of
+// each surface from its slope, the shock-expansion cp of a wave-by-wave march with the textbook
+// relations, the differences against the file's own cp blocks, the point table against the
+// blocks, and the header's coefficients against integrals of the table over the contour.
+TEST(SupersonicResultFile, EveryBlockAndRowAgainstIndependentValues) {
+    namespace ref = supersonic_test;
     TempDir dir;
     const std::string path = dir.file("ergebnis.dat");
-    const SupersonicShockTexts shock = {"0.0093", "0.0769", "-0.0378", "0.491"};
     for (Window w : {Window::Parts, Window::Contour}) {
         const bool parts = w == Window::Parts;
         SCOPED_TRACE(parts ? "parts" : "contour");
         const SupersonicProfile p = DefaultProfile(w);
+        ASSERT_FALSE(p.subsonic);
+        const SupersonicShockTexts shock = SupersonicFormatResults(p).shock;
         ASSERT_TRUE(WriteSupersonicResultFile(path, p, shock));
         const std::string bytes = ReadFileBytes(path);
         const std::vector<std::string> lines = Lines(bytes);
         EXPECT_EQ(lines[0],
                   "# Luvo - \xDC"
                   "berschallberechnung");
-        EXPECT_EQ(lines[3], "# cA:    0.0769 ");
+        EXPECT_EQ(lines[3], "# cA:    " + shock.lift + " ");
         EXPECT_EQ(lines[7],
                   "TITLE = \"LUVO-\xDC"
                   "berschallberechnung\" ");
@@ -325,13 +350,48 @@ TEST(SupersonicResultFile, BlocksAndRows) {
         std::vector<std::vector<double>> blocks;
         for (size_t b = 0; b < nodeBlocks + 6; ++b) blocks.push_back(TabItems(lines[first + b]));
         for (size_t b = 0; b < blocks.size(); ++b) {
-            EXPECT_EQ(blocks[b].size(), b < nodeBlocks ? 191u : 190u) << b;
+            ASSERT_EQ(blocks[b].size(), b < nodeBlocks ? 191u : 190u) << b;
         }
-        EXPECT_NEAR(blocks[0][95], 0.5, 1e-8);
-        EXPECT_NEAR(blocks[1][95], p.upper[95].z, 1e-8);
-        EXPECT_NEAR(blocks[nodeBlocks + 2][10], p.rows[11].cpUpperLinear - p.rows[11].cpLowerLinear,
-                    1e-8);
-        EXPECT_NEAR(blocks[nodeBlocks + 4][0], p.rows[1].cpLowerShockExpansion, 1e-8);
+        const double rounding = 1e-8;  // "%.8f", plus a little for the sums of two
+        const std::vector<double>& x = blocks[0];
+        const std::vector<double>& zUpper = blocks[1];
+        const std::vector<double>& zLower = blocks[2];
+        for (int i = 0; i < 191; ++i) {
+            EXPECT_NEAR(x[i], i / 190.0, rounding) << i;
+            EXPECT_NEAR(zUpper[i], p.upper[i].z, rounding) << i;
+            EXPECT_NEAR(zLower[i], p.lower[i].z, rounding) << i;
+            if (parts) {
+                EXPECT_NEAR(blocks[3][i], 0.5 * (zUpper[i] + zLower[i]), rounding) << i;
+                EXPECT_NEAR(blocks[4][i], 0.5 * (zUpper[i] - zLower[i]), rounding) << i;
+            }
+        }
+
+        const std::vector<double>* cell = &blocks[nodeBlocks];
+        const double B = std::sqrt(p.mach * p.mach - 1.0);
+        const double a = ref::Rad(p.alpha);
+        std::vector<double> upperZ;
+        std::vector<double> lowerZ;
+        for (int i = 0; i < 191; ++i) {
+            upperZ.push_back(p.upper[i].z);
+            lowerZ.push_back(p.lower[i].z);
+        }
+        const std::vector<double> upperShock =
+            ref::MarchedSurfaceCp(upperZ, 1.0, p.mach, p.kappa, p.alpha);
+        const std::vector<double> lowerShock =
+            ref::MarchedSurfaceCp(lowerZ, -1.0, p.mach, p.kappa, p.alpha);
+        ASSERT_EQ(upperShock.size(), 190u);
+        ASSERT_EQ(lowerShock.size(), 190u);
+        for (int k = 0; k < 190; ++k) {
+            const double upperSlope = (upperZ[k + 1] - upperZ[k]) * 190.0;
+            const double lowerSlope = (lowerZ[k + 1] - lowerZ[k]) * 190.0;
+            EXPECT_NEAR(cell[0][k], 2 * (upperSlope - a) / B, rounding) << k;
+            EXPECT_NEAR(cell[1][k], 2 * (a - lowerSlope) / B, rounding) << k;
+            EXPECT_NEAR(cell[2][k], cell[0][k] - cell[1][k], 2 * rounding) << k;
+            EXPECT_NEAR(cell[3][k], upperShock[k], rounding) << k;
+            EXPECT_NEAR(cell[4][k], lowerShock[k], rounding) << k;
+            EXPECT_NEAR(cell[5][k], cell[3][k] - cell[4][k], 2 * rounding) << k;
+        }
+
         const size_t after = first + nodeBlocks + 6;
         EXPECT_EQ(lines[after], " ");
         EXPECT_EQ(lines[after + 1], " ");
@@ -340,27 +400,46 @@ TEST(SupersonicResultFile, BlocksAndRows) {
                   "berschallberechnung\" ");
         EXPECT_EQ(lines[after + 5], "# I=192, J=1, K=1, F=POINT  ");
         ASSERT_EQ(lines.size(), after + 6 + 192);
+        // The point table: the cells' midpoints, with the chord's ends repeating their
+        // neighbours' values.
+        double normalLinear = 0.0;
+        double normalShock = 0.0;
+        double momentShock = 0.0;
+        double chordwiseShock = 0.0;
         for (int r = 0; r <= 191; ++r) {
             const std::string& row = lines[after + 6 + r];
             ASSERT_EQ(row.substr(0, 2), "# ");
-            const std::vector<double> v = [&] {
-                std::vector<double> out;
-                for (size_t at = 2; at < row.size();) {
-                    out.push_back(luvo::ParseLeadingNumber(row.substr(at)));
-                    const size_t gap = row.find("  ", at);
-                    if (gap == std::string::npos) break;
-                    at = gap + 2;
-                }
-                return out;
-            }();
+            const std::vector<double> v = PointRowItems(row);
             ASSERT_EQ(v.size(), 7u) << r;
-            EXPECT_NEAR(v[0], p.rows[r].xLinear, 1e-8);
-            EXPECT_NEAR(v[4], p.rows[r].cpUpperShockExpansion, 1e-8);
-            EXPECT_NEAR(v[6], p.rows[r].cpUpperShockExpansion - p.rows[r].cpLowerShockExpansion,
-                        1e-8);
+            const double xMid = r == 0 ? 0.0 : r == 191 ? 1.0 : (r - 0.5) / 190.0;
+            EXPECT_NEAR(v[0], xMid, rounding) << r;
+            const int k = std::clamp(r - 1, 0, 189);
+            for (int c = 0; c < 6; ++c)
+                EXPECT_NEAR(v[c + 1], cell[c][k], rounding) << r << " " << c;
+            if (r == 0 || r == 191) continue;
+            const double dx = 1.0 / 190;
+            normalLinear -= v[3] * dx;
+            normalShock -= v[6] * dx;
+            momentShock += v[6] * xMid * dx;
+            chordwiseShock +=
+                v[4] * (upperZ[r] - upperZ[r - 1]) - v[5] * (lowerZ[r] - lowerZ[r - 1]);
         }
         EXPECT_EQ(bytes.back(), '\n');
+        // Over a contour closed at both ends the linearised normal force is Ackeret's 4 alpha / B.
+        EXPECT_NEAR(normalLinear, 4 * a / B, 1e-7);
+        // The header's shock-expansion coefficients (four decimals) as the table integrates.
+        const double lift = normalShock * std::cos(a) - chordwiseShock * std::sin(a);
+        const double drag = normalShock * std::sin(a) + chordwiseShock * std::cos(a);
+        EXPECT_NEAR(HeaderValue(lines[2]), drag, 6e-5);
+        EXPECT_NEAR(HeaderValue(lines[3]), lift, 6e-5);
+        EXPECT_NEAR(HeaderValue(lines[4]), momentShock, 6e-5);
+        EXPECT_NEAR(HeaderValue(lines[5]), -momentShock / lift, 6e-4);
     }
+}
+
+TEST(SupersonicResultFile, UnwritablePathIsReported) {
+    TempDir dir;
+    const SupersonicShockTexts shock = {"0.0093", "0.0769", "-0.0378", "0.491"};
     EXPECT_FALSE(
         WriteSupersonicResultFile(dir.file("fehlt/e.dat"), DefaultProfile(Window::Parts), shock));
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "supersonic/core/SupersonicFiles.h"
@@ -178,26 +179,24 @@ TEST(SupersonicShockExpansion, DiamondAgainstExactWaves) {
 
 // The parts window's default profile, a curved upper side of 190 expansions behind the nose shock
 // and a lower side of 189 weak shocks, against a march wave by wave with the textbook relations
-// (the same 0.001-degree rule for small turns).
-TEST(SupersonicShockExpansion, DefaultProfileTrailingEdgeAgainstAWaveByWaveMarch) {
+// (the same 0.001-degree rule for small turns), panel by panel.
+TEST(SupersonicShockExpansion, DefaultProfileAgainstAWaveByWaveMarch) {
     const SupersonicProfile p = SupersonicStartProfile(
         SupersonicWindow::Parts, SupersonicDefaultSettings(SupersonicWindow::Parts));
     ASSERT_FALSE(p.subsonic);
     const int n = p.pointCount;
-    const double dx = 1.0 / (n - 1);
     for (const double sign : {1.0, -1.0}) {
         SCOPED_TRACE(sign > 0 ? "upper" : "lower");
-        const std::vector<SupersonicPoint>& z = sign > 0 ? p.upper : p.lower;
-        ref::Flow flow{p.mach, 1.0};
-        double before = sign * p.alpha;
-        for (int i = 0; i + 1 < n; ++i) {
-            const double theta = sign * ref::Deg(std::atan((z[i + 1].z - z[i].z) / dx));
-            if (std::fabs(theta - before) >= 1e-3) flow = ref::Turn(flow, theta - before, p.kappa);
-            before = theta;
+        std::vector<double> z;
+        for (const SupersonicPoint& q : sign > 0 ? p.upper : p.lower) z.push_back(q.z);
+        const std::vector<double> cp = ref::MarchedSurfaceCp(z, sign, p.mach, p.kappa, p.alpha);
+        ASSERT_EQ(cp.size(), static_cast<size_t>(n - 1));
+        for (int i = 1; i < n; ++i) {
+            const SupersonicResultRow& row = p.rows[i];
+            EXPECT_NEAR(sign > 0 ? row.cpUpperShockExpansion : row.cpLowerShockExpansion, cp[i - 1],
+                        1e-10)
+                << i;
         }
-        const double cp = (flow.pressure - 1.0) * 2.0 / (p.kappa * p.mach * p.mach);
-        const SupersonicResultRow& last = p.rows[n - 1];
-        EXPECT_NEAR(sign > 0 ? last.cpUpperShockExpansion : last.cpLowerShockExpansion, cp, 1e-10);
     }
     EXPECT_NEAR(p.rows[n - 1].cpUpperShockExpansion, -0.1020924, 1e-7);
 }
@@ -261,6 +260,114 @@ TEST(SupersonicShockExpansion, NoseTurnsNearTheLargestDeflection) {
             EXPECT_EQ(p.subsonic, ref::Turn({mach, 1.0}, turn, 1.4).mach < 1.0);
         }
     }
+}
+
+// -dcm/dca of the shock-expansion results with the contour held, from lift and moment at
+// neighbouring angles of attack.
+double NeutralPointAround(const SupersonicProfile& p, double below, double above) {
+    SupersonicProfile lo = p;
+    SupersonicProfile hi = p;
+    lo.alpha = below;
+    hi.alpha = above;
+    S::ShockExpansion(lo);
+    S::ShockExpansion(hi);
+    EXPECT_FALSE(lo.subsonic || hi.subsonic);
+    return -(hi.seMoment - lo.seMoment) / (hi.seLift - lo.seLift);
+}
+
+// The theory's own neutral point, not the linearised 0.5: the profiles of both windows at Mach
+// numbers where both surfaces stay supersonic, against differences of the theory's lift and
+// moment taken here.
+TEST(SupersonicShockExpansion, NeutralPointOfItsOwnLiftAndMoment) {
+    struct Case {
+        SupersonicWindow window;
+        double mach;
+    };
+    const Case cases[] = {
+        {SupersonicWindow::Parts, 1.5},   {SupersonicWindow::Parts, 2.2},
+        {SupersonicWindow::Parts, 3.0},   {SupersonicWindow::Parts, 5.0},
+        {SupersonicWindow::Contour, 2.2}, {SupersonicWindow::Contour, 3.0},
+        {SupersonicWindow::Contour, 5.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << (c.window == SupersonicWindow::Parts ? "parts" : "contour") << " Ma "
+                     << c.mach);
+        SupersonicProfile p = SupersonicStartProfile(c.window, SupersonicDefaultSettings(c.window));
+        p.mach = c.mach;
+        p.Compute();
+        ASSERT_FALSE(p.subsonic);
+        const double h = 0.05;
+        EXPECT_NEAR(p.seNeutralPoint, NeutralPointAround(p, p.alpha - h, p.alpha + h), 2e-5);
+        EXPECT_GT(std::fabs(p.seNeutralPoint - 0.5), 0.04);
+    }
+}
+
+// A flat plate against its exact waves: normal force cn from the expansion above and the shock
+// below, lift cn cos(alpha) and moment -cn/2, differentiated here with a small step.
+TEST(SupersonicShockExpansion, FlatPlateNeutralPointAgainstExactWaves) {
+    auto liftAndMoment = [](double mach, double alpha) {
+        const ref::Flow start{mach, 1.0};
+        const double q = 0.7 * mach * mach;
+        const double cn =
+            (ref::Turn(start, alpha, 1.4).pressure - ref::Turn(start, -alpha, 1.4).pressure) / q;
+        return std::pair<double, double>{cn * std::cos(ref::Rad(alpha)), -0.5 * cn};
+    };
+    for (double mach : {1.5, 3.0, 5.0}) {
+        for (double alpha : {0.0, 3.0, 8.0}) {
+            SCOPED_TRACE(testing::Message() << "Ma " << mach << " alpha " << alpha);
+            const SupersonicProfile p = PartsProfile(mach, alpha, 1.4, 0.0, 0.0);
+            const double h = 1e-3;
+            const auto lo = liftAndMoment(mach, alpha - h);
+            const auto hi = liftAndMoment(mach, alpha + h);
+            EXPECT_NEAR(p.seNeutralPoint, -(hi.second - lo.second) / (hi.first - lo.first), 1e-5);
+        }
+    }
+}
+
+// Deflection [deg] of the weak shock behind which the flow is just sonic.
+double SonicDeflection(double mach) {
+    double lo = 0.0;
+    double hi = ref::MaxDeflectionDeg(mach, 1.4);
+    for (int i = 0; i < 100; ++i) {
+        const double mid = 0.5 * (lo + hi);
+        (ref::Turn({mach, 1.0}, mid, 1.4).mach < 1.0 ? hi : lo) = mid;
+    }
+    return lo;
+}
+
+// Near the limit of attached flow: where one neighbouring angle has no attached solution the
+// neutral point comes from the other side; where neither has, there is none (NaN, shown as " -").
+// A subsonic state keeps the last value, as the other results do.
+TEST(SupersonicShockExpansion, NeutralPointAtTheLimitOfAttachedFlow) {
+    const double mach = 2.0;
+    const double limit = SonicDeflection(mach);
+    // A flat plate whose upper surface turns the flow 0.02 degrees short of the sonic limit: a
+    // smaller angle of attack would leave it subsonic.
+    SupersonicProfile plate = PartsProfile(mach, 0.0, 1.4, 0.0, 0.0);
+    plate.alpha = -(limit - 0.02);
+    plate.Compute();
+    ASSERT_FALSE(plate.subsonic);
+    const double oneSided = NeutralPointAround(plate, plate.alpha, plate.alpha + 0.02);
+    EXPECT_NEAR(plate.seNeutralPoint, oneSided, 0.01);
+    EXPECT_TRUE(std::isfinite(plate.seNeutralPoint));
+
+    // A wedge nose of half angle 0.02 degrees short of the limit at zero incidence: any angle of
+    // attack makes one side subsonic.
+    SupersonicProfile wedge = PartsProfile(mach, 0.0, 1.4, 0.0, 0.0);
+    wedge.part2.supportPoints[0] = {0.5, 0.5 * std::tan(ref::Rad(limit - 0.02))};
+    wedge.part2.supportCount = 1;
+    wedge.Compute();
+    ASSERT_FALSE(wedge.subsonic);
+    EXPECT_TRUE(std::isnan(wedge.seNeutralPoint));
+    EXPECT_EQ(SupersonicFormatResults(wedge).neutralPointShock, " -");
+
+    const double before = plate.seNeutralPoint;
+    plate.alpha = -(limit + 0.5);
+    plate.Compute();
+    ASSERT_TRUE(plate.subsonic);
+    EXPECT_EQ(plate.seNeutralPoint, before);
+    EXPECT_EQ(SupersonicFormatResults(plate).neutralPointShock, " -");
 }
 
 }  // namespace

@@ -1,6 +1,11 @@
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <functional>
+#include <vector>
 
 #include "supersonic/core/SupersonicFiles.h"
+#include "supersonic/core/SupersonicSolver.h"
 #include "tests/supersonic/gui/SupersonicGuiFixture.h"
 
 namespace {
@@ -70,6 +75,46 @@ TEST_F(SupersonicPartsTest, SubsonicStateShowsTheWarningAndDashes) {
     SetText(f->machField, wxS("3"));
     EXPECT_FALSE(f->subsonicWarningText->IsShown());
     EXPECT_NE(f->liftShockText->GetLabel(), wxS(" -"));
+}
+
+// The shock-expansion column's neutral point is that theory's own -dcm/dca at the window's Mach
+// number and profile, taken here from its lift and moment at neighbouring angles of attack; the
+// linearised column keeps 0.5. Without an attached solution the row shows " -" as the others do.
+TEST_F(SupersonicPartsTest, ShockColumnShowsItsOwnNeutralPoint) {
+    SupersonicPartsFrame* f = Open();
+    ASSERT_NE(f->neutralPointShockText, nullptr);
+    auto neutralPoint = [f] {
+        SupersonicProfile below = f->Profile();
+        SupersonicProfile above = f->Profile();
+        below.alpha -= 0.05;
+        above.alpha += 0.05;
+        SupersonicSolver::ShockExpansion(below);
+        SupersonicSolver::ShockExpansion(above);
+        return -(above.seMoment - below.seMoment) / (above.seLift - below.seLift);
+    };
+    for (const wxString mach : {wxS("3.0"), wxS("2.2"), wxS("1.5")}) {
+        SCOPED_TRACE(mach);
+        SetText(f->machField, mach);
+        const wxString shown = f->neutralPointShockText->GetLabel();
+        double value = 0.0;
+        ASSERT_TRUE(shown.ToCDouble(&value)) << shown;
+        EXPECT_NEAR(value, neutralPoint(), 6e-4);
+        EXPECT_LT(value, 0.49);  // not the linearised theory's figure
+        EXPECT_EQ(shown.Find(wxS(".")), 1) << "three decimals with a point: " << shown;
+        EXPECT_EQ(shown.length(), 5u);
+    }
+    // The row of the linearised theory keeps its fixed 0.5.
+    const std::vector<wxString> texts = StaticTexts(f);
+    const auto row = std::find(texts.begin(), texts.end(), wxS("Neutralpunkt xn/t:"));
+    ASSERT_NE(row, texts.end());
+    EXPECT_EQ(*(row + 1), wxS("0.5"));
+
+    SetText(f->alphaField, wxS("15"));
+    SetText(f->machField, wxS("1.2"));
+    ASSERT_TRUE(f->Profile().subsonic);
+    EXPECT_EQ(f->neutralPointShockText->GetLabel(), wxS(" -"));
+    SetText(f->machField, wxS("3"));
+    EXPECT_NE(f->neutralPointShockText->GetLabel(), wxS(" -"));
 }
 
 // Field checks with their exact texts.
@@ -300,7 +345,8 @@ TEST_F(SupersonicPartsTest, SaveRoutesByTypeAndAConfigurationReopensTheSameWindo
     const std::string cannot = dir().file("ordner.dat");
     wxTEST_DIALOG(Click(FindButton(f, wxS("S&peichern"))), ExpectFile(wxString::FromUTF8(cannot)),
                   ExpectBox(&seen));
-    EXPECT_EQ(seen.message, wxS("Die Datei konnte nicht geschrieben werden!\n\n"));
+    EXPECT_EQ(seen.message, wxS("Folgende Ergebnisdateien konnten nicht geschrieben werden:\n\n") +
+                                wxString::FromUTF8(cannot) + wxS("\n"));
 
     const wxString lift = f->liftLinearText->GetLabel();
     SupersonicPartsFrame* again = Open(wxString::FromUTF8(cfg));
@@ -309,6 +355,56 @@ TEST_F(SupersonicPartsTest, SaveRoutesByTypeAndAConfigurationReopensTheSameWindo
     EXPECT_TRUE(again->splineRadio->GetValue());
     EXPECT_TRUE(again->curvatureStartField->IsEnabled());
     EXPECT_EQ(again->liftLinearText->GetLabel(), lift);
+}
+
+// The save dialogs of both design windows offer the three types as filters and start with no
+// name: the toolkit takes a starting name as the file's name, so that Return on a pattern such as
+// "*.cfg" would write a file of that name. A save that fails names its file in the box the other
+// windows show for files they could not write.
+TEST_F(SupersonicPartsTest, SaveDialogsOfferTheTypesAndStartWithoutAPattern) {
+    struct Case {
+        const char* name;
+        std::function<SupersonicDesignFrame*()> open;
+        wxString wildcard;
+    };
+    const Case cases[] = {
+        {"parts", [this] { return static_cast<SupersonicDesignFrame*>(Open()); },
+         wxS("Konfiguration (*.cfg)|*.cfg|Ergebnisdatei (*.dat)|*.dat|Profilkoordinaten "
+             "(*.pol)|*.pol")},
+        {"contour",
+         [] { return static_cast<SupersonicDesignFrame*>(OpenSupersonicContourFrame(wxS(""))); },
+         wxS("Konfiguration (*.cfg)|*.cfg|Ergebnis (*.dat)|*.dat|Profilkoordianten "
+             "(*.pol)|*.pol")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SupersonicDesignFrame* f = c.open();
+        wxButton* save = FindButton(f, wxS("S&peichern"));
+        ShownFileDialog shown;
+        wxTEST_DIALOG(Click(save),
+                      ExpectFile(wxString::FromUTF8(dir().file("egal.cfg")), wxID_CANCEL, &shown));
+        EXPECT_EQ(shown.message, wxS("Dateiname wählen"));
+        EXPECT_EQ(shown.wildcard, c.wildcard);
+        EXPECT_EQ(shown.proposedName.find_first_of(wxS("*?[")), wxString::npos)
+            << shown.proposedName;
+        EXPECT_TRUE(shown.style & wxFD_SAVE);
+        EXPECT_TRUE(shown.style & wxFD_OVERWRITE_PROMPT);
+
+        // A folder of the chosen name cannot be written as a file: each type's box names it.
+        for (const char* name : {"ordner.cfg", "ordner.dat", "ordner.pol"}) {
+            SCOPED_TRACE(name);
+            const std::string folder = dir().file(std::string(c.name) + "-" + name);
+            std::filesystem::create_directory(folder);
+            ShownBox seen;
+            wxTEST_DIALOG(Click(save), ExpectFile(wxString::FromUTF8(folder)), ExpectBox(&seen));
+            EXPECT_EQ(seen.caption, wxS("Fehler beim Schreiben der Datei"));
+            EXPECT_EQ(seen.message,
+                      wxS("Folgende Ergebnisdateien konnten nicht geschrieben werden:\n\n") +
+                          wxString::FromUTF8(folder) + wxS("\n"));
+            EXPECT_TRUE(seen.HasIcon(wxICON_ERROR));
+            EXPECT_TRUE(std::filesystem::is_directory(folder));
+        }
+    }
 }
 
 // A file its reader refuses (here: a Mach number out of range and a count that is no number)
