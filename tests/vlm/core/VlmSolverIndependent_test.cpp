@@ -95,6 +95,8 @@ struct IndependentCase {
     std::vector<double> spanY, stripGamma, stripCa, dp;
 };
 
+// The script's rows, in its order; the test suite runs the script's check, which fails when this
+// table and its own numbers differ.
 const IndependentCase& Case(size_t k) {
     static const IndependentCase cases[] = {
         {"swept, tapered, twisted and cambered",
