@@ -102,14 +102,7 @@ std::shared_ptr<Panel3dModel> SweptWing() {
     const std::vector<Point2> section = {{1, 0.0},      {0.6, 0.07},  {0.25, 0.08}, {0, 0},
                                          {0.25, -0.04}, {0.6, -0.03}, {1, -0.005}};
     const std::vector<double> stations = {2.0, 1.3, 0.6, 0.0, -0.6, -1.3, -2.0};
-    Panel3dModelSizes sizes;
-    sizes.chordPanels = 3;
-    sizes.spanPanels = 3;
-    sizes.wakeRows = 1;
-    sizes.symmetric = 0;
-    sizes.trailingEdgeWakeFactor = 0.1;
-    sizes.wakeLengthFactor = 5.0;
-    auto w = Panel3dModel::Create(sizes);
+    auto w = Panel3dModel::Create(panel3d_test::SizesOf(3, 3, {1, 0.1, 5.0}));
     const double sweep = std::tan(35 * panel3d::Panel3dPi / 180);
     const double dihedral = std::tan(7 * panel3d::Panel3dPi / 180);
     panel3d_test::SetWingCorners(*w, [&](int i, int s) {

@@ -98,13 +98,7 @@ TEST(VlmRelaxedWake, ElementsLieAlongTheVelocityAtTheirOldMidpoints) {
             ASSERT_TRUE(s->SolveRelaxedIteration(half));
             s->ComputeTrailingCirculation();
             const std::vector<VlmWakeRow> before = s->wakeRows;
-            if (half) {
-                s->ComputeWakeVelocitiesSymmetric();
-                s->AlignWakeSymmetric();
-            } else {
-                s->ComputeWakeVelocitiesFull();
-                s->AlignWakeFull();
-            }
+            vlm_test::RelaxWake(*s, half);
             double steepest = 0;
             for (int p = 0; p <= ny; ++p) {
                 EXPECT_EQ(s->wakeRows[0].x[p], before[0].x[p]);
