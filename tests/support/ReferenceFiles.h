@@ -2,7 +2,9 @@
 // Result files compared with reference files kept in tests/reference: the text between the
 // numbers must be the same, the numbers equal within a relative tolerance (an absolute one near
 // zero). The references are written with more digits than the program's files, so that a
-// tolerance far below their last digit means something.
+// tolerance far below their last digit means something. Writing them anew keeps every number that
+// is still within that tolerance as it stands, so that another processor's rounding rewrites
+// nothing and a change meant on purpose shows alone.
 
 #include <gtest/gtest.h>
 #include <omp.h>
@@ -23,6 +25,10 @@ namespace luvo::test {
 
 // Significant digits of the reference files and of the files compared with them.
 constexpr int kReferenceDigits = 13;
+// Two numbers of a file and its reference are the same within this relative or absolute
+// difference.
+constexpr double kReferenceRelative = 1e-9;
+constexpr double kReferenceAbsolute = 1e-12;
 
 inline std::string ReferenceDir() { return LUVO_REFERENCE_DIR; }
 
@@ -39,7 +45,9 @@ inline std::string ReadWhole(const std::string& path) {
 struct NumberedText {
     std::string text;
     std::vector<double> numbers;
-    std::vector<int> lines;  // line of each number, from 1
+    std::vector<int> lines;             // line of each number, from 1
+    std::vector<std::string> literals;  // each number as the file writes it
+    std::vector<size_t> places;         // where in `text` each number's '#' stands
 };
 
 inline NumberedText SplitNumbers(const std::string& s) {
@@ -60,9 +68,11 @@ inline NumberedText SplitNumbers(const std::string& s) {
             const double v = std::strtod(s.c_str() + i, &end);
             const size_t used = static_cast<size_t>(end - (s.c_str() + i));
             if (used > 0) {
+                out.places.push_back(out.text.size());
                 out.text += '#';
                 out.numbers.push_back(v);
                 out.lines.push_back(line);
+                out.literals.push_back(s.substr(i, used));
                 i += used;
                 continue;
             }
@@ -72,6 +82,41 @@ inline NumberedText SplitNumbers(const std::string& s) {
         ++i;
     }
     return out;
+}
+
+inline bool SameNumber(double x, double y, double relative, double absolute) {
+    const double tolerance = std::max(absolute, relative * std::max(std::fabs(x), std::fabs(y)));
+    return (std::isnan(x) && std::isnan(y)) || std::fabs(x - y) <= tolerance;
+}
+
+// The reference to keep when `written` replaces `kept`: with the same layout, `written` with each
+// number that matches its counterpart in `kept` spelt as `kept` spells it; else `written`.
+inline std::string RewrittenReference(const std::string& kept, const std::string& written,
+                                      double relative = kReferenceRelative,
+                                      double absolute = kReferenceAbsolute) {
+    const NumberedText k = SplitNumbers(kept);
+    const NumberedText w = SplitNumbers(written);
+    if (k.text != w.text || k.numbers.size() != w.numbers.size()) {
+        return written;
+    }
+    std::string out;
+    size_t from = 0;
+    for (size_t n = 0; n < w.numbers.size(); ++n) {
+        out += w.text.substr(from, w.places[n] - from);
+        const bool same = SameNumber(k.numbers[n], w.numbers[n], relative, absolute);
+        out += same ? k.literals[n] : w.literals[n];
+        from = w.places[n] + 1;
+    }
+    return out + w.text.substr(from);
+}
+
+// Writes `written` as the reference file `path`, keeping the numbers that still match.
+inline void WriteReference(const std::string& path, const std::string& written) {
+    const std::string kept = ReadWhole(path);
+    const std::string text = RewrittenReference(kept, written);
+    if (text != kept) {
+        std::ofstream(path, std::ios::binary) << text;
+    }
 }
 
 // Empty when `actual` matches `expected`; else what differs first (at most `report` numbers).
@@ -92,10 +137,7 @@ inline std::string CompareNumbers(const std::string& expected, const std::string
     double worst = 0;
     for (size_t k = 0; k < e.numbers.size(); ++k) {
         const double x = e.numbers[k], y = a.numbers[k];
-        const double tolerance =
-            std::max(absolute, relative * std::max(std::fabs(x), std::fabs(y)));
-        const bool same = (std::isnan(x) && std::isnan(y)) || std::fabs(x - y) <= tolerance;
-        if (!same) {
+        if (!SameNumber(x, y, relative, absolute)) {
             worst = std::max(worst, std::fabs(x - y) / std::max(std::fabs(x), std::fabs(y)));
             if (++differing <= report) {
                 out << "line " << e.lines[k] << ": expected " << x << ", found " << y << "\n";
@@ -118,7 +160,7 @@ inline const std::vector<std::string>& ResultFileNames() {
 // For 1 and all threads (once when writing the references), all of them taken whatever the
 // machine's load: `run(name, prefix)` runs case `name` and writes its three files as
 // prefix + "3D.dat" and so on into the working folder, with kReferenceDigits; then every file is
-// compared with its reference, every number within 1e-9 relative or 1e-12 absolute.
+// compared with its reference, every number within kReferenceRelative or kReferenceAbsolute.
 template <class Run>
 void CheckResultFiles(const std::vector<std::string>& cases, Run run) {
     const int most = std::max(2, omp_get_num_procs());
@@ -134,10 +176,12 @@ void CheckResultFiles(const std::vector<std::string>& cases, Run run) {
                 const std::string reference = ReferenceDir() + "/" + prefix + file;
                 const std::string written = ReadWhole(prefix + file);
                 if (WritingReferences()) {
-                    std::ofstream(reference, std::ios::binary) << written;
+                    WriteReference(reference, written);
                     continue;
                 }
-                EXPECT_EQ(CompareNumbers(ReadWhole(reference), written, 1e-9, 1e-12), "")
+                EXPECT_EQ(CompareNumbers(ReadWhole(reference), written, kReferenceRelative,
+                                         kReferenceAbsolute),
+                          "")
                     << prefix << file << " with " << threads << " threads";
             }
         }

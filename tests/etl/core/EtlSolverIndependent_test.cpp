@@ -27,7 +27,8 @@ struct IndependentCase {
     Station gamma[5];
 };
 
-// Each row: the wing of the script's table and the values it prints (12 digits).
+// Each row: the wing of the script's table and the values it prints (12 digits). The test suite
+// runs the script's check, which fails when this table and its own numbers or wings differ.
 // Inputs: b; beta, f; leading-edge sweeps; lengths AB, BC, CD; chords A..D; root angle and the
 // angles at B, C, D relative to it.
 const IndependentCase kCases[] = {

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Expected values of the extended lifting-line tests (EtlSolverIndependent in EtlSolver_test.cpp).
+"""Expected values of the extended lifting-line tests (EtlSolverIndependent_test.cpp beside this file).
 
 Written from the method's equations alone, without the program's code: Multhopp's quadrature over
 101 stations of the full span plus the sweep and sideslip matrix, solved by Gaussian elimination
@@ -7,10 +7,20 @@ with row pivoting (the program factors without pivoting, so the two share no sol
 
     python3 tests/etl/core/etl_expected_values.py
 
-prints, for each wing of the table, the lines to paste into the test's table.
+prints, for each wing of the table, the lines to paste into the test's table;
+
+    python3 tests/etl/core/etl_expected_values.py --check tests/etl/core/EtlSolverIndependent_test.cpp
+
+compares them and the wings' inputs with the test's table and fails when they differ (a test of
+the suite).
 """
 
 import math
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "support"))
+import expected_table  # noqa: E402
 
 N = 101  # stations 1..101 of the system; 0 and 102 are the tips
 
@@ -139,9 +149,31 @@ WINGS = [
 
 STATIONS = (1, 13, 26, 40, 51)
 
+DIGITS = 12
+
+
+def expected_rows():
+    """Each wing's name and the numbers of its row in the test's table, with their labels: the
+    inputs as the analysis window takes them (b; beta, f; sweeps; lengths; chords; the root's
+    twist and the others' relative to it), cA, cWi, k, then each station and its circulation."""
+    rows = []
+    for name, b, lengths, chords, sweeps, twists, beta, f in WINGS:
+        cl, cdi, k, g = wing(b, lengths, chords, sweeps, twists, beta, f)
+        inputs = [b, beta, f, *sweeps, *lengths, *chords, twists[0],
+                  *(t - twists[0] for t in twists[1:])]
+        values = [(f"input {i}", v) for i, v in enumerate(inputs)]
+        values += [("cA", cl), ("cWi", cdi), ("k", k)]
+        for st in STATIONS:
+            values += [(f"station {st}", st), (f"gamma {st}", g[st])]
+        rows.append((name, values))
+    return rows
+
+
 if __name__ == "__main__":
+    if len(sys.argv) == 3 and sys.argv[1] == "--check":
+        sys.exit(expected_table.check(sys.argv[2], "kCases[] = {", expected_rows(), DIGITS))
     for name, b, lengths, chords, sweeps, twists, beta, f in WINGS:
         cl, cdi, k, g = wing(b, lengths, chords, sweeps, twists, beta, f)
         print(f"// {name}")
-        print(f"cA {cl:.12g}  cWi {cdi:.12g}  k {k:.12g}")
-        print("gamma " + "  ".join(f"{s}: {g[s]:.12g}" for s in STATIONS))
+        print(f"cA {cl:.{DIGITS}g}  cWi {cdi:.{DIGITS}g}  k {k:.{DIGITS}g}")
+        print("gamma " + "  ".join(f"{s}: {g[s]:.{DIGITS}g}" for s in STATIONS))

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -92,6 +93,97 @@ TEST(Panel3dSurfaceVelocity, OneSidedGradientsOfALinearDoubletOnTheSmallestGrid)
         EXPECT_NEAR(p.velocityMagnitude, 0.0, 1e-14);
         EXPECT_NEAR(p.pressureCoefficient, 1.0, 1e-14);
     }
+}
+
+// A swept, tapered wing with dihedral and a thick, cambered section (N = 3, M = 3): its chordwise
+// and spanwise centroid lines cross at angles far from 90 degrees, and its panels lie off the
+// x-y plane.
+std::shared_ptr<Panel3dModel> SweptWing() {
+    const std::vector<Point2> section = {{1, 0.0},      {0.6, 0.07},  {0.25, 0.08}, {0, 0},
+                                         {0.25, -0.04}, {0.6, -0.03}, {1, -0.005}};
+    const std::vector<double> stations = {2.0, 1.3, 0.6, 0.0, -0.6, -1.3, -2.0};
+    auto w = Panel3dModel::Create(panel3d_test::SizesOf(3, 3, {1, 0.1, 5.0}));
+    const double sweep = std::tan(35 * panel3d::Panel3dPi / 180);
+    const double dihedral = std::tan(7 * panel3d::Panel3dPi / 180);
+    panel3d_test::SetWingCorners(*w, [&](int i, int s) {
+        const double y = stations[s];
+        const double chord = 1.2 - 0.3 * std::fabs(y);
+        return Panel3dVector{sweep * std::fabs(y) + chord * section[i].x, y,
+                             dihedral * std::fabs(y) + chord * section[i].z};
+    });
+    for (Panel3dPanel& p : w->wingPanels) p.ComputeGeometry();
+    w->halfSpan = 2.0;
+    return w;
+}
+
+// Derivative of mu at `here` towards `previous` from the Lagrange parabola through the three
+// strengths placed at their distances along the line (previous at +a, next at -b).
+struct LineSlope {
+    double slope;
+    Panel3dVector tangent;
+};
+
+LineSlope ParabolaSlope(const Panel3dPanel& previous, const Panel3dPanel& here,
+                        const Panel3dPanel& next) {
+    const double a = Length(previous.Centroid() - here.Centroid());
+    const double b = Length(next.Centroid() - here.Centroid());
+    const double slope = previous.doubletStrength * b / (a * (a + b)) -
+                         next.doubletStrength * a / (b * (a + b)) +
+                         here.doubletStrength * (a - b) / (a * b);
+    const Panel3dVector d = previous.Centroid() - next.Centroid();
+    return {slope, (1 / Length(d)) * d};
+}
+
+LineSlope EndSlope(const Panel3dPanel& from, const Panel3dPanel& to) {
+    const Panel3dVector d = from.Centroid() - to.Centroid();
+    return {(from.doubletStrength - to.doubletStrength) / Length(d), (1 / Length(d)) * d};
+}
+
+// On tangents that are not perpendicular the tangential velocity w is the vector of the surface
+// plane whose components along both tangents are the two slopes: w = u t_l + v t_m with the
+// Gram system [1 c; c 1] (u, v) = (q_l, q_m), c = t_l . t_m.
+TEST(Panel3dSurfaceVelocity, TangentialVelocityMeetsBothSlopesOnASweptWing) {
+    auto w = SweptWing();
+    SetFlow(*w, 6, -4);
+    for (Panel3dPanel& p : w->wingPanels) {
+        const Panel3dVector c = p.Centroid();
+        p.doubletStrength = 0.3 * c.x - 0.2 * c.y + 0.5 * c.z + 0.1 * c.x * c.y + 0.05 * c.y * c.y;
+        p.sourceStrength = 0.1 + 0.02 * c.x - 0.03 * c.y;
+    }
+    w->ComputeSurfaceVelocity();
+    const int chord = 2 * w->ChordPanels(), strips = w->StripCount();
+    const auto& panels = w->wingPanels;
+    double mostOblique = 0;
+    for (int j = 0; j < strips; ++j) {
+        for (int k = 0; k < chord; ++k) {
+            const int p = chord * j + k;
+            SCOPED_TRACE(p);
+            const LineSlope along = k == 0 ? EndSlope(panels[p], panels[p + 1])
+                                    : k == chord - 1
+                                        ? EndSlope(panels[p - 1], panels[p])
+                                        : ParabolaSlope(panels[p - 1], panels[p], panels[p + 1]);
+            const LineSlope across =
+                j == 0            ? EndSlope(panels[p], panels[p + chord])
+                : j == strips - 1 ? EndSlope(panels[p - chord], panels[p])
+                                  : ParabolaSlope(panels[p - chord], panels[p], panels[p + chord]);
+            const double c = Dot(along.tangent, across.tangent);
+            mostOblique = std::max(mostOblique, std::fabs(c));
+            const double u = (along.slope - c * across.slope) / (1 - c * c);
+            const double v = (across.slope - c * along.slope) / (1 - c * c);
+            const Panel3dVector normal = Cross(along.tangent, across.tangent);
+            const Panel3dVector expected = FreeStream(*w) + u * along.tangent + v * across.tangent +
+                                           (panels[p].sourceStrength / Length(normal)) * normal;
+            const Panel3dVector actual = Vec(panels[p].velocity);
+            EXPECT_NEAR(actual.x, expected.x, 1e-13);
+            EXPECT_NEAR(actual.y, expected.y, 1e-13);
+            EXPECT_NEAR(actual.z, expected.z, 1e-13);
+            EXPECT_NEAR(panels[p].velocityMagnitude, Length(expected), 1e-13);
+            EXPECT_NEAR(panels[p].pressureCoefficient, 1 - Dot(expected, expected), 1e-13);
+        }
+    }
+    // The grid makes the cross-tangent part matter: some pairs of tangents are far from
+    // perpendicular.
+    EXPECT_GT(mostOblique, 0.3);
 }
 
 // A flat plate of chord 1 in the x-y plane, strips 0.6 and 1.4 wide (stations 1, 0.4, -1);
@@ -195,6 +287,41 @@ TEST(Panel3dCoefficients, StripAreasOfATaperedPlateAreTheAreasOfTheirQuadrilater
         EXPECT_NEAR(w->referenceChord, chordSquares / area, 1e-14);
         EXPECT_NEAR(w->totalLift, std::cos(a) * loaded / area, 1e-14);
         EXPECT_NEAR(w->totalInducedDrag, std::sin(a) * loaded / area, 1e-14);
+    }
+}
+
+// Off the x-y plane every moment arm has three components: the moments about the origin from the
+// panels' pressure forces F = -cp A n as the sum of r x F over the centroids, on the swept wing
+// with dihedral and loads that differ between the halves.
+TEST(Panel3dCoefficients, MomentsAreTheSumOfRCrossFOffThePlane) {
+    auto w = SweptWing();
+    for (const double sideslip : {0.0, 7.0}) {
+        SCOPED_TRACE(sideslip);
+        SetFlow(*w, 5, sideslip);
+        const int chord = 2 * w->ChordPanels();
+        for (size_t p = 0; p < w->wingPanels.size(); ++p) {
+            const int k = static_cast<int>(p) % chord, j = static_cast<int>(p) / chord;
+            // Suction that falls from one tip to the other: a pressure the same all round a
+            // section would give no force.
+            w->wingPanels[p].pressureCoefficient =
+                k < chord / 2 ? -0.9 + 0.15 * k + 0.11 * j - 0.01 * j * j : 0.4 - 0.05 * k;
+        }
+        w->ComputeCoefficients();
+        Panel3dVector moment{0, 0, 0};
+        double sideArm = 0;  // the part of the rolling moment from the side forces
+        for (const Panel3dPanel& p : w->wingPanels) {
+            const Panel3dVector force = (-p.pressureCoefficient * p.area) * p.Normal();
+            moment = moment + Cross(p.Centroid(), force);
+            sideArm += p.Centroid().z * force.y;
+        }
+        const double scale = w->referenceChord * w->referenceArea;
+        EXPECT_NEAR(w->momentX, moment.x / scale, 1e-13);
+        EXPECT_NEAR(w->momentY, moment.y / scale, 1e-13);
+        EXPECT_NEAR(w->momentZ, moment.z / scale, 1e-13);
+        // Moments and the side forces' arm large enough that a wrong term shows.
+        EXPECT_GT(std::fabs(moment.x), 0.05);
+        EXPECT_GT(std::fabs(moment.z), 1e-3);
+        EXPECT_GT(std::fabs(sideArm), 1e-3);
     }
 }
 

@@ -94,6 +94,73 @@ TEST(Panel3dResultFiles, ZonesRowsAndTotalsOfASolvedWing) {
     EXPECT_EQ(cp.size(), 3u + 6 * (2 + 4));
 }
 
+// The numbers of a row of the 3D file.
+std::vector<double> RowNumbers(const std::string& line) {
+    std::istringstream in(line);
+    std::vector<double> v;
+    for (double x; in >> x;) v.push_back(x);
+    return v;
+}
+
+// The wake zone holds each strip's wake sheet from the trailing edge downstream: the first point
+// of a strip is the centroid of a wake panel that starts on the strip's trailing edge, and each
+// further point that of the panel joined to the previous one's downstream edge. Found by the
+// position the file gives, on a full model in sideslip after a relaxation step, which moves the
+// free rows off their straight lines.
+TEST(Panel3dResultFiles, WakeZoneFollowsEachStripsSheetFromTheTrailingEdge) {
+    auto w = panel3d_test::DefaultWing(2, 3, 6, 0);
+    w->operatingPoint.alpha = 4.0;
+    w->operatingPoint.sideslip = 5.0;
+    ASSERT_TRUE(w->GenerateWingGrid() && w->PrepareWing(1.0));
+    ASSERT_TRUE(panel3d_test::SolveRun(*w, 1));
+    TempDir dir;
+    const Panel3dResultFileNames names = NameFiles(dir);
+    ASSERT_TRUE(w->WriteResultFiles(names).empty());
+    const std::vector<std::string> d3 = Lines(ReadFile(names.file3d));
+    const int strips = w->StripCount(), rows = w->WakeRows(), chord = 2 * w->ChordPanels();
+    size_t first = 0;
+    while (first < d3.size() && d3[first].rfind("ZONE T=\"Network Wake\"", 0) != 0) ++first;
+    first += 2;
+    ASSERT_EQ(d3.size(), first + static_cast<size_t>(strips * (rows + 1)));
+
+    // Each wake panel with its upstream and downstream edges (corners 0, 1 and 3, 2); the
+    // trailing-edge row keeps its corners in the planar ones.
+    struct Piece {
+        Panel3dVector centroid, up0, up1, down0, down1;
+    };
+    std::vector<Piece> pieces;
+    for (const Panel3dPanel& p : w->trailingEdgeWake) {
+        pieces.push_back({p.Centroid(), p.PlanarCorner(0), p.PlanarCorner(1), p.PlanarCorner(3),
+                          p.PlanarCorner(2)});
+    }
+    for (const Panel3dPanel& p : w->freeWake) {
+        pieces.push_back({p.Centroid(), p.Corner(0), p.Corner(1), p.Corner(3), p.Corner(2)});
+    }
+    auto same = [](const Panel3dVector& a, const Panel3dVector& b) {
+        return Length(a - b) < 1e-12;
+    };
+    for (int j = 0; j < strips; ++j) {
+        // The strip's trailing edge: corners 3 and 2 of its upper trailing-edge panel.
+        const Panel3dPanel& edge = w->wingPanels[chord * j];
+        Panel3dVector edge0 = edge.PlanarCorner(3), edge1 = edge.PlanarCorner(2);
+        for (int r = 0; r <= rows; ++r) {
+            SCOPED_TRACE("strip " + std::to_string(j) + ", row " + std::to_string(r));
+            const std::vector<double> v = RowNumbers(d3[first + (rows + 1) * j + r]);
+            ASSERT_EQ(v.size(), 7u);
+            const Panel3dVector at{v[0], v[1], v[2]};
+            const Piece* found = nullptr;
+            for (const Piece& piece : pieces) {
+                if (Length(piece.centroid - at) < 1e-6 * (1 + Length(at))) found = &piece;
+            }
+            ASSERT_NE(found, nullptr) << "no wake panel at " << d3[first + (rows + 1) * j + r];
+            EXPECT_TRUE(same(found->up0, edge0) && same(found->up1, edge1))
+                << "not joined to the previous row";
+            edge0 = found->down0;
+            edge1 = found->down1;
+        }
+    }
+}
+
 TEST(Panel3dResultFiles, SameBytesUnderAGermanLocale) {
     auto w = panel3d_test::PreparedWing(2, 2, 3, 1, 4.0);
     ASSERT_TRUE(w && panel3d_test::SolveRun(*w, 0));

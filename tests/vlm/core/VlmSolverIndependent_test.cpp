@@ -106,6 +106,8 @@ struct IndependentCase {
     std::vector<double> spanY, stripGamma, stripCa, dp;
 };
 
+// The script's rows, in its order; the test suite runs the script's check, which fails when this
+// table and its own numbers differ.
 const IndependentCase& Case(size_t k) {
     static const IndependentCase cases[] = {
         {"swept, tapered, twisted and cambered",
@@ -316,6 +318,52 @@ TEST(VlmSolverIndependent, SpanPlotDrawsThePinnedPositionsAndEllipse) {
     EXPECT_EQ(ellipse[0].y1, static_cast<int>(-240 * liftPerSpan / (kPi * largestGamma)));
     EXPECT_EQ(ellipse[0].x2, 240);
     EXPECT_EQ(ellipse[0].y2, static_cast<int>(480 * liftPerSpan / (kPi * largestGamma)));
+}
+
+// The pressure plot on the fixed axis draws the pinned pressure jumps of the first wing: for the
+// tip strip (red, strip 0) and the root strip (green, strip ny/2 - 1) the upper side -dp from the
+// trailing-edge element to the leading-edge one, then the lower side +dp back, each side a line
+// through its collocation points.
+TEST(VlmSolverIndependent, PressurePlotDrawsThePinnedPressures) {
+    const IndependentCase& c = Case(0);
+    const auto s = Solved(c.in);
+    luvo::test::RecordingPainter p;
+    DrawVlmPressure(p, s->results, false);
+    const int nx = s->chordwiseCount(), ny = s->spanwiseCount();
+    struct Strip {
+        const char* name;
+        int strip;
+        luvo::PlotPen pen;
+    };
+    const Strip strips[] = {{"tip", 0, luvo::PlotPen::Red()},
+                            {"root", ny / 2 - 1, luvo::PlotPen::Green()}};
+    for (const Strip& strip : strips) {
+        SCOPED_TRACE(strip.name);
+        const int first = strip.strip * nx;
+        const double leading = s->frontMid.x[first + nx - 1];
+        const double trailing = s->rearMid.x[first];
+        // Point k of the plot: element i of the strip, upper side for k < nx.
+        auto px = [&](int k) {
+            const int i = k < nx ? k : 2 * nx - 1 - k;
+            return (s->colloc.x[first + i] - leading) / (trailing - leading) * 240 - 120;
+        };
+        auto py = [&](int k) {
+            const int i = k < nx ? k : 2 * nx - 1 - k;
+            return (k < nx ? -1 : 1) * c.dp[first + i] * 60;
+        };
+        const auto lines = p.LinesIn(strip.pen);
+        ASSERT_EQ(lines.size(), static_cast<size_t>(2 * (nx - 1) + 1));  // and the legend
+        size_t line = 0;
+        for (int k = 0; k + 1 < 2 * nx; ++k) {
+            if (k == nx - 1) continue;  // the sides are not joined at the leading edge
+            SCOPED_TRACE(k);
+            EXPECT_NEAR(lines[line].x1, px(k), 1.0);
+            EXPECT_NEAR(lines[line].y1, py(k), 1.0);
+            EXPECT_NEAR(lines[line].x2, px(k + 1), 1.0);
+            EXPECT_NEAR(lines[line].y2, py(k + 1), 1.0);
+            ++line;
+        }
+    }
 }
 
 }  // namespace

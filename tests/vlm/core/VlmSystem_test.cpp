@@ -257,13 +257,7 @@ TEST(VlmSystem, RelaxedIterationsMatchAFreshFactorisation) {
                 ASSERT_NEAR(s->gamma[e], reference[e], 1e-10)
                     << "half " << half << " iteration " << k;
             s->ComputeTrailingCirculation();
-            if (half) {
-                s->ComputeWakeVelocitiesSymmetric();
-                s->AlignWakeSymmetric();
-            } else {
-                s->ComputeWakeVelocitiesFull();
-                s->AlignWakeFull();
-            }
+            vlm_test::RelaxWake(*s, half);
         }
         // The wing matrix is never factored or changed.
         EXPECT_EQ((half ? s->halfMatrix : s->fullMatrix).values, wing.values);

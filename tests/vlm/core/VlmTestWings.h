@@ -57,6 +57,17 @@ inline VlmInteractiveInputs FlatRectangle(double span, double chord, double alph
     return in;
 }
 
+// One relaxation step after a solve: the wake velocities, then the wake turned along them.
+inline void RelaxWake(VlmSolver& s, bool half) {
+    if (half) {
+        s.ComputeWakeVelocitiesSymmetric();
+        s.AlignWakeSymmetric();
+    } else {
+        s.ComputeWakeVelocitiesFull();
+        s.AlignWakeFull();
+    }
+}
+
 // A solver with the interactive wing, its lattice and its flat wake built.
 inline std::unique_ptr<VlmSolver> BuildInteractive(const VlmRunValues& v,
                                                    luvo::RunReporter* reporter = nullptr) {

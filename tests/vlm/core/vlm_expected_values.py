@@ -10,10 +10,19 @@ Vectors are plain tuples; every sum is written out here.
 
     python3 tests/vlm/core/vlm_expected_values.py
 
-prints, for each wing of the table, the rows to paste into the test's table.
+prints, for each wing of the table, the rows to paste into the test's table;
+
+    python3 tests/vlm/core/vlm_expected_values.py --check tests/vlm/core/VlmSolverIndependent_test.cpp
+
+compares them with the test's table and fails when they differ (a test of the suite).
 """
 
 import math
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "support"))
+import expected_table  # noqa: E402
 
 PI = math.pi
 WAKE_ELEMENTS = 25  # the interactive route's wake
@@ -343,15 +352,33 @@ WINGS = [
 ]
 
 
+TOTALS = ("area", "ref_chord", "ca", "cwi", "k", "cmx", "cmy", "cmz", "lift_per_span")
+LISTS = ("span_y", "strip_gamma", "strip_ca", "dp")
+DIGITS = 13
+
+
+def expected_rows():
+    """Each wing's name and its numbers in the order of the test's table, with their labels."""
+    rows = []
+    for name, w in WINGS:
+        r = lattice(w)
+        values = [(key, r[key]) for key in TOTALS]
+        for key in LISTS:
+            values += [(f"{key} {i}", v) for i, v in enumerate(r[key])]
+        rows.append((name, values))
+    return rows
+
+
 def numbers(values):
-    return ", ".join(f"{v:.13g}" for v in values)
+    return ", ".join(f"{v:.{DIGITS}g}" for v in values)
 
 
 if __name__ == "__main__":
+    if len(sys.argv) == 3 and sys.argv[1] == "--check":
+        sys.exit(expected_table.check(sys.argv[2], "cases[] = {", expected_rows(), DIGITS))
     for name, w in WINGS:
         r = lattice(w)
         print(f"// {name}")
-        print(numbers([r[k] for k in ("area", "ref_chord", "ca", "cwi", "k", "cmx", "cmy",
-                                      "cmz", "lift_per_span")]))
-        for key in ("span_y", "strip_gamma", "strip_ca", "dp"):
+        print(numbers([r[k] for k in TOTALS]))
+        for key in LISTS:
             print(f"{key}: {{{numbers(r[key])}}}")
