@@ -251,7 +251,7 @@ TEST_F(Panel3dGridRunTest, UnwrittenFilesGiveOneBoxOverTheOpenResultsWindow) {
 TEST_F(Panel3dGridRunTest, AWindowLeftOpenAfterQuitFinishesItsRunWithTheEvaluatorItHolds) {
     Panel3dGridInputFrame* f = OpenWindow();
     std::weak_ptr<Panel3dPolarEvaluator> evaluator = panel3d::Panel3dSharedEvaluator;
-    evaluator.lock()->SetFlowState(panel3d_test::EvaluationFlow(panel3d_test::AnglePolar(4, 1)));
+    evaluator.lock()->SetFlowState(panel3d_test::WithAir(panel3d_test::AnglePolar(4, 1)));
     // "&Beenden..." drops the module's reference.
     panel3d::Panel3dSharedEvaluator.reset();
     Click(f->startButton);
