@@ -75,10 +75,13 @@ run_program() {
     }
     wid=""
     # A loaded machine may take long to show the window; a program that ends is not waited for.
-    for _ in $(seq 600); do
+    # The minute is measured on the clock: there each look for the window takes long, too.
+    deadline=$((SECONDS + 60))
+    while :; do
       wid=$(xdotool search --all --onlyvisible --pid "$app" --class luvo 2>/dev/null | head -1 || true)
       [ -n "$wid" ] && break
       kill -0 "$app" 2>/dev/null || ended "before it showed its main window"
+      ((SECONDS < deadline)) || break
       sleep 0.1
     done
     if [ -z "$wid" ]; then
