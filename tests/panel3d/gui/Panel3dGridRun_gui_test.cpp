@@ -91,6 +91,9 @@ TEST_F(Panel3dGridRunTest, ARunOpensItsResultsWindowAndClosesProgressAndInputWin
         flow.alphaStar = c.taskMode == 2 ? -10 : 4;
         flow.alphaStep = c.taskMode == 2 ? 20 : 2;
         flow.angleCount = c.taskMode == 0 ? 1 : 2;
+        flow.pointCount = flow.angleCount;  // two speeds in mode 2
+        flow.speed = 30;
+        flow.viscosity = 1.5e-5;
         flow.speedMin = 30;
         flow.speedMax = 60;
         flow.speedCount = 2;
