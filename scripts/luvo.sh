@@ -12,7 +12,7 @@ PACKAGES=(g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmar
           libwxgtk3.2-dev libgtk-3-dev xvfb xauth x11-utils xdotool imagemagick
           fonts-dejavu-core fonts-liberation2 locales clang-14 libclang-rt-14-dev clang-format-14
           liblapacke-dev libopenblas-openmp-dev libx11-dev libxtst-dev xfoil xfonts-base
-          openbox)
+          openbox wx3.2-i18n)
 
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
