@@ -1,9 +1,9 @@
 #pragma once
 // The one evaluation object that all windows of the 3D panel method share. The main window
 // creates it; every panel window holds a reference, so it outlives "&Beenden..." for as long
-// as such a window is open. It keeps the operating parameters of the method window, the
-// current operating point and the XFOIL file names; the numbers a run evaluates go into that
-// run's own record (Panel3dEvaluationRecord), of which it holds the newest.
+// as such a window is open. It keeps the flow state of the run last started, the current
+// operating point and the XFOIL file names; the numbers a run evaluates go into that run's own
+// record (Panel3dEvaluationRecord), of which it holds the newest.
 
 #include <array>
 #include <limits>
