@@ -1,5 +1,7 @@
 #include "app/App.h"
 
+#include <wx/translation.h>
+
 #include <cstdio>
 
 #include "app/MainFrame.h"
@@ -7,8 +9,17 @@
 
 bool App::OnInit() {
     luvo::ApplyUiStyle();
+    UseGermanToolkitTexts();
     mainFrame_ = ShowMainWindow();
     return true;
+}
+
+bool UseGermanToolkitTexts() {
+    // Translations alone, without a wxLocale or wxUILocale, which would set the C locale too.
+    auto* translations = new wxTranslations;
+    translations->SetLanguage(wxLANGUAGE_GERMAN);
+    wxTranslations::Set(translations);
+    return translations->AddStdCatalog();
 }
 
 void ReportAssertionOnStderr(const wxString& file, int line, const wxString& function,

@@ -12,7 +12,7 @@ PACKAGES=(g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmar
           libwxgtk3.2-dev libgtk-3-dev xvfb xauth x11-utils xdotool imagemagick
           fonts-dejavu-core fonts-liberation2 locales clang-14 libclang-rt-14-dev clang-format-14
           liblapacke-dev libopenblas-openmp-dev libx11-dev libxtst-dev xfoil xfonts-base
-          openbox python3)
+          openbox python3 wx3.2-i18n)
 
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
@@ -75,10 +75,13 @@ run_program() {
     }
     wid=""
     # A loaded machine may take long to show the window; a program that ends is not waited for.
-    for _ in $(seq 600); do
+    # The minute is measured on the clock: there each look for the window takes long, too.
+    deadline=$((SECONDS + 60))
+    while :; do
       wid=$(xdotool search --all --onlyvisible --pid "$app" --class luvo 2>/dev/null | head -1 || true)
       [ -n "$wid" ] && break
       kill -0 "$app" 2>/dev/null || ended "before it showed its main window"
+      ((SECONDS < deadline)) || break
       sleep 0.1
     done
     if [ -z "$wid" ]; then

@@ -26,13 +26,13 @@ int PointsOf(double count) {
 }  // namespace
 
 Panel3dEvaluationRecord::Panel3dEvaluationRecord(int chordPanels, int spanPanels,
-                                                 const Panel3dEvaluationFlow& runFlow)
+                                                 const Panel3dFlowState& runFlow)
     : referenceChord(kNaN),
       referenceArea(kNaN),
       chordPanels_(std::max(chordPanels, 0)),
       spanPanels_(std::max(spanPanels, 0)),
       flow_(runFlow),
-      points_(PointsOf(runFlow.state.pointCount)) {
+      points_(PointsOf(runFlow.pointCount)) {
     const int k = StationCount();
     for (std::vector<double>* a :
          {&sectionLengthX, &sectionLeadingEdgeY, &sectionCfFlatPlate, &sectionCfIntegral,
@@ -158,5 +158,5 @@ bool Panel3dEvaluationRecord::PointLiftReached(int p) const {
     if (!std::isfinite(lift) || !std::isfinite(speed)) {
         return true;
     }
-    return LiftMeetsDemand(lift, RequiredLift(speed, flow_.state.wingLoading));
+    return LiftMeetsDemand(lift, RequiredLift(speed, flow_.wingLoading));
 }

@@ -20,7 +20,7 @@ class Panel3dEvaluationRecord {
   public:
     // A record for N chordwise and M spanwise panels and the flow state of its run. The point
     // series exist when the count is above 1, the speed series in mode 2.
-    Panel3dEvaluationRecord(int chordPanels, int spanPanels, const Panel3dEvaluationFlow& runFlow);
+    Panel3dEvaluationRecord(int chordPanels, int spanPanels, const Panel3dFlowState& runFlow);
 
     // Largest number of operating points a record makes room for.
     static constexpr int kMaxPoints = 10000;
@@ -34,10 +34,10 @@ class Panel3dEvaluationRecord {
     int Points() const { return points_; }
     // Points evaluated so far: the number of the last point evaluated (0 before the first).
     int EvaluatedPoints() const { return evaluatedPoints; }
-    int GetMode() const { return flow_.state.taskMode; }
-    const Panel3dEvaluationFlow& Flow() const { return flow_; }
+    int GetMode() const { return flow_.taskMode; }
+    const Panel3dFlowState& Flow() const { return flow_; }
     // The flow state's count as a double, as the windows show it.
-    double GetPointCount() const { return flow_.state.pointCount; }
+    double GetPointCount() const { return flow_.pointCount; }
 
     // ---- section values of the point last evaluated, strip s ----
     double GetSectionLengthX(int s) const;
@@ -138,6 +138,6 @@ class Panel3dEvaluationRecord {
   private:
     int chordPanels_;
     int spanPanels_;
-    Panel3dEvaluationFlow flow_;
+    Panel3dFlowState flow_;
     int points_;
 };

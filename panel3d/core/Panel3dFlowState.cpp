@@ -89,6 +89,8 @@ std::vector<luvo::RangeCheck> Panel3dFlowChecks(int task, const Panel3dFlowInput
 Panel3dFlowState MakePanel3dFlowState(int task, const Panel3dFlowInputs& in) {
     Panel3dFlowState s;
     s.taskMode = task;
+    s.speed = task == 2 ? in[kPanel3dSpeedMin] : in[kPanel3dSpeed];
+    s.viscosity = in[kPanel3dViscosity] * 0.000001;
     if (task == 2) {
         // The run first solves -10 and +10 degrees for the lift slope, then one point per speed.
         const int speeds = Truncate(in[kPanel3dSpeedCount]);
@@ -121,12 +123,4 @@ Panel3dFlowState MakePanel3dFlowState(int task, const Panel3dFlowInputs& in) {
     s.wingLoading = 1.0;
     s.efficiency = 1.0;
     return s;
-}
-
-Panel3dEvaluationFlow MakePanel3dEvaluationFlow(int task, const Panel3dFlowInputs& in) {
-    Panel3dEvaluationFlow flow;
-    flow.state = MakePanel3dFlowState(task, in);
-    flow.speed = task == 2 ? in[kPanel3dSpeedMin] : in[kPanel3dSpeed];
-    flow.viscosity = in[kPanel3dViscosity] * 0.000001;
-    return flow;
 }

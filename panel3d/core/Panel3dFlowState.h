@@ -1,7 +1,7 @@
 #pragma once
-// The flow state of the 3D panel method: what the panel method window's last "&OK" set, read by
-// the runs from their settings. The free-stream speed and the viscosity are not part of it; they
-// go only to the polar evaluator (Panel3dEvaluationFlow).
+// The flow state of the 3D panel method: what the panel method window's last "&OK" set. A run
+// takes it whole in its settings and hands it to the polar evaluator, so that the points it
+// solves and the record they are evaluated into always agree.
 
 #include <array>
 #include <vector>
@@ -19,12 +19,7 @@ struct Panel3dFlowState {
     int speedCount = 0;        // speeds of the speed polars
     double wingLoading = 0.0;  // [N/m^2]
     double efficiency = 0.0;   // propulsive efficiency of the power polar
-};
-
-// What the polar evaluator keeps of the method window's last "&OK": the flow state with the
-// free-stream speed and the viscosity, which go only to the evaluator.
-struct Panel3dEvaluationFlow {
-    Panel3dFlowState state;
+    // Only the profile-drag evaluation reads these two; the panel solution refers to speed 1.
     double speed = 0.0;      // V [m/s]; each point of a speed polar brings its own
     double viscosity = 0.0;  // nu [m^2/s]
 };
@@ -56,10 +51,7 @@ bool Panel3dFieldUsedByTask(int task, Panel3dFlowField field);
 // divide by zero in the run; the angles, the angle step and the wing loading break no run.
 std::vector<luvo::RangeCheck> Panel3dFlowChecks(int task, const Panel3dFlowInputs& in);
 
-// The flow state of the task from checked inputs; counts are truncated toward zero.
+// The flow state of the task from checked inputs; counts are truncated toward zero. The speed V
+// [m/s] is the lowest speed for a speed polar, where each speed point brings its own; the
+// viscosity is turned into m^2/s.
 Panel3dFlowState MakePanel3dFlowState(int task, const Panel3dFlowInputs& in);
-
-// What the "&OK" hands to the polar evaluator: the flow state of the task, the speed V [m/s]
-// (the lowest speed for a speed polar, where each speed point brings its own) and the kinematic
-// viscosity [m^2/s].
-Panel3dEvaluationFlow MakePanel3dEvaluationFlow(int task, const Panel3dFlowInputs& in);

@@ -1,9 +1,9 @@
 #pragma once
 // The one evaluation object that all windows of the 3D panel method share. The main window
 // creates it; every panel window holds a reference, so it outlives "&Beenden..." for as long
-// as such a window is open. It keeps the operating parameters of the method window, the
-// current operating point and the XFOIL file names; the numbers a run evaluates go into that
-// run's own record (Panel3dEvaluationRecord), of which it holds the newest.
+// as such a window is open. It keeps the flow state of the run last started, the current
+// operating point and the XFOIL file names; the numbers a run evaluates go into that run's own
+// record (Panel3dEvaluationRecord), of which it holds the newest.
 
 #include <array>
 #include <limits>
@@ -18,8 +18,8 @@ class Panel3dModel;
 
 class Panel3dPolarEvaluator {
   public:
-    // The operating parameters of the panel method window's last "&OK", replacing earlier ones.
-    void SetFlowState(const Panel3dEvaluationFlow& flow);
+    // The operating parameters of the run about to start, replacing earlier ones.
+    void SetFlowState(const Panel3dFlowState& flow);
     // The names of the XFOIL file window's last start.
     void SetXfoilFileNames(const Panel3dXfoilNames& names);
     // The operating point about to be evaluated: alpha [deg] and its number from 1.
@@ -37,9 +37,9 @@ class Panel3dPolarEvaluator {
     std::shared_ptr<Panel3dEvaluationRecord> Record() const { return record_; }
 
     // Task mode of the last SetFlowState: 0 single state, 1 lift polars, 2 speed polars.
-    int GetMode() const { return flow.state.taskMode; }
+    int GetMode() const { return flow.taskMode; }
     // Number of operating points of the last SetFlowState.
-    double GetPointCount() const { return flow.state.pointCount; }
+    double GetPointCount() const { return flow.pointCount; }
 
     // The newest record's values (NaN without a record or outside its arrays); see
     // Panel3dEvaluationRecord for the meaning of each.
@@ -95,7 +95,7 @@ class Panel3dPolarEvaluator {
         return record_ ? record_->NeutralPoint() : std::numeric_limits<double>::quiet_NaN();
     }
 
-    Panel3dEvaluationFlow flow;
+    Panel3dFlowState flow;
     double currentAlpha = 0;  // [deg]
     int currentPoint = 0;     // from 1
     // v [m/s], cA_req, alpha [deg] of the current speed-polar point, and its index from 0.

@@ -237,7 +237,7 @@ void Panel3dPolarEvaluator::EvaluateProfileDrag(const Panel3dModel& model) {
 
     if (runMode == 2) {
         const double area = model.referenceArea;
-        const double efficiency = r.Flow().state.efficiency;
+        const double efficiency = r.Flow().efficiency;
         const double lift = r.totals[3];
         struct Series {
             double drag;

@@ -196,6 +196,12 @@ class Run {
         return true;
     }
 
+    // The evaluation sizes its record and reads its speeds from the evaluator's flow state: it
+    // must be the one these points are solved with.
+    void HandFlowToEvaluator() {
+        if (evaluator_ != nullptr) evaluator_->SetFlowState(settings_.flow);
+    }
+
     // The lift of the polar's first angle, one end of the line a speed polar starts from.
     void KeepFirstLift() { firstLift_ = model_->totalLift; }
 
@@ -229,6 +235,7 @@ class Run {
 // further point builds again before it is solved.
 template <typename Rebuild>
 Panel3dRunOutcome SolveAllPoints(Run& run, Rebuild rebuild, bool interactive) {
+    run.HandFlowToEvaluator();
     if (!run.SolvePoint()) return run.Fail(Panel3dRunError::kUnsolvable);
     run.StorePoint(1, run.settings().flow.taskMode < 2);
     // The interactive window's phase field is emptied once, after the first point.

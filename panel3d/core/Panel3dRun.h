@@ -32,7 +32,7 @@ enum class Panel3dRunError {
 
 // What both paths read from their windows.
 struct Panel3dRunSettings {
-    Panel3dFlowState flow;      // the method window's last "&OK"
+    Panel3dFlowState flow;      // the method window's last "&OK"; the evaluator gets it too
     double sideslip = 0;        // beta as entered [deg]; the interactive run takes the wing's
     double iterationCount = 0;  // relaxation steps as entered: 2.5 runs three steps
     int wakeMode = 0;           // 0 flat, 1 relaxed
@@ -76,7 +76,8 @@ void Panel3dSetWingInputs(Panel3dModel& model, const Panel3dGeometryInputs& wing
 // the model's wing.
 int Panel3dInteractiveSymmetry(const Panel3dGeometryInputs& wing);
 
-// The evaluator receives every operating point; it may be null (no evaluation).
+// The evaluator receives the settings' flow state and every operating point; it may be null (no
+// evaluation).
 Panel3dRunOutcome RunPanel3dGridFile(const Panel3dGridRunSettings& settings,
                                      Panel3dPolarEvaluator* evaluator, luvo::RunReporter* reporter);
 Panel3dRunOutcome RunPanel3dInteractive(const Panel3dInteractiveRunSettings& settings,

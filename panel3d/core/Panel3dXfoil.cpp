@@ -515,7 +515,7 @@ Panel3dXfoilResults ReadXfoilResults(const Panel3dXfoilNames& names, Panel3dEval
             // Without lift the wing falls straight down; without a drag it flies nowhere.
             const double gamma = std::isnan(cw) ? kNaN : ca == 0.0 ? -kPi / 2 : std::atan(-cw / ca);
             const double area_ = run.referenceArea;
-            const double efficiency = run.Flow().state.efficiency;
+            const double efficiency = run.Flow().efficiency;
             Set(run.sinkSpeedXfoil, p, v * std::sin(gamma));
             Set(run.flightSpeedXfoil, p, v * std::cos(gamma));
             Set(run.powerXfoil, p, v * v * v * cw * area_ * 1.225 / (2 * efficiency));

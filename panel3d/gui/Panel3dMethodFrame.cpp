@@ -127,9 +127,8 @@ void Panel3dMethodFrame::OnStart(wxCommandEvent&) {
 
     // A refused "&OK" changes and opens nothing.
     if (!luvo::PassRangeChecks(this, Panel3dFlowChecks(task, in))) return;
-    const Panel3dEvaluationFlow flow = MakePanel3dEvaluationFlow(task, in);
-    panel3d::Panel3dCurrentFlowState = flow.state;
-    if (evaluator_) evaluator_->SetFlowState(flow);
+    // Runs take it from here and hand it to the evaluator themselves.
+    panel3d::Panel3dCurrentFlowState = MakePanel3dFlowState(task, in);
 
     // The open grid-input window runs with the new flow state at its next "&Starten".
     if (panel3d::Panel3dGridInputOpen()) return;

@@ -1,7 +1,7 @@
 #pragma once
 // " Luvo - 3D Panelverfahren": the three tasks of the panel method and their flow inputs. "&OK"
-// checks the chosen task's inputs, stores the flow state, hands the operating parameters to the
-// polar evaluator and opens the geometry-source chooser.
+// checks the chosen task's inputs, stores the flow state for the next run and opens the
+// geometry-source chooser.
 
 #include <wx/button.h>
 #include <wx/radiobox.h>

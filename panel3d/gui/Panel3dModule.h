@@ -15,7 +15,8 @@ class Panel3dPolarEvaluator;
 
 namespace panel3d {
 
-// The flow state of the method window's last "&OK", zero until the first.
+// The flow state of the method window's last "&OK", zero until the first. Each run takes it in
+// its settings and hands it to the evaluator.
 inline Panel3dFlowState Panel3dCurrentFlowState;
 
 // Panels per side of a section (N) and per half span (M) of the newest model.

@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "app/App.h"
 #include "common/gui/Platform.h"
 #include "tests/support/GuiHarness.h"
 
@@ -26,6 +27,7 @@ class TestApp : public wxApp {
   public:
     bool OnInit() override {
         luvo::ApplyUiStyle();
+        UseGermanToolkitTexts();
         return true;
     }
 };

@@ -154,12 +154,9 @@ bool RunPanel(int order) {
     s.result3dFileName = (dir / "luvo-bench-3D.dat").string();
     s.resultCpFileName = (dir / "luvo-bench-cp-x.dat").string();
     s.resultCaFileName = (dir / "luvo-bench-ca-y.dat").string();
+    s.flow.speed = 100;
+    s.flow.viscosity = 17.08e-6;
     Panel3dPolarEvaluator evaluator;
-    Panel3dEvaluationFlow flow;
-    flow.state = s.flow;
-    flow.speed = 100;
-    flow.viscosity = 17.08e-6;
-    evaluator.SetFlowState(flow);
     SilentReporter reporter;
     const Panel3dRunOutcome out = RunPanel3dInteractive(s, &evaluator, &reporter);
     benchmark::DoNotOptimize(out.model);

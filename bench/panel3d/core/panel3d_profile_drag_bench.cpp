@@ -26,7 +26,7 @@ void BM_Panel3dProfileDragOfOnePoint(benchmark::State& state) {
         return;
     }
     Panel3dPolarEvaluator e;
-    e.SetFlowState(panel3d_test::EvaluationFlow(panel3d_test::AnglePolar(-4, 4)));
+    e.SetFlowState(panel3d_test::WithAir(panel3d_test::AnglePolar(-4, 4)));
     int point = 0;
     for (auto _ : state) {
         e.SetOperatingPoint(2.5, point % 4 + 1);

@@ -50,9 +50,9 @@ void BM_Panel3dSolverStepsAlone(benchmark::State& state) {
 
 void BM_Panel3dInteractiveRun(benchmark::State& state) {
     const int angles = static_cast<int>(state.range(0));
-    const Panel3dInteractiveRunSettings settings = DefaultRun(angles);
+    Panel3dInteractiveRunSettings settings = DefaultRun(angles);
+    settings.flow = panel3d_test::WithAir(settings.flow);
     Panel3dPolarEvaluator evaluator;
-    evaluator.SetFlowState(panel3d_test::EvaluationFlow(settings.flow));
     for (auto _ : state) {
         const Panel3dRunOutcome out = RunPanel3dInteractive(settings, &evaluator, nullptr);
         if (out.error != Panel3dRunError::kNone) {

@@ -31,7 +31,7 @@ Panel3dRun FourPointRun(int mode) {
     state.speedMax = 90;
     state.speedCount = 4;
     state.wingLoading = 300;
-    run.evaluator->SetFlowState(panel3d_test::EvaluationFlow(state));
+    run.evaluator->SetFlowState(panel3d_test::WithAir(state));
     const double lift = run.model->totalLift;
     for (int p = 1; p <= 4; ++p) {
         run.model->totalLift = lift * (0.5 + 0.25 * p);

@@ -12,10 +12,8 @@ namespace panel3d_test {
 
 inline Panel3dRunOutcome RunDefaultLiftPolar(Panel3dPolarEvaluator& evaluator) {
     const Panel3dFlowInputs in = {2.5, -4.0, 2.0, 4, 100, 17.08, 30, 90, 5, 200, 0.95};
-    const Panel3dEvaluationFlow flow = MakePanel3dEvaluationFlow(1, in);
-    evaluator.SetFlowState(flow);
     Panel3dInteractiveRunSettings s;
-    s.flow = flow.state;
+    s.flow = MakePanel3dFlowState(1, in);
     s.wing = DefaultGeometry();
     s.chordPanels = 12;
     s.spanPanels = 8;

@@ -69,17 +69,17 @@ double Simpson(double ua, double ub, double len) {
 }
 
 // The flow of a polar from -4 deg in steps of 2 deg, or of speeds from 30 to 40 m/s.
-Panel3dEvaluationFlow Flow(double v, double nu, int mode, int count) {
-    Panel3dEvaluationFlow f;
-    f.state.taskMode = mode;
-    f.state.alphaStar = -4;
-    f.state.alphaStep = 2;
-    f.state.pointCount = count;
-    f.state.speedMin = 30;
-    f.state.speedMax = 40;
-    f.state.speedCount = 5;
-    f.state.wingLoading = 300;
-    f.state.efficiency = 0.8;
+Panel3dFlowState Flow(double v, double nu, int mode, int count) {
+    Panel3dFlowState f;
+    f.taskMode = mode;
+    f.alphaStar = -4;
+    f.alphaStep = 2;
+    f.pointCount = count;
+    f.speedMin = 30;
+    f.speedMax = 40;
+    f.speedCount = 5;
+    f.wingLoading = 300;
+    f.efficiency = 0.8;
     f.speed = v;
     f.viscosity = nu;
     return f;
@@ -427,9 +427,9 @@ TEST(Panel3dProfileDrag, EachRunKeepsItsOwnRecord) {
     }
     const auto older = e.Record();
 
-    Panel3dEvaluationFlow single;
-    single.state.alphaStar = 3;
-    single.state.pointCount = 1;
+    Panel3dFlowState single;
+    single.alphaStar = 3;
+    single.pointCount = 1;
     single.speed = 50;
     single.viscosity = 1.5e-5;
     e.SetFlowState(single);

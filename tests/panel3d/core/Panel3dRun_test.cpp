@@ -35,6 +35,17 @@ Panel3dFlowState SingleState(double alpha) {
     return f;
 }
 
+// A lift polar of `count` angles from `alphaStar` in steps of `step` [deg].
+Panel3dFlowState LiftPolar(double alphaStar, double step, int count) {
+    Panel3dFlowState f;
+    f.taskMode = 1;
+    f.alphaStar = alphaStar;
+    f.alphaStep = step;
+    f.angleCount = count;
+    f.pointCount = count;
+    return f;
+}
+
 // A speed polar as the method window sets it: the two angles -10 and +10 deg, then the speeds.
 Panel3dFlowState SpeedPolar(double speedMin, double speedMax, int speeds) {
     Panel3dFlowState f;
@@ -47,16 +58,8 @@ Panel3dFlowState SpeedPolar(double speedMin, double speedMax, int speeds) {
     f.speedMax = speedMax;
     f.speedCount = speeds;
     f.wingLoading = 300;
+    f.efficiency = 0.8;
     return f;
-}
-
-// An evaluator as the method window's "&OK" leaves it for the flow state.
-std::shared_ptr<Panel3dPolarEvaluator> EvaluatorFor(const Panel3dFlowState& f) {
-    auto e = std::make_shared<Panel3dPolarEvaluator>();
-    Panel3dEvaluationFlow flow = panel3d_test::EvaluationFlow(f);
-    flow.state.efficiency = 0.8;
-    e->SetFlowState(flow);
-    return e;
 }
 
 class Panel3dRunTest : public ::testing::Test {
@@ -76,7 +79,7 @@ class Panel3dRunTest : public ::testing::Test {
 
     Panel3dGridRunSettings GridSettings(const Panel3dFlowState& flow) const {
         Panel3dGridRunSettings s;
-        s.flow = flow;
+        s.flow = panel3d_test::WithAir(flow);
         s.gridFileName = "grid.fdp";
         s.result3dFileName = "3D.dat";
         s.resultCpFileName = "cp-x.dat";
@@ -134,14 +137,9 @@ TEST_F(Panel3dRunTest, SingleStateSendsThePhaseTextsInOrderAndWritesTheFilesOnce
 }
 
 TEST_F(Panel3dRunTest, LiftPolarSolvesEachAngleAsASingleStateWouldAndWritesAfterEach) {
-    Panel3dFlowState flow;
-    flow.taskMode = 1;
-    flow.alphaStar = -4;
-    flow.alphaStep = 2;
-    flow.angleCount = 4;
-    flow.pointCount = 4;
+    const Panel3dFlowState flow = LiftPolar(-4, 2, 4);
     Recorder rec;
-    const auto evaluator = EvaluatorFor(flow);
+    const auto evaluator = std::make_shared<Panel3dPolarEvaluator>();
     const Panel3dRunOutcome out = RunPanel3dGridFile(GridSettings(flow), evaluator.get(), &rec);
     ASSERT_EQ(out.error, Panel3dRunError::kNone);
     // Every angle evaluated into the run's record, at index p - 1.
@@ -165,6 +163,58 @@ TEST_F(Panel3dRunTest, LiftPolarSolvesEachAngleAsASingleStateWouldAndWritesAfter
     EXPECT_NEAR(last, SingleLift(2), 1e-9);
 }
 
+// The evaluator may still hold the flow state of an older run or "&OK": each run evaluates its
+// points with its own, never a record sized or aired for another.
+TEST_F(Panel3dRunTest, EachRunEvaluatesWithItsOwnFlowStateWhateverTheEvaluatorHeld) {
+    const Panel3dFlowState polar = LiftPolar(-4, 2, 4);
+    struct Case {
+        Panel3dFlowState held;  // what the evaluator holds before the run
+        Panel3dFlowState run;   // what the run's settings carry
+    };
+    for (const Case& c : {Case{SingleState(6), polar}, Case{polar, SingleState(6)}}) {
+        const auto evaluator = std::make_shared<Panel3dPolarEvaluator>();
+        evaluator->SetFlowState(panel3d_test::WithAir(c.held));
+        Panel3dGridRunSettings s = GridSettings(c.run);
+        s.flow.speed = 45;
+        s.flow.viscosity = 1.8e-5;
+        const Panel3dRunOutcome out = RunPanel3dGridFile(s, evaluator.get(), nullptr);
+        ASSERT_EQ(out.error, Panel3dRunError::kNone);
+        ASSERT_TRUE(out.evaluation);
+        const Panel3dEvaluationRecord& r = *out.evaluation;
+        const int points = c.run.pointCount;
+        SCOPED_TRACE(points);
+        EXPECT_EQ(r.GetMode(), c.run.taskMode);
+        EXPECT_EQ(r.Points(), points);
+        EXPECT_EQ(r.EvaluatedPoints(), points);
+        EXPECT_EQ(evaluator->GetMode(), c.run.taskMode);
+        EXPECT_EQ(evaluator->GetPointCount(), points);
+        EXPECT_EQ(r.Flow().speed, 45);
+        EXPECT_EQ(r.Flow().viscosity, 1.8e-5);
+        if (points == 1) {
+            EXPECT_NEAR(r.GetTotalCoefficient(3), SingleLift(6), 1e-9);
+            EXPECT_TRUE(std::isfinite(r.GetTotalCoefficient(0)));
+            continue;
+        }
+        for (int p = 0; p < points; ++p) {
+            const double alpha = -4 + 2 * p;
+            EXPECT_EQ(r.GetPointAlpha(p), alpha);
+            EXPECT_NEAR(r.GetPointCa(p), SingleLift(alpha), 1e-9) << alpha;
+            EXPECT_TRUE(std::isfinite(r.GetPointCwi(p))) << alpha;
+            EXPECT_TRUE(std::isfinite(r.GetPointCfEp(p))) << alpha;
+        }
+        // The Reynolds number of a strip grows with the run's own speed over its viscosity.
+        const Panel3dRunOutcome slower = [&] {
+            Panel3dGridRunSettings t = s;
+            t.flow.speed = 15;
+            Panel3dPolarEvaluator other;
+            return RunPanel3dGridFile(t, &other, nullptr);
+        }();
+        ASSERT_TRUE(slower.evaluation);
+        EXPECT_NEAR(r.GetSectionReynolds(1, 0), 3 * slower.evaluation->GetSectionReynolds(1, 0),
+                    1e-9 * r.GetSectionReynolds(1, 0));
+    }
+}
+
 TEST_F(Panel3dRunTest, SpeedPolarFliesEachSpeedAtTheLiftItsWingLoadingDemands) {
     const Panel3dFlowState flow = SpeedPolar(30, 90, 5);
     // The lift curve bends: the straight line through -10 and +10 deg alone misses the demand
@@ -174,7 +224,7 @@ TEST_F(Panel3dRunTest, SpeedPolarFliesEachSpeedAtTheLiftItsWingLoadingDemands) {
         s.wakeMode = wakeMode;
         s.iterationCount = 2;
         Recorder rec;
-        const auto evaluator = EvaluatorFor(flow);
+        const auto evaluator = std::make_shared<Panel3dPolarEvaluator>();
         const Panel3dRunOutcome out = RunPanel3dGridFile(s, evaluator.get(), &rec);
         ASSERT_EQ(out.error, Panel3dRunError::kNone);
         ASSERT_TRUE(out.evaluation);
@@ -223,7 +273,7 @@ TEST_F(Panel3dRunTest, SpeedPolarFliesEachSpeedAtTheLiftItsWingLoadingDemands) {
 TEST_F(Panel3dRunTest, SpeedPolarFliesADemandBeyondReachAtTheClosestAngle) {
     // At 2 m/s the wing loading demands cA 122: no angle gives it.
     const Panel3dFlowState flow = SpeedPolar(2, 60, 3);
-    const auto evaluator = EvaluatorFor(flow);
+    const auto evaluator = std::make_shared<Panel3dPolarEvaluator>();
     const Panel3dRunOutcome out = RunPanel3dGridFile(GridSettings(flow), evaluator.get(), nullptr);
     ASSERT_EQ(out.error, Panel3dRunError::kNone);
     const Panel3dEvaluationRecord& r = *out.evaluation;
@@ -277,12 +327,7 @@ TEST_F(Panel3dRunTest, HalfModelOnlyWithoutSideslipAndWithEqualDeflections) {
         bool active;  // "aktiv"
         int symmetric;
     };
-    Panel3dFlowState polar;
-    polar.taskMode = 1;
-    polar.alphaStar = 0;
-    polar.alphaStep = 4;
-    polar.angleCount = 2;
-    polar.pointCount = 2;
+    const Panel3dFlowState polar = LiftPolar(0, 4, 2);
     for (const WingCase& c :
          {WingCase{0, 0, 0, true, 1}, WingCase{5, 5, 0, true, 1}, WingCase{5, 0, 0, true, 0},
           WingCase{0, 0, 3, true, 0}, WingCase{5, 0, 0, false, 1}}) {
@@ -403,7 +448,7 @@ TEST_F(Panel3dRunTest, FailedRunsReturnNoModel) {
 }
 
 TEST_F(Panel3dRunTest, EachRunKeepsItsOwnEvaluationRecord) {
-    const auto evaluator = EvaluatorFor(SingleState(2));
+    const auto evaluator = std::make_shared<Panel3dPolarEvaluator>();
     const Panel3dRunOutcome first =
         RunPanel3dGridFile(GridSettings(SingleState(2)), evaluator.get(), nullptr);
     const Panel3dRunOutcome second =
@@ -418,12 +463,7 @@ TEST_F(Panel3dRunTest, EachRunKeepsItsOwnEvaluationRecord) {
 }
 
 TEST_F(Panel3dRunTest, UnwritableFilesAreNamedOnceAndTheRunGoesOn) {
-    Panel3dFlowState flow;
-    flow.taskMode = 1;
-    flow.alphaStar = 0;
-    flow.alphaStep = 2;
-    flow.angleCount = 3;
-    flow.pointCount = 3;
+    const Panel3dFlowState flow = LiftPolar(0, 2, 3);
     Panel3dGridRunSettings s = GridSettings(flow);
     std::filesystem::create_directory("ordner");
     s.result3dFileName = "ordner";

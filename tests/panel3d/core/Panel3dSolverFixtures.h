@@ -79,13 +79,11 @@ inline Panel3dFlowState AnglePolar(double alphaStar, int points) {
     return s;
 }
 
-// What the method window's "&OK" hands the evaluator with `state`: V 30 m/s, nu 1.5e-5 m^2/s.
-inline Panel3dEvaluationFlow EvaluationFlow(const Panel3dFlowState& state) {
-    Panel3dEvaluationFlow flow;
-    flow.state = state;
-    flow.speed = 30;
-    flow.viscosity = 1.5e-5;
-    return flow;
+// `state` with the air the profile drag is evaluated in: V 30 m/s, nu 1.5e-5 m^2/s.
+inline Panel3dFlowState WithAir(Panel3dFlowState state) {
+    state.speed = 30;
+    state.viscosity = 1.5e-5;
+    return state;
 }
 
 struct Recorder : luvo::RunReporter {

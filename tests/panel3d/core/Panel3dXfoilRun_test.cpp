@@ -41,8 +41,7 @@ Panel3dInteractiveRunSettings SmallWing(double alpha) {
 std::shared_ptr<Panel3dEvaluationRecord> Solve(const std::vector<double>& alphas) {
     const int points = static_cast<int>(alphas.size());
     Panel3dPolarEvaluator evaluator;
-    evaluator.SetFlowState(
-        panel3d_test::EvaluationFlow(panel3d_test::AnglePolar(alphas[0], points)));
+    evaluator.SetFlowState(panel3d_test::WithAir(panel3d_test::AnglePolar(alphas[0], points)));
     for (int p = 0; p < points; ++p) {
         const Panel3dRunOutcome out = RunPanel3dInteractive(SmallWing(alphas[p]), nullptr, nullptr);
         EXPECT_EQ(out.error, Panel3dRunError::kNone);

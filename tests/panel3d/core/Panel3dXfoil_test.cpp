@@ -57,10 +57,10 @@ void Write(const std::string& name, const std::string& text) {
 
 // A record of `m` spanwise and `n` chordwise panels, `points` operating points.
 Panel3dEvaluationRecord Record(int n, int m, int mode, int points) {
-    Panel3dEvaluationFlow flow;
-    flow.state.taskMode = mode;
-    flow.state.pointCount = points;
-    flow.state.efficiency = 0.8;
+    Panel3dFlowState flow;
+    flow.taskMode = mode;
+    flow.pointCount = points;
+    flow.efficiency = 0.8;
     return Panel3dEvaluationRecord(n, m, flow);
 }
 

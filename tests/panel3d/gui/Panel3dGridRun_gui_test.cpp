@@ -92,6 +92,9 @@ TEST_F(Panel3dGridRunTest, ARunOpensItsResultsWindowAndClosesProgressAndInputWin
         flow.alphaStar = c.taskMode == 2 ? -10 : 4;
         flow.alphaStep = c.taskMode == 2 ? 20 : 2;
         flow.angleCount = c.taskMode == 0 ? 1 : 2;
+        flow.pointCount = flow.angleCount;  // two speeds in mode 2
+        flow.speed = 30;
+        flow.viscosity = 1.5e-5;
         flow.speedMin = 30;
         flow.speedMax = 60;
         flow.speedCount = 2;
@@ -258,7 +261,7 @@ TEST_F(Panel3dGridRunTest, UnwrittenFilesGiveOneBoxOverTheOpenResultsWindow) {
 TEST_F(Panel3dGridRunTest, AWindowLeftOpenAfterQuitFinishesItsRunWithTheEvaluatorItHolds) {
     Panel3dGridInputFrame* f = OpenWindow();
     std::weak_ptr<Panel3dPolarEvaluator> evaluator = panel3d::Panel3dSharedEvaluator;
-    evaluator.lock()->SetFlowState(panel3d_test::EvaluationFlow(panel3d_test::AnglePolar(4, 1)));
+    evaluator.lock()->SetFlowState(panel3d_test::WithAir(panel3d_test::AnglePolar(4, 1)));
     // "&Beenden..." drops the module's reference.
     panel3d::Panel3dSharedEvaluator.reset();
     Click(f->startButton);

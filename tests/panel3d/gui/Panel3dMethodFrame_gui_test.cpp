@@ -74,7 +74,7 @@ TEST_F(Panel3dMethodFrameTest, EachTaskEnablesItsFieldsAndHandsItsDefaultsOver) 
         const wchar_t* status;
         std::vector<int> enabled;  // field indices
         Panel3dFlowState state;
-        // What the evaluator receives besides the flow state: V [m/s] and nu [m^2/s].
+        // V [m/s] and nu [m^2/s], which only the evaluation reads.
         double speed;
         double viscosity;
     };
@@ -100,7 +100,6 @@ TEST_F(Panel3dMethodFrameTest, EachTaskEnablesItsFieldsAndHandsItsDefaultsOver) 
          30,
          1.708e-5},
     };
-    const auto evaluator = panel3d::Panel3dSharedEvaluator;
     // Backwards, so that every row changes the selection.
     for (int r = 2; r >= 0; --r) {
         const Row& row = rows[r];
@@ -113,24 +112,20 @@ TEST_F(Panel3dMethodFrameTest, EachTaskEnablesItsFieldsAndHandsItsDefaultsOver) 
             EXPECT_EQ(f->fields[i]->IsEnabled(), on) << i;
         }
         Click(f->okButton);
-        // The windows' flow state and the evaluator's copy alike.
-        for (const Panel3dFlowState& s :
-             {panel3d::Panel3dCurrentFlowState, evaluator->flow.state}) {
-            EXPECT_EQ(s.taskMode, row.state.taskMode);
-            EXPECT_DOUBLE_EQ(s.alphaStar, row.state.alphaStar);
-            EXPECT_DOUBLE_EQ(s.alphaStep, row.state.alphaStep);
-            EXPECT_EQ(s.angleCount, row.state.angleCount);
-            EXPECT_EQ(s.pointCount, row.state.pointCount);
-            EXPECT_DOUBLE_EQ(s.speedMin, row.state.speedMin);
-            EXPECT_DOUBLE_EQ(s.speedMax, row.state.speedMax);
-            EXPECT_EQ(s.speedCount, row.state.speedCount);
-            EXPECT_DOUBLE_EQ(s.wingLoading, row.state.wingLoading);
-            EXPECT_DOUBLE_EQ(s.efficiency, row.state.efficiency);
-        }
-        EXPECT_EQ(evaluator->GetMode(), row.task);
-        EXPECT_DOUBLE_EQ(evaluator->GetPointCount(), row.state.pointCount);
-        EXPECT_DOUBLE_EQ(evaluator->flow.speed, row.speed);
-        EXPECT_NEAR(evaluator->flow.viscosity, row.viscosity, 1e-12 * row.viscosity);
+        // The flow state the next run takes whole, the air included.
+        const Panel3dFlowState& s = panel3d::Panel3dCurrentFlowState;
+        EXPECT_EQ(s.taskMode, row.state.taskMode);
+        EXPECT_DOUBLE_EQ(s.alphaStar, row.state.alphaStar);
+        EXPECT_DOUBLE_EQ(s.alphaStep, row.state.alphaStep);
+        EXPECT_EQ(s.angleCount, row.state.angleCount);
+        EXPECT_EQ(s.pointCount, row.state.pointCount);
+        EXPECT_DOUBLE_EQ(s.speedMin, row.state.speedMin);
+        EXPECT_DOUBLE_EQ(s.speedMax, row.state.speedMax);
+        EXPECT_EQ(s.speedCount, row.state.speedCount);
+        EXPECT_DOUBLE_EQ(s.wingLoading, row.state.wingLoading);
+        EXPECT_DOUBLE_EQ(s.efficiency, row.state.efficiency);
+        EXPECT_DOUBLE_EQ(s.speed, row.speed);
+        EXPECT_NEAR(s.viscosity, row.viscosity, 1e-12 * row.viscosity);
         CloseAll(Open<Panel3dSourceFrame>());
     }
 
@@ -154,8 +149,6 @@ TEST_F(Panel3dMethodFrameTest, RefusedInputsShowTheirBoxAndChangeNothing) {
     Click(f->okButton);
     CloseAll(Open<Panel3dSourceFrame>());
     const Panel3dFlowState before = panel3d::Panel3dCurrentFlowState;
-    const auto evaluator = panel3d::Panel3dSharedEvaluator;
-    const Panel3dEvaluationFlow evaluatorBefore = evaluator->flow;
 
     struct Case {
         int task;
@@ -208,11 +201,9 @@ TEST_F(Panel3dMethodFrameTest, RefusedInputsShowTheirBoxAndChangeNothing) {
         }
         EXPECT_EQ(panel3d::Panel3dCurrentFlowState.taskMode, before.taskMode);
         EXPECT_EQ(panel3d::Panel3dCurrentFlowState.pointCount, before.pointCount);
-        EXPECT_EQ(evaluator->flow.state.pointCount, evaluatorBefore.state.pointCount);
-        EXPECT_EQ(evaluator->flow.state.alphaStar, evaluatorBefore.state.alphaStar);
-        EXPECT_EQ(evaluator->flow.speed, evaluatorBefore.speed);
-        EXPECT_EQ(evaluator->flow.viscosity, evaluatorBefore.viscosity);
-        EXPECT_EQ(evaluator->GetMode(), 1);
+        EXPECT_EQ(panel3d::Panel3dCurrentFlowState.alphaStar, before.alphaStar);
+        EXPECT_EQ(panel3d::Panel3dCurrentFlowState.speed, before.speed);
+        EXPECT_EQ(panel3d::Panel3dCurrentFlowState.viscosity, before.viscosity);
         EXPECT_TRUE(Open<Panel3dSourceFrame>().empty());
         for (size_t k = 0; k < c.texts.size(); ++k) SetText(f->fields[c.texts[k].first], kept[k]);
     }
@@ -248,7 +239,6 @@ TEST_F(Panel3dMethodFrameTest, OkOpensAChooserUnlessTheGridInputWindowIsOpen) {
     Click(f->okButton);
     EXPECT_TRUE(Open<Panel3dSourceFrame>().empty());
     EXPECT_DOUBLE_EQ(panel3d::Panel3dCurrentFlowState.alphaStar, 7.5);
-    EXPECT_DOUBLE_EQ(panel3d::Panel3dSharedEvaluator->flow.state.alphaStar, 7.5);
 
     // Once closed, a fresh one with its initial labels.
     SendMenu(input, luvo::kIdMenuClose);

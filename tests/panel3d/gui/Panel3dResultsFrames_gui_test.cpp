@@ -50,7 +50,7 @@ Panel3dRun SolvedRun(int n, int m, int mode, std::vector<double> alphas,
     state.speedMax = 90;
     state.speedCount = 5;
     state.wingLoading = 300;
-    run.evaluator->SetFlowState(panel3d_test::EvaluationFlow(state));
+    run.evaluator->SetFlowState(panel3d_test::WithAir(state));
     for (size_t p = 0; p < alphas.size(); ++p) {
         run.model = panel3d_test::PreparedWing(n, m, 5, 1, alphas[p], change);
         EXPECT_TRUE(run.model && panel3d_test::SolveRun(*run.model, 0));
@@ -70,9 +70,9 @@ Panel3dRun SingleState(double k = -1) {
 // A speed polar of five speeds, its series written by hand on a lift-polar run's record.
 Panel3dRun SpeedPolar() {
     Panel3dRun run = SolvedRun(4, 4, 1, {-4.0, 0.0});
-    Panel3dEvaluationFlow flow = run.record->Flow();
-    flow.state.pointCount = 5;
-    flow.state.taskMode = 2;
+    Panel3dFlowState flow = run.record->Flow();
+    flow.pointCount = 5;
+    flow.taskMode = 2;
     auto r = std::make_shared<Panel3dEvaluationRecord>(4, 4, flow);
     const std::vector<double> vh = {30, 45, 60, 75, 90};
     for (auto* v : {&r->flightSpeedFlatPlate, &r->flightSpeedIntegral, &r->flightSpeedInduced,
@@ -389,7 +389,7 @@ TEST_F(Panel3dResultsTest, SpeedPolarStatusNamesTheSpeedsFlownShortOfTheirDemand
     for (const Case& c : cases) {
         Panel3dRun run = SpeedPolar();
         auto r = std::make_shared<Panel3dEvaluationRecord>(*run.record);
-        ASSERT_EQ(r->Flow().state.wingLoading, 300);  // the wing loading [N/m^2]
+        ASSERT_EQ(r->Flow().wingLoading, 300);  // the wing loading [N/m^2]
         r->pointSpeed = {30, 45, 60, 75, 90};
         for (int p = 0; p < 5; ++p) {
             const double v = r->pointSpeed[p];

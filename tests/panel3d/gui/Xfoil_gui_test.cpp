@@ -45,8 +45,7 @@ Panel3dRun SolvedRun(const std::vector<double>& alphas, double thickness = 12, d
     Panel3dRun run;
     run.evaluator = std::make_shared<Panel3dPolarEvaluator>();
     const int points = static_cast<int>(alphas.size());
-    Panel3dEvaluationFlow flow =
-        panel3d_test::EvaluationFlow(panel3d_test::AnglePolar(alphas[0], points));
+    Panel3dFlowState flow = panel3d_test::WithAir(panel3d_test::AnglePolar(alphas[0], points));
     if (speed > 0) flow.speed = speed;
     if (viscosity > 0) flow.viscosity = viscosity;
     run.evaluator->SetFlowState(flow);
@@ -437,7 +436,7 @@ TEST_F(XfoilWindowsTest, AFailedSectionShowsNoXfoilDrag) {
 TEST_F(XfoilWindowsTest, AHundredUnwrittenFilesFitInOneBox) {
     // A hand-made run of 100 sections, every profile file meant for a folder that is missing.
     auto record = std::make_shared<Panel3dEvaluationRecord>(
-        1, 50, panel3d_test::EvaluationFlow(panel3d_test::AnglePolar(0, 1)));
+        1, 50, panel3d_test::WithAir(panel3d_test::AnglePolar(0, 1)));
     record->sectionReynolds.assign(100, 1e6);
     record->pointStripLift = {std::vector<double>(100, 0.2)};
     XfoilFilesFrame* files = OpenXfoilFilesFrame(Panel3dRun{nullptr, record, nullptr});
@@ -523,8 +522,8 @@ TEST_F(ScreenXfoilWindows, Tour) {
     SaveTourShot(polar, "xfoil_polar_results");
 
     // A speed polar of two speeds, its series by hand.
-    Panel3dEvaluationFlow flow = polars.record->Flow();
-    flow.state.taskMode = 2;
+    Panel3dFlowState flow = polars.record->Flow();
+    flow.taskMode = 2;
     auto speed = std::make_shared<Panel3dEvaluationRecord>(8, 2, flow);
     for (auto* v : {&speed->flightSpeedFlatPlate, &speed->flightSpeedIntegral,
                     &speed->flightSpeedInduced, &speed->flightSpeedXfoil}) {
