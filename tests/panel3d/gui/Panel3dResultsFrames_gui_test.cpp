@@ -265,7 +265,8 @@ TEST_F(Panel3dResultsTest, InducedDragBelowZeroIsShownAsNoNumber) {
         run.evaluator = std::make_shared<Panel3dPolarEvaluator>();
         Panel3dInteractiveRunSettings s;
         s.flow = panel3d_test::AnglePolar(2.0, 1);
-        run.evaluator->SetFlowState(panel3d_test::EvaluationFlow(s.flow));
+        s.flow = panel3d_test::WithAir(s.flow);
+        run.evaluator->SetFlowState(s.flow);
         s.wing = panel3d_test::StraightWing(8, 1, 6, 0);
         s.chordPanels = c.n;
         s.spanPanels = c.m;

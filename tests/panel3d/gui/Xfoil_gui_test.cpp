@@ -217,7 +217,7 @@ TEST_F(XfoilWindowsTest, RefusalsShowOneBoxAndWriteNothing) {
 TEST_F(XfoilWindowsTest, AFlowStateBeyondXfoilsReynoldsNumbersIsRefused) {
     Panel3dFlowInputs in = {2, -4.0, 2.0, 4, 900, 0.001, 30, 90, 5, 200, 0.95};
     EXPECT_EQ(luvo::FirstRangeFailure(Panel3dFlowChecks(0, in)), nullptr);
-    const Panel3dEvaluationFlow flow = MakePanel3dEvaluationFlow(0, in);
+    const Panel3dFlowState flow = MakePanel3dFlowState(0, in);
     const Panel3dRun run = SolvedRun({2}, 12, 2, flow.speed, flow.viscosity);
     ASSERT_GT(run.record->GetSectionReynolds(1, 0), 1e11);
     XfoilFilesFrame* files = OpenXfoilFilesFrame(run);
