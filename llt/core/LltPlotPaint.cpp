@@ -408,7 +408,7 @@ void PaintChordHandles(luvo::PlotPainter& painter, double b, double s1, double s
 }
 
 void PaintTwistPlot(luvo::PlotPainter& painter, const LltSolver& s, const PlotText& title,
-                    double step) {
+                    double step, std::optional<double> rootAngle) {
     Plot p(painter);
     const double aA = s.twistA;
     const double f1 = s.twistSegment1;
@@ -431,9 +431,9 @@ void PaintTwistPlot(luvo::PlotPainter& painter, const LltSolver& s, const PlotTe
     // Left axis: angles relative to the root; right axis: the absolute angles. The span labels
     // make room for the handles that the handle routine draws at the same angles.
     const luvo::TwistPlotFrame frame = TwistFrame(
-        s.span, aA, 200.0 * f1, 200.0 * (f1 + f2), LltTwistMarkRow(s.twistB - aA, perTick) - 2,
-        LltTwistMarkRow(s.twistC - aA, perTick) - 2, LltTwistMarkRow(s.twistD - aA, perTick) - 2,
-        title, perTick);
+        s.span, rootAngle.value_or(aA), 200.0 * f1, 200.0 * (f1 + f2),
+        LltTwistMarkRow(s.twistB - aA, perTick) - 2, LltTwistMarkRow(s.twistC - aA, perTick) - 2,
+        LltTwistMarkRow(s.twistD - aA, perTick) - 2, title, perTick);
     DrawTexts(p, frame.fixed);
     std::vector<luvo::PlotRect> spanBoxes;
     luvo::TwistPlotLayout(p, frame, spanBoxes);

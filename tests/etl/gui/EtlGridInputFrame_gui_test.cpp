@@ -247,16 +247,16 @@ TEST_F(EtlGridInputTest, FilesThatFailTakeTheErrorPath) {
     EXPECT_EQ(r->valueLabels[5]->GetLabel(), wxS("---"));
 }
 
-// The analysis window's wing washed out by 3 degrees towards the tip, its root angle found (by
+// The analysis window's wing washed out by 9 degrees towards the tip, its root angle found (by
 // bisection) where the lift coefficient is `lift`. Near the angle where the lift changes sign the
 // circulation has both signs: its induced drag stays while the lift vanishes, and the k-factor,
 // which divides by the lift's square, grows without bound.
 EtlAnalysisInputs WashedOutWingWithLift(double lift) {
     EtlAnalysisInputs in = AnalysisWindowInputs();
-    in.angleB = -1.5;
-    in.angleC = -2.7;
-    in.angleD = -3.0;
-    double low = -5.0, high = 5.0;  // the lift rises with the root angle
+    in.angleB = -4.5;
+    in.angleC = -8.1;
+    in.angleD = -9.0;
+    double low = -5.0, high = 15.0;  // the lift rises with the root angle
     for (int i = 0; i < 200; ++i) {
         in.angleA = 0.5 * (low + high);
         (EtlSolveAnalysis(in)->liftCoefficient < lift ? low : high) = in.angleA;
