@@ -35,6 +35,23 @@ class EtlLayout : public GuiTest {
     EtlAnalysisFrame* frame_ = nullptr;
 };
 
+// The plan form with its handles as the analysis window draws them for these inputs, recorded in
+// the small font on a canvas of this size.
+RecordingPainter RecordedPlanform(const EtlAnalysisInputs& in, wxSize canvas) {
+    const auto s = EtlSolveAnalysis(in);
+    RecordingPainter rec = MeasuringPainter(canvas);
+    EtlPaintPlanform(rec, *s, kEtlChordTitle);
+    EtlPaintChordHandles(rec, in.span, in.lengthAB, in.lengthBC, in.lengthCD, in.chordA, in.chordB,
+                         in.chordC, in.chordD, in.sweep1, in.sweep2, in.sweep3, kEtlChordTitle);
+    return rec;
+}
+
+// The window's title over the plan form, on its canvas.
+wxRect ChordTitleBox() {
+    const luvo::PlotSize title = SmallFontTextSize(kEtlChordTitle.text);
+    return wxRect(kEtlChordTitle.x, kEtlChordTitle.y, title.width, title.height);
+}
+
 // At the defaults C and D stand 20 pixels apart at the tip, their labels on each other and D's
 // on the right axis; further: every handle at the top, B and C in one column, AB over the
 // whole half span.
@@ -115,15 +132,9 @@ TEST_F(EtlLayout, PlanformTextsKeepClearAndTheDefaultWingFits) {
         SCOPED_TRACE(c.name);
         EtlAnalysisInputs in = etl_test::AnalysisWindowInputs();
         c.change(in);
-        const auto s = EtlSolveAnalysis(in);
-        RecordingPainter rec = MeasuringPainter(canvas);
-        EtlPaintPlanform(rec, *s, kEtlChordTitle);
-        EtlPaintChordHandles(rec, in.span, in.lengthAB, in.lengthBC, in.lengthCD, in.chordA,
-                             in.chordB, in.chordC, in.chordD, in.sweep1, in.sweep2, in.sweep3,
-                             kEtlChordTitle);
-        const luvo::PlotSize title = SmallFontTextSize(kEtlChordTitle.text);
-        const wxRect titleBox(kEtlChordTitle.x, kEtlChordTitle.y, title.width, title.height);
-        EXPECT_EQ(CrowdedTexts(rec, canvas, {{"title", titleBox}}), std::vector<std::string>());
+        const RecordingPainter rec = RecordedPlanform(in, canvas);
+        EXPECT_EQ(CrowdedTexts(rec, canvas, {{"title", ChordTitleBox()}}),
+                  std::vector<std::string>());
         EXPECT_EQ(TextsOnLines(rec, luvo::PlotPen::StockBlack()), std::vector<std::string>());
         EXPECT_EQ(TextsOnLines(rec, luvo::PlotPen::StockRed()),
                   std::vector<std::string>());  // arrow
@@ -166,10 +177,7 @@ TEST_F(EtlLayout, PlanformOfALongSweptWingFits) {
     }
     EXPECT_EQ(greyBelow, 0);
 
-    RecordingPainter rec = MeasuringPainter(canvas);
-    EtlPaintPlanform(rec, *s, kEtlChordTitle);
-    EtlPaintChordHandles(rec, in.span, in.lengthAB, in.lengthBC, in.lengthCD, in.chordA, in.chordB,
-                         in.chordC, in.chordD, in.sweep1, in.sweep2, in.sweep3, kEtlChordTitle);
+    const RecordingPainter rec = RecordedPlanform(in, canvas);
     const std::vector<DrawStep> grey = rec.LinesIn(luvo::PlotPen::Grey());
     ASSERT_FALSE(grey.empty());
     int rootTrailingEdge = -1000;
@@ -220,33 +228,37 @@ std::vector<std::string> OffTheCanvas(const RecordingPainter& rec, wxSize canvas
 // outline, at its section's trailing edge. So also for short and long spans.
 TEST_F(EtlLayout, ForwardSweptPlanformFitsItsCanvas) {
     const wxSize canvas = frame_->chordCanvas->GetClientSize();
-    const luvo::PlotSize titleSize = SmallFontTextSize(kEtlChordTitle.text);
-    const wxRect titleBox(kEtlChordTitle.x, kEtlChordTitle.y, titleSize.width, titleSize.height);
-    const struct {
+    const wxRect titleBox = ChordTitleBox();
+    struct Case {
         const char* name;
-        double sweep, span;
-        double chordB, chordC, chordD;
-    } cases[] = {
-        {"-30 degrees", -30, 10, 2, 2, 2},
-        {"-45 degrees", -45, 10, 2, 2, 2},
-        {"-45 degrees, chord shrinking", -45, 10, 1.5, 1.0, 0.5},
-        {"-45 degrees, span 40", -45, 40, 2, 2, 2},
-        {"-30 degrees, span 3", -30, 3, 2, 2, 2},
+        void (*change)(EtlAnalysisInputs&);
     };
-    for (const auto& c : cases) {
+    const Case cases[] = {
+        {"-30 degrees", [](EtlAnalysisInputs& in) { in.sweep1 = in.sweep2 = in.sweep3 = -30; }},
+        {"-45 degrees", [](EtlAnalysisInputs& in) { in.sweep1 = in.sweep2 = in.sweep3 = -45; }},
+        {"-45 degrees, chord shrinking",
+         [](EtlAnalysisInputs& in) {
+             in.sweep1 = in.sweep2 = in.sweep3 = -45;
+             in.chordB = 1.5;
+             in.chordC = 1.0;
+             in.chordD = 0.5;
+         }},
+        {"-45 degrees, span 40",
+         [](EtlAnalysisInputs& in) {
+             in.sweep1 = in.sweep2 = in.sweep3 = -45;
+             in.span = 40;
+         }},
+        {"-30 degrees, span 3",
+         [](EtlAnalysisInputs& in) {
+             in.sweep1 = in.sweep2 = in.sweep3 = -30;
+             in.span = 3;
+         }},
+    };
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EtlAnalysisInputs in = etl_test::AnalysisWindowInputs();
-        in.sweep1 = in.sweep2 = in.sweep3 = c.sweep;
-        in.span = c.span;
-        in.chordB = c.chordB;
-        in.chordC = c.chordC;
-        in.chordD = c.chordD;
-        const auto s = EtlSolveAnalysis(in);
-        RecordingPainter rec = MeasuringPainter(canvas);
-        EtlPaintPlanform(rec, *s, kEtlChordTitle);
-        EtlPaintChordHandles(rec, in.span, in.lengthAB, in.lengthBC, in.lengthCD, in.chordA,
-                             in.chordB, in.chordC, in.chordD, in.sweep1, in.sweep2, in.sweep3,
-                             kEtlChordTitle);
+        c.change(in);
+        const RecordingPainter rec = RecordedPlanform(in, canvas);
         EXPECT_EQ(OffTheCanvas(rec, canvas), std::vector<std::string>());
         EXPECT_EQ(CrowdedTexts(rec, canvas, {{"title", titleBox}}), std::vector<std::string>());
         EXPECT_EQ(TextsOnHandles(rec), std::vector<std::string>());

@@ -295,54 +295,6 @@ TEST_F(LltChordDesignTest, NoLiftFindsNoWing) {
     EXPECT_EQ(Status(f), wxS("Eingabe der Parameter"));
 }
 
-// The root's circulation handle dragged from 60 pixels above the axis down to 48 at the defaults
-// gives a root chord of about 4 m, which in the span's scale (200 pixels for 7.5 m) would stand
-// 107 pixels high, above the axis and through the plot's title. The true-scale plot keeps the
-// wing's proportion at a scale that puts the largest chord at the axis's top: the curve stays
-// inside the axes and below the title, its height over its width that of the chords over the half
-// span, and the texts keep clear of each other and of the title.
-TEST_F(LltChordDesignTest, TrueScaleChordPlotTakesALongChord) {
-    LltChordDesignFrame* f = Open();
-    const wxPoint origin(50, 110);
-    Drag(f->circulationCanvas, origin + wxPoint(0, -60), origin + wxPoint(0, -48), 4);
-    ASSERT_TRUE(llt::currentSolver);
-    const LltSolver& s = *llt::currentSolver;
-    ASSERT_GT(s.chordMax, 4.0);
-    ASSERT_GT(200.0 * s.chordMax / 7.5, 100.0);
-    const wxSize canvas = f->chordCanvas->GetClientSize();
-    RecordingPainter rec = MeasuringPainter(canvas);
-    PaintChordResultPlot(rec, s, 0.0);
-    const wxPoint plot(45, 130);
-
-    int top = 0, bottom = 0;
-    for (const DrawStep& l : rec.LinesIn(luvo::PlotPen::Axis())) {
-        if (l.x1 == 0 && l.x2 == 0) {
-            top = std::min({top, l.y1, l.y2});
-            bottom = std::max({bottom, l.y1, l.y2});
-        }
-    }
-    const std::vector<DrawStep> grey = rec.LinesIn(luvo::PlotPen::Grey());
-    ASSERT_EQ(grey.size(), 51u);
-    int highest = 0, widest = 0;
-    for (const DrawStep& l : grey) {
-        for (const auto& [x, y] : {std::pair{l.x1, l.y1}, std::pair{l.x2, l.y2}}) {
-            EXPECT_GE(x, 0);
-            EXPECT_LE(x, 200);
-            EXPECT_GE(y, top);
-            EXPECT_LE(y, bottom);
-            highest = std::max(highest, -y);
-            widest = std::max(widest, x);
-        }
-        EXPECT_FALSE(
-            LineCrosses(plot + wxPoint(l.x1, l.y1), plot + wxPoint(l.x2, l.y2), ChordPlotTitle()));
-    }
-    // The root's chord over the half span, each within the pixel of truncation.
-    const double rootChord = s.chord[LltSolver::kRoot];
-    EXPECT_NEAR(static_cast<double>(-grey.back().y2) / widest, rootChord / 7.5, 2.0 / widest);
-    EXPECT_NEAR(highest, 90.0, 1.0);
-    EXPECT_EQ(CrowdedTexts(rec, canvas, {{"title", ChordPlotTitle()}}), std::vector<std::string>());
-}
-
 // Every grey line of the chord plot of this record, in both scalings, stays inside the plot's
 // axes as they were drawn: right of the vertical axis, left of the tip, and between that axis's
 // top and bottom ends.
@@ -371,6 +323,44 @@ void ExpectChordPlotInsideItsAxes(const LltSolver& s) {
             }
         }
     }
+}
+
+// The root's circulation handle dragged from 60 pixels above the axis down to 48 at the defaults
+// gives a root chord of about 4 m, which in the span's scale (200 pixels for 7.5 m) would stand
+// 107 pixels high, above the axis and through the plot's title. The true-scale plot keeps the
+// wing's proportion at a scale that puts the largest chord at the axis's top: the curve stays
+// inside the axes and below the title, its height over its width that of the chords over the half
+// span, and the texts keep clear of each other and of the title.
+TEST_F(LltChordDesignTest, TrueScaleChordPlotTakesALongChord) {
+    LltChordDesignFrame* f = Open();
+    const wxPoint origin(50, 110);
+    Drag(f->circulationCanvas, origin + wxPoint(0, -60), origin + wxPoint(0, -48), 4);
+    ASSERT_TRUE(llt::currentSolver);
+    const LltSolver& s = *llt::currentSolver;
+    ASSERT_GT(s.chordMax, 4.0);
+    ASSERT_GT(200.0 * s.chordMax / 7.5, 100.0);
+    const wxSize canvas = f->chordCanvas->GetClientSize();
+    RecordingPainter rec = MeasuringPainter(canvas);
+    PaintChordResultPlot(rec, s, 0.0);
+    const wxPoint plot(45, 130);
+
+    ExpectChordPlotInsideItsAxes(s);
+    const std::vector<DrawStep> grey = rec.LinesIn(luvo::PlotPen::Grey());
+    ASSERT_EQ(grey.size(), 51u);
+    int highest = 0, widest = 0;
+    for (const DrawStep& l : grey) {
+        for (const auto& [x, y] : {std::pair{l.x1, l.y1}, std::pair{l.x2, l.y2}}) {
+            highest = std::max(highest, -y);
+            widest = std::max(widest, x);
+        }
+        EXPECT_FALSE(
+            LineCrosses(plot + wxPoint(l.x1, l.y1), plot + wxPoint(l.x2, l.y2), ChordPlotTitle()));
+    }
+    // The root's chord over the half span, each within the pixel of truncation.
+    const double rootChord = s.chord[LltSolver::kRoot];
+    EXPECT_NEAR(static_cast<double>(-grey.back().y2) / widest, rootChord / 7.5, 2.0 / widest);
+    EXPECT_NEAR(highest, 90.0, 1.0);
+    EXPECT_EQ(CrowdedTexts(rec, canvas, {{"title", ChordPlotTitle()}}), std::vector<std::string>());
 }
 
 // A wing found with a chord below zero somewhere is no wing: the status line says so, whichever
