@@ -31,7 +31,7 @@ using luvo::test::RecordingPainter;
 const wxString kTitle =
     wxS("Entwurfsaufgabe - Vorgabe von Zirkulations- und Schränkungsverteilung");
 const wxString kNegativeChord = wxString::FromUTF8(kLltNegativeChordStatus);
-const wxString kNoWing = wxString::FromUTF8(kLltNoWingStatus);
+const wxString kNoWing = wxS("Ohne Auftrieb ist kein Flügel erreichbar!");
 
 // The chord plot's title as the window draws it on the canvas, in the small font.
 wxRect ChordPlotTitle() {
@@ -325,16 +325,15 @@ void ExpectChordPlotInsideItsAxes(const LltSolver& s) {
     }
 }
 
-// The root's circulation handle dragged from 60 pixels above the axis down to 48 at the defaults
-// gives a root chord of about 4 m, which in the span's scale (200 pixels for 7.5 m) would stand
-// 107 pixels high, above the axis and through the plot's title. The true-scale plot keeps the
-// wing's proportion at a scale that puts the largest chord at the axis's top: the curve stays
-// inside the axes and below the title, its height over its width that of the chords over the half
-// span, and the texts keep clear of each other and of the title.
+// An aspect ratio of 4 asks the 15 m span for 56.25 m²: the largest chord found is about 4.2 m,
+// which in the span's scale (200 pixels for 7.5 m) would stand 113 pixels high, above the axis
+// and through the plot's title. The true-scale plot keeps the wing's proportion at a scale that
+// puts the largest chord at the axis's top: the curve stays inside the axes and below the title,
+// the root chord's height over the half span's width is the root chord over 7.5 m, and the texts
+// keep clear of each other and of the title.
 TEST_F(LltChordDesignTest, TrueScaleChordPlotTakesALongChord) {
     LltChordDesignFrame* f = Open();
-    const wxPoint origin(50, 110);
-    Drag(f->circulationCanvas, origin + wxPoint(0, -60), origin + wxPoint(0, -48), 4);
+    SetText(f->aspectRatioField, wxS("4"));
     ASSERT_TRUE(llt::currentSolver);
     const LltSolver& s = *llt::currentSolver;
     ASSERT_GT(s.chordMax, 4.0);
