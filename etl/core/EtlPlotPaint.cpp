@@ -476,6 +476,14 @@ namespace {
 constexpr double kChordMarkTop = -53.0;
 constexpr double kChordMarkBottom = 113.0;
 
+// The inputs of the plan form as the handle routines take them: the rest of the window's fields
+// plays no part in it.
+EtlAnalysisInputs PlanformInputs(double b, double lAB, double lBC, double lCD, double cA, double cB,
+                                 double cC, double cD, double phiVK1, double phiVK2,
+                                 double phiVK3) {
+    return {b, 0.0, 0.0, phiVK1, phiVK2, phiVK3, lAB, lBC, lCD, cA, cB, cC, cD, 0.0, 0.0, 0.0, 0.0};
+}
+
 double Within(double row, double top, double bottom) {
     if (std::isnan(row)) return row;
     return std::fmin(std::fmax(row, top), bottom);
@@ -511,8 +519,7 @@ std::array<double, 3> EtlChordMarkRows(double b, double lAB, double lBC, double 
     std::array<double, 3> rows =
         TrailingEdgeRows(b, lAB, lBC, lCD, cA, cB, cC, cD, phiVK1, phiVK2, phiVK3, chordwise);
     const int shift = EtlPlanformShift(
-        {b, 0.0, 0.0, phiVK1, phiVK2, phiVK3, lAB, lBC, lCD, cA, cB, cC, cD, 0.0, 0.0, 0.0, 0.0},
-        chordwise);
+        PlanformInputs(b, lAB, lBC, lCD, cA, cB, cC, cD, phiVK1, phiVK2, phiVK3), chordwise);
     for (double& row : rows) row = Within(row, kChordMarkTop - shift, kChordMarkBottom - shift);
     return rows;
 }
@@ -546,8 +553,8 @@ void EtlPaintChordHandles(luvo::PlotPainter& painter, double b, double lAB, doub
                           double phiVK3, const PlotText& title, double chordwise) {
     Plot p(painter);
     const double h = b / 2.0;
-    const EtlAnalysisInputs in{b,  0.0, 0.0, phiVK1, phiVK2, phiVK3, lAB, lBC, lCD,
-                               cA, cB,  cC,  cD,     0.0,    0.0,    0.0, 0.0};
+    const EtlAnalysisInputs in =
+        PlanformInputs(b, lAB, lBC, lCD, cA, cB, cC, cD, phiVK1, phiVK2, phiVK3);
     const double fit = FactorOrOwn(chordwise, EtlPlanformChordwiseFactor(in));
     const int shift = EtlPlanformShift(in, fit);
     const EtlSolver::TrapezoidArray sweeps = EtlSolver::TrapezoidQuarterChordSweeps(
