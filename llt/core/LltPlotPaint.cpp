@@ -456,16 +456,18 @@ void PaintTwistHandles(luvo::PlotPainter& painter, double b, double alphaA, doub
     const double f1 = s1 * 0.01;
     const double f2 = s2 * 0.01;
     const double f3 = s3 * 0.01;
-    // The angle at each section relative to the root, as the twist plot draws it.
-    const double aB = alphaA + deltaB;
-    const double aC = alphaA + deltaC;
-    const double aD = alphaA + deltaD;
-    const double perTick = LltTwistPlotStep(step, aB - alphaA, aC - alphaA, aD - alphaA);
+    // The angle at each section relative to the root, as the twist plot draws it; without a root
+    // angle (a design that finds no wing) the relative angles as they are.
+    const double root = std::isfinite(alphaA) ? alphaA : 0.0;
+    const double aB = root + deltaB;
+    const double aC = root + deltaC;
+    const double aD = root + deltaD;
+    const double perTick = LltTwistPlotStep(step, aB - root, aC - root, aD - root);
     // A held step may leave an angle beyond the handle rows: its mark stands at their edge,
     // where it can still be picked.
-    const double yB = -2.0 + LltTwistMarkRow(aB - alphaA, perTick);
-    const double yC = -2.0 + LltTwistMarkRow(aC - alphaA, perTick);
-    const double yD = -2.0 + LltTwistMarkRow(aD - alphaA, perTick);
+    const double yB = -2.0 + LltTwistMarkRow(aB - root, perTick);
+    const double yC = -2.0 + LltTwistMarkRow(aC - root, perTick);
+    const double yD = -2.0 + LltTwistMarkRow(aD - root, perTick);
     const double xB = 200.0 * f1;
     const double xC = 200.0 * (f1 + f2);
 

@@ -42,8 +42,9 @@ void PaintChordHandles(luvo::PlotPainter& p, double b, double s1, double s2, dou
 void PaintTwistPlot(luvo::PlotPainter& p, const LltSolver& s, const luvo::PlotText& title = {},
                     double step = std::numeric_limits<double>::quiet_NaN(),
                     std::optional<double> rootAngle = std::nullopt);
-// Span [m] (for the plot's span labels, which the handle labels keep clear of), root angle and
-// angles relative to it [deg], segment lengths [%], the step as above.
+// Span [m] (for the plot's span labels, which the handle labels keep clear of), root angle (not
+// finite where a design finds no wing) and angles relative to it [deg], segment lengths [%], the
+// step as above.
 void PaintTwistHandles(luvo::PlotPainter& p, double b, double alphaA, double deltaB, double deltaC,
                        double deltaD, double s1, double s2, double s3,
                        const luvo::PlotText& title = {},

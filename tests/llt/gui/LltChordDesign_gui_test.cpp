@@ -510,6 +510,17 @@ TEST_F(ScreenLltChordDesign, ChordDesignWindow) {
     SetText(f->aspectRatioField, wxS("4.8"));
     SelectRadio(f->chordScalingRadio, 0);
     SaveTourShot(f, "llt_chord_design_wide_chord");
+    // A chord too long for the span's scale: the wing drawn smaller, in its proportion.
+    SetText(f->aspectRatioField, wxS("4"));
+    SaveTourShot(f, "llt_chord_design_long_chord");
+    // No lift, no wing: no root angle either, but the twist's handles stay where they can be
+    // dragged, B's as at the start.
+    SetText(f->liftCoefficientField, wxS("0"));
+    SaveTourShot(f, "llt_chord_design_no_lift");
+    const wxImage noLift = CaptureFrame(f);
+    ASSERT_TRUE(noLift.IsOk());
+    EXPECT_EQ(noLift.GetRed(blue.x, blue.y), 0);
+    EXPECT_EQ(noLift.GetBlue(blue.x, blue.y), 255);
 }
 
 // When only the twist plot is uncovered, its own paint draws it: axes, curve and blue handles.
