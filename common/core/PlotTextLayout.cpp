@@ -45,6 +45,20 @@ void PlotTextLayout::KeepLine(int x1, int y1, int x2, int y2) {
     Keep({left, top, std::max(x1, x2) - left + 1, std::max(y1, y2) - top + 1});
 }
 
+void PlotTextLayout::KeepSegment(double x1, double y1, double x2, double y2) {
+    constexpr double kFar = 1.0e5;
+    for (double v : {x1, y1, x2, y2}) {
+        if (!std::isfinite(v) || std::fabs(v) > kFar) return;
+    }
+    const int pieces = std::max(
+        1, static_cast<int>(std::ceil(std::fmax(std::fabs(x2 - x1), std::fabs(y2 - y1)) / 4.0)));
+    auto at = [&](int i, double a, double b) { return a + (b - a) * i / pieces; };
+    for (int i = 0; i < pieces; ++i) {
+        KeepLine(static_cast<int>(at(i, x1, x2)), static_cast<int>(at(i, y1, y2)),
+                 static_cast<int>(at(i + 1, x1, x2)), static_cast<int>(at(i + 1, y1, y2)));
+    }
+}
+
 bool PlotTextLayout::Free(const PlotRect& r) const {
     for (const PlotRect& k : kept_) {
         if (k.Intersects(r)) return false;

@@ -29,6 +29,10 @@ class PlotTextLayout {
     void Keep(const PlotRect& r) { kept_.push_back(r); }
     // A horizontal or vertical line from (x1, y1) to (x2, y2), both ends included.
     void KeepLine(int x1, int y1, int x2, int y2);
+    // A line of any slope: kept piece by piece, a few pixels each, so that a text may stand in the
+    // corner beside a sloping line. A line with an end that is not finite or far beyond any canvas
+    // is left out.
+    void KeepSegment(double x1, double y1, double x2, double y2);
 
     // The box of this size at the corner (x, y) when it lies inside the area and, with its
     // spacing, clear of all that is kept; else at the nearest corner where it does (fewest pixels

@@ -45,6 +45,8 @@ class WingResultsFrame : public LuvoFrame {
     WingResultsCanvas* plotCanvas = nullptr;
     // area, mean chord, aspect ratio, lift, induced drag, k-factor
     wxStaticText* valueLabels[6] = {};
+    // Where the values end: inside the right edge of their boxes (x 350, 270 wide).
+    static constexpr int kValuesRight = 616;
 
   protected:
     // Writes the values and has the plot repainted; only the canvas's own paint handler draws.

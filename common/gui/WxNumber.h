@@ -2,9 +2,11 @@
 // wxString front of the shared number conversion: numbers are written with a decimal point, and
 // a field's text is read with a decimal comma as well.
 
+#include <wx/stattext.h>
 #include <wx/string.h>
 
 #include <string>
+#include <vector>
 
 namespace luvo {
 
@@ -20,5 +22,12 @@ wxString FormatWx(const char* fmt, double value);
 
 // As FormatWx, "---" for a value that is not finite (result labels).
 wxString FormatLabel(const char* fmt, double value);
+
+// Sets the label to the first of `texts` (most precise first) that ends before the panel's x
+// `right`, where the label's box ends, or to the last one; an unchanged text is left alone.
+void SetFittingLabel(wxStaticText* label, const std::vector<std::string>& texts, int right);
+
+// The six values of a solved wing (WingResultTexts) in their labels, each ending before `right`.
+void SetWingResultLabels(wxStaticText* const (&labels)[6], const double (&values)[6], int right);
 
 }  // namespace luvo

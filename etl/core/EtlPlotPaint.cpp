@@ -84,14 +84,44 @@ struct Trapezoids {
 
 constexpr const char* kFlowText = "Str\xc3\xb6mungsrichtung";
 
-// The plan form's texts that stay where they are: the labels of both axes and the chord axis's
-// caption, for a root chord that reaches q pixels ahead of the quarter-chord point. Labels of the
-// chord axis that a short root chord would put on each other are left out, "0" and the root
-// chord's last.
-std::vector<PlotText> PlanformFixedTexts(Plot& p, double span, double cA, double q) {
-    std::vector<PlotText> t = {{luvo::FormatResult("%2.1f", span * 0.25), 93, 4 - q},
-                               {luvo::FormatResult("%2.1f", span * 0.5), 185, 4 - q},
-                               {"y", 215, 4 - q}};
+// The wing of the plan form as its lines see it: the trapezoids, the section chords (A..D) and
+// the pixels per metre along the chord (the span's 200 per b/2 times the chordwise factor).
+struct PlanformWing {
+    const Trapezoids& t;
+    double chords[4];
+    double scale;
+
+    double Le(double f, double c) const { return (t.X25(f) - c / 4.0) * scale; }
+    double Te(double f, double c) const { return (t.X25(f) + 0.75 * c) * scale; }
+};
+
+// The lines of the wing that no caption may cover: the leading and trailing edges and the
+// quarter-chord line of each trapezoid of positive length, and the tip chord.
+void KeepWingLines(luvo::PlotTextLayout& layout, const PlanformWing& w) {
+    int outer = 0;
+    for (int m = 1; m <= 3; ++m) {
+        if (!(w.t.length[m] > 0.0)) continue;
+        const double f0 = w.t.bound[m - 1];
+        const double f1 = w.t.bound[m];
+        const double c0 = w.chords[m - 1];
+        const double c1 = w.chords[m];
+        layout.KeepSegment(f0 * 200.0, w.Le(f0, c0), f1 * 200.0, w.Le(f1, c1));
+        layout.KeepSegment(f0 * 200.0, w.Te(f0, c0), f1 * 200.0, w.Te(f1, c1));
+        layout.KeepSegment(f0 * 200.0, w.t.X25(f0) * w.scale, f1 * 200.0, w.t.X25(f1) * w.scale);
+        outer = m;
+    }
+    if (outer != 0) {
+        const double tip = w.t.bound[outer];
+        const double c = w.chords[outer];
+        layout.KeepSegment(tip * 200.0, w.Le(tip, c), tip * 200.0, w.Te(tip, c));
+    }
+}
+
+// The plan form's texts that stay where they are: the labels of the chord axis, for a root chord
+// that reaches q pixels ahead of the quarter-chord point, and the chord axis's caption at the
+// canvas's top (`shift`: rows by which the origin moved down). Labels of the chord axis that a
+// short root chord would put on each other are left out, "0" and the root chord's last.
+std::vector<PlotText> PlanformFixedTexts(Plot& p, double cA, double q, int shift) {
     // The chord axis reads the distance from the root leading edge: "0" at its tick, then a
     // quarter of the root chord per tick.
     std::vector<PlotText> chord = {{"0", -28, -q - 7}};
@@ -109,32 +139,42 @@ std::vector<PlotText> PlanformFixedTexts(Plot& p, double span, double cA, double
         fit.Keep(box);
         shown[k] = true;
     }
+    std::vector<PlotText> t;
     for (int k = 0; k < 5; ++k) {
         if (shown[k]) t.push_back(chord[k]);
     }
-    t.push_back({"Profiltiefe [m]", -40, -55});
+    t.push_back({"Profiltiefe [m]", -40, -55.0 - shift});
     return t;
 }
 
-// Where the plan form's movable texts went: the flow direction's name and the sweep labels of
-// the swept trapezoids (1..3).
+// Where the plan form's movable texts went: the span axis's labels (b/4, b/2, "y"), the flow
+// direction's name and the sweep labels of the swept trapezoids (1..3).
 struct PlanformLabels {
+    luvo::PlotRect span[3];
+    bool spanShown = false;
     luvo::PlotRect flow;
     luvo::PlotRect sweep[4] = {};
     bool shown[4] = {false, false, false, false};
 };
 
+// The lower end of the chord axis: 90 below the origin, or above the canvas's bottom where the
+// origin moved down.
+double ChordAxisBottom(int shift) { return std::fmin(90.0, kEtlPlanformBottom - shift); }
+
 // The plan form's canvas with its axes, ticks, fixed texts, flow arrow and the window's title
-// kept, then the flow direction's name and the sweep labels placed, each at the free place
-// nearest to its own. `lengths`: the trapezoids' fractions of b/2 (1..3); `swept`: whether a
-// trapezoid's leading edge is swept.
-luvo::PlotTextLayout PlanformLayout(Plot& p, double span, double cA, const double (&lengths)[4],
+// kept, then the span axis's labels, the flow direction's name and the sweep labels placed, each
+// at the free place nearest to its own and clear of the wing's lines. `swept`: whether a
+// trapezoid's leading edge is swept; `shift`: rows by which the origin moved down from 55, which
+// the texts that belong to the canvas (title, flow direction, chord axis caption) undo.
+luvo::PlotTextLayout PlanformLayout(Plot& p, double span, const PlanformWing& wing,
                                     const bool (&swept)[4], const PlotText& title,
-                                    PlanformLabels& out, double chordwise) {
-    const double q = chordwise * cA * 50.0 / (span / 2.0);
+                                    PlanformLabels& out, int shift) {
+    const double cA = wing.chords[0];
+    const double q = wing.scale * cA / 4.0;
     luvo::PlotTextLayout layout(p.Area());
-    layout.KeepLine(0, -40, 0, 90);
-    layout.Keep({-5, 85, 11, 6});
+    const double bottom = ChordAxisBottom(shift);
+    layout.KeepLine(0, -40, 0, static_cast<int>(bottom));
+    layout.Keep({-5, static_cast<int>(bottom) - 5, 11, 6});
     if (p.Drawable(q) && std::fabs(q) < 1000) {
         const int axis = static_cast<int>(-q);
         layout.KeepLine(-3, axis, 215, axis);
@@ -145,42 +185,125 @@ luvo::PlotTextLayout PlanformLayout(Plot& p, double span, double cA, const doubl
         }
         for (int x = 50; x <= 200; x += 50) layout.KeepLine(x, axis - 3, x, axis + 3);
     }
-    luvo::KeepTexts(p, layout, PlanformFixedTexts(p, span, cA, q));
-    if (!title.text.empty()) luvo::KeepTexts(p, layout, {{title.text, title.x - 50, title.y - 55}});
+    luvo::KeepTexts(p, layout, PlanformFixedTexts(p, cA, q, shift));
+    if (!title.text.empty()) {
+        luvo::KeepTexts(p, layout, {{title.text, title.x - 50, title.y - 55 - shift}});
+    }
     // The flow arrow with its dashed reference, turned by up to 30 degrees of sideslip.
-    layout.Keep({194, -55, 33, 17});
-    out.flow = layout.Place(p.TextSize(kFlowText), 150, -70);
+    layout.Keep({194, -55 - shift, 33, 17});
+
+    // The captions keep clear of the wing's lines and of the sweep angles' dashed references as
+    // well; the handles' letters, placed later beside their marks on the outline, only of the
+    // captions.
+    luvo::PlotTextLayout captions = layout;
+    KeepWingLines(captions, wing);
+    for (int m = 2; m <= 3; ++m) {
+        if (!swept[m] || wing.t.length[m] == 0.0) continue;
+        const double xv = wing.t.bound[m - 1] * 200.0;
+        const double yv = wing.Le(wing.t.bound[m - 1], wing.chords[m - 1]);
+        const double reach =
+            (m == 2 ? wing.t.length[2] : 1.0 - wing.t.length[1] - wing.t.length[2]) * 200.0;
+        captions.KeepSegment(xv, yv, xv + 0.75 * reach, yv);
+    }
+    // A caption stands at the free place nearest to its own; where a wing fills the canvas around
+    // it, at the free place nearest to the canvas's lower right corner, which a wing that rises
+    // towards its tip leaves free.
+    auto place = [&](const std::string& text, double x, double y) {
+        if (!p.Drawable(x) || !p.Drawable(y)) return luvo::PlotRect{};
+        const luvo::PlotSize size = p.TextSize(text);
+        const luvo::PlotRect area = p.Area();
+        const int spots[2][2] = {{static_cast<int>(x), static_cast<int>(y)},
+                                 {area.Right() - size.width - 2, area.Bottom() - size.height - 2}};
+        luvo::PlotRect box{};
+        for (int k = 0; k < 2; ++k) {
+            luvo::PlotTextLayout trial = captions;
+            const luvo::PlotRect found = trial.Place(size, spots[k][0], spots[k][1]);
+            const bool free =
+                area.Contains(found) && captions.Free(luvo::PlotTextLayout::Spaced(found));
+            if (k == 0 || free) box = found;
+            if (free) break;
+        }
+        captions.Keep(luvo::PlotTextLayout::Spaced(box));
+        layout.Keep(luvo::PlotTextLayout::Spaced(box));
+        return box;
+    };
+    out.spanShown = p.Drawable(q);
+    out.span[0] = place(luvo::FormatResult("%2.1f", span * 0.25), 93, 4 - q);
+    out.span[1] = place(luvo::FormatResult("%2.1f", span * 0.5), 185, 4 - q);
+    out.span[2] = place("y", 215, 4 - q);
+    out.flow = place(kFlowText, 150, -70 - shift);
     static const char* const kLabels[4] = {"", "phi_VK1", "phi_VK2", "phi_VK3"};
-    double start = 0;
     for (int m = 1; m <= 3; ++m) {
-        out.shown[m] = swept[m] && (m == 1 || lengths[m] != 0.0);
+        out.shown[m] = swept[m] && (m == 1 || wing.t.length[m] != 0.0);
         if (out.shown[m]) {
             out.sweep[m] =
-                layout.Place(p.TextSize(kLabels[m]),
-                             static_cast<int>(start * 200.0 + 10.0 * std::cos(5.0 * kDeg)),
-                             static_cast<int>(-25.0 * std::sin(5.0 * kDeg) - 35.0));
+                place(kLabels[m],
+                      static_cast<int>(wing.t.bound[m - 1] * 200.0 + 10.0 * std::cos(5.0 * kDeg)),
+                      static_cast<int>(-25.0 * std::sin(5.0 * kDeg) - 35.0));
         }
-        start += lengths[m];
     }
     return layout;
 }
 
-}  // namespace
+// The rows of a wing's leading and trailing edges at the chordwise factor 1, relative to the
+// root's quarter-chord point: the highest leading edge (0 or above) and the trailing edges of the
+// sections A..D. The outline is straight between the sections, so its extremes lie at sections.
+struct WingRows {
+    double top = 0.0;
+    double te[4] = {0.0, 0.0, 0.0, 0.0};
+};
 
-namespace {
-
-// The chordwise factor of a wing of these trapezoids (fractions of b/2 and quarter-chord sweeps,
-// 1..3) and section chords (A..D): its outline is straight between the sections, so their
-// trailing edges are its lowest points. A leading edge swept forward beyond the title's row is
-// cut there, as before.
-double ChordwiseFactor(const Trapezoids& t, const double (&chords)[4]) {
+WingRows RowsOf(const Trapezoids& t, const double (&chords)[4]) {
     const double perMetre = 200.0 / t.halfSpan;
-    double bottom = 0.0;
+    WingRows r;
     for (int k = 0; k <= 3; ++k) {
-        bottom = std::fmax(bottom, (t.X25(t.bound[k]) + 0.75 * chords[k]) * perMetre);
+        const double x25 = t.X25(t.bound[k]);
+        r.top = std::fmin(r.top, (x25 - 0.25 * chords[k]) * perMetre);
+        r.te[k] = (x25 + 0.75 * chords[k]) * perMetre;
     }
-    const double factor = bottom > kEtlPlanformBottom ? kEtlPlanformBottom / bottom : 1.0;
-    return std::isfinite(factor) && factor > 0.0 ? factor : 1.0;
+    return r;
+}
+
+// The lowest row of a section's trailing edge: the plan form's bottom, and for the root a few
+// rows above it, where the chord axis's label of the root chord, centred on it, still fits.
+double BottomOf(int section) { return kEtlPlanformBottom - (section == 0 ? 7.0 : 0.0); }
+
+WingRows RowsOf(const EtlAnalysisInputs& in) {
+    const EtlSolver::TrapezoidArray sweeps = EtlSolver::TrapezoidQuarterChordSweeps(
+        in.span, in.sweep1, in.sweep2, in.sweep3, in.lengthAB, in.lengthBC, in.lengthCD, in.chordA,
+        in.chordB, in.chordC, in.chordD);
+    const double lengths[4] = {0.0, Fraction(in.lengthAB), Fraction(in.lengthBC),
+                               Fraction(in.lengthCD)};
+    const double chords[4] = {in.chordA, in.chordB, in.chordC, in.chordD};
+    return RowsOf(Trapezoids(lengths, sweeps.data(), in.span), chords);
+}
+
+// The chordwise factor of a wing with these rows: 1 where it fits between the title and the
+// canvas's bottom as it is. A trailing edge below the bottom shrinks the chord direction until it
+// fits; a leading edge swept forward above the title moves the origin down (EtlPlanformShift),
+// and the chord direction shrinks only as far as the whole wing needs to fit between the two.
+double ChordwiseFactor(const WingRows& r) {
+    double k = 1.0;
+    for (int i = 0; i <= 3; ++i) {
+        if (r.te[i] > BottomOf(i)) k = std::fmin(k, BottomOf(i) / r.te[i]);
+    }
+    if (k * r.top < kEtlPlanformTop) {
+        // Moved down until the highest leading edge stands at the top: each trailing edge then
+        // lies k (te - top) below it.
+        k = 1.0;
+        for (int i = 0; i <= 3; ++i) {
+            const double below = r.te[i] - r.top;
+            const double room = BottomOf(i) - kEtlPlanformTop;
+            if (below > room) k = std::fmin(k, room / below);
+        }
+    }
+    return std::isfinite(k) && k > 0.0 ? k : 1.0;
+}
+
+int ShiftFor(const WingRows& r, double chordwise) {
+    const double shift = std::ceil(kEtlPlanformTop - chordwise * r.top);
+    if (!std::isfinite(shift) || shift <= 0.0) return 0;
+    return static_cast<int>(std::fmin(shift, kEtlPlanformBottom - kEtlPlanformTop));
 }
 
 double FactorOrOwn(double given, double own) {
@@ -190,13 +313,12 @@ double FactorOrOwn(double given, double own) {
 }  // namespace
 
 double EtlPlanformChordwiseFactor(const EtlAnalysisInputs& in) {
-    const EtlSolver::TrapezoidArray sweeps = EtlSolver::TrapezoidQuarterChordSweeps(
-        in.span, in.sweep1, in.sweep2, in.sweep3, in.lengthAB, in.lengthBC, in.lengthCD, in.chordA,
-        in.chordB, in.chordC, in.chordD);
-    const double lengths[4] = {0.0, Fraction(in.lengthAB), Fraction(in.lengthBC),
-                               Fraction(in.lengthCD)};
-    const double chords[4] = {in.chordA, in.chordB, in.chordC, in.chordD};
-    return ChordwiseFactor(Trapezoids(lengths, sweeps.data(), in.span), chords);
+    return ChordwiseFactor(RowsOf(in));
+}
+
+int EtlPlanformShift(const EtlAnalysisInputs& in, double chordwise) {
+    const WingRows rows = RowsOf(in);
+    return ShiftFor(rows, FactorOrOwn(chordwise, ChordwiseFactor(rows)));
 }
 
 void EtlPaintPlanform(luvo::PlotPainter& painter, const EtlSolver& s, const PlotText& title,
@@ -206,16 +328,19 @@ void EtlPaintPlanform(luvo::PlotPainter& painter, const EtlSolver& s, const Plot
     const Trapezoids t(s.sectionLength.data(), s.trapezoidQuarterChordSweep.data(), s.span);
     const double sections[4] = {s.sectionChord[0], s.sectionChord[1], s.sectionChord[2],
                                 s.sectionChord[3]};
-    const double fit = FactorOrOwn(chordwise, ChordwiseFactor(t, sections));
+    const WingRows rows = RowsOf(t, sections);
+    const double fit = FactorOrOwn(chordwise, ChordwiseFactor(rows));
+    const int shift = ShiftFor(rows, fit);
     const double scale = fit * 200.0 / h;  // pixels per metre along the chord
     const double cA = s.sectionChord[0];
     const double q = fit * cA * 50.0 / h;
+    const double axisBottom = ChordAxisBottom(shift);
 
-    p.Origin(50, 55);
+    p.Origin(50, 55 + shift);
     p.Pen(PlotPen::StockBlack());
-    p.Line(0, -40, 0, 90);
-    p.Line(0, 90, -5, 85);
-    p.Line(0, 90, 5, 85);
+    p.Line(0, -40, 0, axisBottom);
+    p.Line(0, axisBottom, -5, axisBottom - 5);
+    p.Line(0, axisBottom, 5, axisBottom - 5);
     p.Line(-3, -q, 215, -q);
     p.Line(215, -q, 210, -q - 5);
     p.Line(215, -q, 210, 5 - q);
@@ -223,21 +348,27 @@ void EtlPaintPlanform(luvo::PlotPainter& painter, const EtlSolver& s, const Plot
     p.SpanTicks(-q);
 
     p.SmallFont();
-    for (const PlotText& text : PlanformFixedTexts(p, s.span, cA, q)) {
+    for (const PlotText& text : PlanformFixedTexts(p, cA, q, shift)) {
         p.Text(text.text, text.x, text.y);
     }
-    const double lengths[4] = {0.0, s.sectionLength[1], s.sectionLength[2], s.sectionLength[3]};
     bool swept[4] = {false, false, false, false};
     for (int m = 1; m <= 3; ++m) {
         const double sweep = s.trapezoidLeadingEdgeSweep[m];
         swept[m] = sweep > 0.0 || sweep < 0.0;
     }
+    const PlanformWing wing{t, {sections[0], sections[1], sections[2], sections[3]}, scale};
     PlanformLabels labels;
-    PlanformLayout(p, s.span, cA, lengths, swept, title, labels, fit);
+    PlanformLayout(p, s.span, wing, swept, title, labels, shift);
+    const std::string spanTexts[3] = {luvo::FormatResult("%2.1f", s.span * 0.25),
+                                      luvo::FormatResult("%2.1f", s.span * 0.5), "y"};
+    for (int k = 0; k < 3; ++k) {
+        if (labels.spanShown) p.Text(spanTexts[k], labels.span[k].x, labels.span[k].y);
+    }
 
     // The wing's lines stay below the title row.
     const luvo::PlotRect area = p.Area();
-    p.ClipTo(area.x, -42, area.Right() - 1, area.Bottom() - 1);
+    const double top = kEtlPlanformTop - shift;
+    p.ClipTo(area.x, top, area.Right() - 1, area.Bottom() - 1);
 
     // Quarter-chord line, trapezoid by trapezoid.
     p.Pen(PlotPen::Axis());
@@ -298,10 +429,12 @@ void EtlPaintPlanform(luvo::PlotPainter& painter, const EtlSolver& s, const Plot
     const double beta = s.sideslip;
     p.Pen(PlotPen::StockRed());
     p.Text(kFlowText, labels.flow.x, labels.flow.y);
-    for (int y = -55; y <= -43; y += 4) p.Line(210, y, 210, y + 2);
+    // The flow arrow belongs to the canvas: it stays at its top whatever the wing's place.
+    const double arrowTop = -55.0 - shift;
+    for (double y = arrowTop; y <= arrowTop + 12.0; y += 4) p.Line(210, y, 210, y + 2);
     const double xe = 210.0 + 15.0 * std::sin(-beta);
-    const double ye = -55.0 + 15.0 * std::cos(-beta);
-    p.Line(210, -55, xe, ye);
+    const double ye = arrowTop + 15.0 * std::cos(-beta);
+    p.Line(210, arrowTop, xe, ye);
     p.Line(xe, ye, xe + 11.3 * std::cos(EtlPi / 4 - beta), ye - 11.3 * std::sin(EtlPi / 4 - beta));
     p.Line(xe, ye, xe - 11.3 * std::cos(EtlPi / 4 + beta), ye - 11.3 * std::sin(EtlPi / 4 + beta));
 
@@ -313,7 +446,7 @@ void EtlPaintPlanform(luvo::PlotPainter& painter, const EtlSolver& s, const Plot
         const double start = t.bound[m - 1];
         const double xv = start * 200.0;
         const double yv = m == 1 ? -q : le(start, s.sectionChord[m - 1]);
-        p.ClipTo(area.x, -42, area.Right() - 1, area.Bottom() - 1);
+        p.ClipTo(area.x, top, area.Right() - 1, area.Bottom() - 1);
         if (m > 1) {
             const double reach = (m == 2 ? t.length[2] : 1.0 - t.length[1] - t.length[2]) * 200.0;
             p.SlopedDashes(xv, yv, 0.0, 0.75 * reach);
@@ -338,10 +471,18 @@ void EtlPaintPlanform(luvo::PlotPainter& painter, const EtlSolver& s, const Plot
 
 namespace {
 
-// Where the marks of the plan form's handles stay: the canvas's rows below its origin (55), with
-// room for the mark.
+// Where the marks of the plan form's handles stay: the canvas's rows below the unshifted origin
+// (55 below its top), with room for the mark.
 constexpr double kChordMarkTop = -53.0;
 constexpr double kChordMarkBottom = 113.0;
+
+// The inputs of the plan form as the handle routines take them: the rest of the window's fields
+// plays no part in it.
+EtlAnalysisInputs PlanformInputs(double b, double lAB, double lBC, double lCD, double cA, double cB,
+                                 double cC, double cD, double phiVK1, double phiVK2,
+                                 double phiVK3) {
+    return {b, 0.0, 0.0, phiVK1, phiVK2, phiVK3, lAB, lBC, lCD, cA, cB, cC, cD, 0.0, 0.0, 0.0, 0.0};
+}
 
 double Within(double row, double top, double bottom) {
     if (std::isnan(row)) return row;
@@ -377,7 +518,9 @@ std::array<double, 3> EtlChordMarkRows(double b, double lAB, double lBC, double 
                                        double phiVK2, double phiVK3, double chordwise) {
     std::array<double, 3> rows =
         TrailingEdgeRows(b, lAB, lBC, lCD, cA, cB, cC, cD, phiVK1, phiVK2, phiVK3, chordwise);
-    for (double& row : rows) row = Within(row, kChordMarkTop, kChordMarkBottom);
+    const int shift = EtlPlanformShift(
+        PlanformInputs(b, lAB, lBC, lCD, cA, cB, cC, cD, phiVK1, phiVK2, phiVK3), chordwise);
+    for (double& row : rows) row = Within(row, kChordMarkTop - shift, kChordMarkBottom - shift);
     return rows;
 }
 
@@ -410,9 +553,10 @@ void EtlPaintChordHandles(luvo::PlotPainter& painter, double b, double lAB, doub
                           double phiVK3, const PlotText& title, double chordwise) {
     Plot p(painter);
     const double h = b / 2.0;
-    const double fit = FactorOrOwn(
-        chordwise, EtlPlanformChordwiseFactor({b, 0.0, 0.0, phiVK1, phiVK2, phiVK3, lAB, lBC, lCD,
-                                               cA, cB, cC, cD, 0.0, 0.0, 0.0, 0.0}));
+    const EtlAnalysisInputs in =
+        PlanformInputs(b, lAB, lBC, lCD, cA, cB, cC, cD, phiVK1, phiVK2, phiVK3);
+    const double fit = FactorOrOwn(chordwise, EtlPlanformChordwiseFactor(in));
+    const int shift = EtlPlanformShift(in, fit);
     const EtlSolver::TrapezoidArray sweeps = EtlSolver::TrapezoidQuarterChordSweeps(
         b, phiVK1, phiVK2, phiVK3, lAB, lBC, lCD, cA, cB, cC, cD);
     const double lengths[4] = {0.0, Fraction(lAB), Fraction(lBC), Fraction(lCD)};
@@ -430,7 +574,8 @@ void EtlPaintChordHandles(luvo::PlotPainter& painter, double b, double lAB, doub
     // The labels keep clear of the plan form's texts and axes and of the handles.
     const bool swept[4] = {false, phiVK1 != 0.0, phiVK2 != 0.0, phiVK3 != 0.0};
     PlanformLabels planform;
-    luvo::PlotTextLayout layout = PlanformLayout(p, b, cA, lengths, swept, title, planform, fit);
+    const PlanformWing wing{t, {cA, cB, cC, cD}, fit * 200.0 / h};
+    luvo::PlotTextLayout layout = PlanformLayout(p, b, wing, swept, title, planform, shift);
     const bool onlyB = lengths[1] == 1.0;
     const bool withD = !onlyB && lengths[3] != 0.0;
     auto keepHandle = [&](double x, double y) {

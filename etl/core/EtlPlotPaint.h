@@ -19,16 +19,23 @@
 #include "etl/core/EtlRuns.h"
 #include "etl/core/EtlSolver.h"
 
-// The plan form's lowest row below its origin: its trailing edge stays on the canvas (175 pixels
-// high, the origin 55 below its top), and a chord handle takes the pointer down to it.
+// The rows between which the plan form's wing stays, relative to the canvas's point 50, 55 (the
+// root's quarter-chord point unless the wing moves down): below the window's title and above the
+// canvas's bottom (175 pixels high). A chord handle takes the pointer down to the bottom.
+inline constexpr double kEtlPlanformTop = -40.0;
 inline constexpr double kEtlPlanformBottom = 115.0;
 
 // The plan form's chordwise factor: the chord direction at `factor` times the span's 200 pixels
-// per b/2, 1 unless the trailing edge would run off the canvas's bottom (115 pixels below the
-// root's quarter-chord point); then the factor that fits it. The plan form, its handles
-// and their drags take the factor given, or where that is not finite the wing's own (a drag
-// holds the one of its press).
+// per b/2, 1 unless the wing would leave the rows above; then the factor that fits it. A
+// trailing edge below the bottom shrinks the chord direction until it fits; a leading edge swept
+// forward above the top moves the origin down (EtlPlanformShift) and shrinks the chord direction
+// only as far as the whole wing needs. The plan form, its handles and their drags take the factor
+// given, or where that is not finite the wing's own (a drag holds the one of its press).
 double EtlPlanformChordwiseFactor(const EtlAnalysisInputs& in);
+// Pixels by which the plan form's origin moves down from 50, 55 for this wing at this chordwise
+// factor (not finite: the wing's own): none unless a leading edge would stand above the top row.
+// A chord drag keeps it, since chords move no leading edge.
+int EtlPlanformShift(const EtlAnalysisInputs& in, double chordwise);
 
 // `title`: what the window writes on the canvas above the plot (canvas pixels), which the
 // plot's movable texts keep clear of.
@@ -40,9 +47,9 @@ void EtlPaintChordHandles(luvo::PlotPainter& p, double b, double lAB, double lBC
                           double cA, double cB, double cC, double cD, double phiVK1, double phiVK2,
                           double phiVK3, const luvo::PlotText& title = {},
                           double chordwise = std::numeric_limits<double>::quiet_NaN());
-// The rows of the centres of the chord handles' marks of B, C and D on the plan form: the
-// trailing edges of the sections, or the edge of the canvas for one beyond it, where the mark
-// can still be picked. Arguments as above.
+// The rows of the centres of the chord handles' marks of B, C and D on the plan form (relative
+// to its origin, moved down by EtlPlanformShift): the trailing edges of the sections, or the edge
+// of the canvas for one beyond it, where the mark can still be picked. Arguments as above.
 std::array<double, 3> EtlChordMarkRows(double b, double lAB, double lBC, double lCD, double cA,
                                        double cB, double cC, double cD, double phiVK1,
                                        double phiVK2, double phiVK3, double chordwise = 1.0);

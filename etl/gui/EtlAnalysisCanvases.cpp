@@ -10,10 +10,15 @@
 
 namespace {
 
-// Device origins of the plan form and the twist plot: the pointer's logical coordinates are
-// relative to them.
+// Device origins of the plan form (before a wing swept forward moves it down) and of the twist
+// plot: the pointer's logical coordinates are relative to them.
 const wxPoint kChordOrigin(50, 55);
 const wxPoint kTwistOrigin(45, 90);
+
+// The plan form's origin for this wing at this chordwise factor.
+wxPoint ChordOrigin(const EtlAnalysisInputs& in, double chordwise) {
+    return kChordOrigin + wxPoint(0, EtlPlanformShift(in, chordwise));
+}
 
 // The columns of the handles B, C, D: the half span is 200 pixels.
 void HandleColumns(const EtlAnalysisInputs& in, double (&x)[3]) {
@@ -29,9 +34,14 @@ bool InColumn(double column, int x) { return column - 2 <= x && x <= column + 2;
 
 // The rows in which a chord handle takes the pointer: from its section's leading edge, where
 // its chord would be 0, down to the plan form's bottom, where the plot draws the lowest trailing
-// edge; a drag below it stops there.
-bool InChordRows(double chord, int y) { return chord >= 0.0 && y <= kEtlPlanformBottom; }
-int WithinChordRows(int y) { return std::min(y, static_cast<int>(kEtlPlanformBottom)); }
+// edge; a drag below it stops there. `origin`: the plan form's, which the bottom does not follow.
+int ChordRowsBottom(wxPoint origin) {
+    return static_cast<int>(kEtlPlanformBottom) - (origin.y - kChordOrigin.y);
+}
+bool InChordRows(double chord, int y, wxPoint origin) {
+    return chord >= 0.0 && y <= ChordRowsBottom(origin);
+}
+int WithinChordRows(int y, wxPoint origin) { return std::min(y, ChordRowsBottom(origin)); }
 constexpr int kTwistTop = -60;
 constexpr int kTwistBottom = 40;
 bool InTwistRows(int y) { return kTwistTop <= y && y <= kTwistBottom; }
@@ -54,13 +64,14 @@ luvo::DragHandles EtlAnalysisChordCanvas::PickHandles(wxPoint at) {
     const std::array<double, 3> marks =
         EtlChordMarkRows(in.span, in.lengthAB, in.lengthBC, in.lengthCD, in.chordA, in.chordB,
                          in.chordC, in.chordD, in.sweep1, in.sweep2, in.sweep3, chordwise);
-    const wxPoint p = at - kChordOrigin;
+    const wxPoint origin = ChordOrigin(in, chordwise);
+    const wxPoint p = at - origin;
     luvo::DragHandles picked = 0;
     for (int k = 0; k < 3; ++k) {
         const double chord =
             EtlChordsForRow(in, luvo::DragHandle(k), p.y, chordwise)[static_cast<size_t>(k)];
         if (InColumn(columns[k], p.x) &&
-            (InChordRows(chord, p.y) || OnMark(marks[static_cast<size_t>(k)], p.y))) {
+            (InChordRows(chord, p.y, origin) || OnMark(marks[static_cast<size_t>(k)], p.y))) {
             picked |= luvo::DragHandle(k);
         }
     }
@@ -82,16 +93,17 @@ void EtlAnalysisChordCanvas::OnMouse(wxMouseEvent& event) {
         wxTextCtrl* const fields[3] = {frame_.Field(EtlInput::ChordB),
                                        frame_.Field(EtlInput::ChordC),
                                        frame_.Field(EtlInput::ChordD)};
-        wxPoint at = event.GetPosition() - kChordOrigin;
-        at.y = WithinChordRows(at.y);
+        const wxPoint origin = ChordOrigin(*press_, frame_.heldChordwise);
+        wxPoint at = event.GetPosition() - origin;
+        at.y = WithinChordRows(at.y, origin);
         const std::array<double, 3> chords =
             EtlChordsForRow(*press_, Held(), at.y, frame_.heldChordwise);
         const wxPen pen(wxColour(wxS("grey")), 0, wxPENSTYLE_SOLID);
         for (int k = 0; k < 3; ++k) {
             const double chord = chords[static_cast<size_t>(k)];
-            if (!Holds(k) || !InChordRows(chord, at.y)) continue;
+            if (!Holds(k) || !InChordRows(chord, at.y, origin)) continue;
             if (!WriteField(fields[k], luvo::FormatWx("%2.2f", chord))) break;
-            DrawHandleMark(MarkAt(k, columns[k], at.y), kChordOrigin, pen, *wxWHITE_BRUSH);
+            DrawHandleMark(MarkAt(k, columns[k], at.y), origin, pen, *wxWHITE_BRUSH);
         }
     }
     if (event.ButtonUp() || Stopped()) EndDrag();

@@ -251,7 +251,8 @@ void EtlAnalysisFrame::ShowResults(const EtlSolver& s) {
     };
     const double values[6] = {
         s.area, s.meanChord, s.aspectRatio, s.liftCoefficient, s.inducedDragCoefficient, s.kFactor};
-    for (int k = 0; k < 6; ++k) set(resultLabels[k], luvo::FormatLabel("%.3f", values[k]));
+    // The values end inside the results box (x 340, 490 wide).
+    luvo::SetWingResultLabels(resultLabels, values, 826);
     for (int k = 0; k < 3; ++k) {
         set(sweepLabels[k],
             luvo::FormatLabel("%.1f", s.trapezoidQuarterChordSweep[k + 1] * 180.0 / EtlPi));

@@ -22,11 +22,7 @@ void EtlResultsFrame::WriteValues() {
                               record_->liftCoefficient,
                               record_->inducedDragCoefficient,
                               record_->kFactor};
-    for (int i = 0; i < 6; ++i) {
-        // A repaint writes them again: an unchanged text need not lay its label out anew.
-        const wxString text = luvo::FormatLabel("%.3f", values[i]);
-        if (valueLabels[i]->GetLabel() != text) valueLabels[i]->SetLabel(text);
-    }
+    luvo::SetWingResultLabels(valueLabels, values, kValuesRight);
 }
 
 void EtlResultsFrame::PaintPlot(wxDC& dc) const {

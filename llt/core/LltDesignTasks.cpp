@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <limits>
 #include <string>
 
 #include "common/core/NumberText.h"
@@ -108,6 +109,14 @@ bool HasNegativeChord(const LltSolver& s) {
     return false;
 }
 
+// A chord above zero at a station of the right half.
+bool HasPositiveChord(const LltSolver& s) {
+    for (int i = 0; i <= LltSolver::kRoot; ++i) {
+        if (s.chord[i] > 0.0) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 const char* const kLltAreaMissedStatus =
@@ -115,6 +124,8 @@ const char* const kLltAreaMissedStatus =
 
 const char* const kLltNegativeChordStatus =
     "Mit dieser Schränkung ist kein Flügel mit positiver Tiefe erreichbar!";
+
+const char* const kLltNoWingStatus = "Ohne Auftrieb ist kein Flügel erreichbar!";
 
 std::shared_ptr<LltSolver> LltRunTwistDesign(const LltTwistDesignInputs& in) {
     auto s = std::make_shared<LltSolver>();
@@ -203,11 +214,18 @@ LltChordDesignResult LltRunChordDesign(const LltChordDesignInputs& in) {
     r.inducedDrag = FormatResult("%.3f", s.cdiSeries);
     r.kFactor = FormatResult("%.3f", s.kFactor);
     r.negativeChord = HasNegativeChord(s);
+    r.noWing = !HasPositiveChord(s);
+    if (r.noWing && r.liftMode) {
+        // The search had nothing to find: the angle it ended at belongs to no wing.
+        r.rootAngle = std::numeric_limits<double>::quiet_NaN();
+        r.rootAngleText = FormatResult("%.2f", r.rootAngle);
+    }
     return r;
 }
 
 const char* LltChordDesignResult::Complaint() const {
     if (negativeChord) return kLltNegativeChordStatus;
+    if (noWing) return kLltNoWingStatus;
     if (AreaMissed()) return kLltAreaMissedStatus;
     return nullptr;
 }

@@ -76,12 +76,17 @@ struct LltChordDesignResult {
     // its chords add up to, and the window must say so.
     bool negativeChord = false;
 
+    // True when no chord of the wing found is above zero (a series without its first coefficient,
+    // a lift coefficient of 0): there is no wing, and no root angle to show.
+    bool noWing = false;
+
     // True when in the lift mode no root angle gives the twist the area b²/Lambda: the area label
     // then shows the wing's own area, and the window must say so.
     bool AreaMissed() const { return liftMode && !search.reached; }
 
     // What the chord design's first status field says about this wing, or nullptr when the wing
-    // is sound. A negative chord goes first: it makes the area meaningless.
+    // is sound. A negative chord goes first, then a wing without chord: both make the area
+    // meaningless.
     const char* Complaint() const;
 };
 
@@ -91,6 +96,8 @@ LltChordDesignResult LltRunChordDesign(const LltChordDesignInputs& in);
 extern const char* const kLltAreaMissedStatus;
 // What it says when the wing found has a negative chord somewhere.
 extern const char* const kLltNegativeChordStatus;
+// What it says when no chord of the wing found is above zero.
+extern const char* const kLltNoWingStatus;
 
 // ---- drags ----
 // A press picks the handles by the rules below; they follow the pointer until the release.

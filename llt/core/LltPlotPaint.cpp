@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -212,31 +213,34 @@ luvo::PlotTextLayout ChordPlotLayout(Plot& p, double b, double cA, double captio
     return layout;
 }
 
-// The chord result plot's vertical axis ends 25 pixels below the span axis. Its top is 90
-// pixels above it; in true scale it reaches up to the tick of the largest chord, as far as that
-// tick's label and the caption above it still fit on the canvas (130 pixels above the axis).
+// The chord result plot's vertical axis reaches from 25 pixels below the span axis to 90 above
+// it, clear of the window's title above. Not to scale the largest chord stands 80 pixels high; in
+// true scale a chord takes the span's 200 pixels per half span, unless the largest chord would
+// then rise above the axis: then both directions take the scale at which it reaches the axis's
+// top, and the wing keeps its proportion with a shorter span.
 constexpr double kChordResultBottom = 25.0;
-constexpr double kChordResultTrueScaleTop = -110.0;
+constexpr double kChordResultTop = -90.0;
 
-bool OnChordResultAxis(double tick) {
-    return std::isfinite(tick) && tick >= kChordResultTrueScaleTop;
+// Pixels per metre of the true-scale plot, along the span and the chord alike. A largest chord
+// that is not finite keeps the span's scale; its chords are drawn at the axis's end.
+double ChordResultTrueScale(const LltSolver& s) {
+    const double perMetre = 200.0 / (s.span / 2.0);
+    const double m = s.chordMax;
+    if (!(std::isfinite(m) && m > 0.0)) return perMetre;
+    return std::fmin(perMetre, -kChordResultTop / m);
 }
 
-double ChordResultAxisTop(bool trueScale, double l) {
-    if (!trueScale || !std::isfinite(l)) return -90.0;
-    return std::fmin(-90.0, std::fmax(-200.0 * l, kChordResultTrueScaleTop));
-}
-
-// The chord curve from the tip to the root, a chord of `length` [m] `pixels` high, upwards. A chord
-// beyond the axis (a negative one, or one too long for the true scale) is drawn at its end; a chord
-// that is not finite leaves its two segments out.
-void ChordResultCurve(Plot& p, const LltSolver& s, double pixels, double length, double top) {
-    if (!UsableScale(length)) return;
+// The chord curve from the tip to the root, `perMetre` pixels upwards per metre of chord and
+// `halfSpan` pixels for the half span. A chord beyond the axis (a negative one, or an infinite
+// one) is drawn at its end; a chord that is not finite leaves its two segments out.
+void ChordResultCurve(Plot& p, const LltSolver& s, double perMetre, double halfSpan) {
+    if (!UsableScale(perMetre)) return;
     const auto row = [&](int i) {
-        const double r = -pixels * s.chord[i] / length;
-        return std::isfinite(r) ? std::fmin(std::fmax(r, top), kChordResultBottom) : r;
+        const double r = -perMetre * s.chord[i];
+        return std::isfinite(r) ? std::fmin(std::fmax(r, kChordResultTop), kChordResultBottom) : r;
     };
-    for (int i = 0; i <= 50; ++i) p.Line(StationX(s, i), row(i), StationX(s, i + 1), row(i + 1));
+    const auto x = [&](int i) { return StationX(s, i) * halfSpan / 200.0; };
+    for (int i = 0; i <= 50; ++i) p.Line(x(i), row(i), x(i + 1), row(i + 1));
 }
 
 }  // namespace
@@ -404,7 +408,7 @@ void PaintChordHandles(luvo::PlotPainter& painter, double b, double s1, double s
 }
 
 void PaintTwistPlot(luvo::PlotPainter& painter, const LltSolver& s, const PlotText& title,
-                    double step) {
+                    double step, std::optional<double> rootAngle) {
     Plot p(painter);
     const double aA = s.twistA;
     const double f1 = s.twistSegment1;
@@ -427,9 +431,9 @@ void PaintTwistPlot(luvo::PlotPainter& painter, const LltSolver& s, const PlotTe
     // Left axis: angles relative to the root; right axis: the absolute angles. The span labels
     // make room for the handles that the handle routine draws at the same angles.
     const luvo::TwistPlotFrame frame = TwistFrame(
-        s.span, aA, 200.0 * f1, 200.0 * (f1 + f2), LltTwistMarkRow(s.twistB - aA, perTick) - 2,
-        LltTwistMarkRow(s.twistC - aA, perTick) - 2, LltTwistMarkRow(s.twistD - aA, perTick) - 2,
-        title, perTick);
+        s.span, rootAngle.value_or(aA), 200.0 * f1, 200.0 * (f1 + f2),
+        LltTwistMarkRow(s.twistB - aA, perTick) - 2, LltTwistMarkRow(s.twistC - aA, perTick) - 2,
+        LltTwistMarkRow(s.twistD - aA, perTick) - 2, title, perTick);
     DrawTexts(p, frame.fixed);
     std::vector<luvo::PlotRect> spanBoxes;
     luvo::TwistPlotLayout(p, frame, spanBoxes);
@@ -452,16 +456,18 @@ void PaintTwistHandles(luvo::PlotPainter& painter, double b, double alphaA, doub
     const double f1 = s1 * 0.01;
     const double f2 = s2 * 0.01;
     const double f3 = s3 * 0.01;
-    // The angle at each section relative to the root, as the twist plot draws it.
-    const double aB = alphaA + deltaB;
-    const double aC = alphaA + deltaC;
-    const double aD = alphaA + deltaD;
-    const double perTick = LltTwistPlotStep(step, aB - alphaA, aC - alphaA, aD - alphaA);
+    // The angle at each section relative to the root, as the twist plot draws it; without a root
+    // angle (a design that finds no wing) the relative angles as they are.
+    const double root = std::isfinite(alphaA) ? alphaA : 0.0;
+    const double aB = root + deltaB;
+    const double aC = root + deltaC;
+    const double aD = root + deltaD;
+    const double perTick = LltTwistPlotStep(step, aB - root, aC - root, aD - root);
     // A held step may leave an angle beyond the handle rows: its mark stands at their edge,
     // where it can still be picked.
-    const double yB = -2.0 + LltTwistMarkRow(aB - alphaA, perTick);
-    const double yC = -2.0 + LltTwistMarkRow(aC - alphaA, perTick);
-    const double yD = -2.0 + LltTwistMarkRow(aD - alphaA, perTick);
+    const double yB = -2.0 + LltTwistMarkRow(aB - root, perTick);
+    const double yC = -2.0 + LltTwistMarkRow(aC - root, perTick);
+    const double yD = -2.0 + LltTwistMarkRow(aD - root, perTick);
     const double xB = 200.0 * f1;
     const double xC = 200.0 * (f1 + f2);
 
@@ -580,48 +586,68 @@ void PaintChordResultPlot(luvo::PlotPainter& painter, const LltSolver& s, double
     Plot p(painter);
     const double h = s.span / 2.0;
     const double m = s.chordMax;
-    const double l = m / h;
     const bool trueScale = chordScaling != 1.0;
-    const double top = ChordResultAxisTop(trueScale, l);
+    const double perMetre = ChordResultTrueScale(s);
+    // The half span in pixels: 200, unless a long chord shrinks the true scale.
+    const double halfSpan = trueScale ? std::fmin(200.0, perMetre * h) : 200.0;
+    // The largest chord shows as a number: the axis is labelled up to it.
+    const bool labelled = std::isfinite(m) && m > 0.0;
     p.Origin(45, 130);
     p.Pen(PlotPen::Axis());
-    p.UpAxis(0, top, 25);
+    p.UpAxis(0, kChordResultTop, kChordResultBottom);
     p.SpanAxisWithArrow();
-    p.SpanTicks();
+    for (int j = 1; j <= 4; ++j) p.Line(j * halfSpan / 4.0, -3, j * halfSpan / 4.0, 3);
 
     p.SmallFont();
-    p.Number("%2.1f", s.span / 4.0, 93, 4);
-    p.Number("%2.1f", s.span / 2.0, 193, 4);
+    // The span labels under their ticks, right of the chord axis; on a span too short for both,
+    // b/2 only.
+    const std::string quarter = luvo::FormatResult("%2.1f", s.span / 4.0);
+    const double halfX = std::fmax(halfSpan - 7.0, 4.0);
+    const double quarterX = halfSpan / 2.0 - 7.0;
+    if (quarterX >= 4.0 && quarterX + p.TextSize(quarter).width + 4.0 <= halfX) {
+        p.Text(quarter, quarterX, 4);
+    }
+    p.Number("%2.1f", s.span / 2.0, halfX, 4);
     p.Text("y", 215, 4);
-    // In true scale the top label's row (12 pixels high) climbs with the chord; where it would
-    // run into the caption, the caption stands just above it. So it does above an axis that
-    // reaches higher than usual, which would otherwise run through it.
-    const double topRow = -200.0 * l - 7.0;
-    const bool captionInTheWay =
-        trueScale && OnChordResultAxis(-200.0 * l) && topRow < -93.0 && topRow + 12.0 > -105.0;
-    const double captionRow = top < -90.0 ? top - 20.0 : captionInTheWay ? topRow - 13.0 : -105.0;
-    p.Text("Profiltiefe [m]", -30, captionRow);
+    // The top label's row (12 pixels high) climbs with the chord in true scale; where it would
+    // run into the caption, the caption stands just above it.
+    const double height = trueScale ? perMetre * m : 80.0;  // of the largest chord
+    const double topRow = -height - 7.0;
+    const bool captionInTheWay = trueScale && labelled && topRow < -93.0 && topRow + 12.0 > -105.0;
+    p.Text("Profiltiefe [m]", -30, captionInTheWay ? topRow - 13.0 : -105.0);
 
     if (!trueScale) {
         // Not to scale: the largest chord reaches 80 pixels.
         for (int k = -80; k <= -20; k += 20) p.LeftTick(k);
-        p.QuarterLabels("%2.1f", m, -21);
+        if (labelled) {
+            p.QuarterLabels("%2.1f", m, -21);
+        } else {
+            p.Text("0", -16, -7);
+        }
         p.Pen(PlotPen::Grey());
-        ChordResultCurve(p, s, 80.0, m, top);
+        if (UsableScale(m)) ChordResultCurve(p, s, 80.0 / m, 200.0);
         return;
     }
 
-    // True scale: the chord upwards in the scale of the span; ticks and labels where they lie on
-    // the axis.
-    for (int q = 4; q >= 1; --q) {
-        const double tick = -50.0 * q * l;
-        if (!OnChordResultAxis(tick)) continue;
-        p.LeftTick(tick);
-        p.Number("%2.2f", 0.25 * q * m, -28, tick - 7);
-    }
+    // True scale: ticks at the quarters of the largest chord, labelled from the top down where a
+    // label keeps clear of the one above it and of the "0" at the axis (a short chord crowds
+    // them).
     p.Text("0", -16, -7);
+    if (labelled) {
+        const double textHeight = p.TextSize("0").height;
+        double clearBelow = -std::numeric_limits<double>::infinity();  // the label above ends
+        for (int q = 4; q >= 1; --q) {
+            const double tick = -0.25 * q * height;
+            p.LeftTick(tick);
+            const double row = tick - 7.0;
+            if (row >= clearBelow && row + textHeight <= -7.0) {
+                p.Number("%2.2f", 0.25 * q * m, -28, row);
+                clearBelow = row + textHeight;
+            }
+        }
+    }
     p.Pen(PlotPen::Grey());
-    ChordResultCurve(p, s, 200.0, h, top);
+    ChordResultCurve(p, s, perMetre, halfSpan);
 }
 
 void PaintCirculationLiftPlot(luvo::PlotPainter& painter, const LltSolver& s) {

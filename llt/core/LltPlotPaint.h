@@ -11,6 +11,7 @@
 // and labels only.
 
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "common/core/PlotPainter.h"
@@ -36,10 +37,14 @@ void PaintChordHandles(luvo::PlotPainter& p, double b, double s1, double s2, dou
 // `title`: what the window writes on the canvas above the plot (canvas pixels), which the plot's
 // movable texts keep clear of. `step`: degrees per tick (LltTwistStep); when it is not finite,
 // the step that the angles drawn need (a drag holds the step of its press until the release).
+// `rootAngle`: the root angle [deg] that the right axis reads the absolute angles from, the
+// record's when not given; not finite (a design without a wing) for "---".
 void PaintTwistPlot(luvo::PlotPainter& p, const LltSolver& s, const luvo::PlotText& title = {},
-                    double step = std::numeric_limits<double>::quiet_NaN());
-// Span [m] (for the plot's span labels, which the handle labels keep clear of), root angle and
-// angles relative to it [deg], segment lengths [%], the step as above.
+                    double step = std::numeric_limits<double>::quiet_NaN(),
+                    std::optional<double> rootAngle = std::nullopt);
+// Span [m] (for the plot's span labels, which the handle labels keep clear of), root angle (not
+// finite where a design finds no wing) and angles relative to it [deg], segment lengths [%], the
+// step as above.
 void PaintTwistHandles(luvo::PlotPainter& p, double b, double alphaA, double deltaB, double deltaC,
                        double deltaD, double s1, double s2, double s3,
                        const luvo::PlotText& title = {},

@@ -146,7 +146,8 @@ LltAnalysisInputs LltAnalysisFrame::ReadInputs() const { return ReadFields(kFiel
 LltTaskFrame::Accepted LltAnalysisFrame::ComputeAccepted() {
     const LltAnalysisInputs in = ReadInputs();
     std::shared_ptr<LltSolver> solver = LltSolveAnalysis(in);
-    ShowSolvedResults(*solver);
+    // The values end inside the results box (x 340, 380 wide).
+    ShowSolvedResults(*solver, 716);
     return {solver, [this, solver, in] { DrawPlots(*solver, in); }};
 }
 

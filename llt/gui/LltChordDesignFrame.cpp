@@ -14,7 +14,8 @@ const wxString kInputStatus = wxS("Eingabe der Parameter");
 // The texts that say the wing shown is no sound result.
 bool IsComplaint(const wxString& status) {
     return status == wxString::FromUTF8(kLltAreaMissedStatus) ||
-           status == wxString::FromUTF8(kLltNegativeChordStatus);
+           status == wxString::FromUTF8(kLltNegativeChordStatus) ||
+           status == wxString::FromUTF8(kLltNoWingStatus);
 }
 
 // `self`: the window being built, which the module's reference may name.

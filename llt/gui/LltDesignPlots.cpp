@@ -31,7 +31,8 @@ void LltPaintChordDesignTwist(wxDC& dc, const LltSolver& s, double rootAngle,
     // The plot and its handles on one scale: the one the fields' angles need, unless a drag
     // holds the one of its press.
     const double step = LltTwistPlotStep(twistStep, in.angleB, in.angleC, in.angleD);
-    DrawTwistPlot(dc, s, title, step);
+    // The right axis reads the root angle of the wing found, none where there is no wing.
+    DrawTwistPlot(dc, s, title, step, rootAngle);
     DrawTwistHandles(dc, in.span, rootAngle, in.angleB, in.angleC, in.angleD, in.s1, in.s2, in.s3,
                      title, step);
 }

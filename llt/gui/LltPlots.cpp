@@ -23,8 +23,9 @@ void DrawChordHandles(wxDC& dc, double b, double s1, double s2, double s3, doubl
     luvo::DrawOn(dc, PaintChordHandles, b, s1, s2, s3, cA, cB, cC, cD, plot);
 }
 
-void DrawTwistPlot(wxDC& dc, const LltSolver& s, const luvo::PlotText& title, double step) {
-    luvo::DrawOn(dc, PaintTwistPlot, s, title, step);
+void DrawTwistPlot(wxDC& dc, const LltSolver& s, const luvo::PlotText& title, double step,
+                   std::optional<double> rootAngle) {
+    luvo::DrawOn(dc, PaintTwistPlot, s, title, step, rootAngle);
 }
 
 void DrawTwistHandles(wxDC& dc, double b, double alphaA, double deltaB, double deltaC,

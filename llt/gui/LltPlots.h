@@ -6,6 +6,7 @@
 #include <wx/dc.h>
 
 #include <limits>
+#include <optional>
 
 #include "llt/core/LltPlotPaint.h"
 
@@ -16,7 +17,8 @@ void DrawChordHandles(wxDC& dc, double b, double s1, double s2, double s3, doubl
                       double cC, double cD, LltChordPlotLayout plot);
 // `step`: degrees per tick; not finite: the step that the angles need (llt/core/LltPlotPaint.h).
 void DrawTwistPlot(wxDC& dc, const LltSolver& s, const luvo::PlotText& title = {},
-                   double step = std::numeric_limits<double>::quiet_NaN());
+                   double step = std::numeric_limits<double>::quiet_NaN(),
+                   std::optional<double> rootAngle = std::nullopt);
 void DrawTwistHandles(wxDC& dc, double b, double alphaA, double deltaB, double deltaC,
                       double deltaD, double s1, double s2, double s3,
                       const luvo::PlotText& title = {},

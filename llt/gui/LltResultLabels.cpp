@@ -43,8 +43,9 @@ void LltResultLabels::SetResultTexts(const wxString& area, const wxString& meanC
     SetIfChanged(kFactorLabel, kFactor);
 }
 
-void LltResultLabels::ShowSolvedResults(const LltSolver& s) {
-    SetResultTexts(luvo::FormatLabel("%.3f", s.area), luvo::FormatLabel("%.3f", s.meanChord),
-                   luvo::FormatLabel("%.3f", s.aspectRatio), luvo::FormatLabel("%.3f", s.clSolved),
-                   luvo::FormatLabel("%.3f", s.cdi), luvo::FormatLabel("%.3f", s.kFactor));
+void LltResultLabels::ShowSolvedResults(const LltSolver& s, int right) {
+    wxStaticText* const labels[6] = {areaLabel, meanChordLabel,   aspectRatioLabel,
+                                     liftLabel, inducedDragLabel, kFactorLabel};
+    const double values[6] = {s.area, s.meanChord, s.aspectRatio, s.clSolved, s.cdi, s.kFactor};
+    luvo::SetWingResultLabels(labels, values, right);
 }

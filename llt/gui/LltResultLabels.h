@@ -30,6 +30,7 @@ class LltResultLabels {
                         const wxString& aspectRatio, const wxString& lift,
                         const wxString& inducedDrag, const wxString& kFactor);
 
-    // The results of a wing solved for its circulation (analysis, wing file), each "%.3f".
-    void ShowSolvedResults(const LltSolver& s);
+    // The results of a wing solved for its circulation (analysis, wing file), each "%.3f" where
+    // it ends before the panel's x `right`, shortened where not (luvo::WingResultTexts).
+    void ShowSolvedResults(const LltSolver& s, int right);
 };

@@ -16,7 +16,7 @@ LltResultsFrame::LltResultsFrame(const wxString& title, const wxPoint& pos, cons
 }
 
 void LltResultsFrame::WriteValues() {
-    if (record_) ShowSolvedResults(*record_);
+    if (record_) ShowSolvedResults(*record_, kValuesRight);
 }
 
 void LltResultsFrame::PaintPlot(wxDC& dc) const {

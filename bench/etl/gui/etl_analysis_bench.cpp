@@ -106,6 +106,22 @@ void BM_EtlAnalysisDragStep(benchmark::State& state) {
     }
 }
 
+// The plan form's worst case: a short span (3 m) with leading edges swept forward by 30 degrees,
+// the wing moved down and shrunk to fill the canvas, the captions searching for a free place
+// beside it and the flow direction's name finding none near its own. The handle of D dragged
+// between two chords.
+void BM_EtlAnalysisDragStepSweptForward(benchmark::State& state) {
+    AnalysisWindowModel window;
+    EtlAnalysisInputs in = etl_test::AnalysisWindowInputs();
+    in.sweep1 = in.sweep2 = in.sweep3 = -30.0;
+    in.span = 3.0;
+    int step = 0;
+    for (auto _ : state) {
+        in.chordD = (step++ % 2 == 0) ? 1.5 : 2.5;
+        if (!window.Change(in)) state.SkipWithError("the drag's chord should pass the checks");
+    }
+}
+
 void BM_EtlAnalysisRepaintWithoutChange(benchmark::State& state) {
     AnalysisWindowModel window;
     window.Change(etl_test::AnalysisWindowInputs());
@@ -116,6 +132,8 @@ void BM_EtlAnalysisRepaintWithoutChange(benchmark::State& state) {
 
 void luvo::bench::RegisterWindowBenchmarks() {
     luvo::bench::RegisterInMilliseconds("BM_EtlAnalysisDragStep", BM_EtlAnalysisDragStep);
+    luvo::bench::RegisterInMilliseconds("BM_EtlAnalysisDragStepSweptForward",
+                                        BM_EtlAnalysisDragStepSweptForward);
     luvo::bench::RegisterInMilliseconds("BM_EtlAnalysisRepaintWithoutChange",
                                         BM_EtlAnalysisRepaintWithoutChange);
 }

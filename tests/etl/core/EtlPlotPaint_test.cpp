@@ -263,7 +263,7 @@ TEST(EtlPlotPaint, ChordHandles) {
 // the plan form draws for the new chords lies there, whatever the sweeps, and sections that share
 // a column (BC = 0) move together. The leading edge of a section, which its chord does not move,
 // is where the chord is 0. A plan form shrunk in the chord direction to fit its canvas (span 12,
-// sweeps of 35 degrees) does the same at its own scale.
+// sweeps of 35 degrees, or leading edges swept forward) does the same at its own scale.
 TEST(EtlPlotPaint, ChordsForARowPutTheTrailingEdgeThere) {
     struct Case {
         const char* name;
@@ -287,9 +287,10 @@ TEST(EtlPlotPaint, ChordsForARowPutTheTrailingEdgeThere) {
         in.lengthBC = c.lengthBC;
         in.lengthCD = c.lengthCD;
         in.chordB = c.chordB;
-        // The scale of the plan form at the drag's press; 1 where the wing fits as it is.
+        // The scale of the plan form at the drag's press; 1 where the wing fits as it is, not
+        // the long wing nor the one whose tip's leading edge climbs 135 pixels ahead.
         const double fit = EtlPlanformChordwiseFactor(in);
-        EXPECT_EQ(fit < 1.0, c.span == 12) << fit;
+        EXPECT_EQ(fit < 1.0, c.span == 12 || c.sweep < 0) << fit;
         const std::array<double, 3> chords = EtlChordsForRow(in, c.held, c.y, fit);
         double* fields[3] = {&in.chordB, &in.chordC, &in.chordD};
         for (int k = 0; k < 3; ++k) {

@@ -19,11 +19,15 @@
 #include "app/MainFrame.h"
 #include "common/core/NumberText.h"
 #include "etl/core/EtlPlotPaint.h"
+#include "etl/core/EtlRuns.h"
 #include "etl/gui/EtlAnalysisFrame.h"
+#include "etl/gui/EtlAnalysisPlots.h"
 #include "etl/gui/EtlMethodFrame.h"
 #include "etl/gui/EtlModule.h"
+#include "etl/gui/EtlPlots.h"
 #include "tests/support/GuiHarness.h"
 #include "tests/support/InfoBox.h"
+#include "tests/support/RecordingPainter.h"
 
 namespace {
 
@@ -63,6 +67,49 @@ std::vector<std::vector<double>> DataRows(const std::string& text) {
 }
 
 std::string Utf8(const wxString& s) { return std::string(s.utf8_str()); }
+
+// The plan form as the window draws it for its fields now, at the scale it holds (the wing's own
+// outside a drag), recorded: the grey outline and the handles' marks.
+luvo::test::RecordingPainter DrawnPlanform(EtlAnalysisFrame* f) {
+    const EtlAnalysisInputs in = f->ReadInputs();
+    const auto s = EtlSolveAnalysis(in);
+    luvo::test::RecordingPainter rec;
+    rec.measure = luvo::test::RecordingPainter::NoRoom;
+    EtlPaintPlanform(rec, *s, kEtlChordTitle, f->heldChordwise);
+    EtlPaintChordHandles(rec, in.span, in.lengthAB, in.lengthBC, in.lengthCD, in.chordA, in.chordB,
+                         in.chordC, in.chordD, in.sweep1, in.sweep2, in.sweep3, kEtlChordTitle,
+                         f->heldChordwise);
+    return rec;
+}
+
+// The centre of the drawn mark of handle k (0 B, 1 C, 2 D; the default lengths draw all three),
+// in canvas pixels, and whether it lies on the drawn outline (within 2 pixels of a grey line).
+struct DrawnMark {
+    wxPoint centre;
+    bool onOutline = false;
+};
+DrawnMark DrawnChordMark(EtlAnalysisFrame* f, int k) {
+    const luvo::test::RecordingPainter rec = DrawnPlanform(f);
+    wxPoint origin;
+    for (const luvo::test::DrawStep& s : rec.Of(luvo::test::DrawStep::Origin)) {
+        origin = wxPoint(s.x1, s.y1);
+    }
+    const std::vector<luvo::test::DrawStep> marks = rec.Of(luvo::test::DrawStep::Rect);
+    EXPECT_EQ(marks.size(), 3u);
+    if (marks.size() != 3u) return {};
+    const luvo::test::DrawStep& m = marks[static_cast<size_t>(k)];
+    DrawnMark out{origin + wxPoint(m.x1 + 2, m.y1 + 2)};
+    const double cx = m.x1 + 2, cy = m.y1 + 2;
+    for (const luvo::test::DrawStep& l : rec.LinesIn(luvo::PlotPen::Grey())) {
+        // Distance from the centre to the segment.
+        const double dx = l.x2 - l.x1, dy = l.y2 - l.y1;
+        const double len2 = dx * dx + dy * dy;
+        const double t =
+            len2 > 0 ? std::clamp(((cx - l.x1) * dx + (cy - l.y1) * dy) / len2, 0.0, 1.0) : 0.0;
+        if (std::hypot(l.x1 + t * dx - cx, l.y1 + t * dy - cy) <= 2.0) out.onOutline = true;
+    }
+    return out;
+}
 
 wxWindow* FindFirstLabelStartingWith(wxWindow* root, const wxString& start) {
     for (wxWindow* child : root->GetChildren()) {
@@ -730,7 +777,8 @@ TEST_F(EtlAnalysisFrameTest, HandlesArePickedWhereTheirMarksAreDrawn) {
     const wxPoint twist(45, 90);
     const double t15 = std::tan(15.0 * kPi / 180.0);
     // Leading edges swept forward by 45 degrees: C's trailing edge would stand at
-    // 200 * 0.9 * tan(-45 degrees) + 60 = -120, above the canvas; its mark stays at the top.
+    // 200 * 0.9 * tan(-45 degrees) + 60 = -120, above the canvas, were the plan form not fitted to
+    // it; its mark is picked where it is drawn, and moved 10 pixels up it ends at the pointer.
     const struct {
         const char* name;
         const char* sweep;
@@ -744,8 +792,7 @@ TEST_F(EtlAnalysisFrameTest, HandlesArePickedWhereTheirMarksAreDrawn) {
         {"chord B at the default, below row 80", "15", f->chordBField, "2.0", f->chordCanvas,
          chord + wxPoint(100, static_cast<int>(100 * t15 + 60)), 70,
          ChordText(ChordUnderPointer(70, 0.5))},
-        {"chord C swept forward", "-45", f->chordCField, "2.0", f->chordCanvas,
-         chord + wxPoint(180, -53), -53, ChordText(ChordUnderPointer(-53, 0.9, -45.0))},
+        {"chord C swept forward", "-45", f->chordCField, "2.0", f->chordCanvas, wxPoint(), 0, ""},
         {"angle B of -8", "15", f->angleBField, "-8", f->twistCanvas, twist + wxPoint(100, 40), 30,
          "-1.50"},
     };
@@ -757,6 +804,18 @@ TEST_F(EtlAnalysisFrameTest, HandlesArePickedWhereTheirMarksAreDrawn) {
         wxTextCtrl* field = c.field;
         SetText(field, wxString::FromUTF8(c.value));
         wxWindow* canvas = c.canvas;
+        if (c.written.empty()) {
+            const DrawnMark mark = DrawnChordMark(f, 1);
+            ASSERT_TRUE(mark.onOutline);
+            const wxPoint to = mark.centre - wxPoint(0, 10);
+            Drag(canvas, mark.centre, to, 1);
+            EXPECT_NE(field->GetValue(), wxS("2.0"));
+            const DrawnMark after = DrawnChordMark(f, 1);
+            EXPECT_TRUE(after.onOutline);
+            EXPECT_NEAR(after.centre.y, to.y, 1);
+            EXPECT_EQ(after.centre.x, to.x);
+            continue;
+        }
         const wxPoint origin = canvas == f->chordCanvas ? chord : twist;
         Drag(canvas, c.mark, wxPoint(c.mark.x, origin.y + c.toY), 1);
         EXPECT_EQ(Utf8(field->GetValue()), c.written);
@@ -810,7 +869,8 @@ TEST_F(ScreenEtlAnalysis, RealDragsEndWhereThePointerEnds) {
 // pixels or many, in one motion or several, end under the pointer. Their chords change the
 // quarter-chord sweeps of BC and CD, and with them the offsets of the sections' quarter-chord
 // points, but not their leading edges: each chord reaches from its leading edge to the pointer, and
-// the plot draws the mark there, not a second one beside the one the drag drew.
+// the plot draws the mark there, not a second one beside the one the drag drew. So also on a plan
+// form swept forward, which the window moves down and shrinks to fit its canvas.
 TEST_F(ScreenEtlAnalysis, ChordHandlesCAndDEndUnderThePointer) {
     EtlAnalysisFrame* f = OpenAnalysis();
     f->Move(0, 0);
@@ -824,13 +884,41 @@ TEST_F(ScreenEtlAnalysis, ChordHandlesCAndDEndUnderThePointer) {
         double fraction;  // of b/2 up to the section
         int rise;         // pixels the pointer moves up
         int steps;
+        const char* sweep;  // leading-edge sweep of all three trapezoids [deg]
     } drags[] = {
-        {"C, 12 pixels from its mark at the defaults", f->chordCField, 180, 0.9, 12, 4},
-        {"C, 28 pixels", f->chordCField, 180, 0.9, 28, 7},
-        {"D, 10 pixels from its mark at the canvas's edge", f->chordDField, 200, 1.0, 10, 3},
-        {"C, 20 pixels in one motion", f->chordCField, 180, 0.9, 20, 1}};
+        {"C, 12 pixels from its mark at the defaults", f->chordCField, 180, 0.9, 12, 4, "15"},
+        {"C, 28 pixels", f->chordCField, 180, 0.9, 28, 7, "15"},
+        {"D, 10 pixels from its mark at the canvas's edge", f->chordDField, 200, 1.0, 10, 3, "15"},
+        {"C, 20 pixels in one motion", f->chordCField, 180, 0.9, 20, 1, "15"},
+        // Swept forward, the plan form moves down and shrinks to fit below the title: the
+        // handles end under the pointer all the same, on the outline drawn for the new chords.
+        {"C swept forward by 30 degrees, 12 pixels", f->chordCField, 180, 0.9, 12, 4, "-30"},
+        {"D swept forward by 45 degrees, 20 pixels in one motion", f->chordDField, 200, 1.0, 20, 1,
+         "-45"},
+        {"C swept forward by 45 degrees, 15 pixels down", f->chordCField, 180, 0.9, -15, 5, "-45"},
+    };
     for (const auto& d : drags) {
         SCOPED_TRACE(d.name);
+        const wxString sweep = wxString::FromUTF8(d.sweep);
+        for (EtlAnalysisField* field : {f->sweepABField, f->sweepBCField, f->sweepCDField}) {
+            if (field->GetValue() != sweep) SetText(field, sweep);
+        }
+        if (sweep != wxS("15")) {
+            const int k = d.field == f->chordCField ? 1 : 2;
+            const wxString chordB = f->chordBField->GetValue();
+            const DrawnMark mark = DrawnChordMark(f, k);
+            ASSERT_TRUE(mark.onOutline);
+            ASSERT_EQ(mark.centre.x, origin.x + d.column);
+            const wxPoint to = mark.centre - wxPoint(0, d.rise);
+            ASSERT_GT(to.y, 0);
+            RealFastDrag(f->chordCanvas, mark.centre, to, d.steps);
+            const DrawnMark after = DrawnChordMark(f, k);
+            EXPECT_TRUE(after.onOutline);
+            EXPECT_NEAR(after.centre.y, to.y, 2.0);
+            EXPECT_EQ(after.centre.x, to.x);
+            EXPECT_EQ(f->chordBField->GetValue(), chordB);
+            continue;
+        }
         const EtlAnalysisInputs before = f->ReadInputs();
         const double c0 = d.field == f->chordCField ? before.chordC : before.chordD;
         // The trailing edge, where the mark stands (at most 113, at the canvas's edge): leading

@@ -247,6 +247,72 @@ TEST_F(EtlGridInputTest, FilesThatFailTakeTheErrorPath) {
     EXPECT_EQ(r->valueLabels[5]->GetLabel(), wxS("---"));
 }
 
+// The analysis window's wing washed out by 9 degrees towards the tip, its root angle found (by
+// bisection) where the lift coefficient is `lift`. Near the angle where the lift changes sign the
+// circulation has both signs: its induced drag stays while the lift vanishes, and the k-factor,
+// which divides by the lift's square, grows without bound.
+EtlAnalysisInputs WashedOutWingWithLift(double lift) {
+    EtlAnalysisInputs in = AnalysisWindowInputs();
+    in.angleB = -4.5;
+    in.angleC = -8.1;
+    in.angleD = -9.0;
+    double low = -5.0, high = 15.0;  // the lift rises with the root angle
+    for (int i = 0; i < 200; ++i) {
+        in.angleA = 0.5 * (low + high);
+        (EtlSolveAnalysis(in)->liftCoefficient < lift ? low : high) = in.angleA;
+    }
+    return in;
+}
+
+// The six values of a wing-file run whose lift is nearly 0 end inside their boxes, each reading
+// its value to the digits it shows. The k-factor of a lift that shows as 0 means nothing and
+// reads "---"; one of a small lift is too long for three decimals and shows fewer digits.
+TEST_F(EtlGridInputTest, ValuesFitTheirBoxesAtNearZeroLift) {
+    const struct {
+        const char* name;
+        double lift;
+        bool kShown;
+    } cases[] = {
+        {"lift 1e-6, shown as 0", 1e-6, false},
+        {"lift -3e-4, shown as 0", -3e-4, false},
+        {"lift 6e-4", 6e-4, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EtlGridHeader header;
+        WriteText(dir().file("grid.fde"),
+                  AnalysisWingAsFile(WashedOutWingWithLift(c.lift), header));
+        EtlResultsFrame* r = ExpectRun(Open());
+        ASSERT_NE(r, nullptr);
+        const EtlSolver& s = *r->GetRecord();
+        ASSERT_NEAR(s.liftCoefficient, c.lift, 1e-7);
+        const double values[6] = {
+            s.area,   s.meanChord, s.aspectRatio, s.liftCoefficient, s.inducedDragCoefficient,
+            s.kFactor};
+        const wxRect boxes[2] = {FindByLabel(r->panel, wxS("Geometrische Ergebnisse:"))->GetRect(),
+                                 FindByLabel(r->panel, wxS("Aerodynamische Beiwerte:"))->GetRect()};
+        for (int i = 0; i < 6; ++i) {
+            SCOPED_TRACE(i);
+            const wxString text = r->valueLabels[i]->GetLabel();
+            EXPECT_LT(r->valueLabels[i]->GetRect().GetRight(), boxes[i < 3 ? 0 : 1].GetRight());
+            if (i == 5 && !c.kShown) {
+                EXPECT_EQ(text, wxS("---"));
+                continue;
+            }
+            const double shown = std::stod(std::string(text.utf8_str()));
+            EXPECT_NEAR(shown, values[i], 5e-4 + 5e-3 * std::fabs(values[i])) << text;
+        }
+        if (c.kShown) {
+            // Three decimals would not fit: the k-factor really is that large.
+            const int room = boxes[1].GetRight() - r->valueLabels[5]->GetPosition().x;
+            EXPECT_GT(r->valueLabels[5]->GetTextExtent(luvo::FormatNumber("%.3f", s.kFactor)).x,
+                      room);
+        }
+        r->Destroy();
+        wxTheApp->ProcessIdle();
+    }
+}
+
 TEST_F(EtlGridInputTest, FailedStartKeepsLabelsAndFieldForAnotherTry) {
     EtlGridInputFrame* f = Open();
     f->sideslipField->ChangeValue(wxS("7"));

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "etl/core/EtlPlotPaint.h"
@@ -33,6 +34,23 @@ class EtlLayout : public GuiTest {
     }
     EtlAnalysisFrame* frame_ = nullptr;
 };
+
+// The plan form with its handles as the analysis window draws them for these inputs, recorded in
+// the small font on a canvas of this size.
+RecordingPainter RecordedPlanform(const EtlAnalysisInputs& in, wxSize canvas) {
+    const auto s = EtlSolveAnalysis(in);
+    RecordingPainter rec = MeasuringPainter(canvas);
+    EtlPaintPlanform(rec, *s, kEtlChordTitle);
+    EtlPaintChordHandles(rec, in.span, in.lengthAB, in.lengthBC, in.lengthCD, in.chordA, in.chordB,
+                         in.chordC, in.chordD, in.sweep1, in.sweep2, in.sweep3, kEtlChordTitle);
+    return rec;
+}
+
+// The window's title over the plan form, on its canvas.
+wxRect ChordTitleBox() {
+    const luvo::PlotSize title = SmallFontTextSize(kEtlChordTitle.text);
+    return wxRect(kEtlChordTitle.x, kEtlChordTitle.y, title.width, title.height);
+}
 
 // At the defaults C and D stand 20 pixels apart at the tip, their labels on each other and D's
 // on the right axis; further: every handle at the top, B and C in one column, AB over the
@@ -114,15 +132,9 @@ TEST_F(EtlLayout, PlanformTextsKeepClearAndTheDefaultWingFits) {
         SCOPED_TRACE(c.name);
         EtlAnalysisInputs in = etl_test::AnalysisWindowInputs();
         c.change(in);
-        const auto s = EtlSolveAnalysis(in);
-        RecordingPainter rec = MeasuringPainter(canvas);
-        EtlPaintPlanform(rec, *s, kEtlChordTitle);
-        EtlPaintChordHandles(rec, in.span, in.lengthAB, in.lengthBC, in.lengthCD, in.chordA,
-                             in.chordB, in.chordC, in.chordD, in.sweep1, in.sweep2, in.sweep3,
-                             kEtlChordTitle);
-        const luvo::PlotSize title = SmallFontTextSize(kEtlChordTitle.text);
-        const wxRect titleBox(kEtlChordTitle.x, kEtlChordTitle.y, title.width, title.height);
-        EXPECT_EQ(CrowdedTexts(rec, canvas, {{"title", titleBox}}), std::vector<std::string>());
+        const RecordingPainter rec = RecordedPlanform(in, canvas);
+        EXPECT_EQ(CrowdedTexts(rec, canvas, {{"title", ChordTitleBox()}}),
+                  std::vector<std::string>());
         EXPECT_EQ(TextsOnLines(rec, luvo::PlotPen::StockBlack()), std::vector<std::string>());
         EXPECT_EQ(TextsOnLines(rec, luvo::PlotPen::StockRed()),
                   std::vector<std::string>());  // arrow
@@ -165,10 +177,7 @@ TEST_F(EtlLayout, PlanformOfALongSweptWingFits) {
     }
     EXPECT_EQ(greyBelow, 0);
 
-    RecordingPainter rec = MeasuringPainter(canvas);
-    EtlPaintPlanform(rec, *s, kEtlChordTitle);
-    EtlPaintChordHandles(rec, in.span, in.lengthAB, in.lengthBC, in.lengthCD, in.chordA, in.chordB,
-                         in.chordC, in.chordD, in.sweep1, in.sweep2, in.sweep3, kEtlChordTitle);
+    const RecordingPainter rec = RecordedPlanform(in, canvas);
     const std::vector<DrawStep> grey = rec.LinesIn(luvo::PlotPen::Grey());
     ASSERT_FALSE(grey.empty());
     int rootTrailingEdge = -1000;
@@ -187,6 +196,96 @@ TEST_F(EtlLayout, PlanformOfALongSweptWingFits) {
     ASSERT_EQ(marks.size(), 3u);
     EXPECT_NEAR(marks[2].y1 + 2, tipTrailingEdge, 2);
     EXPECT_EQ(marks[2].x1, 198);
+}
+
+// Every step of a recorded plot that draws something (lines, handle squares, texts), with its
+// corners on the canvas: "what (x, y)" for each corner that lies off it.
+std::vector<std::string> OffTheCanvas(const RecordingPainter& rec, wxSize canvas) {
+    std::vector<std::string> out;
+    const wxRect area(wxPoint(0, 0), canvas);
+    wxPoint origin(0, 0);
+    for (const DrawStep& s : rec.steps) {
+        if (s.kind == DrawStep::Origin) origin = wxPoint(s.x1, s.y1);
+        std::vector<wxPoint> corners;
+        if (s.kind == DrawStep::Line) corners = {{s.x1, s.y1}, {s.x2, s.y2}};
+        if (s.kind == DrawStep::Rect) corners = {{s.x1, s.y1}, {s.x1 + s.x2 - 1, s.y1 + s.y2 - 1}};
+        for (const wxPoint& c : corners) {
+            const wxPoint at = origin + c;
+            if (!area.Contains(at)) {
+                out.push_back(std::string(s.kind == DrawStep::Line ? "line" : "square") + " (" +
+                              std::to_string(at.x) + ", " + std::to_string(at.y) + ")");
+            }
+        }
+    }
+    return out;
+}
+
+// Leading edges swept forward would climb out of the canvas's top (at -30 degrees the tip's
+// leading edge stands 135 pixels above the root's quarter-chord point, at -45 degrees 220): the
+// plan form moves down and shrinks to fit below the title. Every line, square and text lies on
+// the canvas; no line runs through the title or a caption (the handles' letters stand at their
+// marks on the outline by design); no text lies on another; each handle's mark lies on the
+// outline, at its section's trailing edge. So also for short and long spans.
+TEST_F(EtlLayout, ForwardSweptPlanformFitsItsCanvas) {
+    const wxSize canvas = frame_->chordCanvas->GetClientSize();
+    const wxRect titleBox = ChordTitleBox();
+    struct Case {
+        const char* name;
+        void (*change)(EtlAnalysisInputs&);
+    };
+    const Case cases[] = {
+        {"-30 degrees", [](EtlAnalysisInputs& in) { in.sweep1 = in.sweep2 = in.sweep3 = -30; }},
+        {"-45 degrees", [](EtlAnalysisInputs& in) { in.sweep1 = in.sweep2 = in.sweep3 = -45; }},
+        {"-45 degrees, chord shrinking",
+         [](EtlAnalysisInputs& in) {
+             in.sweep1 = in.sweep2 = in.sweep3 = -45;
+             in.chordB = 1.5;
+             in.chordC = 1.0;
+             in.chordD = 0.5;
+         }},
+        {"-45 degrees, span 40",
+         [](EtlAnalysisInputs& in) {
+             in.sweep1 = in.sweep2 = in.sweep3 = -45;
+             in.span = 40;
+         }},
+        {"-30 degrees, span 3",
+         [](EtlAnalysisInputs& in) {
+             in.sweep1 = in.sweep2 = in.sweep3 = -30;
+             in.span = 3;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EtlAnalysisInputs in = etl_test::AnalysisWindowInputs();
+        c.change(in);
+        const RecordingPainter rec = RecordedPlanform(in, canvas);
+        EXPECT_EQ(OffTheCanvas(rec, canvas), std::vector<std::string>());
+        EXPECT_EQ(CrowdedTexts(rec, canvas, {{"title", titleBox}}), std::vector<std::string>());
+        EXPECT_EQ(TextsOnHandles(rec), std::vector<std::string>());
+        const CaptionPieces letters = {" A ", " B ", " C ", " D "};
+        for (const luvo::PlotPen& pen : {luvo::PlotPen::Grey(), luvo::PlotPen::StockBlack(),
+                                         luvo::PlotPen::Axis(), luvo::PlotPen::StockRed()}) {
+            EXPECT_EQ(TextsOnLines(rec, pen, letters), std::vector<std::string>());
+        }
+        wxPoint origin(0, 0);
+        std::vector<std::pair<wxPoint, wxPoint>> outline;
+        for (const DrawStep& step : rec.steps) {
+            if (step.kind == DrawStep::Origin) origin = wxPoint(step.x1, step.y1);
+            if (step.kind != DrawStep::Line) continue;
+            const wxPoint a = origin + wxPoint(step.x1, step.y1);
+            const wxPoint b = origin + wxPoint(step.x2, step.y2);
+            EXPECT_FALSE(LineCrosses(a, b, titleBox)) << a.x << ", " << a.y;
+            if (step.pen == luvo::PlotPen::Grey()) outline.emplace_back(a, b);
+        }
+        const std::vector<DrawStep> marks = rec.Of(DrawStep::Rect);
+        ASSERT_EQ(marks.size(), 3u);
+        for (const DrawStep& m : marks) {
+            const wxRect square(origin + wxPoint(m.x1, m.y1), wxSize(4, 4));
+            bool onOutline = false;
+            for (const auto& [a, b] : outline) onOutline = onOutline || LineCrosses(a, b, square);
+            EXPECT_TRUE(onOutline) << square.x << ", " << square.y;
+        }
+    }
 }
 
 // Wings whose load is negative everywhere or changes sign along the span (the root at -1 degree

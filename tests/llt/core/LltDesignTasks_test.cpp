@@ -230,17 +230,19 @@ TEST(LltChordDesignRun, AreaMetOrReported) {
         double span, lift, aspectRatio, angleD;
         bool missed;
         bool negative;
+        bool noWing;  // no chord above zero
         const char* area;
     };
     const Case cases[] = {
-        {"defaults", 15, 0.3, 6, -1.5, false, false, "37.500"},
-        {"span 2", 2, 0.6, 8, -1.5, false, false, "0.500"},
-        {"no lift", 15, 0.0, 6, -1.5, true, false, "0.000"},
+        {"defaults", 15, 0.3, 6, -1.5, false, false, false, "37.500"},
+        {"span 2", 2, 0.6, 8, -1.5, false, false, false, "0.500"},
+        // Without lift the circulation, and with it every chord, is 0: no wing, no root angle.
+        {"no lift", 15, 0.0, 6, -1.5, true, false, true, "0.000"},
         // The twist's tip lies 20 degrees below the root: the area is met with chords of both
         // signs.
-        {"span 2, -20 degrees at D", 2, 0.6, 8, -20, false, true, "0.500"},
+        {"span 2, -20 degrees at D", 2, 0.6, 8, -20, false, true, false, "0.500"},
         // Nearly no lift: the chords that give the area change sign where the denominator does.
-        {"span 2, CL 0.001", 2, 0.001, 8, -1.5, false, true, "0.500"},
+        {"span 2, CL 0.001", 2, 0.001, 8, -1.5, false, true, false, "0.500"},
     };
     luvo::test::TempDir dir;
     for (const Case& c : cases) {
@@ -253,11 +255,15 @@ TEST(LltChordDesignRun, AreaMetOrReported) {
         const LltChordDesignResult r = LltRunChordDesign(in);
         EXPECT_EQ(r.AreaMissed(), c.missed);
         EXPECT_EQ(r.negativeChord, c.negative);
+        EXPECT_EQ(r.noWing, c.noWing);
         const char* complaint = c.negative ? kLltNegativeChordStatus
+                                : c.noWing ? kLltNoWingStatus
                                 : c.missed ? kLltAreaMissedStatus
                                            : nullptr;
         EXPECT_EQ(r.Complaint(), complaint);
         EXPECT_EQ(r.area, c.area);
+        // A root angle only where there is a wing.
+        EXPECT_EQ(r.rootAngleText == "---", c.noWing) << r.rootAngleText;
         EXPECT_EQ(r.lift, FormatNumber("%.3f", c.lift));
         // The chord file holds the wing shown: its summary's area, and the chord rows that
         // integrate to it, negative ones where the status says so.
@@ -297,6 +303,10 @@ TEST(LltChordDesignRun, AreaMetOrReported) {
     EXPECT_EQ(LltRunChordDesign(in).Complaint(), nullptr);
     in.angleD = -20;
     EXPECT_EQ(LltRunChordDesign(in).Complaint(), kLltNegativeChordStatus);
+    // Without a first coefficient there is no lift in this mode either, and no wing.
+    in.angleD = -1.5;
+    in.a1 = 0.0;
+    EXPECT_EQ(LltRunChordDesign(in).Complaint(), kLltNoWingStatus);
 }
 
 TEST(LltChordDesignRun, FirstCoefficientZeroShowsDashes) {

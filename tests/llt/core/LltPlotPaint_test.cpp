@@ -479,6 +479,8 @@ TEST(LltPlotPaint, ChordResultInBothScalings) {
         std::vector<int> ticks;          // heights of its ticks
         double rootHeight;               // pixels above the axis for the chord m
         int captionY;                    // "Profiltiefe [m]"
+        double halfSpan;                 // pixels for b/2
+        std::vector<PlacedText> span;    // labels of b/4 and b/2
     };
     const Case cases[] = {
         // Not to scale: the largest chord 80 pixels high, labels "%2.1f" 20 pixels apart.
@@ -486,15 +488,21 @@ TEST(LltPlotPaint, ChordResultInBothScalings) {
          {{"3.2", -21, -87}, {"2.4", -21, -67}, {"1.6", -21, -47}, {"0.8", -21, -27}},
          {-80, -60, -40, -20},
          80,
-         -105},
-        // True scale: a chord c is 200 c / h pixels high, as the span; l = m / h = 0.5, so the
-        // labels "%2.2f" stand at -200 l - 7 = -107, -150 l - 7, -100 l - 7 and -50 l - 7. The
-        // top label's row would run into the caption's at -105: the caption stands above it.
+         -105,
+         200,
+         {{"3.2", 93, 4}, {"6.4", 193, 4}}},
+        // True scale: a chord c would be 200 c / h pixels high, as the span, and m 100 pixels,
+        // above the axis's top at 90. Both directions take the scale that puts m there: 90 / 3.2
+        // pixels per metre, the half span 180 pixels wide; the labels "%2.2f" stand 7 above the
+        // ticks at -90, -67.5, -45 and -22.5. The top label's row would run into the caption's
+        // at -105: the caption stands above it.
         {0.0,
-         {{"3.20", -28, -107}, {"2.40", -28, -82}, {"1.60", -28, -57}, {"0.80", -28, -32}},
-         {-100, -75, -50, -25},
-         100,
-         -120},
+         {{"3.20", -28, -97}, {"2.40", -28, -74}, {"1.60", -28, -52}, {"0.80", -28, -29}},
+         {-90, -67, -45, -22},
+         90,
+         -110,
+         180,
+         {{"3.2", 83, 4}, {"6.4", 173, 4}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scaling);
@@ -503,8 +511,8 @@ TEST(LltPlotPaint, ChordResultInBothScalings) {
         EXPECT_EQ(std::make_tuple(p.steps.front().x1, p.steps.front().y1),
                   std::make_tuple(45, 130));
 
-        std::vector<PlacedText> expected = {{"3.2", 93, 4},
-                                            {"6.4", 193, 4},
+        std::vector<PlacedText> expected = {c.span[0],
+                                            c.span[1],
                                             {"y", 215, 4},
                                             {"Profiltiefe [m]", -30, c.captionY},
                                             {"0", -16, -7}};
@@ -520,8 +528,9 @@ TEST(LltPlotPaint, ChordResultInBothScalings) {
         }
         EXPECT_EQ(leftTicks, ticks);
 
-        // The grey curve from the tip to the root, upwards: station i at x = 200 cos(theta_i)
-        // and c.rootHeight sin(theta_i) above the axis, within the pixel of truncation.
+        // The grey curve from the tip to the root, upwards: station i at x = c.halfSpan
+        // cos(theta_i) and c.rootHeight sin(theta_i) above the axis, within the pixel of
+        // truncation: the chord's proportion to the span is kept.
         const std::vector<Segment> grey = Segments(p, PlotPen::Grey(), false);
         ASSERT_EQ(grey.size(), 51u);
         for (int i = 0; i <= 50; ++i) {
@@ -529,21 +538,21 @@ TEST(LltPlotPaint, ChordResultInBothScalings) {
                 const double theta = (i + end) * LltPi / 102.0;
                 const int x = end == 0 ? std::get<0>(grey[i]) : std::get<2>(grey[i]);
                 const int y = end == 0 ? std::get<1>(grey[i]) : std::get<3>(grey[i]);
-                EXPECT_NEAR(x, 200.0 * std::cos(theta), 1.0) << i;
+                EXPECT_NEAR(x, c.halfSpan * std::cos(theta), 1.0) << i;
                 EXPECT_NEAR(y, -c.rootHeight * std::sin(theta), 1.0) << i;
             }
         }
         EXPECT_EQ(std::make_tuple(std::get<0>(grey.front()), std::get<1>(grey.front())),
-                  std::make_tuple(200, 0));
+                  std::make_tuple(static_cast<int>(c.halfSpan), 0));
         EXPECT_EQ(std::make_tuple(std::get<2>(grey.back()), std::get<3>(grey.back())),
                   std::make_tuple(0, -static_cast<int>(c.rootHeight)));
     }
 }
 
-// A chord of either sign beyond the chord plot's axis (a wing with a negative chord, or one too
-// long for the true scale) is drawn at the axis's end; chords within it at their own rows. The
-// vertical axis reaches up to the true scale's largest chord as far as its label still fits on
-// the canvas (110 pixels above the span axis), and only ticks on it are labelled.
+// A negative chord beyond the chord plot's axis is drawn at the axis's end; chords within it at
+// their own rows. The vertical axis reaches 90 pixels up; in true scale a largest chord that
+// would rise above it takes a scale at which it reaches the top, along the span as well. Labels
+// that a short chord would put on each other are left out.
 TEST(LltPlotPaint, ChordResultStaysInsideItsAxes) {
     struct Case {
         const char* name;
@@ -553,9 +562,10 @@ TEST(LltPlotPaint, ChordResultStaysInsideItsAxes) {
         std::vector<std::string> labels;
     };
     const Case cases[] = {
-        {"true scale, too long", 3.5, 0.0, -110, {}},
-        {"true scale, above the arrow", 0.5, 0.0, -100, {"0.50", "0.38", "0.25", "0.12"}},
-        {"true scale, short", 0.2, 0.0, -90, {"0.20", "0.15", "0.10", "0.05"}},
+        {"true scale, long", 3.5, 0.0, -90, {"3.50", "2.62", "1.75", "0.88"}},
+        {"true scale, above the arrow", 0.5, 0.0, -90, {"0.50", "0.38", "0.25", "0.12"}},
+        // 40 pixels high: labels 10 pixels apart would overlap, every second one stays.
+        {"true scale, short", 0.2, 0.0, -90, {"0.20", "0.10"}},
         {"not to scale", 3.5, 1.0, -90, {"3.5", "2.6", "1.8", "0.9"}},
     };
     for (const Case& c : cases) {
@@ -579,14 +589,16 @@ TEST(LltPlotPaint, ChordResultStaysInsideItsAxes) {
         }
         EXPECT_EQ(labels, c.labels);
 
-        // Each station's row: 200 c / h pixels up in true scale, 80 c / m not to scale, held
-        // between the axis's ends.
+        // Each station's row: 200 c / h pixels up in true scale, as long as the largest chord
+        // stays within 90 pixels, else 90 c / m; 80 c / m not to scale; held between the axis's
+        // ends.
         const std::vector<Segment> grey = Segments(p, PlotPen::Grey(), false);
         ASSERT_EQ(grey.size(), 51u);
         for (int i = 0; i <= 50; ++i) {
             for (int end = 0; end < 2; ++end) {
                 const double c0 = s.chord[i + end];
-                const double row = c.scaling == 1.0 ? -80.0 * c0 / c.largest : -200.0 * c0;
+                const double row = c.scaling == 1.0 ? -80.0 * c0 / c.largest
+                                                    : -std::min(200.0, 90.0 / c.largest) * c0;
                 const double expected = std::min(std::max(row, double(c.top)), 25.0);
                 EXPECT_NEAR(end == 0 ? std::get<1>(grey[i]) : std::get<3>(grey[i]), expected, 1.0)
                     << i + end;

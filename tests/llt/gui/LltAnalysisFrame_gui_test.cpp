@@ -6,9 +6,12 @@
 #include <initializer_list>
 #include <memory>
 
+#include "common/core/NumberText.h"
+#include "llt/core/LltAnalysisRun.h"
 #include "llt/gui/LltAnalysisFrame.h"
 #include "llt/gui/LltMethodFrame.h"
 #include "llt/gui/LltModule.h"
+#include "tests/llt/core/LltTestWings.h"
 #include "tests/llt/gui/LltTaskWindowFixture.h"
 
 namespace {
@@ -54,6 +57,56 @@ TEST_F(LltAnalysisFrameTest, FirstPaintingShowsTheResultsAndWritesTheFile) {
     ASSERT_EQ(first.size(), 6u);
     EXPECT_EQ(first[0], 1);
     EXPECT_NEAR(first[1], 4.0 * std::cos(LltPi / 102.0), 1e-6);  // y of station 1, b = 8
+}
+
+// The wing washed out towards the tip (B, C, D at -3, -5, -5 degrees relative to the root) at the
+// root angle of the field's hundredths nearest to no lift: its lift shows as 0, and its k-factor,
+// which divides by the lift's square, means nothing and reads "---". A few hundredths of a
+// degree higher the lift shows, and so does the k-factor. Every value ends inside the results box
+// (x 340, 380 wide) and reads its value to the digits it shows.
+TEST_F(LltAnalysisFrameTest, ValuesFitTheirBoxAtNearZeroLift) {
+    LltAnalysisInputs in = llt_test::AnalysisWindowInputs();
+    in.angleB = -3;
+    in.angleC = -5;
+    in.angleD = -5;
+    double nearest = 0.0;
+    double smallest = HUGE_VAL;
+    for (int k = -500; k <= 1000; ++k) {
+        in.angleA = k / 100.0;
+        const double lift = std::fabs(LltSolveAnalysis(in)->clSolved);
+        if (lift < smallest) {
+            smallest = lift;
+            nearest = in.angleA;
+        }
+    }
+    ASSERT_LT(smallest, 5e-4);
+    LltAnalysisFrame* f = Open();
+    SetText(f->angleBField, wxS("-3"));
+    SetText(f->angleCField, wxS("-5"));
+    SetText(f->angleDField, wxS("-5"));
+    for (const double rootAngle : {nearest, nearest + 0.05}) {
+        SCOPED_TRACE(rootAngle);
+        SetText(f->rootAngleField, wxString::FromUTF8(luvo::FormatNumber("%.2f", rootAngle)));
+        ASSERT_TRUE(llt::currentSolver);
+        const LltSolver& s = *llt::currentSolver;
+        ASSERT_NEAR(s.twistA, rootAngle, 1e-9);
+        const bool noLift = luvo::FormatNumber("%.3f", std::fabs(s.clSolved)) == "0.000";
+        EXPECT_EQ(noLift, rootAngle == nearest);
+        wxStaticText* const labels[6] = {f->areaLabel, f->meanChordLabel,   f->aspectRatioLabel,
+                                         f->liftLabel, f->inducedDragLabel, f->kFactorLabel};
+        const double values[6] = {s.area, s.meanChord, s.aspectRatio, s.clSolved, s.cdi, s.kFactor};
+        for (int i = 0; i < 6; ++i) {
+            SCOPED_TRACE(i);
+            const wxString text = labels[i]->GetLabel();
+            EXPECT_LT(labels[i]->GetRect().GetRight(), 340 + 380);
+            if (i == 5 && noLift) {
+                EXPECT_EQ(text, wxS("---"));
+                continue;
+            }
+            const double shown = std::stod(std::string(text.utf8_str()));
+            EXPECT_NEAR(shown, values[i], 5e-4 + 5e-3 * std::fabs(values[i])) << text;
+        }
+    }
 }
 
 TEST_F(LltAnalysisFrameTest, EveryRepaintOfAPlotRecomputes) {

@@ -16,6 +16,7 @@
 #include "llt/gui/LltChordDesignFrame.h"
 #include "llt/gui/LltModule.h"
 #include "tests/llt/gui/LltTaskWindowFixture.h"
+#include "tests/support/PlotTexts.h"
 #include "tests/support/RecordingPainter.h"
 
 namespace {
@@ -29,8 +30,14 @@ using luvo::test::RecordingPainter;
 
 const wxString kTitle =
     wxS("Entwurfsaufgabe - Vorgabe von Zirkulations- und Schränkungsverteilung");
-const wxString kAreaMissed = wxString::FromUTF8(kLltAreaMissedStatus);
 const wxString kNegativeChord = wxString::FromUTF8(kLltNegativeChordStatus);
+const wxString kNoWing = wxS("Ohne Auftrieb ist kein Flügel erreichbar!");
+
+// The chord plot's title as the window draws it on the canvas, in the small font.
+wxRect ChordPlotTitle() {
+    const luvo::PlotSize size = SmallFontTextSize("Tiefenverteilung");
+    return wxRect(115, 20, size.width, size.height);
+}
 
 class LltChordDesignTest : public llt_test::TaskWindowTest<LltChordDesignFrame> {
   public:
@@ -252,25 +259,36 @@ TEST_F(LltChordDesignTest, ChordFileHoldsTheAreaOfASmallWing) {
     EXPECT_NEAR(llt::currentSolver->area, 0.5, 0.5e-6);
 }
 
-TEST_F(LltChordDesignTest, AreaOutOfReachSaysSo) {
+// Without lift there is no circulation, and no chord at any root angle: no wing is found, and
+// the status line says so as for the other designs that cannot be reached. There is no root
+// angle to show, and the chord plot's axis, which has nothing to read but its "0", shows no
+// labels on each other in either scaling. Drags and the info box do not hide the status; a lift
+// coefficient that gives a wing clears it.
+TEST_F(LltChordDesignTest, NoLiftFindsNoWing) {
     LltChordDesignFrame* f = Open();
-    // Without lift the chord vanishes at every root angle: no wing has 37.5 m².
     SetText(f->liftCoefficientField, wxS("0"));
-    EXPECT_EQ(Status(f), kAreaMissed);
+    EXPECT_EQ(Status(f), kNoWing);
+    EXPECT_EQ(f->rootAngleLabel->GetLabel(), wxS("---"));
     EXPECT_EQ(f->areaLabel->GetLabel(), wxS("0.000"));
-    EXPECT_EQ(f->rootAngleLabel->GetLabel(), wxS("90.00"));
-    EXPECT_EQ(llt::currentSolver->twistA, 90.0);
+    EXPECT_EQ(f->liftLabel->GetLabel(), wxS("0.000"));
     EXPECT_EQ(Lines(FileBytes()).size(), 61u);
+    ASSERT_TRUE(llt::currentSolver);
+    const wxSize canvas = f->chordCanvas->GetClientSize();
+    for (const double scaling : {0.0, 1.0}) {
+        SCOPED_TRACE(scaling);
+        RecordingPainter rec = MeasuringPainter(canvas);
+        PaintChordResultPlot(rec, *llt::currentSolver, scaling);
+        EXPECT_EQ(CrowdedTexts(rec, canvas, {{"title", ChordPlotTitle()}}),
+                  std::vector<std::string>());
+    }
     Repaint(f);
     f->twistCanvas->Refresh();
     f->twistCanvas->Update();
 
-    // Drags and the info box do not hide the failure while its results are shown.
     SendMouse(f->twistCanvas, wxEVT_MOTION, wxPoint(20, 20), false);
-    EXPECT_EQ(Status(f), kAreaMissed);
-    ExpectInfoBox(f, wxS("INFO 2. Entwurfsaufgabe"), kAreaMissed);
+    EXPECT_EQ(Status(f), kNoWing);
+    ExpectInfoBox(f, wxS("INFO 2. Entwurfsaufgabe"), kNoWing);
 
-    // A lift coefficient that reaches the area again clears the text.
     SetText(f->liftCoefficientField, wxS("0.3"));
     EXPECT_EQ(f->rootAngleLabel->GetLabel(), wxS("4.10"));
     EXPECT_EQ(f->areaLabel->GetLabel(), wxS("37.500"));
@@ -305,6 +323,43 @@ void ExpectChordPlotInsideItsAxes(const LltSolver& s) {
             }
         }
     }
+}
+
+// An aspect ratio of 4 asks the 15 m span for 56.25 m²: the largest chord found is about 4.2 m,
+// which in the span's scale (200 pixels for 7.5 m) would stand 113 pixels high, above the axis
+// and through the plot's title. The true-scale plot keeps the wing's proportion at a scale that
+// puts the largest chord at the axis's top: the curve stays inside the axes and below the title,
+// the root chord's height over the half span's width is the root chord over 7.5 m, and the texts
+// keep clear of each other and of the title.
+TEST_F(LltChordDesignTest, TrueScaleChordPlotTakesALongChord) {
+    LltChordDesignFrame* f = Open();
+    SetText(f->aspectRatioField, wxS("4"));
+    ASSERT_TRUE(llt::currentSolver);
+    const LltSolver& s = *llt::currentSolver;
+    ASSERT_GT(s.chordMax, 4.0);
+    ASSERT_GT(200.0 * s.chordMax / 7.5, 100.0);
+    const wxSize canvas = f->chordCanvas->GetClientSize();
+    RecordingPainter rec = MeasuringPainter(canvas);
+    PaintChordResultPlot(rec, s, 0.0);
+    const wxPoint plot(45, 130);
+
+    ExpectChordPlotInsideItsAxes(s);
+    const std::vector<DrawStep> grey = rec.LinesIn(luvo::PlotPen::Grey());
+    ASSERT_EQ(grey.size(), 51u);
+    int highest = 0, widest = 0;
+    for (const DrawStep& l : grey) {
+        for (const auto& [x, y] : {std::pair{l.x1, l.y1}, std::pair{l.x2, l.y2}}) {
+            highest = std::max(highest, -y);
+            widest = std::max(widest, x);
+        }
+        EXPECT_FALSE(
+            LineCrosses(plot + wxPoint(l.x1, l.y1), plot + wxPoint(l.x2, l.y2), ChordPlotTitle()));
+    }
+    // The root's chord over the half span, each within the pixel of truncation.
+    const double rootChord = s.chord[LltSolver::kRoot];
+    EXPECT_NEAR(static_cast<double>(-grey.back().y2) / widest, rootChord / 7.5, 2.0 / widest);
+    EXPECT_NEAR(highest, 90.0, 1.0);
+    EXPECT_EQ(CrowdedTexts(rec, canvas, {{"title", ChordPlotTitle()}}), std::vector<std::string>());
 }
 
 // A wing found with a chord below zero somewhere is no wing: the status line says so, whichever
@@ -455,6 +510,17 @@ TEST_F(ScreenLltChordDesign, ChordDesignWindow) {
     SetText(f->aspectRatioField, wxS("4.8"));
     SelectRadio(f->chordScalingRadio, 0);
     SaveTourShot(f, "llt_chord_design_wide_chord");
+    // A chord too long for the span's scale: the wing drawn smaller, in its proportion.
+    SetText(f->aspectRatioField, wxS("4"));
+    SaveTourShot(f, "llt_chord_design_long_chord");
+    // No lift, no wing: no root angle either, but the twist's handles stay where they can be
+    // dragged, B's as at the start.
+    SetText(f->liftCoefficientField, wxS("0"));
+    SaveTourShot(f, "llt_chord_design_no_lift");
+    const wxImage noLift = CaptureFrame(f);
+    ASSERT_TRUE(noLift.IsOk());
+    EXPECT_EQ(noLift.GetRed(blue.x, blue.y), 0);
+    EXPECT_EQ(noLift.GetBlue(blue.x, blue.y), 255);
 }
 
 // When only the twist plot is uncovered, its own paint draws it: axes, curve and blue handles.
