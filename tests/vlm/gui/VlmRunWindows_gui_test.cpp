@@ -345,8 +345,11 @@ TEST_F(VlmRunTest, FullDiskKeepsTheEarlierResultFilesWhole) {
     EXPECT_EQ(
         box.message,
         wxS("Folgende Ergebnisdateien konnten nicht geschrieben werden:\n\n3D.dat\ncp-x.dat\n"));
-    EXPECT_EQ(ReadFileBytes(dir().file("3D.dat")), earlier[0]);
-    EXPECT_EQ(ReadFileBytes(dir().file("cp-x.dat")), earlier[2]);
+    for (size_t k : {0, 2}) {
+        const std::string now = ReadFileBytes(dir().file(names[k]));
+        EXPECT_TRUE(now == earlier[k]) << names[k] << ": " << now.size() << " bytes instead of the "
+                                       << earlier[k].size() << " bytes of the earlier run";
+    }
     const std::string ca = ReadFileBytes(dir().file("ca-y.dat"));
     EXPECT_NE(ca, earlier[1]);
     EXPECT_NE(ca.find("#cA_ges= "), std::string::npos);
