@@ -136,9 +136,10 @@ ReplacingFile::ReplacingFile(const std::string& fileName) : out_(nullptr) {
     if (!inPlace_) {
         fd_ = CreateBeside(folder, base, temporary_);
         if (fd_ < 0) {
+            const int error = errno;
             temporary_.clear();
             // A writable file in a folder that takes no new file is still written.
-            if (!exists || (errno != EACCES && errno != EPERM)) return;
+            if (!exists || (error != EACCES && error != EPERM)) return;
             inPlace_ = true;
         }
     }
@@ -173,7 +174,9 @@ bool ReplacingFile::Commit() {
     if (written && permissions_ >= 0) {
         written = fchmod(fd_, static_cast<mode_t>(permissions_)) == 0;
     }
-    // Closing can report what writing did not (a file system that writes out late).
+    // Closing can report what writing did not (a file system that writes out late). No fsync: it
+    // costs milliseconds a file, and the lifting-line windows rewrite their file at every step of
+    // a drag; the rename alone never shows a cut file under the name.
     const int closed = close(fd_);
     fd_ = -1;
     written = written && closed == 0 && rename(temporary_.c_str(), target_.c_str()) == 0;
