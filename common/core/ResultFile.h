@@ -1,14 +1,15 @@
 #pragma once
 // Writer of Tecplot-style result files shared by the methods: the file under the name as given
-// (created, or the earlier one replaced), texts in Latin-1, lines ending in LF, numbers in the
-// general format with a decimal point whatever the locale. Plotting programs must read every data
-// row, so a row value that is not finite is written as 0; a summary value that is not finite reads
-// "nan". Nothing here throws: a failure shows in IsOpen() and Finish().
+// (created, or the earlier one replaced whole, see ReplacingFile), texts in Latin-1, lines ending
+// in LF, numbers in the general format with a decimal point whatever the locale. Plotting programs
+// must read every data row, so a row value that is not finite is written as 0; a summary value that
+// is not finite reads "nan". Nothing here throws: a failure shows in IsOpen() and Finish().
 
-#include <fstream>
 #include <ostream>
 #include <string>
 #include <string_view>
+
+#include "common/core/ReplacingFile.h"
 
 namespace luvo {
 
@@ -19,7 +20,7 @@ class ResultFile {
   public:
     explicit ResultFile(const std::string& fileName);
 
-    bool IsOpen() const { return out_.is_open(); }
+    bool IsOpen() const { return file_.IsOpen(); }
 
     // The stream, for the parts of a layout that are plain ASCII text or integers.
     std::ostream& Out() { return out_; }
@@ -33,13 +34,15 @@ class ResultFile {
     // The value at `precision` significant digits, 0 when it is not finite, then `after`.
     void RowValue(double value, int precision, std::string_view after);
 
-    // Closes the file; true when everything was written.
+    // Puts the file in place; true when everything was written. Without it, or when it fails,
+    // the earlier file stays as it was.
     bool Finish();
 
   private:
     void Number(double value, int precision, std::string_view after);
 
-    std::ofstream out_;
+    ReplacingFile file_;
+    std::ostream& out_;
 };
 
 }  // namespace luvo

@@ -9,13 +9,13 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <limits>
 #include <locale>
 #include <sstream>
 
 #include "common/core/FileName.h"
 #include "common/core/NumberText.h"
+#include "common/core/ReplacingFile.h"
 #include "common/core/TextScanner.h"
 
 namespace {
@@ -198,14 +198,6 @@ bool HasLineBreak(const std::string& name) {
     return name.find('\n') != std::string::npos || name.find('\r') != std::string::npos;
 }
 
-bool WriteText(const std::string& fileName, const std::string& text) {
-    std::ofstream out(fileName, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    out << text;
-    out.close();
-    return !out.fail();
-}
-
 // Removes an old result file; true when none is left.
 // unlink, not remove: a folder of that name must stay.
 bool RemoveResult(const std::string& fileName) {
@@ -351,7 +343,8 @@ std::vector<std::string> WriteXfoilFiles(const Panel3dXfoilNames& names,
             const Panel3dXfoilFileNames built = MakeXfoilFileNames(names, p, s);
             const std::string profile = luvo::CreatedFileName(built.profile);
             const std::string result = luvo::CreatedFileName(built.result);
-            if (p == 0 && !WriteText(profile, ContourText(run, s))) unwritten.push_back(profile);
+            if (p == 0 && !luvo::WriteWholeFile(profile, ContourText(run, s)))
+                unwritten.push_back(profile);
             const std::string reynolds = General(run.GetSectionReynolds(p + 1, s));
             const std::string lift = General(run.GetPointStripLift(p + 1, s));
             commands += "LOAD " + profile + "\n" + profileName + "\nPANE\nOPER\n";
@@ -364,9 +357,9 @@ std::vector<std::string> WriteXfoilFiles(const Panel3dXfoilNames& names,
     }
     commands += "\nQUIT\n";
     const std::string commandFile = luvo::CreatedFileName(names.commandFile);
-    if (!WriteText(commandFile, commands)) unwritten.push_back(commandFile);
+    if (!luvo::WriteWholeFile(commandFile, commands)) unwritten.push_back(commandFile);
     const std::string batchFile = luvo::CreatedFileName(names.batchFile);
-    if (!WriteText(batchFile, XfoilBatchLine(names))) unwritten.push_back(batchFile);
+    if (!luvo::WriteWholeFile(batchFile, XfoilBatchLine(names))) unwritten.push_back(batchFile);
     return unwritten;
 }
 
@@ -529,7 +522,7 @@ Panel3dXfoilResults ReadXfoilResults(const Panel3dXfoilNames& names, Panel3dEval
     }
     // A reading that found another run's files is none: the log stays as it was.
     if (out.otherRunFiles > 0) return out;
-    out.logWritten = WriteText(luvo::CreatedFileName(names.logFile), log);
+    out.logWritten = luvo::WriteWholeFile(luvo::CreatedFileName(names.logFile), log);
     return out;
 }
 
@@ -602,5 +595,5 @@ bool WriteCoefficientFile(const std::string& fileName, const Panel3dEvaluationRe
             }
         }
     }
-    return WriteText(luvo::CreatedFileName(fileName), text);
+    return luvo::WriteWholeFile(luvo::CreatedFileName(fileName), text);
 }

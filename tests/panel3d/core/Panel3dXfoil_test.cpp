@@ -12,6 +12,7 @@
 
 #include "panel3d/core/Panel3dResultPlots.h"
 #include "panel3d/core/Panel3dResultSeries.h"
+#include "tests/panel3d/core/Panel3dXfoilRuns.h"
 #include "tests/support/RecordingPainter.h"
 #include "tests/support/TempDir.h"
 
@@ -55,24 +56,8 @@ void Write(const std::string& name, const std::string& text) {
     std::ofstream(name, std::ios::binary) << text;
 }
 
-// A record of `m` spanwise and `n` chordwise panels, `points` operating points.
-Panel3dEvaluationRecord Record(int n, int m, int mode, int points) {
-    Panel3dFlowState flow;
-    flow.taskMode = mode;
-    flow.pointCount = points;
-    flow.efficiency = 0.8;
-    return Panel3dEvaluationRecord(n, m, flow);
-}
-
-// A run of two sections of three contour points at two operating points.
-Panel3dEvaluationRecord SmallRun() {
-    Panel3dEvaluationRecord run = Record(1, 1, 1, 2);
-    run.sectionX = {1, 0, 1, 1, 0, 1, 0, 0, 0};
-    run.sectionZ = {0.01, 0, -0.01, 0.0125, 0, -1e-5, 0, 0, 0};
-    run.sectionReynolds = {2e6, 1.5e6, 2.5e6, 1875000.5};
-    run.pointStripLift = {{0.1, 0.2}, {0.35, 0.5}};
-    return run;
-}
+using panel3d_test::SmallXfoilRun;
+using panel3d_test::XfoilRecord;
 
 TEST(Panel3dXfoilNames, BuildNamesFromBaseNames) {
     struct Case {
@@ -104,12 +89,13 @@ TEST(Panel3dXfoilWriter, DefaultsWriteProfilesCommandsAndBatchAndNoResultFile) {
     ScopedWorkDir work;
     // An old result of the same name would make XFOIL stop reading its commands.
     Write("xfoil_results_001_01_00.dat", Converged());
-    const std::vector<std::string> unwritten = WriteXfoilFiles(Panel3dXfoilNames(), SmallRun());
+    const std::vector<std::string> unwritten =
+        WriteXfoilFiles(Panel3dXfoilNames(), SmallXfoilRun());
     EXPECT_TRUE(unwritten.empty());
 
     EXPECT_EQ(ReadFileBytes("profil_000.pol"), "1 0.01\n0 0\n1 -0.01\n");
     EXPECT_EQ(ReadFileBytes("profil_001.pol"), "1 0.0125\n0 0\n1 -1e-05\n");
-    const std::string name = XfoilProfileName(SmallRun());
+    const std::string name = XfoilProfileName(SmallXfoilRun());
     auto block = [&](const std::string& profile, const std::string& re, const std::string& result,
                      const std::string& cl) {
         return "LOAD " + profile + "\n" + name + "\nPANE\nOPER\n" + re +
@@ -131,8 +117,8 @@ TEST(Panel3dXfoilWriter, DefaultsWriteProfilesCommandsAndBatchAndNoResultFile) {
 
 TEST(Panel3dXfoilWriter, NoPointWritesOnlyQuitAndTheBatchFile) {
     ScopedWorkDir work;
-    Panel3dEvaluationRecord run = SmallRun();
-    run = Record(1, 1, 1, 0);
+    Panel3dEvaluationRecord run = SmallXfoilRun();
+    run = XfoilRecord(1, 1, 1, 0);
     EXPECT_TRUE(WriteXfoilFiles(Panel3dXfoilNames(), run).empty());
     EXPECT_EQ(ReadFileBytes("command.cmd"), "\nQUIT\n");
     EXPECT_FALSE(fs::exists("profil_000.pol"));
@@ -168,14 +154,14 @@ TEST(Panel3dXfoilWriter, BatchFileHandsTheProgramOnlyItsCommands) {
     Panel3dXfoilNames names;
     names.program = (fs::current_path() / "programm").string();
     fs::permissions(names.program, fs::perms::owner_all);
-    ASSERT_TRUE(WriteXfoilFiles(names, SmallRun()).empty());
+    ASSERT_TRUE(WriteXfoilFiles(names, SmallXfoilRun()).empty());
     ASSERT_EQ(std::system("sh batch.bat"), 0);
     EXPECT_EQ(ReadFileBytes("argumente.txt"), "0\n");
     EXPECT_EQ(ReadFileBytes("eingabe.txt"), ReadFileBytes("command.cmd"));
 }
 
 TEST(Panel3dXfoilWriter, ChecksRefuseWhatXfoilCannotTake) {
-    const std::string fine = CheckXfoilInput(Panel3dXfoilNames(), SmallRun());
+    const std::string fine = CheckXfoilInput(Panel3dXfoilNames(), SmallXfoilRun());
     EXPECT_EQ(fine, "");
     struct Case {
         const char* what;
@@ -206,15 +192,17 @@ TEST(Panel3dXfoilWriter, ChecksRefuseWhatXfoilCannotTake) {
          true},
         {"1000 sections",
          [](Panel3dXfoilNames&, Panel3dEvaluationRecord& r) {
-             r = Record(1, 500, 0, 1);
+             r = XfoilRecord(1, 500, 0, 1);
              r.sectionReynolds.assign(1000, 1e6);
              r.pointStripLift = {std::vector<double>(1000, 0.2)};
          },
          false},
         {"1002 sections",
-         [](Panel3dXfoilNames&, Panel3dEvaluationRecord& r) { r = Record(1, 501, 0, 1); }, true},
+         [](Panel3dXfoilNames&, Panel3dEvaluationRecord& r) { r = XfoilRecord(1, 501, 0, 1); },
+         true},
         {"101 points",
-         [](Panel3dXfoilNames&, Panel3dEvaluationRecord& r) { r = Record(1, 1, 1, 101); }, true},
+         [](Panel3dXfoilNames&, Panel3dEvaluationRecord& r) { r = XfoilRecord(1, 1, 1, 101); },
+         true},
         {"lift nan",
          [](Panel3dXfoilNames&, Panel3dEvaluationRecord& r) {
              r.pointStripLift[1][1] = std::nan("");
@@ -236,7 +224,7 @@ TEST(Panel3dXfoilWriter, ChecksRefuseWhatXfoilCannotTake) {
     };
     for (const Case& c : cases) {
         Panel3dXfoilNames names;
-        Panel3dEvaluationRecord run = SmallRun();
+        Panel3dEvaluationRecord run = SmallXfoilRun();
         c.change(names, run);
         EXPECT_EQ(!CheckXfoilInput(names, run).empty(), c.refused) << c.what;
     }
@@ -247,7 +235,7 @@ TEST(Panel3dXfoilWriter, NamesWhatCannotBeWrittenAndKeepsAFolder) {
     fs::create_directory("xfoil_results_000_00_00.dat");
     Panel3dXfoilNames names;
     names.commandFile = "fehlt/command.cmd";
-    const std::vector<std::string> unwritten = WriteXfoilFiles(names, SmallRun());
+    const std::vector<std::string> unwritten = WriteXfoilFiles(names, SmallXfoilRun());
     EXPECT_EQ(unwritten,
               (std::vector<std::string>{"xfoil_results_000_00_00.dat", "fehlt/command.cmd"}));
     EXPECT_TRUE(fs::is_directory("xfoil_results_000_00_00.dat"));
@@ -297,7 +285,7 @@ TEST(Panel3dXfoilReader, ResultFileFixtures) {
 // Four sections at y 1.5, 0.5, -0.5, -1.5 with the given extents in x, every section at every
 // point at Re 2e6 and cl 0.3, as the polar files of kHeader and Polar() say.
 Panel3dEvaluationRecord FourSections(int mode, int points) {
-    Panel3dEvaluationRecord run = Record(1, 2, mode, points);
+    Panel3dEvaluationRecord run = XfoilRecord(1, 2, mode, points);
     run.sectionLeadingEdgeY = {1.5, 0.5, -0.5, -1.5, 0};
     run.sectionLengthX = {0.5, 1.0, 2.0, 0.25, 0};
     run.sectionReynolds.assign(run.sectionReynolds.size(), 2e6);
@@ -373,7 +361,7 @@ TEST(Panel3dXfoilReader, CrashedRunCodesFlagAndLog) {
 TEST(Panel3dXfoilReader, ReadingRightAfterWritingFindsNoResult) {
     ScopedWorkDir work;
     Write("xfoil_results_000_00_00.dat", Converged());
-    Panel3dEvaluationRecord run = SmallRun();
+    Panel3dEvaluationRecord run = SmallXfoilRun();
     run.sectionLeadingEdgeY = {1, -1, 0};
     run.sectionLengthX = {1, 1, 0};
     ASSERT_TRUE(WriteXfoilFiles(Panel3dXfoilNames(), run).empty());
@@ -440,8 +428,8 @@ TEST(Panel3dXfoilReader, AFileSaysWhatItWasSolvedFor) {
     EXPECT_TRUE(converged.named);
     EXPECT_EQ(converged.profileName, "Luvo-Profil");
     const Panel3dXfoilFileResult small =
-        ParseXfoilResult(PolarAt(SmallRun(), "9.870 e 4", "-0.125", 0, 0));
-    EXPECT_EQ(small.profileName, XfoilProfileName(SmallRun()));
+        ParseXfoilResult(PolarAt(SmallXfoilRun(), "9.870 e 4", "-0.125", 0, 0));
+    EXPECT_EQ(small.profileName, XfoilProfileName(SmallXfoilRun()));
     EXPECT_DOUBLE_EQ(small.reynolds, 98700);
     EXPECT_DOUBLE_EQ(small.reynoldsDigit, 10);
     EXPECT_DOUBLE_EQ(small.liftDigit, 1e-3);
@@ -549,7 +537,7 @@ TEST(Panel3dXfoilReader, ReynoldsNumbersAtARoundingBoundaryAreTheRunsOwn) {
 }
 
 TEST(Panel3dXfoilNames, ProfileNameMarksWhatXfoilComputes) {
-    const Panel3dEvaluationRecord run = SmallRun();
+    const Panel3dEvaluationRecord run = SmallXfoilRun();
     const std::string name = XfoilProfileName(run);
     EXPECT_EQ(name.rfind("Luvo-Profil ", 0), 0u);
     // XFOIL keeps 48 characters of a name.
@@ -573,7 +561,7 @@ TEST(Panel3dXfoilNames, ProfileNameMarksWhatXfoilComputes) {
          [](Panel3dEvaluationRecord& r) { r.xfoilTotals.assign(6, 0.01); }, true},
     };
     for (const Case& c : cases) {
-        Panel3dEvaluationRecord changed = SmallRun();
+        Panel3dEvaluationRecord changed = SmallXfoilRun();
         c.change(changed);
         EXPECT_EQ(XfoilProfileName(changed) == name, c.same) << c.what;
     }
@@ -750,12 +738,12 @@ TEST(Panel3dXfoilNames, NamesInTheWorkingFolderBecomeRelative) {
     chosen.resultBase = here + "/xfoil_results.dat";
     chosen.program = here + "/xfoil";
     chosen.commandFile = here + "/command.cmd";
-    EXPECT_NE(CheckXfoilInput(chosen, SmallRun()), "");
+    EXPECT_NE(CheckXfoilInput(chosen, SmallXfoilRun()), "");
     const Panel3dXfoilNames inWork = XfoilNamesInWorkingFolder(chosen);
-    EXPECT_EQ(CheckXfoilInput(inWork, SmallRun()), "");
+    EXPECT_EQ(CheckXfoilInput(inWork, SmallXfoilRun()), "");
     EXPECT_EQ(inWork.program, chosen.program);
     EXPECT_EQ(inWork.commandFile, chosen.commandFile);
-    ASSERT_TRUE(WriteXfoilFiles(inWork, SmallRun()).empty());
+    ASSERT_TRUE(WriteXfoilFiles(inWork, SmallXfoilRun()).empty());
     const std::string commands = ReadFileBytes("command.cmd");
     EXPECT_EQ(commands.rfind("LOAD profil_000.pol\n", 0), 0u) << commands;
     EXPECT_NE(commands.find("PACC\nxfoil_results_000_00_00.dat\n"), std::string::npos);
@@ -868,7 +856,7 @@ TEST(Panel3dXfoilCoefficients, SpeedPolarTables) {
                                                  "  2.250   31.250   -1.125  123456.7      4.0\n");
 
     // Another mode leaves the file as it was; a folder that is missing fails.
-    EXPECT_TRUE(WriteCoefficientFile("beiwerte.dat", Record(1, 2, 3, 2)));
+    EXPECT_TRUE(WriteCoefficientFile("beiwerte.dat", XfoilRecord(1, 2, 3, 2)));
     EXPECT_NE(ReadFileBytes("beiwerte.dat"), "");
     EXPECT_FALSE(WriteCoefficientFile("fehlt/beiwerte.dat", run));
 }

@@ -12,6 +12,8 @@
 
 #include "common/gui/ProgressFrame.h"
 #include "common/gui/WxNumber.h"
+#include "tests/support/FileSizeLimit.h"
+#include "tests/support/TempDir.h"
 #include "tests/vlm/core/VlmTestWings.h"
 #include "tests/vlm/gui/VlmWindowFixture.h"
 #include "vlm/gui/VlmResultsFrame.h"
@@ -315,6 +317,43 @@ TEST_F(VlmRunTest, UnwritableResultFileIsNamedAfterTheResultsWindowOpens) {
     EXPECT_TRUE(Exists("3D.dat"));
     EXPECT_TRUE(Exists("ca-y.dat"));
     EXPECT_EQ(OpenFramesTitled(wxS("Ergebnisse")), 1);
+}
+
+TEST_F(VlmRunTest, FullDiskKeepsTheEarlierResultFilesWhole) {
+    // A default run's three files, then a run of 40 x 20 vortices on a disk with room for only a
+    // few kilobytes a file: the two large files are named in the box and keep the earlier run's
+    // text byte for byte, the small one is written, and nothing else is left in the folder.
+    Click(OpenDiscretisation()->startButton);
+    Settle();
+    const std::vector<std::string> names = FileNamesIn(dir().path());
+    ASSERT_EQ(names, (std::vector<std::string>{"3D.dat", "ca-y.dat", "cp-x.dat"}));
+    std::vector<std::string> earlier;
+    for (const std::string& name : names) earlier.push_back(ReadFileBytes(dir().file(name)));
+
+    ASSERT_TRUE(vlm::VlmGeometryOpen());
+    Click(vlm::VlmGeometryWindow->nextButton);
+    VlmDiscretisationFrame* d = vlm::VlmDiscretisationWindow;
+    ASSERT_NE(d, nullptr);
+    SetText(d->chordwiseCountField, wxS("40"));
+    SetText(d->spanwiseCountField, wxS("20"));
+    ShownBox box;
+    {
+        ScopedFileSizeLimit disk(8192);
+        wxTEST_DIALOG(Click(d->startButton), ExpectBox(&box));
+    }
+    EXPECT_EQ(box.caption, wxS("Fehler beim Schreiben der Datei"));
+    EXPECT_EQ(
+        box.message,
+        wxS("Folgende Ergebnisdateien konnten nicht geschrieben werden:\n\n3D.dat\ncp-x.dat\n"));
+    for (size_t k : {0, 2}) {
+        const std::string now = ReadFileBytes(dir().file(names[k]));
+        EXPECT_TRUE(now == earlier[k]) << names[k] << ": " << now.size() << " bytes instead of the "
+                                       << earlier[k].size() << " bytes of the earlier run";
+    }
+    const std::string ca = ReadFileBytes(dir().file("ca-y.dat"));
+    EXPECT_NE(ca, earlier[1]);
+    EXPECT_NE(ca.find("#cA_ges= "), std::string::npos);
+    EXPECT_EQ(FileNamesIn(dir().path()), names);
 }
 
 }  // namespace

@@ -1,0 +1,272 @@
+// Files written whole or not at all: every writer of the program leaves the earlier file byte for
+// byte when its new text cannot be written in full, and no file of its own behind; names that are
+// links, several names of one file, folders and files in the way.
+
+#include "common/core/ReplacingFile.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "etl/core/EtlRuns.h"
+#include "llt/core/LltAnalysisRun.h"
+#include "panel3d/core/Panel3dXfoil.h"
+#include "supersonic/core/SupersonicFiles.h"
+#include "supersonic/core/SupersonicSettings.h"
+#include "tests/etl/core/EtlTestWings.h"
+#include "tests/llt/core/LltTestWings.h"
+#include "tests/panel3d/core/Panel3dSolverFixtures.h"
+#include "tests/panel3d/core/Panel3dXfoilRuns.h"
+#include "tests/support/FileSizeLimit.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using luvo::test::FileNamesIn;
+using luvo::test::ReadFileBytes;
+using luvo::test::ScopedFileSizeLimit;
+using luvo::test::ScopedWorkDir;
+using luvo::test::TempDir;
+
+// Far less than any file of the writers below: each write is cut early.
+constexpr rlim_t kCut = 12;
+
+std::string Earlier(const std::string& name) { return "earlier contents of " + name + "\n"; }
+
+void WriteBytes(const std::string& name, const std::string& bytes) {
+    std::ofstream(name, std::ios::binary) << bytes;
+}
+
+struct Writer {
+    const char* what;
+    std::vector<std::string> files;  // in the working folder
+    std::function<bool()> write;     // true when the writer reports every file written
+};
+
+std::vector<Writer> Writers() {
+    const SupersonicSettings parts = SupersonicDefaultSettings(SupersonicWindow::Parts);
+    const SupersonicProfile profile = SupersonicStartProfile(SupersonicWindow::Parts, parts);
+    const SupersonicShockTexts shock = {"0.0093", "0.0769", "-0.0378", "0.491"};
+    return {
+        {"lifting line, recomputed",
+         {"GammaUndCa.dat"},
+         [] {
+             return LltSolveAnalysis(llt_test::AnalysisWindowInputs())
+                 ->WriteCirculationDistributionFile("GammaUndCa.dat");
+         }},
+        {"lifting line, circulation table",
+         {"Zirkulation.dat"},
+         [] {
+             return LltSolveAnalysis(llt_test::AnalysisWindowInputs())
+                 ->WriteCirculationFile("Zirkulation.dat");
+         }},
+        {"extended lifting line",
+         {"zirkulation.dat"},
+         [] {
+             return EtlSolveAnalysis(etl_test::AnalysisWindowInputs())
+                 ->WriteCirculationDistributionFile("zirkulation.dat");
+         }},
+        {"panel method",
+         {"3D.dat", "cp-x.dat", "ca-y.dat"},
+         [] {
+             auto w = panel3d_test::PreparedWing(2, 3, 5, 1, 4.0);
+             return w && panel3d_test::SolveRun(*w, 0) &&
+                    w->WriteResultFiles({"3D.dat", "cp-x.dat", "ca-y.dat"}).empty();
+         }},
+        {"supersonic configuration",
+         {"konfig.cfg"},
+         [=] {
+             return WriteSupersonicConfig("konfig.cfg", SupersonicWindow::Parts, parts, shock,
+                                          nullptr);
+         }},
+        {"supersonic profile",
+         {"profil.pol"},
+         [=] { return WriteSupersonicCoordinateFile("profil.pol", profile); }},
+        {"supersonic result",
+         {"ergebnis.dat"},
+         [=] { return WriteSupersonicResultFile("ergebnis.dat", profile, shock); }},
+        {"XFOIL input",
+         {"profil_000.pol", "profil_001.pol", "command.cmd", "batch.bat"},
+         [] {
+             return WriteXfoilFiles(Panel3dXfoilNames(), panel3d_test::SmallXfoilRun()).empty();
+         }},
+        {"XFOIL coefficient table",
+         {"beiwerte.dat"},
+         [] { return WriteCoefficientFile("beiwerte.dat", panel3d_test::SmallXfoilRun()); }},
+    };
+}
+
+TEST(WholeFiles, EveryWriterKeepsTheEarlierFileWhenItsWriteFailsPartWay) {
+    for (const Writer& w : Writers()) {
+        SCOPED_TRACE(w.what);
+        ScopedWorkDir work;
+        for (const std::string& name : w.files) WriteBytes(name, Earlier(name));
+        const std::vector<std::string> before = FileNamesIn(".");
+        bool written = true;
+        {
+            ScopedFileSizeLimit limit(kCut);
+            written = w.write();
+        }
+        EXPECT_FALSE(written);
+        for (const std::string& name : w.files) EXPECT_EQ(ReadFileBytes(name), Earlier(name));
+        EXPECT_EQ(FileNamesIn("."), before);
+
+        // Given the room, the same writer replaces every file and leaves nothing else behind.
+        EXPECT_TRUE(w.write());
+        for (const std::string& name : w.files) {
+            const std::string now = ReadFileBytes(name);
+            EXPECT_GT(now.size(), kCut) << name;
+            EXPECT_EQ(now.find("earlier contents"), std::string::npos) << name;
+        }
+        EXPECT_EQ(FileNamesIn("."), before);
+    }
+}
+
+// Ways of naming the file that is written: the name itself, a link to it (relative, from another
+// folder, or a chain of links), and a second name of the same file.
+struct Naming {
+    const char* what;
+    std::function<void(const TempDir&)> make;  // the file is dir/target.dat
+    const char* name;                          // under which it is written
+};
+
+std::vector<Naming> Namings() {
+    return {
+        {"plain", [](const TempDir&) {}, "target.dat"},
+        {"link", [](const TempDir& d) { fs::create_symlink("target.dat", d.file("link.dat")); },
+         "link.dat"},
+        {"link from another folder",
+         [](const TempDir& d) {
+             fs::create_directory(d.file("sub"));
+             fs::create_symlink("../target.dat", d.file("sub/link.dat"));
+         },
+         "sub/link.dat"},
+        {"link to a link",
+         [](const TempDir& d) {
+             fs::create_symlink(d.file("target.dat"), d.file("first.dat"));
+             fs::create_symlink("first.dat", d.file("second.dat"));
+         },
+         "second.dat"},
+        {"second name",
+         [](const TempDir& d) { fs::create_hard_link(d.file("target.dat"), d.file("other.dat")); },
+         "other.dat"},
+    };
+}
+
+// What is in the folder: every name, with a link's target, or the file's bytes.
+std::vector<std::string> Snapshot(const TempDir& d) {
+    std::vector<std::string> all;
+    for (const auto& e : fs::recursive_directory_iterator(d.path())) {
+        const std::string name = e.path().lexically_relative(d.path()).string();
+        if (e.is_symlink()) {
+            all.push_back(name + " -> " + fs::read_symlink(e.path()).string());
+        } else if (e.is_regular_file()) {
+            all.push_back(name + ": " + ReadFileBytes(e.path().string()));
+        } else {
+            all.push_back(name + "/");
+        }
+    }
+    std::sort(all.begin(), all.end());
+    return all;
+}
+
+TEST(WholeFiles, EarlierFileStaysUnlessTheNewOneIsComplete) {
+    const std::string big(300000, 'x');  // more than the writer's buffer holds
+    for (const Naming& n : Namings()) {
+        SCOPED_TRACE(n.what);
+        TempDir d;
+        WriteBytes(d.file("target.dat"), "earlier\n");
+        fs::permissions(d.file("target.dat"),
+                        fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+        n.make(d);
+        const std::vector<std::string> before = Snapshot(d);
+        const std::string name = d.file(n.name);
+
+        {  // Given up before it was put in place.
+            luvo::ReplacingFile file(name);
+            ASSERT_TRUE(file.IsOpen());
+            file.Out() << big;
+        }
+        EXPECT_EQ(Snapshot(d), before);
+
+        {  // Cut by a full disk.
+            ScopedFileSizeLimit limit(1000);
+            luvo::ReplacingFile file(name);
+            ASSERT_TRUE(file.IsOpen());
+            file.Out() << "new\n" << big;
+            EXPECT_FALSE(file.Commit());
+        }
+        EXPECT_EQ(Snapshot(d), before);
+
+        // Written whole: every name sees it, the links stay links, the permissions stay.
+        ASSERT_TRUE(luvo::WriteWholeFile(name, "new\n" + big));
+        std::vector<std::string> after = before;
+        for (std::string& entry : after) {
+            const size_t at = entry.find(": earlier\n");
+            if (at != std::string::npos) entry.replace(at + 2, std::string::npos, "new\n" + big);
+        }
+        EXPECT_EQ(Snapshot(d), after);
+        EXPECT_EQ(fs::status(d.file("target.dat")).permissions(),
+                  fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    }
+}
+
+TEST(WholeFiles, NewFilesNamesThatAreNoFileAndWritersSideBySide) {
+    TempDir d;
+    // A new file gets the permissions the umask leaves.
+    const mode_t mask = umask(022);
+    ASSERT_TRUE(luvo::WriteWholeFile(d.file("neu.dat"), "neu\n"));
+    umask(mask);
+    EXPECT_EQ(fs::status(d.file("neu.dat")).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                  fs::perms::others_read);
+
+    // A link whose file does not exist yet creates that file.
+    fs::create_symlink("spaeter.dat", d.file("verweis.dat"));
+    ASSERT_TRUE(luvo::WriteWholeFile(d.file("verweis.dat"), "durch\n"));
+    EXPECT_TRUE(fs::is_symlink(d.file("verweis.dat")));
+    EXPECT_EQ(ReadFileBytes(d.file("spaeter.dat")), "durch\n");
+
+    // Folders, a missing folder, a circle of links and no name are refused and stay as they are.
+    fs::create_directory(d.file("ordner"));
+    WriteBytes(d.file("ordner/drin.dat"), "drin\n");
+    fs::create_symlink("ordner", d.file("zum-ordner"));
+    fs::create_symlink("kreis-b", d.file("kreis-a"));
+    fs::create_symlink("kreis-a", d.file("kreis-b"));
+    const std::vector<std::string> before = Snapshot(d);
+    for (const std::string& name :
+         {d.file("ordner"), d.file("ordner/"), d.file("zum-ordner"), d.file("fehlt/a.dat"),
+          d.file("fehlt/"), d.file("kreis-a"), d.path().string() + "/.", std::string()}) {
+        luvo::ReplacingFile file(name);
+        EXPECT_FALSE(file.IsOpen()) << name;
+        file.Out() << "text\n";
+        EXPECT_FALSE(file.Commit()) << name;
+    }
+    EXPECT_EQ(Snapshot(d), before);
+
+    // Two writers of one name at once, as from two windows: each its own new file, the last one
+    // put in place wins, nothing is left behind.
+    {
+        luvo::ReplacingFile first(d.file("beide.dat"));
+        luvo::ReplacingFile second(d.file("beide.dat"));
+        first.Out() << "erster\n";
+        second.Out() << "zweiter\n";
+        EXPECT_TRUE(first.Commit());
+        EXPECT_TRUE(second.Commit());
+    }
+    EXPECT_EQ(ReadFileBytes(d.file("beide.dat")), "zweiter\n");
+    std::vector<std::string> expected = before;
+    expected.push_back("beide.dat: zweiter\n");
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(Snapshot(d), expected);
+}
+
+}  // namespace
