@@ -144,12 +144,31 @@ void LeftLabels(PlotPixels& px, int decimals, double max, int x0) {
     px.Number(f.c_str(), -0.5 * max, x0, 22);
 }
 
+// The labels of the right axis end inside the drawing area, which leaves them little room past
+// the ticks. A label too long for its place moves left, at most up to the ticks; where the
+// decimals that keep the labels distinct need more room than that (a circulation of rounding
+// noise against its floor, "0.000010"), all four take the shorter "%.2g" form ("1e-05").
 void RightLabels(PlotPixels& px, int decimals, double max) {
-    const std::string f = DistinctFormat(decimals, max);
-    px.Number(f.c_str(), max, 132, -69);
-    px.Number(f.c_str(), 0.5 * max, 132, -36);
-    px.Number(f.c_str(), -max, 135, 55);
-    px.Number(f.c_str(), -0.5 * max, 135, 22);
+    constexpr int kPastTicks = 126;
+    const double values[4] = {max, 0.5 * max, -max, -0.5 * max};
+    const int xs[4] = {132, 132, 135, 135};
+    const int ys[4] = {-69, -36, 55, 22};
+    const luvo::PlotRect area = px.Area();
+    const int right = area.x + area.width;
+    auto widest = [&](const std::string& f) {
+        int w = 0;
+        for (double v : values)
+            w = std::max(w, px.TextSize(luvo::FormatResult(f.c_str(), v)).width);
+        return w;
+    };
+    std::string f = DistinctFormat(decimals, max);
+    const int room = right - kPastTicks;
+    if (widest(f) > room && widest("%.2g") < widest(f)) f = "%.2g";
+    for (int i = 0; i < 4; ++i) {
+        const std::string text = luvo::FormatResult(f.c_str(), values[i]);
+        const int x = std::max(kPastTicks, std::min(xs[i], right - px.TextSize(text).width));
+        px.Text(text, x, ys[i]);
+    }
 }
 
 // The symmetric x labels of the polars: max at the right tick, -max at the left end.

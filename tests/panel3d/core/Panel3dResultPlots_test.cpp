@@ -200,6 +200,45 @@ TEST(Panel3dSpanLoadPlot, ValuesWithoutNumberStayOutOfScaleAndCurve) {
     EXPECT_NE(p.FindText("Gamma_elliptisch"), nullptr);
 }
 
+// The circulation labels at the right axis stay inside a results window's canvas (326 pixels
+// wide inside its border, the origin 160 from its left) and clear of the axis's ticks, and still
+// read their values: of a usual wing, of a small lift whose labels need a third decimal, and of a
+// wing without lift (a symmetric one at zero incidence), whose rounding noise is drawn against
+// the floor 1e-05.
+TEST(Panel3dSpanLoadPlot, CirculationLabelsStayInsideTheCanvas) {
+    struct Case {
+        const char* name;
+        double factor;  // of SpanRun()'s circulation, whose peak is 0.4
+        double max;     // the label at the top
+    };
+    const Case cases[] = {
+        {"usual", 1.0, 0.4}, {"small lift", 0.065, 0.026}, {"no lift", 0.0, 1e-5}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Panel3dSpanSeries s = SpanRun();
+        for (double& g : s.stripCirculation) g *= c.factor;
+        s.totalLiftCirculation *= c.factor;
+        RecordingPainter p;
+        p.canvas = {0, 0, 326, 196};
+        DrawPanel3dSpanLoad(p, s);
+        const int right = 326 - 160;
+        const std::pair<int, double> rows[4] = {
+            {-69, c.max}, {-36, 0.5 * c.max}, {55, -c.max}, {22, -0.5 * c.max}};
+        for (const auto& [y, value] : rows) {
+            const DrawStep* label = nullptr;
+            for (const DrawStep& t : p.Of(DrawStep::Text)) {
+                if (t.y1 == y && t.x1 > 120) label = &t;
+            }
+            ASSERT_NE(label, nullptr) << y;
+            const int width = RecordingPainter::EstimatedTextSize(label->text).width;
+            EXPECT_GE(label->x1, 126) << label->text;
+            EXPECT_LE(label->x1 + width, right) << label->text;
+            EXPECT_NEAR(std::strtod(label->text.c_str(), nullptr), value, 0.05 * c.max)
+                << label->text;
+        }
+    }
+}
+
 TEST(Panel3dSpanDragPlot, FourCurvesOnOneScale) {
     RecordingPainter p;
     DrawPanel3dSpanDrag(p, SpanRun());
