@@ -2,7 +2,9 @@
 
 #include <wx/translation.h>
 
+#include <clocale>
 #include <cstdio>
+#include <cstdlib>
 
 #include "app/MainFrame.h"
 #include "common/gui/Platform.h"
@@ -15,6 +17,14 @@ bool App::OnInit() {
 }
 
 bool UseGermanToolkitTexts() {
+    // The file dialogs' own buttons and columns come from GTK, which takes its texts from the C
+    // library's message locale: only that part is German, numbers keep their point; a language
+    // list of the user's would still come first. A machine without a German locale keeps them
+    // English.
+    setenv("LANGUAGE", "de", 1);
+    for (const char* german : {"de_DE.UTF-8", "de_DE.utf8", "de_DE@euro", "de_DE"}) {
+        if (std::setlocale(LC_MESSAGES, german) != nullptr) break;
+    }
     // Translations alone, without a wxLocale or wxUILocale, which would set the C locale too.
     auto* translations = new wxTranslations;
     translations->SetLanguage(wxLANGUAGE_GERMAN);

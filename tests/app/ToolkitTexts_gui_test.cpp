@@ -63,6 +63,9 @@ TEST(ToolkitTexts, GermanWhateverTheUsersLanguageAndNumbersKeepTheirPoint) {
         EXPECT_EQ(wxGetStockLabel(wxID_CANCEL), wxS("Ab&brechen"));
         EXPECT_EQ(wxGetStockLabel(wxID_CLOSE), wxS("&Schließen"));
         EXPECT_EQ(wxGetStockLabel(wxID_YES), wxS("&Ja"));
+        // The file dialogs' buttons, which GTK labels itself.
+        EXPECT_STREQ(g_dgettext("gtk30", "_Cancel"), "_Abbrechen");
+        EXPECT_STREQ(g_dgettext("gtk30", "_Save"), "_Speichern");
 
         EXPECT_STREQ(std::setlocale(LC_NUMERIC, nullptr), "C");
         char printed[16];
