@@ -225,8 +225,9 @@ TEST(Panel3dSpanLoadPlot, CirculationLabelsStayInsideTheCanvas) {
         const std::pair<int, double> rows[4] = {
             {-69, c.max}, {-36, 0.5 * c.max}, {55, -c.max}, {22, -0.5 * c.max}};
         for (const auto& [y, value] : rows) {
+            const std::vector<DrawStep> texts = p.Of(DrawStep::Text);
             const DrawStep* label = nullptr;
-            for (const DrawStep& t : p.Of(DrawStep::Text)) {
+            for (const DrawStep& t : texts) {
                 if (t.y1 == y && t.x1 > 120) label = &t;
             }
             ASSERT_NE(label, nullptr) << y;
