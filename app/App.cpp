@@ -2,7 +2,9 @@
 
 #include <wx/translation.h>
 
+#include <clocale>
 #include <cstdio>
+#include <cstdlib>
 
 #include "app/MainFrame.h"
 #include "common/gui/Platform.h"
@@ -19,6 +21,13 @@ bool UseGermanToolkitTexts() {
     auto* translations = new wxTranslations;
     translations->SetLanguage(wxLANGUAGE_GERMAN);
     wxTranslations::Set(translations);
+    // GTK's own texts (the file dialogs' buttons and places) follow LC_MESSAGES, which the library
+    // keeps at "C", and then LANGUAGE: both German where the machine has a German locale. The
+    // decimal point belongs to LC_NUMERIC and stays.
+    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "de_DE"}) {
+        if (std::setlocale(LC_MESSAGES, name) != nullptr) break;
+    }
+    setenv("LANGUAGE", "de", 1);
     return translations->AddStdCatalog();
 }
 
