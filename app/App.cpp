@@ -17,18 +17,17 @@ bool App::OnInit() {
 }
 
 bool UseGermanToolkitTexts() {
-    // The file dialogs' own buttons and columns come from GTK, which takes its texts from the C
-    // library's message locale: only that part is German, numbers keep their point; a language
-    // list of the user's would still come first. A machine without a German locale keeps them
-    // English.
-    setenv("LANGUAGE", "de", 1);
-    for (const char* german : {"de_DE.UTF-8", "de_DE.utf8", "de_DE@euro", "de_DE"}) {
-        if (std::setlocale(LC_MESSAGES, german) != nullptr) break;
-    }
     // Translations alone, without a wxLocale or wxUILocale, which would set the C locale too.
     auto* translations = new wxTranslations;
     translations->SetLanguage(wxLANGUAGE_GERMAN);
     wxTranslations::Set(translations);
+    // GTK's own texts (the file dialogs' buttons and places) follow LC_MESSAGES, which the library
+    // keeps at "C", and then LANGUAGE: both German where the machine has a German locale. The
+    // decimal point belongs to LC_NUMERIC and stays.
+    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "de_DE"}) {
+        if (std::setlocale(LC_MESSAGES, name) != nullptr) break;
+    }
+    setenv("LANGUAGE", "de", 1);
     return translations->AddStdCatalog();
 }
 

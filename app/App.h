@@ -13,9 +13,10 @@ class App : public wxApp {
 };
 
 // The window library's own texts (stock buttons, the boxes of its dialogs) in German, whatever
-// the user's language, from its German catalogue. Only the texts change: the C library's locale,
-// and with it the decimal point of every number, stays as it is. False when the catalogue is not
-// installed; the library's texts then stay English.
+// the user's language, from its German catalogue. Only the texts change: the C library's numeric
+// locale, and with it the decimal point of every number, stays as it is. False when the catalogue
+// is not installed; the library's texts then stay English. GTK's texts follow where the machine has
+// a German locale.
 bool UseGermanToolkitTexts();
 
 // What the program does with a failed check of the window library: it writes the check's

@@ -117,24 +117,36 @@ void PaintCirculationLift(PlotPixels& p, double span, const std::vector<double>&
     }
     fixed.push_back({"0", -16, axis - 7});
     for (const PlotText& t : fixed) p.Text(t.text, t.x, t.y);
-    PlaceCirculationSpanLabels(p, fixed, axis, span);
 
     const double h = span / 2.0;
-    // A curve without values is left out; the curves stay between the axes' ends.
-    auto curve = [&](const std::vector<double>& v, double pixels) {
-        if (!(pixels > 0.0) || !std::isfinite(pixels)) return;
-        p.ClipTo(0, -90, 200, 15);
+    // A curve without values is left out.
+    auto segments = [&](const std::vector<double>& v, double pixels) {
+        std::vector<PlotSegment> out;
+        if (!(pixels > 0.0) || !std::isfinite(pixels)) return out;
         for (int i = kFirstStation; i < kRoot; ++i) {
-            p.Line(200.0 * y[i] / h, axis - pixels * v[i], 200.0 * y[i + 1] / h,
-                   axis - pixels * v[i + 1]);
+            out.push_back({200.0 * y[i] / h, axis - pixels * v[i], 200.0 * y[i + 1] / h,
+                           axis - pixels * v[i + 1]});
         }
+        return out;
+    };
+    const std::vector<PlotSegment> gammaCurve = segments(gamma, scale.gammaPixels);
+    const std::vector<PlotSegment> caCurve = segments(ca, scale.caPixels);
+    std::vector<PlotSegment> both = gammaCurve;
+    both.insert(both.end(), caCurve.begin(), caCurve.end());
+    PlaceCirculationSpanLabels(p, fixed, axis, span, both);
+
+    // The curves stay between the axes' ends.
+    auto curve = [&](const std::vector<PlotSegment>& pieces) {
+        if (pieces.empty()) return;
+        p.ClipTo(0, -90, 200, 15);
+        for (const PlotSegment& c : pieces) p.Line(c.x1, c.y1, c.x2, c.y2);
         p.Unclip();
     };
     p.Pen(PlotPen::Red());
-    curve(gamma, scale.gammaPixels);
+    curve(gammaCurve);
     p.Line(20, 30, 30, 30);
     p.Pen(PlotPen::Green());
-    curve(ca, scale.caPixels);
+    curve(caCurve);
     p.Line(100, 30, 110, 30);
     p.Text("gamma [-]", 35, 23);
     p.Text("ca [-]", 115, 23);

@@ -113,9 +113,10 @@ PlotRect PlaceNumber(PlotPixels& px, PlotTextLayout& layout, const char* fmt, do
 }
 
 void PlaceCirculationSpanLabels(PlotPixels& px, const std::vector<PlotText>& fixed, double axis,
-                                double span) {
+                                double span, const std::vector<PlotSegment>& curves) {
     PlotTextLayout layout(px.Area());
     KeepTexts(px, layout, fixed);
+    for (const PlotSegment& c : curves) layout.KeepSegment(c.x1, c.y1, c.x2, c.y2);
     layout.KeepLine(0, -90, 0, 15);
     layout.KeepLine(200, -90, 200, 15);
     layout.KeepLine(-3, static_cast<int>(axis), 215, static_cast<int>(axis));

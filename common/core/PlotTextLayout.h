@@ -66,11 +66,17 @@ PlotRect PlaceText(PlotPixels& px, PlotTextLayout& layout, const std::string& te
 PlotRect PlaceNumber(PlotPixels& px, PlotTextLayout& layout, const char* fmt, double value,
                      double x, double y);
 
+// A straight piece of a curve, from (x1, y1) to (x2, y2).
+struct PlotSegment {
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+
 // The span labels b/4, b/2 and "y" below the span axis (at height `axis`) of the lifting lines'
 // circulation and lift plot, whose axes stand at x = 0 and x = 200 from -90 to 15 with the right
 // axis's labels at x = 210. They keep clear of the `fixed` texts, already drawn, which they meet
-// when the axis stands at the top (negative lift).
+// when the axis stands at the top (negative lift), and of the `curves`, which pass below the axis
+// where the load turns negative.
 void PlaceCirculationSpanLabels(PlotPixels& px, const std::vector<PlotText>& fixed, double axis,
-                                double span);
+                                double span, const std::vector<PlotSegment>& curves);
 
 }  // namespace luvo

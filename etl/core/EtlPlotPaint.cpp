@@ -84,16 +84,42 @@ struct Trapezoids {
 
 constexpr const char* kFlowText = "Str\xc3\xb6mungsrichtung";
 
-// The wing of the plan form as its lines see it: the trapezoids, the section chords (A..D) and
-// the pixels per metre along the chord (the span's 200 per b/2 times the chordwise factor).
+// The wing of the plan form as its lines see it: the trapezoids, the section chords (A..D), the
+// chordwise factor, the pixels per metre along the chord (the span's 200 per b/2 times that
+// factor) and the leading-edge sweeps of the trapezoids (1..3, radians).
 struct PlanformWing {
     const Trapezoids& t;
     double chords[4];
+    double fit;
     double scale;
+    double sweep[4];
 
     double Le(double f, double c) const { return (t.X25(f) - c / 4.0) * scale; }
     double Te(double f, double c) const { return (t.X25(f) + 0.75 * c) * scale; }
+    bool Swept(int m) const { return sweep[m] > 0.0 || sweep[m] < 0.0; }
+    // Whether trapezoid m shows its sweep angle: swept, and for BC and CD of positive length.
+    bool ShowsSweep(int m) const { return Swept(m) && (m == 1 || t.length[m] != 0.0); }
 };
+
+// The slice that shows a trapezoid's leading-edge sweep: centred at the leading edge of its inner
+// section, of half its span length as radius, from 5 degrees before the horizontal to 5 degrees
+// beyond the leading edge as drawn, which the chordwise factor flattens. Angles are measured from
+// +x towards +y.
+struct SweepSlice {
+    double xv, yv, r, low, high;
+
+    double X(double angle) const { return xv + r * std::cos(angle); }
+    double Y(double angle) const { return yv + r * std::sin(angle); }
+};
+
+SweepSlice SliceOf(const PlanformWing& w, int m) {
+    const double start = w.t.bound[m - 1];
+    const double sweep = w.sweep[m];
+    const double drawn = std::atan(w.fit * std::tan(sweep));
+    const bool back = sweep > 0;
+    return {start * 200.0, w.Le(start, w.chords[m - 1]), w.t.length[m] * 100.0,
+            back ? -5.0 * kDeg : drawn - 5.0 * kDeg, back ? drawn + 5.0 * kDeg : 5.0 * kDeg};
+}
 
 // The lines of the wing that no caption may cover: the leading and trailing edges and the
 // quarter-chord line of each trapezoid of positive length, and the tip chord.
@@ -163,12 +189,11 @@ double ChordAxisBottom(int shift) { return std::fmin(90.0, kEtlPlanformBottom - 
 
 // The plan form's canvas with its axes, ticks, fixed texts, flow arrow and the window's title
 // kept, then the span axis's labels, the flow direction's name and the sweep labels placed, each
-// at the free place nearest to its own and clear of the wing's lines. `swept`: whether a
-// trapezoid's leading edge is swept; `shift`: rows by which the origin moved down from 55, which
-// the texts that belong to the canvas (title, flow direction, chord axis caption) undo.
+// at the free place nearest to its own and clear of the wing's lines and the sweep angles;
+// `shift`: rows by which the origin moved down from 55, which the texts that belong to the
+// canvas (title, flow direction, chord axis caption) undo.
 luvo::PlotTextLayout PlanformLayout(Plot& p, double span, const PlanformWing& wing,
-                                    const bool (&swept)[4], const PlotText& title,
-                                    PlanformLabels& out, int shift) {
+                                    const PlotText& title, PlanformLabels& out, int shift) {
     const double cA = wing.chords[0];
     const double q = wing.scale * cA / 4.0;
     luvo::PlotTextLayout layout(p.Area());
@@ -192,13 +217,25 @@ luvo::PlotTextLayout PlanformLayout(Plot& p, double span, const PlanformWing& wi
     // The flow arrow with its dashed reference, turned by up to 30 degrees of sideslip.
     layout.Keep({194, -55 - shift, 33, 17});
 
-    // The captions keep clear of the wing's lines and of the sweep angles' dashed references as
-    // well; the handles' letters, placed later beside their marks on the outline, only of the
-    // captions.
+    // The captions keep clear of the wing's lines and of the sweep angles with their dashed
+    // references as well; the handles' letters, placed later beside their marks on the outline,
+    // only of the captions.
     luvo::PlotTextLayout captions = layout;
     KeepWingLines(captions, wing);
+    for (int m = 1; m <= 3; ++m) {
+        if (!wing.ShowsSweep(m)) continue;
+        const SweepSlice a = SliceOf(wing, m);
+        captions.KeepSegment(a.xv, a.yv, a.X(a.low), a.Y(a.low));
+        captions.KeepSegment(a.xv, a.yv, a.X(a.high), a.Y(a.high));
+        constexpr int kPieces = 12;
+        for (int i = 0; i < kPieces; ++i) {
+            const double from = a.low + (a.high - a.low) * i / kPieces;
+            const double to = a.low + (a.high - a.low) * (i + 1) / kPieces;
+            captions.KeepSegment(a.X(from), a.Y(from), a.X(to), a.Y(to));
+        }
+    }
     for (int m = 2; m <= 3; ++m) {
-        if (!swept[m] || wing.t.length[m] == 0.0) continue;
+        if (!wing.Swept(m) || wing.t.length[m] == 0.0) continue;
         const double xv = wing.t.bound[m - 1] * 200.0;
         const double yv = wing.Le(wing.t.bound[m - 1], wing.chords[m - 1]);
         const double reach =
@@ -234,7 +271,7 @@ luvo::PlotTextLayout PlanformLayout(Plot& p, double span, const PlanformWing& wi
     out.flow = place(kFlowText, 150, -70 - shift);
     static const char* const kLabels[4] = {"", "phi_VK1", "phi_VK2", "phi_VK3"};
     for (int m = 1; m <= 3; ++m) {
-        out.shown[m] = swept[m] && (m == 1 || wing.t.length[m] != 0.0);
+        out.shown[m] = wing.ShowsSweep(m);
         if (out.shown[m]) {
             out.sweep[m] =
                 place(kLabels[m],
@@ -351,14 +388,14 @@ void EtlPaintPlanform(luvo::PlotPainter& painter, const EtlSolver& s, const Plot
     for (const PlotText& text : PlanformFixedTexts(p, cA, q, shift)) {
         p.Text(text.text, text.x, text.y);
     }
-    bool swept[4] = {false, false, false, false};
-    for (int m = 1; m <= 3; ++m) {
-        const double sweep = s.trapezoidLeadingEdgeSweep[m];
-        swept[m] = sweep > 0.0 || sweep < 0.0;
-    }
-    const PlanformWing wing{t, {sections[0], sections[1], sections[2], sections[3]}, scale};
+    const PlanformWing wing{t,
+                            {sections[0], sections[1], sections[2], sections[3]},
+                            fit,
+                            scale,
+                            {0.0, s.trapezoidLeadingEdgeSweep[1], s.trapezoidLeadingEdgeSweep[2],
+                             s.trapezoidLeadingEdgeSweep[3]}};
     PlanformLabels labels;
-    PlanformLayout(p, s.span, wing, swept, title, labels, shift);
+    PlanformLayout(p, s.span, wing, title, labels, shift);
     const std::string spanTexts[3] = {luvo::FormatResult("%2.1f", s.span * 0.25),
                                       luvo::FormatResult("%2.1f", s.span * 0.5), "y"};
     for (int k = 0; k < 3; ++k) {
@@ -441,26 +478,16 @@ void EtlPaintPlanform(luvo::PlotPainter& painter, const EtlSolver& s, const Plot
     // Sweep angles at the leading edge of each swept trapezoid, from a horizontal reference.
     static const char* const kLabels[4] = {"", "phi_VK1", "phi_VK2", "phi_VK3"};
     for (int m = 1; m <= 3; ++m) {
-        const double sweep = s.trapezoidLeadingEdgeSweep[m];
         if (!labels.shown[m]) continue;
-        const double start = t.bound[m - 1];
-        const double xv = start * 200.0;
-        const double yv = m == 1 ? -q : le(start, s.sectionChord[m - 1]);
+        const SweepSlice a = SliceOf(wing, m);
         p.ClipTo(area.x, top, area.Right() - 1, area.Bottom() - 1);
         if (m > 1) {
             const double reach = (m == 2 ? t.length[2] : 1.0 - t.length[1] - t.length[2]) * 200.0;
-            p.SlopedDashes(xv, yv, 0.0, 0.75 * reach);
+            p.SlopedDashes(a.xv, a.yv, 0.0, 0.75 * reach);
         }
-        const double r = t.length[m] * 100.0;
-        // The leading edge as drawn: the chordwise factor flattens it.
-        const double drawn = std::atan(fit * std::tan(sweep));
-        // Angles measured from +x towards +y; the arc runs counter-clockwise on screen from the
-        // larger angle to the smaller.
-        const double low = sweep > 0 ? -5.0 * kDeg : drawn - 5.0 * kDeg;
-        const double high = sweep > 0 ? drawn + 5.0 * kDeg : 5.0 * kDeg;
+        // The arc runs counter-clockwise on screen from the larger angle to the smaller.
         p.Pen(PlotPen::Red());
-        p.Arc(xv + r * std::cos(high), yv + r * std::sin(high), xv + r * std::cos(low),
-              yv + r * std::sin(low), xv, yv);
+        p.Arc(a.X(a.high), a.Y(a.high), a.X(a.low), a.Y(a.low), a.xv, a.yv);
         p.Unclip();
         p.Pen(PlotPen::StockRed());
         p.Text(kLabels[m], labels.sweep[m].x, labels.sweep[m].y);
@@ -572,10 +599,13 @@ void EtlPaintChordHandles(luvo::PlotPainter& painter, double b, double lAB, doub
     const double teD = te[2];
 
     // The labels keep clear of the plan form's texts and axes and of the handles.
-    const bool swept[4] = {false, phiVK1 != 0.0, phiVK2 != 0.0, phiVK3 != 0.0};
     PlanformLabels planform;
-    const PlanformWing wing{t, {cA, cB, cC, cD}, fit * 200.0 / h};
-    luvo::PlotTextLayout layout = PlanformLayout(p, b, wing, swept, title, planform, shift);
+    const PlanformWing wing{t,
+                            {cA, cB, cC, cD},
+                            fit,
+                            fit * 200.0 / h,
+                            {0.0, phiVK1 * kDeg, phiVK2 * kDeg, phiVK3 * kDeg}};
+    luvo::PlotTextLayout layout = PlanformLayout(p, b, wing, title, planform, shift);
     const bool onlyB = lengths[1] == 1.0;
     const bool withD = !onlyB && lengths[3] != 0.0;
     auto keepHandle = [&](double x, double y) {

@@ -28,11 +28,18 @@ class Plot : public luvo::PlotPixels {
     // The labels of an axis whose top value stands 80 pixels above the axis: the top value, its
     // three quarters, half and quarter at x, 20 pixels apart, and "0" at the axis.
     void QuarterLabels(const char* fmt, double top, double x) {
-        Number(fmt, top, x, -87);
-        Number(fmt, 0.75 * top, x, -67);
-        Number(fmt, 0.5 * top, x, -47);
-        Number(fmt, 0.25 * top, x, -27);
+        LeftNumber(fmt, top, x, -87);
+        LeftNumber(fmt, 0.75 * top, x, -67);
+        LeftNumber(fmt, 0.5 * top, x, -47);
+        LeftNumber(fmt, 0.25 * top, x, -27);
         Text("0", -16, -7);
+    }
+    // A label of the vertical axis at x where it ends left of the axis's ticks (3 pixels
+    // either side of it); a longer number ends clear of the arrow head (5 pixels) as well.
+    void LeftNumber(const char* fmt, double value, double x, double y) {
+        const std::string text = luvo::FormatResult(fmt, value);
+        const double width = TextSize(text).width;
+        Text(text, x + width <= -3.0 ? x : -7.0 - width, y);
     }
 
     void LeftTick(double h) { Line(-3, h, 3, h); }
@@ -641,7 +648,7 @@ void PaintChordResultPlot(luvo::PlotPainter& painter, const LltSolver& s, double
             p.LeftTick(tick);
             const double row = tick - 7.0;
             if (row >= clearBelow && row + textHeight <= -7.0) {
-                p.Number("%2.2f", 0.25 * q * m, -28, row);
+                p.LeftNumber("%2.2f", 0.25 * q * m, -28, row);
                 clearBelow = row + textHeight;
             }
         }

@@ -46,8 +46,8 @@ class ScopedEnv {
     std::optional<std::string> old_;
 };
 
-// The program's start-up under each language a user may have: the library's texts come out
-// German, and every way the program writes a number still gives a point.
+// The program's start-up under each language a user may have: the library's texts and those of
+// GTK beneath it come out German, and every way the program writes a number still gives a point.
 TEST(ToolkitTexts, GermanWhateverTheUsersLanguageAndNumbersKeepTheirPoint) {
     for (const char* language : {"C", "en_US.UTF-8", "de_DE.UTF-8"}) {
         SCOPED_TRACE(language);
@@ -63,9 +63,10 @@ TEST(ToolkitTexts, GermanWhateverTheUsersLanguageAndNumbersKeepTheirPoint) {
         EXPECT_EQ(wxGetStockLabel(wxID_CANCEL), wxS("Ab&brechen"));
         EXPECT_EQ(wxGetStockLabel(wxID_CLOSE), wxS("&Schließen"));
         EXPECT_EQ(wxGetStockLabel(wxID_YES), wxS("&Ja"));
-        // The file dialogs' buttons, which GTK labels itself.
+        // GTK's own texts: the open dialog's buttons and its list of places.
+        EXPECT_STREQ(g_dgettext("gtk30", "_Open"), "Ö_ffnen");
         EXPECT_STREQ(g_dgettext("gtk30", "_Cancel"), "_Abbrechen");
-        EXPECT_STREQ(g_dgettext("gtk30", "_Save"), "_Speichern");
+        EXPECT_STREQ(g_dgettext("gtk30", "Other Locations"), "Andere Orte");
 
         EXPECT_STREQ(std::setlocale(LC_NUMERIC, nullptr), "C");
         char printed[16];

@@ -94,7 +94,8 @@ struct CirculationPlotRoute {
 
 // Every plot of `plots` for one solved wing whose load is negative somewhere, and of both signs
 // when `mixed`: the load inside the band, the axis at the top of the band for a load of one sign,
-// and in the first plot (the analysis window's, whose canvas is `canvas`) no text on another. The
+// and in the first plot (the analysis window's, whose canvas is `canvas`) no text on another or on
+// a curve. The
 // pictures go to the tour as `<tour>_<plot>`.
 template <class Solver>
 void ExpectEveryPlotInsideTheBand(const Solver& s, bool mixed, const std::string& tour,
@@ -121,6 +122,10 @@ void ExpectEveryPlotInsideTheBand(const Solver& s, bool mixed, const std::string
         }
         if (&plot == &plots.front()) {
             EXPECT_EQ(CrowdedTexts(rec, canvas), std::vector<std::string>());
+            // Where a curve turns below the axis, the span labels there make way for it.
+            for (const luvo::PlotPen& pen : {luvo::PlotPen::Red(), luvo::PlotPen::Green()}) {
+                EXPECT_EQ(TextsOnLines(rec, pen), std::vector<std::string>());
+            }
         }
     }
 }

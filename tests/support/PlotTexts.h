@@ -116,6 +116,49 @@ inline std::vector<std::string> TextsOnLines(const RecordingPainter& rec, const 
     return out;
 }
 
+// Texts that an arc runs through, as "text / arc at (xc, yc)": the arc from its start
+// counter-clockwise on the screen to its end, with the two radii that close it into a slice, as
+// the device context draws it; the caption's pieces are left out.
+inline std::vector<std::string> TextsOnArcs(const RecordingPainter& rec,
+                                            const CaptionPieces& caption = {}) {
+    std::vector<std::string> out;
+    const std::vector<PlacedText> texts = TextBoxes(rec);
+    wxPoint origin(0, 0);
+    for (const DrawStep& s : rec.steps) {
+        if (s.kind == DrawStep::Origin) origin = wxPoint(s.x1, s.y1);
+        if (s.kind != DrawStep::Arc) continue;
+        const wxPoint centre = origin + wxPoint(s.xc, s.yc);
+        const wxPoint start = origin + wxPoint(s.x1, s.y1);
+        const wxPoint end = origin + wxPoint(s.x2, s.y2);
+        const double r = std::hypot(start.x - centre.x, start.y - centre.y);
+        // Angles upwards positive, as the screen shows them.
+        const double a0 = std::atan2(centre.y - start.y, start.x - centre.x);
+        double a1 = std::atan2(centre.y - end.y, end.x - centre.x);
+        while (a1 < a0) a1 += 2.0 * M_PI;
+        std::vector<std::pair<wxPoint, wxPoint>> pieces = {{centre, start}, {centre, end}};
+        const int n = 32;
+        wxPoint last = start;
+        for (int i = 1; i <= n; ++i) {
+            const double a = a0 + (a1 - a0) * i / n;
+            const wxPoint next(centre.x + static_cast<int>(std::lround(r * std::cos(a))),
+                               centre.y - static_cast<int>(std::lround(r * std::sin(a))));
+            pieces.emplace_back(last, next);
+            last = next;
+        }
+        for (const PlacedText& t : texts) {
+            if (InCaption(caption, t.text)) continue;
+            for (const auto& [a, b] : pieces) {
+                if (LineCrosses(a, b, t.box)) {
+                    out.push_back(t.text + " / arc at (" + std::to_string(s.xc) + ", " +
+                                  std::to_string(s.yc) + ")");
+                    break;
+                }
+            }
+        }
+    }
+    return out;
+}
+
 // Texts of a recorded plot that cover a handle square (a rectangle it drew).
 inline std::vector<std::string> TextsOnHandles(const RecordingPainter& rec) {
     std::vector<std::string> out;

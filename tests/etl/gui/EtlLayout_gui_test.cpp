@@ -225,7 +225,8 @@ std::vector<std::string> OffTheCanvas(const RecordingPainter& rec, wxSize canvas
 // plan form moves down and shrinks to fit below the title. Every line, square and text lies on
 // the canvas; no line runs through the title or a caption (the handles' letters stand at their
 // marks on the outline by design); no text lies on another; each handle's mark lies on the
-// outline, at its section's trailing edge. So also for short and long spans.
+// outline, at its section's trailing edge; no text lies on a sweep angle's slice. So also for
+// short and long spans and sweeps of both signs.
 TEST_F(EtlLayout, ForwardSweptPlanformFitsItsCanvas) {
     const wxSize canvas = frame_->chordCanvas->GetClientSize();
     const wxRect titleBox = ChordTitleBox();
@@ -253,6 +254,26 @@ TEST_F(EtlLayout, ForwardSweptPlanformFitsItsCanvas) {
              in.sweep1 = in.sweep2 = in.sweep3 = -30;
              in.span = 3;
          }},
+        // The middle trapezoid's angle stands at the top, where the flow direction's name is.
+        {"-45, 45, -45 degrees",
+         [](EtlAnalysisInputs& in) {
+             in.sweep1 = in.sweep3 = -45;
+             in.sweep2 = 45;
+         }},
+        // The flattened wing leaves the flow direction's name a place under the angle of BC.
+        {"-45, -30, -45 degrees, span 1.5",
+         [](EtlAnalysisInputs& in) {
+             in.sweep1 = in.sweep3 = -45;
+             in.sweep2 = -30;
+             in.span = 1.5;
+             in.chordB = 2.67;
+         }},
+        {"30, -45, -30 degrees",
+         [](EtlAnalysisInputs& in) {
+             in.sweep1 = 30;
+             in.sweep2 = -45;
+             in.sweep3 = -30;
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -267,6 +288,7 @@ TEST_F(EtlLayout, ForwardSweptPlanformFitsItsCanvas) {
                                          luvo::PlotPen::Axis(), luvo::PlotPen::StockRed()}) {
             EXPECT_EQ(TextsOnLines(rec, pen, letters), std::vector<std::string>());
         }
+        EXPECT_EQ(TextsOnArcs(rec), std::vector<std::string>());
         wxPoint origin(0, 0);
         std::vector<std::pair<wxPoint, wxPoint>> outline;
         for (const DrawStep& step : rec.steps) {

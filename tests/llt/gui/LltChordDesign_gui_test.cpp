@@ -362,6 +362,32 @@ TEST_F(LltChordDesignTest, TrueScaleChordPlotTakesALongChord) {
     EXPECT_EQ(CrowdedTexts(rec, canvas, {{"title", ChordPlotTitle()}}), std::vector<std::string>());
 }
 
+// A circulation dragged far from the ellipse asks for chords of hundreds of metres. The chord
+// axis's labels then have six characters and more; in either scaling they stand left of the
+// axis and clear of its ticks, as the short ones do.
+TEST_F(LltChordDesignTest, ChordAxisLabelsOfAHugeChordStayLeftOfTheAxis) {
+    LltChordDesignFrame* f = Open();
+    SetText(f->aspectRatioField, wxS("1"));
+    SetText(f->a3Field, wxS("-0.34"));
+    SetText(f->a5Field, wxS("-0.29"));
+    SetText(f->liftCoefficientField, wxS("-0.03"));
+    ASSERT_TRUE(llt::currentSolver);
+    const LltSolver& s = *llt::currentSolver;
+    ASSERT_GT(s.chordMax, 100.0);
+    const wxSize canvas = f->chordCanvas->GetClientSize();
+    for (const double scaling : {0.0, 1.0}) {
+        SCOPED_TRACE(scaling);
+        RecordingPainter rec = MeasuringPainter(canvas);
+        PaintChordResultPlot(rec, s, scaling);
+        EXPECT_EQ(TextsOnLines(rec, luvo::PlotPen::Axis()), std::vector<std::string>());
+        EXPECT_EQ(CrowdedTexts(rec, canvas, {{"title", ChordPlotTitle()}}),
+                  std::vector<std::string>());
+        // The largest chord is labelled at the axis's top, to two or one decimals.
+        const std::string top = luvo::FormatResult(scaling == 1.0 ? "%2.1f" : "%2.2f", s.chordMax);
+        EXPECT_NE(rec.FindText(top), nullptr) << top;
+    }
+}
+
 // A wing found with a chord below zero somewhere is no wing: the status line says so, whichever
 // mode found it, while the chord file holds it; its plot stays inside its axes. A wing without
 // one keeps the input status.

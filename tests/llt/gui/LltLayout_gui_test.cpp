@@ -240,6 +240,10 @@ TEST_F(LltLayout, LoadsOfEitherSignAreDrawnInsideTheBand) {
     washin.angleB = 1;
     washin.angleC = 2;
     washin.angleD = 3;
+    // Little lift at the root, the tips' turned around: both curves dip below the axis where
+    // the tip's span label stands.
+    LltAnalysisInputs littleLift = llt_test::AnalysisWindowInputs();
+    littleLift.angleA = 0.88;
     const struct {
         const char* name;
         const char* tour;  // the tour picture's name
@@ -247,7 +251,8 @@ TEST_F(LltLayout, LoadsOfEitherSignAreDrawnInsideTheBand) {
         bool mixed;  // whether the load changes sign along the span
     } wings[] = {{"negative lift", "negative", negative, false},
                  {"washout", "washout", washout, true},
-                 {"wash-in", "washin", washin, true}};
+                 {"wash-in", "washin", washin, true},
+                 {"little lift", "little_lift", littleLift, true}};
     const std::vector<CirculationPlotRoute<LltSolver>> plots = {
         {"analysis", wxPoint(40, 113), DrawCirculationLiftPlot, PaintCirculationLiftPlot},
         {"results", wxPoint(60, 143), DrawResultsCirculationLiftPlot,
