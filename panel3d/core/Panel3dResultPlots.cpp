@@ -144,31 +144,77 @@ void LeftLabels(PlotPixels& px, int decimals, double max, int x0) {
     px.Number(f.c_str(), -0.5 * max, x0, 22);
 }
 
-// The labels of the right axis end inside the drawing area, which leaves them little room past
-// the ticks. A label too long for its place moves left, at most up to the ticks; where the
-// decimals that keep the labels distinct need more room than that (a circulation of rounding
-// noise against its floor, "0.000010"), all four take the shorter "%.2g" form ("1e-05").
-void RightLabels(PlotPixels& px, int decimals, double max) {
-    constexpr int kPastTicks = 126;
-    const double values[4] = {max, 0.5 * max, -max, -0.5 * max};
-    const int xs[4] = {132, 132, 135, 135};
-    const int ys[4] = {-69, -36, 55, 22};
-    const luvo::PlotRect area = px.Area();
-    const int right = area.x + area.width;
+// "1.5e+07" -> "1.5e7", "1e-05" -> "1e-5": an exponent without the sign and zeros it does not
+// need, which saves the two characters a label at a narrow place lacks.
+std::string ShortExponent(std::string s) {
+    size_t i = s.find('e');
+    if (i == std::string::npos) return s;
+    ++i;
+    if (i < s.size() && s[i] == '+') {
+        s.erase(i, 1);
+    } else if (i < s.size() && s[i] == '-') {
+        ++i;
+    }
+    while (i + 1 < s.size() && s[i] == '0') s.erase(i, 1);
+    return s;
+}
+
+struct AxisLabel {
+    double value;
+    int x, y;  // where the plot puts it
+};
+
+// Labels of a value axis that must stay between `start` and `end`, one of them the ticks and the
+// other the canvas's edge. A label too long for its place moves left, at most up to `start`; the
+// first of `formats` (from the most to the least precise) whose labels all fit is used, and where
+// none fits, the narrowest, so that the labels keep one form.
+void FittedLabels(PlotPixels& px, std::initializer_list<AxisLabel> labels,
+                  std::initializer_list<std::string> formats, int start, int end) {
+    auto text = [](const std::string& f, double v) {
+        return ShortExponent(luvo::FormatResult(f.c_str(), v));
+    };
     auto widest = [&](const std::string& f) {
         int w = 0;
-        for (double v : values)
-            w = std::max(w, px.TextSize(luvo::FormatResult(f.c_str(), v)).width);
+        for (const AxisLabel& l : labels) w = std::max(w, px.TextSize(text(f, l.value)).width);
         return w;
     };
-    std::string f = DistinctFormat(decimals, max);
-    const int room = right - kPastTicks;
-    if (widest(f) > room && widest("%.2g") < widest(f)) f = "%.2g";
-    for (int i = 0; i < 4; ++i) {
-        const std::string text = luvo::FormatResult(f.c_str(), values[i]);
-        const int x = std::max(kPastTicks, std::min(xs[i], right - px.TextSize(text).width));
-        px.Text(text, x, ys[i]);
+    const std::string* chosen = nullptr;
+    int chosenWidth = 0;
+    for (const std::string& f : formats) {
+        const int w = widest(f);
+        if (!chosen || w < chosenWidth) {
+            chosen = &f;
+            chosenWidth = w;
+        }
+        if (w <= end - start) {
+            chosen = &f;
+            break;
+        }
     }
+    for (const AxisLabel& l : labels) {
+        const std::string t = text(*chosen, l.value);
+        px.Text(t, std::max(start, std::min(l.x, end - px.TextSize(t).width)), l.y);
+    }
+}
+
+// The labels of the right axis end inside the drawing area, which leaves them little room past
+// the ticks. Where the decimals that keep the labels distinct need more room than that (a
+// circulation of rounding noise against its floor, "0.000010"), they take the short form "1e-5".
+void RightLabels(PlotPixels& px, int decimals, double max) {
+    const luvo::PlotRect area = px.Area();
+    FittedLabels(px,
+                 {{max, 132, -69}, {0.5 * max, 132, -36}, {-max, 135, 55}, {-0.5 * max, 135, 22}},
+                 {DistinctFormat(decimals, max), "%.2g"}, 126, area.x + area.width);
+}
+
+// The labels left of the speed and power plots' value axis, between the canvas's left edge and
+// the ticks: "-19.5" where "-19.48" is too long, "1.5e7" for a power of megawatts, more decimals
+// where the values are small, and one digit only where not even two have room.
+void SpeedAxisLabels(PlotPixels& px, int decimals, double max,
+                     std::initializer_list<AxisLabel> labels) {
+    constexpr int kBeforeTicks = -6;
+    FittedLabels(px, labels, {DistinctFormat(decimals, max), "%.3g", "%.2g", "%.1g"}, px.Area().x,
+                 kBeforeTicks);
 }
 
 // The symmetric x labels of the polars: max at the right tick, -max at the left end.
@@ -343,10 +389,11 @@ void DrawPanel3dSpeedPolar(luvo::PlotPainter& painter, const Panel3dPolarSeries&
     }
 
     px.Pen(PlotPen::StockBlack());
-    px.Number("%1.2f", -vvMax, -37, 115);
-    px.Number("%1.2f", -0.75 * vvMax, -37, 85);
-    px.Number("%1.2f", -0.5 * vvMax, -32, 55);
-    px.Number("%1.2f", -0.25 * vvMax, -32, 25);
+    SpeedAxisLabels(px, 2, vvMax,
+                    {{-vvMax, -37, 115},
+                     {-0.75 * vvMax, -37, 85},
+                     {-0.5 * vvMax, -32, 55},
+                     {-0.25 * vvMax, -32, 25}});
     px.Number("%1.2f", vhMax, 213, -20);
     px.Number("%1.2f", 0.5 * vhMax, 100, -20);
     const int lineY[4] = {80, 98, 116, 133};
@@ -387,10 +434,9 @@ void DrawPanel3dPowerPolar(luvo::PlotPainter& painter, const Panel3dPolarSeries&
     }
 
     px.Pen(PlotPen::StockBlack());
-    px.Number("%1.0f", max, -37, -127);
-    px.Number("%1.0f", 0.75 * max, -37, -97);
-    px.Number("%1.0f", 0.5 * max, -37, -67);
-    px.Number("%1.0f", 0.25 * max, -37, -37);
+    SpeedAxisLabels(
+        px, 0, max,
+        {{max, -37, -127}, {0.75 * max, -37, -97}, {0.5 * max, -37, -67}, {0.25 * max, -37, -37}});
     px.Number("%1.2f", vhMax, 213, 8);
     px.Number("%1.2f", 0.5 * vhMax, 100, 8);
     for (int c = 0; c < curves; ++c) {

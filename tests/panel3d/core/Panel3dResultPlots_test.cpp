@@ -5,9 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <functional>
 #include <limits>
 #include <memory>
+#include <string>
 #include <tuple>
 #include <utility>
 
@@ -424,6 +428,99 @@ TEST(Panel3dPolarPlots, SinkSpeedsBelowTheAxisPowerAndThrustAbove) {
     EXPECT_NE(power.FindText("P [W]"), nullptr);
     EXPECT_NE(thrust.FindText("Schubpolare"), nullptr);
     EXPECT_EQ(thrust.FindText("14")->y1, -127);  // the largest thrust without "xf" (15)
+}
+
+// The labels left of the value axis of the speed, power and thrust polars, in a results window's
+// canvas (326 x 196 inside its border): every label ends before the axis's ticks, stays inside
+// the canvas, overlaps no other text (the legend, the axis titles) and reads the value of the tick
+// beside it, of the usual figures, of a speed polar up to 900 m/s and of small values.
+TEST(Panel3dPolarPlots, ValueLabelsFitLeftOfTheirAxis) {
+    struct Case {
+        const char* name;
+        double vvMax, powerMax, thrustMax;  // the largest magnitudes over all four curves
+    };
+    const Case cases[] = {
+        {"usual", 19.48, 2546.0, 38.2},
+        {"900 m/s", 512.37, 15441408.0, 17157.0},
+        {"small values", 0.123, 0.0154, 0.0404},
+    };
+    using Plot = std::function<void(RecordingPainter&, const Panel3dPolarSeries&)>;
+    const struct {
+        const char* name;
+        Plot draw;
+        int originX, originY;
+        double Case::*max;  // at the top tick, 120 px from the speed axis
+    } plots[] = {
+        {"speed",
+         [](RecordingPainter& p, const Panel3dPolarSeries& s) {
+             DrawPanel3dSpeedPolar(p, s, true);
+         },
+         40, 50, &Case::vvMax},
+        {"power",
+         [](RecordingPainter& p, const Panel3dPolarSeries& s) {
+             DrawPanel3dPowerPolar(p, s, false, true);
+         },
+         40, 170, &Case::powerMax},
+        {"thrust",
+         [](RecordingPainter& p, const Panel3dPolarSeries& s) {
+             DrawPanel3dPowerPolar(p, s, true, true);
+         },
+         40, 170, &Case::thrustMax},
+    };
+    for (const Case& c : cases) {
+        // PolarRun()'s largest magnitudes: sink speed 2.5, power 900, thrust 15.
+        Panel3dPolarSeries s = PolarRun();
+        for (auto& k : s.speed) {
+            for (double& v : k.vv) v *= c.vvMax / 2.5;
+            for (double& v : k.power) v *= c.powerMax / 900;
+            for (double& v : k.thrust) v *= c.thrustMax / 15;
+        }
+        for (const auto& plot : plots) {
+            SCOPED_TRACE(std::string(c.name) + ", " + plot.name);
+            RecordingPainter p;
+            p.canvas = {0, 0, 326, 196};
+            plot.draw(p, s);
+            const double max = c.*plot.max;
+            const std::vector<DrawStep> texts = p.Of(DrawStep::Text);
+            // The value axis's ticks: short horizontal lines across x = 0 off the speed axis.
+            std::vector<DrawStep> ticks;
+            for (const DrawStep& l : p.Of(DrawStep::Line)) {
+                if (l.y1 == l.y2 && l.y1 != 0 && l.x1 > 0 && l.x1 <= 5 && l.x2 < 0) {
+                    ticks.push_back(l);
+                }
+            }
+            ASSERT_EQ(ticks.size(), 4u);
+            int ticksLeft = 0;
+            for (const DrawStep& tick : ticks) ticksLeft = std::min(ticksLeft, tick.x2);
+            for (const DrawStep& tick : ticks) {
+                // The label beside the tick: left of the axis, its middle within half a line.
+                const DrawStep* label = nullptr;
+                for (const DrawStep& t : texts) {
+                    if (t.x1 < 0 && std::abs(t.y1 + 6 - tick.y1) <= 6) label = &t;
+                }
+                ASSERT_NE(label, nullptr) << tick.y1;
+                const luvo::PlotSize size = RecordingPainter::EstimatedTextSize(label->text);
+                EXPECT_LE(label->x1 + size.width, ticksLeft) << label->text;
+                EXPECT_GE(label->x1 + plot.originX, 0) << label->text;
+                EXPECT_GE(label->y1 + plot.originY, 0) << label->text;
+                EXPECT_LE(label->y1 + plot.originY + size.height, 196) << label->text;
+                // Sink speeds lie below the axis, power and thrust above: downwards is negative.
+                const double value = -tick.y1 / 120.0 * max;
+                char* end = nullptr;
+                const double read = std::strtod(label->text.c_str(), &end);
+                EXPECT_EQ(*end, '\0') << label->text;
+                EXPECT_NEAR(read, value, 0.05 * max) << label->text;
+                for (const DrawStep& t : texts) {
+                    if (&t == label) continue;
+                    const luvo::PlotSize other = RecordingPainter::EstimatedTextSize(t.text);
+                    const bool apart =
+                        t.x1 >= label->x1 + size.width || label->x1 >= t.x1 + other.width ||
+                        t.y1 >= label->y1 + size.height || label->y1 >= t.y1 + other.height;
+                    EXPECT_TRUE(apart) << label->text << " / " << t.text;
+                }
+            }
+        }
+    }
 }
 
 TEST(Panel3dPolarPlots, LegendEntriesAtTheirPlaces) {

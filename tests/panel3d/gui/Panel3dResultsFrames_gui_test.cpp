@@ -9,11 +9,14 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "common/core/CpPlot.h"
 #include "common/gui/WxPlotPainter.h"
 #include "panel3d/core/Panel3dEvaluationRecord.h"
 #include "panel3d/core/Panel3dPolarEvaluator.h"
+#include "panel3d/core/Panel3dResultPlots.h"
 #include "panel3d/core/Panel3dRun.h"
 #include "panel3d/gui/Panel3dPolarResultsFrame.h"
 #include "panel3d/gui/Panel3dResultsFrame.h"
@@ -23,6 +26,7 @@
 #include "tests/panel3d/core/Panel3dTestGeometry.h"
 #include "tests/support/GuiHarness.h"
 #include "tests/support/InfoBox.h"
+#include "tests/support/PlotTexts.h"
 
 namespace {
 
@@ -340,6 +344,41 @@ TEST_F(Panel3dResultsTest, LiftPolarsShowTheirNeutralPointOnce) {
     run.record = equalEnds;
     auto* equal = dynamic_cast<Panel3dPolarResultsFrame*>(Panel3dShowResultsWindow(1, run));
     EXPECT_EQ(equal->neutralPointText->GetLabel(), wxS("---"));
+}
+
+// In the real small font, the value labels of the speed, power and thrust polars keep clear of
+// each other, of the legend and axis titles, of the canvas's edges and of the axes and ticks: of
+// the usual figures, of speeds up to 900 m/s (megawatts) and of small values.
+TEST_F(Panel3dResultsTest, SpeedPolarLabelsKeepClearInTheSmallFont) {
+    const struct {
+        const char* name;
+        double vv, power, thrust;
+    } cases[] = {
+        {"usual", -19.48, 2546.0, 38.2},
+        {"900 m/s", -512.37, 15441408.0, 17157.0},
+        {"small values", -0.0123, 0.00154, 0.00404},
+    };
+    const wxSize canvas(326, 196);  // the canvas inside its border
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Panel3dPolarSeries s;
+        for (auto& k : s.speed) {
+            k.vh = {30, 60, 90};
+            k.vv = {0.4 * c.vv, 0.7 * c.vv, c.vv};
+            k.power = {0.3 * c.power, 0.6 * c.power, c.power};
+            k.thrust = {0.5 * c.thrust, 0.8 * c.thrust, c.thrust};
+        }
+        RecordingPainter speed = MeasuringPainter(canvas);
+        RecordingPainter power = MeasuringPainter(canvas);
+        RecordingPainter thrust = MeasuringPainter(canvas);
+        DrawPanel3dSpeedPolar(speed, s, true);
+        DrawPanel3dPowerPolar(power, s, false, true);
+        DrawPanel3dPowerPolar(thrust, s, true, true);
+        for (const RecordingPainter* rec : {&speed, &power, &thrust}) {
+            EXPECT_EQ(CrowdedTexts(*rec, canvas), std::vector<std::string>());
+            EXPECT_EQ(TextsOnLines(*rec, luvo::PlotPen::StockBlack()), std::vector<std::string>());
+        }
+    }
 }
 
 TEST_F(Panel3dResultsTest, SpeedPolarChoiceReplacesTheLowerCanvas) {
