@@ -738,11 +738,11 @@ void EtlPaintTwistHandles(luvo::PlotPainter& painter, double b, double alphaA, d
 void EtlPaintCirculationLiftPlot(luvo::PlotPainter& painter, const EtlSolver& s) {
     Plot p(painter);
     p.Origin(40, 120);
-    luvo::PaintCirculationLift(p, s.span, s.y, s.gamma, s.ca, {"%2.4f", "%2.3f", -37});
+    luvo::PaintCirculationLift(p, s.span, s.y, s.gamma, s.ca, {"%2.4f", -37});
 }
 
 void EtlPaintResultsCirculationLiftPlot(luvo::PlotPainter& painter, const EtlSolver& s) {
     Plot p(painter);
     p.Origin(60, 143);
-    luvo::PaintCirculationLift(p, s.span, s.y, s.gamma, s.ca, {"%2.4f", "%2.3f", -36});
+    luvo::PaintCirculationLift(p, s.span, s.y, s.gamma, s.ca, {"%2.4f", -36});
 }

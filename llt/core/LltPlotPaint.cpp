@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/core/CirculationLiftPlot.h"
+#include "common/core/NumberFit.h"
 #include "common/core/NumberText.h"
 #include "common/core/PlotTextLayout.h"
 #include "common/core/TwistPlotLabels.h"
@@ -28,16 +29,20 @@ class Plot : public luvo::PlotPixels {
     // The labels of an axis whose top value stands 80 pixels above the axis: the top value, its
     // three quarters, half and quarter at x, 20 pixels apart, and "0" at the axis.
     void QuarterLabels(const char* fmt, double top, double x) {
-        LeftNumber(fmt, top, x, -87);
-        LeftNumber(fmt, 0.75 * top, x, -67);
-        LeftNumber(fmt, 0.5 * top, x, -47);
-        LeftNumber(fmt, 0.25 * top, x, -27);
+        const std::vector<std::string> t =
+            LeftNumbers(fmt, {top, 0.75 * top, 0.5 * top, 0.25 * top});
+        for (size_t k = 0; k < t.size(); ++k) LeftText(t[k], x, -87.0 + 20.0 * k);
         Text("0", -16, -7);
     }
+    // The texts of a vertical axis's labels, in one form that fits between the canvas's left
+    // edge and the axis (LeftText).
+    std::vector<std::string> LeftNumbers(const char* fmt, const std::vector<double>& values) {
+        return luvo::FitAxisNumbers(fmt, values, static_cast<int>(-7.0 - Area().x),
+                                    luvo::PlotTextWidth(*this));
+    }
     // A label of the vertical axis at x where it ends left of the axis's ticks (3 pixels
-    // either side of it); a longer number ends clear of the arrow head (5 pixels) as well.
-    void LeftNumber(const char* fmt, double value, double x, double y) {
-        const std::string text = luvo::FormatResult(fmt, value);
+    // either side of it); a longer one ends clear of the arrow head (5 pixels) as well.
+    void LeftText(const std::string& text, double x, double y) {
         const double width = TextSize(text).width;
         Text(text, x + width <= -3.0 ? x : -7.0 - width, y);
     }
@@ -641,6 +646,8 @@ void PaintChordResultPlot(luvo::PlotPainter& painter, const LltSolver& s, double
     // them).
     p.Text("0", -16, -7);
     if (labelled) {
+        const std::vector<std::string> texts =
+            p.LeftNumbers("%2.2f", {0.25 * m, 0.5 * m, 0.75 * m, m});
         const double textHeight = p.TextSize("0").height;
         double clearBelow = -std::numeric_limits<double>::infinity();  // the label above ends
         for (int q = 4; q >= 1; --q) {
@@ -648,7 +655,7 @@ void PaintChordResultPlot(luvo::PlotPainter& painter, const LltSolver& s, double
             p.LeftTick(tick);
             const double row = tick - 7.0;
             if (row >= clearBelow && row + textHeight <= -7.0) {
-                p.LeftNumber("%2.2f", 0.25 * q * m, -28, row);
+                p.LeftText(texts[q - 1], -28, row);
                 clearBelow = row + textHeight;
             }
         }

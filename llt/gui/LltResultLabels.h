@@ -31,6 +31,6 @@ class LltResultLabels {
                         const wxString& inducedDrag, const wxString& kFactor);
 
     // The results of a wing solved for its circulation (analysis, wing file), each "%.3f" where
-    // it ends before the panel's x `right`, shortened where not (luvo::WingResultTexts).
+    // it ends before the panel's x `right`, shortened where not (luvo::WingResultForms).
     void ShowSolvedResults(const LltSolver& s, int right);
 };

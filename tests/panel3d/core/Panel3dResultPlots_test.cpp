@@ -153,6 +153,10 @@ TEST(Panel3dSpanLoadPlot, SmallMaximaAreDrawnAgainstTheFloors) {
     for (double& v : s.cfInt) v *= 0.01;
     for (double& v : s.stripCirculation) v *= 1e-5;  // largest 4e-6 < 1e-5
     RecordingPainter p;
+    // Five pixels a character, as the small font has them: "-0.010" ends before the axis.
+    p.measure = [](const std::string& t) {
+        return luvo::PlotSize{5 * static_cast<int>(t.size()), 13};
+    };
     DrawPanel3dSpanLoad(p, s);
     // The half of the floor needs a third decimal to read apart from it.
     const auto labels = p.TextsAtX(-152);

@@ -1,0 +1,174 @@
+#include "common/core/NumberFit.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+
+#include "common/core/NumberText.h"
+#include "common/core/PlotPainter.h"
+
+namespace luvo {
+
+namespace {
+
+// Beyond this a double holds no digit after the point, and "%.3f" of 1e300 is 300 digits.
+constexpr double kFixedLimit = 1e15;
+// The most decimals an axis takes to keep its labels distinct; smaller scales take the exponent.
+constexpr int kMostDecimals = 6;
+const char* const kExponentForms[] = {"%.2e", "%.1e", "%.0e"};
+
+// The decimals of a fixed-point format ("%2.3f" -> 3, "%f" -> 6), -1 for any other format.
+int DecimalsOf(const char* fmt) {
+    const size_t n = std::strlen(fmt);
+    if (n < 2 || fmt[0] != '%' || fmt[n - 1] != 'f') return -1;
+    const char* point = std::strchr(fmt, '.');
+    if (point == nullptr) return 6;
+    return std::atoi(point + 1);
+}
+
+// "1.50e+07" -> "1.50e7", "1e-05" -> "1e-5": the exponent without a plus sign and the zeros it
+// does not need, which saves the two characters that a label at a narrow place lacks.
+std::string ShortExponent(std::string s) {
+    size_t i = s.find('e');
+    if (i == std::string::npos) return s;
+    ++i;
+    if (i < s.size() && s[i] == '+') {
+        s.erase(i, 1);
+    } else if (i < s.size() && s[i] == '-') {
+        ++i;
+    }
+    while (i + 1 < s.size() && s[i] == '0') s.erase(i, 1);
+    return s;
+}
+
+// A label's text: "---" for a value that is not finite, the format's text of any other.
+std::string Shown(const std::string& fmt, double value) {
+    if (!std::isfinite(value)) return "---";
+    const std::string text = FormatShown(fmt.c_str(), value);
+    return fmt.back() == 'e' ? ShortExponent(text) : text;
+}
+
+std::string Fixed(int decimals) { return "%." + std::to_string(decimals) + "f"; }
+
+// The formats of a value from `fmt` on, in the order of NumberForms.
+std::vector<std::string> Formats(const char* fmt, bool fixed) {
+    std::vector<std::string> formats;
+    if (fixed) {
+        formats.push_back(fmt);
+        for (int d = DecimalsOf(fmt) - 1; d >= 0; --d) formats.push_back(Fixed(d));
+    }
+    for (const char* e : kExponentForms) formats.push_back(e);
+    return formats;
+}
+
+bool AllFixable(const std::vector<double>& values) {
+    return std::all_of(values.begin(), values.end(),
+                       [](double v) { return !std::isfinite(v) || std::fabs(v) < kFixedLimit; });
+}
+
+// Whether every label of the format reads its value to within a twentieth of the largest value.
+bool Readable(const std::string& fmt, const std::vector<double>& values, double largest) {
+    const double tolerance = 0.05 * largest * (1.0 + 1e-9);
+    for (double v : values) {
+        if (!std::isfinite(v)) continue;
+        const double shown = ParseLeadingNumber(Shown(fmt, v));
+        if (!(std::fabs(shown - v) <= tolerance)) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+TextWidth PlotTextWidth(PlotPixels& px) {
+    return [&px](const std::string& text) { return px.TextSize(text).width; };
+}
+
+std::vector<std::string> NumberForms(const char* fmt, double value) {
+    if (!std::isfinite(value)) return {"---"};
+    std::vector<std::string> forms;
+    for (const std::string& f : Formats(fmt, std::fabs(value) < kFixedLimit)) {
+        forms.push_back(Shown(f, value));
+    }
+    return forms;
+}
+
+std::string FitForm(const std::vector<std::string>& forms, int room, const TextWidth& width) {
+    const std::string* narrowest = nullptr;
+    int narrowestWidth = 0;
+    for (const std::string& form : forms) {
+        const int w = width(form);
+        if (w <= room) return form;
+        if (narrowest == nullptr || w < narrowestWidth) {
+            narrowest = &form;
+            narrowestWidth = w;
+        }
+    }
+    return narrowest != nullptr ? *narrowest : std::string();
+}
+
+std::string FitNumber(const char* fmt, double value, int room, const TextWidth& width) {
+    return FitForm(NumberForms(fmt, value), room, width);
+}
+
+std::vector<std::string> FitAxisNumbers(const char* fmt, const std::vector<double>& values,
+                                        int room, const TextWidth& width) {
+    return FitAxisNumbers(fmt, values, std::vector<int>(values.size(), room), width);
+}
+
+std::vector<std::string> FitAxisNumbers(const char* fmt, const std::vector<double>& values,
+                                        const std::vector<int>& rooms, const TextWidth& width) {
+    double largest = 0.0;
+    for (double v : values) {
+        if (std::isfinite(v)) largest = std::max(largest, std::fabs(v));
+    }
+    const bool fixed = AllFixable(values);
+    std::vector<std::string> formats = Formats(fmt, fixed);
+    // Where `fmt` does not keep the labels apart, the fewest further decimals that do come first.
+    const int decimals = DecimalsOf(fmt);
+    if (fixed && decimals >= 0 && !Readable(fmt, values, largest)) {
+        for (int d = decimals + 1; d <= kMostDecimals; ++d) {
+            if (Readable(Fixed(d), values, largest)) {
+                formats.insert(formats.begin(), Fixed(d));
+                break;
+            }
+        }
+    }
+    std::vector<std::string> readable;
+    for (const std::string& f : formats) {
+        if (Readable(f, values, largest)) readable.push_back(f);
+    }
+    if (readable.empty()) readable = formats;
+
+    auto texts = [&](const std::string& f) {
+        std::vector<std::string> out;
+        for (double v : values) out.push_back(Shown(f, v));
+        return out;
+    };
+    std::vector<std::string> narrowest;
+    int narrowestWidth = 0;
+    for (const std::string& f : readable) {
+        std::vector<std::string> labels = texts(f);
+        // The most that a label runs past its room.
+        int widest = std::numeric_limits<int>::min();
+        for (size_t k = 0; k < labels.size(); ++k) {
+            widest = std::max(widest, width(labels[k]) - (k < rooms.size() ? rooms[k] : 0));
+        }
+        if (widest <= 0) return labels;
+        if (narrowest.empty() || widest < narrowestWidth) {
+            narrowest = std::move(labels);
+            narrowestWidth = widest;
+        }
+    }
+    return narrowest;
+}
+
+std::vector<std::vector<std::string>> WingResultForms(const double (&values)[6]) {
+    std::vector<std::vector<std::string>> forms;
+    for (double v : values) forms.push_back(NumberForms("%.3f", v));
+    if (FormatResult("%.3f", values[3]) == FormatResult("%.3f", 0.0)) forms[5] = {"---"};
+    return forms;
+}
+
+}  // namespace luvo
