@@ -68,9 +68,15 @@ bool AllFixable(const std::vector<double>& values) {
                        [](double v) { return !std::isfinite(v) || std::fabs(v) < kFixedLimit; });
 }
 
-// Whether every label of the format reads its value to within a twentieth of the largest value.
-bool Readable(const std::string& fmt, const std::vector<double>& values, double largest) {
-    const double tolerance = 0.05 * largest * (1.0 + 1e-9);
+// How far an axis label may read off its value, as a share of the largest value: closely (two
+// pixels of an axis 80 pixels long), or at least apart from its neighbours.
+constexpr double kCloseReading = 0.025;
+constexpr double kApartReading = 0.05;
+
+// Whether every label of the format reads its value to within `share` of the largest value.
+bool Readable(const std::string& fmt, const std::vector<double>& values, double largest,
+              double share) {
+    const double tolerance = share * largest * (1.0 + 1e-9);
     for (double v : values) {
         if (!std::isfinite(v)) continue;
         const double shown = ParseLeadingNumber(Shown(fmt, v));
@@ -124,41 +130,59 @@ std::vector<std::string> FitAxisNumbers(const char* fmt, const std::vector<doubl
         if (std::isfinite(v)) largest = std::max(largest, std::fabs(v));
     }
     const bool fixed = AllFixable(values);
-    std::vector<std::string> formats = Formats(fmt, fixed);
-    // Where `fmt` does not keep the labels apart, the fewest further decimals that do come first.
     const int decimals = DecimalsOf(fmt);
-    if (fixed && decimals >= 0 && !Readable(fmt, values, largest)) {
-        for (int d = decimals + 1; d <= kMostDecimals; ++d) {
-            if (Readable(Fixed(d), values, largest)) {
-                formats.insert(formats.begin(), Fixed(d));
-                break;
+    // The forms whose labels read their values to within `share` of the largest: `fmt`, or where
+    // it does not, the fewest further decimals that do, then the shorter forms.
+    auto readable = [&](double share) {
+        std::vector<std::string> formats = Formats(fmt, fixed);
+        if (fixed && decimals >= 0 && !Readable(fmt, values, largest, share)) {
+            for (int d = decimals + 1; d <= kMostDecimals; ++d) {
+                if (Readable(Fixed(d), values, largest, share)) {
+                    formats.insert(formats.begin(), Fixed(d));
+                    break;
+                }
             }
         }
-    }
-    std::vector<std::string> readable;
-    for (const std::string& f : formats) {
-        if (Readable(f, values, largest)) readable.push_back(f);
-    }
-    if (readable.empty()) readable = formats;
-
+        std::vector<std::string> out;
+        for (const std::string& f : formats) {
+            if (Readable(f, values, largest, share)) out.push_back(f);
+        }
+        return out;
+    };
     auto texts = [&](const std::string& f) {
         std::vector<std::string> out;
         for (double v : values) out.push_back(Shown(f, v));
         return out;
     };
-    std::vector<std::string> narrowest;
-    int narrowestWidth = 0;
-    for (const std::string& f : readable) {
-        std::vector<std::string> labels = texts(f);
-        // The most that a label runs past its room.
-        int widest = std::numeric_limits<int>::min();
+    // The most that a label of the form runs past its room.
+    auto overrun = [&](const std::vector<std::string>& labels) {
+        int most = std::numeric_limits<int>::min();
         for (size_t k = 0; k < labels.size(); ++k) {
-            widest = std::max(widest, width(labels[k]) - (k < rooms.size() ? rooms[k] : 0));
+            most = std::max(most, width(labels[k]) - (k < rooms.size() ? rooms[k] : 0));
         }
-        if (widest <= 0) return labels;
-        if (narrowest.empty() || widest < narrowestWidth) {
+        return most;
+    };
+    // `fmt` and its shorter forms where it tells the labels apart; else, on a scale too small for
+    // it, labels that read their values closely where they fit, or that still read apart.
+    const bool apart = !fixed || Readable(fmt, values, largest, kApartReading);
+    const std::vector<double> shares = apart ? std::vector<double>{kApartReading}
+                                             : std::vector<double>{kCloseReading, kApartReading};
+    for (double share : shares) {
+        for (const std::string& f : readable(share)) {
+            std::vector<std::string> labels = texts(f);
+            if (overrun(labels) <= 0) return labels;
+        }
+    }
+    std::vector<std::string> formats = readable(kApartReading);
+    if (formats.empty()) formats = Formats(fmt, fixed);
+    std::vector<std::string> narrowest;
+    int narrowestOverrun = 0;
+    for (const std::string& f : formats) {
+        std::vector<std::string> labels = texts(f);
+        const int o = overrun(labels);
+        if (narrowest.empty() || o < narrowestOverrun) {
             narrowest = std::move(labels);
-            narrowestWidth = widest;
+            narrowestOverrun = o;
         }
     }
     return narrowest;

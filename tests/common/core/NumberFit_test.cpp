@@ -67,8 +67,9 @@ TEST(NumberFit, OneValueTakesTheFirstFormThatFits) {
 }
 
 // The labels of an axis share one form, the first in which all fit, and only forms in which each
-// label reads its value (within a twentieth of the largest) count: tiny scales take more decimals
-// or the exponent form instead of reading "0.000" on every tick.
+// label reads its value (within a twentieth of the largest; on a scale too small for the given
+// format, within a fortieth first) count: tiny scales take more decimals or the exponent form
+// instead of reading "0.000" on every tick.
 TEST(NumberFit, AxisLabelsShareOneFormThatTellsThemApart) {
     const struct {
         const char* name;
@@ -95,6 +96,23 @@ TEST(NumberFit, AxisLabelsShareOneFormThatTellsThemApart) {
          {-2e-8, -1e-8, 1e-8},
          100,
          {"-2.00e-8", "-1.00e-8", "1.00e-8"}},
+        // Six decimals would read 2.42e-6 as 2e-6: the exponent reads it closely where it fits,
+        // and apart from its neighbours where only one digit has room.
+        {"tiny, close",
+         "%2.3f",
+         {9.67e-6, 7.25e-6, 4.84e-6, 2.42e-6},
+         100,
+         {"9.67e-6", "7.25e-6", "4.84e-6", "2.42e-6"}},
+        {"tiny, close, narrower",
+         "%2.3f",
+         {9.67e-6, 7.25e-6, 4.84e-6, 2.42e-6},
+         36,
+         {"9.7e-6", "7.3e-6", "4.8e-6", "2.4e-6"}},
+        {"tiny, apart",
+         "%2.3f",
+         {9.67e-6, 7.25e-6, 4.84e-6, 2.42e-6},
+         30,
+         {"1e-5", "7e-6", "5e-6", "2e-6"}},
         {"too narrow for all",
          "%2.3f",
          {4e-5, 3e-5, 2e-5, 1e-5},
