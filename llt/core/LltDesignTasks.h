@@ -42,8 +42,12 @@ struct LltTwistDesignInputs {
 std::shared_ptr<LltSolver> LltRunTwistDesign(const LltTwistDesignInputs& in);
 
 // The six result labels; a value that is not finite (first coefficient 0) shows "---".
+// The texts of a result label, from its format to the shortest form (luvo::NumberForms): the
+// window shows the first that fits.
+using LltLabelForms = std::vector<std::string>;
+
 struct LltTwistDesignTexts {
-    std::string area, meanChord, aspectRatio, lift, inducedDrag, kFactor;
+    LltLabelForms area, meanChord, aspectRatio, lift, inducedDrag, kFactor;
 };
 LltTwistDesignTexts LltTwistDesignResultTexts(const LltSolver& s);
 
@@ -69,8 +73,9 @@ struct LltChordDesignResult {
     // mode.
     double rootAngle = 0;
     LltRootAngleResult search;  // lift mode only
-    // Texts of the result labels; `rootAngle` is written in the lift mode only.
-    std::string area, meanChord, aspectRatio, rootAngleText, lift, inducedDrag, kFactor;
+    // Texts of the result labels; `rootAngleText` is written in the lift mode only.
+    std::string rootAngleText;
+    LltLabelForms area, meanChord, aspectRatio, lift, inducedDrag, kFactor;
 
     // True when the wing found has a chord below zero somewhere: it is no wing, whatever area
     // its chords add up to, and the window must say so.
