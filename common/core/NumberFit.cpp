@@ -68,21 +68,39 @@ bool AllFixable(const std::vector<double>& values) {
                        [](double v) { return !std::isfinite(v) || std::fabs(v) < kFixedLimit; });
 }
 
-// How far an axis label may read off its value, as a share of the largest value: closely (two
-// pixels of an axis 80 pixels long), or at least apart from its neighbours.
-constexpr double kCloseReading = 0.025;
-constexpr double kApartReading = 0.05;
-
 // Whether every label of the format reads its value to within `share` of the largest value.
-bool Readable(const std::string& fmt, const std::vector<double>& values, double largest,
-              double share) {
+bool Within(const std::string& fmt, const std::vector<double>& values, double share) {
+    double largest = 0.0;
+    for (double v : values) {
+        if (std::isfinite(v)) largest = std::max(largest, std::fabs(v));
+    }
     const double tolerance = share * largest * (1.0 + 1e-9);
     for (double v : values) {
         if (!std::isfinite(v)) continue;
-        const double shown = ParseLeadingNumber(Shown(fmt, v));
-        if (!(std::fabs(shown - v) <= tolerance)) return false;
+        if (!(std::fabs(ParseLeadingNumber(Shown(fmt, v)) - v) <= tolerance)) return false;
     }
     return true;
+}
+
+// Whether the labels of the format tell their values apart: each reads its value to within a
+// tenth of the largest, no two different values read alike, and none but zero reads as zero.
+bool Apart(const std::string& fmt, const std::vector<double>& values) {
+    std::vector<std::string> texts;
+    for (double v : values) texts.push_back(Shown(fmt, v));
+    for (size_t i = 0; i < values.size(); ++i) {
+        if (!std::isfinite(values[i])) continue;
+        if (values[i] != 0.0 && ParseLeadingNumber(texts[i]) == 0.0) return false;
+        for (size_t j = 0; j < i; ++j) {
+            if (values[j] != values[i] && texts[j] == texts[i]) return false;
+        }
+    }
+    return Within(fmt, values, 0.1);
+}
+
+// Whether the labels of the format tell their values apart, each reading its value to within a
+// fortieth of the largest (two pixels of an axis 80 pixels long).
+bool Close(const std::string& fmt, const std::vector<double>& values) {
+    return Within(fmt, values, 0.025) && Apart(fmt, values);
 }
 
 }  // namespace
@@ -125,19 +143,16 @@ std::vector<std::string> FitAxisNumbers(const char* fmt, const std::vector<doubl
 
 std::vector<std::string> FitAxisNumbers(const char* fmt, const std::vector<double>& values,
                                         const std::vector<int>& rooms, const TextWidth& width) {
-    double largest = 0.0;
-    for (double v : values) {
-        if (std::isfinite(v)) largest = std::max(largest, std::fabs(v));
-    }
     const bool fixed = AllFixable(values);
     const int decimals = DecimalsOf(fmt);
-    // The forms whose labels read their values to within `share` of the largest: `fmt`, or where
-    // it does not, the fewest further decimals that do, then the shorter forms.
-    auto readable = [&](double share) {
+    using Test = bool (*)(const std::string&, const std::vector<double>&);
+    // The forms whose labels pass the test: `fmt`, or where it does not, the fewest further
+    // decimals that do, then the shorter forms.
+    auto passing = [&](Test test) {
         std::vector<std::string> formats = Formats(fmt, fixed);
-        if (fixed && decimals >= 0 && !Readable(fmt, values, largest, share)) {
+        if (fixed && decimals >= 0 && !test(fmt, values)) {
             for (int d = decimals + 1; d <= kMostDecimals; ++d) {
-                if (Readable(Fixed(d), values, largest, share)) {
+                if (test(Fixed(d), values)) {
                     formats.insert(formats.begin(), Fixed(d));
                     break;
                 }
@@ -145,7 +160,7 @@ std::vector<std::string> FitAxisNumbers(const char* fmt, const std::vector<doubl
         }
         std::vector<std::string> out;
         for (const std::string& f : formats) {
-            if (Readable(f, values, largest, share)) out.push_back(f);
+            if (test(f, values)) out.push_back(f);
         }
         return out;
     };
@@ -164,16 +179,16 @@ std::vector<std::string> FitAxisNumbers(const char* fmt, const std::vector<doubl
     };
     // `fmt` and its shorter forms where it tells the labels apart; else, on a scale too small for
     // it, labels that read their values closely where they fit, or that still read apart.
-    const bool apart = !fixed || Readable(fmt, values, largest, kApartReading);
-    const std::vector<double> shares = apart ? std::vector<double>{kApartReading}
-                                             : std::vector<double>{kCloseReading, kApartReading};
-    for (double share : shares) {
-        for (const std::string& f : readable(share)) {
+    const bool apart = !fixed || Apart(fmt, values);
+    const std::vector<Test> tests =
+        apart ? std::vector<Test>{Apart} : std::vector<Test>{Close, Apart};
+    for (Test test : tests) {
+        for (const std::string& f : passing(test)) {
             std::vector<std::string> labels = texts(f);
             if (overrun(labels) <= 0) return labels;
         }
     }
-    std::vector<std::string> formats = readable(kApartReading);
+    std::vector<std::string> formats = passing(Apart);
     if (formats.empty()) formats = Formats(fmt, fixed);
     std::vector<std::string> narrowest;
     int narrowestOverrun = 0;

@@ -35,10 +35,11 @@ std::string FitNumber(const char* fmt, double value, int room, const TextWidth& 
 
 // The labels of one axis, in one form so that they read alike: the first form in which every
 // label is at most `room` wide, else the form whose widest label is the narrowest. A form counts
-// only where each label reads its value to within a twentieth of the largest of them, which keeps
-// any two apart. Where `fmt` does not, on a scale of tiny values, the forms come from more
-// decimals (up to six) and the exponent form, those that read each value to within a fortieth
-// first: such labels shorten no further than they stay distinct.
+// only where its labels tell the values apart: each reads its value to within a tenth of the
+// largest, no two different values read alike, and none but zero reads as zero. Where `fmt` does
+// not, on a scale of tiny values, the forms come from more decimals (up to six) and the exponent
+// form, those that read each value to within a fortieth of the largest first: such labels shorten
+// no further than they stay distinct.
 std::vector<std::string> FitAxisNumbers(const char* fmt, const std::vector<double>& values,
                                         int room, const TextWidth& width);
 // As above, label k in rooms[k] pixels: the first form in which every label fits its room, else

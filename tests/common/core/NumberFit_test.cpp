@@ -66,10 +66,10 @@ TEST(NumberFit, OneValueTakesTheFirstFormThatFits) {
     }
 }
 
-// The labels of an axis share one form, the first in which all fit, and only forms in which each
-// label reads its value (within a twentieth of the largest; on a scale too small for the given
-// format, within a fortieth first) count: tiny scales take more decimals or the exponent form
-// instead of reading "0.000" on every tick.
+// The labels of an axis share one form, the first in which all fit, and only forms that tell the
+// values apart count (each within a tenth of the largest, no two alike, none but zero reading 0;
+// on a scale too small for the given format, those within a fortieth first): tiny scales take
+// more decimals or the exponent form instead of reading "0.000" on every tick.
 TEST(NumberFit, AxisLabelsShareOneFormThatTellsThemApart) {
     const struct {
         const char* name;
