@@ -1,8 +1,9 @@
 # shellcheck shell=bash
 # Sourced by scripts/luvo.sh (and its test): the working folder of the program.
 
-# The sample wing and grid files, under the names the file windows propose.
-LUVO_SAMPLE_NAMES=(grid.fdt grid.fde grid.fdw grid.fdp)
+# The sample wing and grid files, under the names the file windows propose, and a configuration
+# of the supersonic method, whose file dialog lists every "*.cfg".
+LUVO_SAMPLE_NAMES=(grid.fdt grid.fde grid.fdw grid.fdp doppelkeil.cfg)
 
 # Creates the working folder $1 when it is missing and then puts the samples of folder $2 into
 # it, so that "&Starten" of every file window has a file to read on a new machine. A folder that

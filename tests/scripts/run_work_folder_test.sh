@@ -74,7 +74,7 @@ check "$tmp/caller" "$tmp/caller/relativ" LUVO_WORK_DIR=relativ HOME="$tmp/home"
 
 # The folders the command created hold the samples; the user's folder is as it was.
 for folder in "$tmp/home/Luvo" "$tmp/mein Ordner/neu"; do
-  for name in grid.fdt grid.fde grid.fdw grid.fdp; do
+  for name in grid.fdt grid.fde grid.fdw grid.fdp doppelkeil.cfg; do
     cmp -s "$root/samples/$name" "$folder/$name" || fail "$folder has not the sample $name"
   done
 done

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The working folder that `scripts/luvo.sh run` creates gets the sample wing and grid files under
+# The working folder that `scripts/luvo.sh run` creates gets the sample files under
 # the names the file windows propose; a folder that is there already is left as it is, and no
 # file of the user's is written over. The function of the run command, without the program.
 # Argument: the source folder.
@@ -15,7 +15,7 @@ fail() {
   failures=$((failures + 1))
 }
 
-names=(grid.fdt grid.fde grid.fdw grid.fdp)
+names=(grid.fdt grid.fde grid.fdw grid.fdp doppelkeil.cfg)
 
 # A new folder, two levels deep and with a blank in its name: every sample, byte for byte.
 new="$tmp/home/mein Luvo/neu"
@@ -37,7 +37,7 @@ cp "$own/grid.fdt" "$tmp/before"
 make_work_folder "$own" "$root/samples" >"$tmp/out" || fail "the existing folder was refused"
 cmp -s "$tmp/before" "$own/grid.fdt" || fail "the user's grid.fdt was changed"
 [ "$(readlink "$own/grid.fdp")" = "$tmp/nirgends" ] || fail "the user's link grid.fdp was changed"
-for name in grid.fde grid.fdw; do
+for name in grid.fde grid.fdw doppelkeil.cfg; do
   [ -e "$own/$name" ] && fail "$name was added to a folder that was there already"
 done
 [ -s "$tmp/out" ] && fail "samples reported for an existing folder: $(cat "$tmp/out")"

@@ -28,6 +28,7 @@
 #include "tests/llt/core/LltTestWings.h"
 #include "tests/panel3d/core/Panel3dSolverFixtures.h"
 #include "tests/panel3d/gui/Panel3dInputWindows.h"
+#include "tests/supersonic/gui/SupersonicGuiFixture.h"
 #include "tests/support/TempDir.h"
 #include "tests/vlm/core/VlmTestWings.h"
 #include "tests/vlm/gui/VlmWindowFixture.h"
@@ -249,6 +250,65 @@ TEST_F(SampleFilePanel3d, SampleIsTheInteractiveTasksDefaultWing) {
     }
     // The trapezoid by hand: S = 6 m · (1 + 0.5)/2 m.
     EXPECT_NEAR(file.referenceArea, 4.5, 0.02);
+}
+
+// The texts a supersonic design window shows for its profile: both theories' values and the
+// profile's thickness and camber.
+std::vector<wxString> DesignTexts(const SupersonicDesignFrame& f) {
+    std::vector<wxString> out;
+    for (const wxStaticText* t :
+         {f.liftLinearText, f.waveDragLinearText, f.waveDragSymmetricText, f.waveDragAntimetricText,
+          f.momentLinearText, f.pressurePointLinearText, f.liftShockText, f.waveDragShockText,
+          f.momentShockText, f.pressurePointShockText, f.neutralPointShockText, f.thicknessText,
+          f.camberText}) {
+        out.push_back(t->GetLabel());
+    }
+    return out;
+}
+
+double Number(const wxStaticText* t) {
+    double v = std::nan("");
+    EXPECT_TRUE(t->GetLabel().ToCDouble(&v)) << t->GetLabel();
+    return v;
+}
+
+class SampleFileSupersonic : public supersonic_test::SupersonicGuiTest {};
+
+// "doppelkeil.cfg": the symmetric double wedge of 8 % thickness (no camber part, one thickness
+// point of 0.04 at half chord, straight lines) at Mach 2 and 2°, a configuration of the parts
+// window read through the method window's file way.
+TEST_F(SampleFileSupersonic, SampleIsTheDoubleWedgeOfTheTextbooks) {
+    CopySample(dir(), "doppelkeil.cfg");
+    SupersonicMethodFrame* m = OpenMethod();
+    ASSERT_NE(m, nullptr);
+    wxTEST_DIALOG(Click(m->okButton), ExpectFile(wxString::FromUTF8(dir().file("doppelkeil.cfg"))));
+    ASSERT_TRUE(supersonic::g_partsFrameOpen());
+    auto* f = dynamic_cast<SupersonicPartsFrame*>(supersonic::CurrentDesignFrame());
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->machField->GetValue(), wxS("2.0"));
+    EXPECT_EQ(f->alphaField->GetValue(), wxS("2"));
+    EXPECT_EQ(f->antimetricCountField->GetValue(), wxS("0"));
+    EXPECT_EQ(f->symmetricCountField->GetValue(), wxS("1"));
+    EXPECT_TRUE(f->linearRadio->GetValue());
+
+    // Ackeret's linear theory of the double wedge, thickness ratio tau, beta = sqrt(M² - 1):
+    // cA = 4 alpha / beta, cW = 4 (alpha² + tau²) / beta, cM (leading edge) = -cA / 2.
+    const double beta = std::sqrt(3.0), alpha = 2 * M_PI / 180, tau = 0.08;
+    EXPECT_NEAR(Number(f->liftLinearText), 4 * alpha / beta, 6e-5);
+    EXPECT_NEAR(Number(f->waveDragLinearText), 4 * (alpha * alpha + tau * tau) / beta, 6e-5);
+    EXPECT_NEAR(Number(f->momentLinearText), -2 * alpha / beta, 6e-5);
+    EXPECT_NEAR(Number(f->pressurePointLinearText), 0.5, 6e-4);
+    const std::vector<wxString> fromFile = DesignTexts(*f);
+
+    // The same profile typed into a parts window shows the same, in both theories.
+    CloseSupersonicDesignFrame();
+    SupersonicPartsFrame* typed = OpenSupersonicPartsFrame(wxEmptyString);
+    ASSERT_NE(typed, nullptr);
+    SetText(typed->machField, wxS("2.0"));
+    SetText(typed->alphaField, wxS("2"));
+    SetText(typed->antimetricCountField, wxS("0"));
+    SetText(typed->symmetricCountField, wxS("1"));
+    EXPECT_EQ(DesignTexts(*typed), fromFile);
 }
 
 }  // namespace
