@@ -1,9 +1,10 @@
-// The sample wing and grid files of samples/, each read through its own window's "&Starten" as a
-// student starts it on a new machine: the sample copied into the working folder under the name
-// the window proposes. Each sample describes the default wing of its method's interactive task,
-// so its results must be those of the interactive route; a few values are also pinned by hand
-// (areas and aspect ratios of the plan forms), so that a sample and its reader cannot drift
-// apart together with the interactive route.
+// The sample files of samples/, each read through its own window as a student starts it on a new
+// machine: the sample copied into the working folder under the name the window proposes, then
+// "&Starten" (or the supersonic method's file way). Each wing sample describes the default wing of
+// its method's interactive task, so its results must be those of the interactive route; a few
+// values are also pinned by hand (areas and aspect ratios of the plan forms), so that a sample
+// and its reader cannot drift apart together with the interactive route. The supersonic sample
+// is checked against the closed forms of linear theory and against the same profile typed.
 
 #include <wx/app.h>
 
