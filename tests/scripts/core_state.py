@@ -127,8 +127,6 @@ def tokens_of(text):
             continue
         if kind in ("raw", "string", "char", "number"):
             kind = "literal"
-        elif kind == "delim":
-            kind = "literal"
         result.append(Token(kind, match.group(), match.start(), match.end()))
     return result
 
@@ -290,34 +288,32 @@ def read_declarator(toks):
         t = toks[i]
         text = t.text
         if text in ("class", "struct", "union", "enum"):
-            # A type's head: what follows its name (or its body, marked by "{}") declares.
+            # A type's head; its body is marked by "{}" or the whole of it. What follows the body
+            # declares; a name after the head's name declares with the type as a specifier.
             j = i + 1
             if j < len(toks) and toks[j].text in ("class", "struct"):
                 j += 1  # enum class
-            while j < len(toks) and (toks[j].kind == "name" and toks[j].text != "final"
-                                     or toks[j].text in ("::", "<")):
-                if toks[j].text == "<":
+            if j < len(toks) and toks[j].kind == "name" and toks[j].text != "final":
+                j += 1
+                while j + 1 < len(toks) and toks[j].text == "::" and toks[j + 1].kind == "name":
+                    j += 2
+                if j < len(toks) and toks[j].text == "<":
                     j = skip_angles(toks, j)
-                else:
-                    j += 1
-                if j < len(toks) and toks[j].kind == "name" and toks[j - 1].kind == "name":
-                    break
             if j < len(toks) and toks[j].text == "final":
                 j += 1
             rest = toks[j:]
-            if not rest or rest[0].text in (":", ";") and not any(x.text == "{" for x in rest):
-                if not rest or rest[0].text != ";":
+            if not rest:
+                return Declarator("type")
+            if rest[0].text in ("{", ":"):
+                opening = [k for k, x in enumerate(rest) if x.text == "{"]
+                if not opening:
                     return Declarator("type")
-            if any(x.text == "{" for x in rest):
-                k = next(index for index, x in enumerate(rest) if x.text == "{")
-                after = rest[skip_group(rest, k):]
+                after = rest[skip_group(rest, opening[0]):]
                 if not after:
                     return Declarator("type")
                 inner = read_declarator(toks[i:i + 1] + [Token("name", "_", 0, 0)] + after)
                 inner.before = before + toks[i:j] + inner.before[2:]
                 return inner
-            if j - i <= 2 and (not rest or rest[0].text == ";"):
-                return Declarator("type")
             before.extend(toks[i:j])
             i = j
             continue
@@ -480,20 +476,19 @@ class Scanner:
                     i = end
                     continue
                 if self.opens_class(statement):
-                    i = self.scope(i + 1, "class")
-                    statement = [] if not self.starts_local(statement) else statement + [
-                        Token("punct", "{", toks[i - 1].start, toks[i - 1].end),
-                        Token("punct", "}", toks[i - 1].start, toks[i - 1].end)]
+                    # A local class; with static before it, a variable of it follows.
+                    end = self.scope(i + 1, "class")
+                    statement = statement + [toks[i], toks[end - 1]] \
+                        if self.starts_local(statement) else []
+                    i = end
                     continue
                 i = self.body(i)
                 if not self.starts_local(statement):
                     statement = []
                 continue
             statement.append(toks[i])
-            if t in (":",) and len(statement) >= 1 and not self.starts_local(statement):
-                statement = []  # a label or a case
-            elif t == ")" and not self.starts_local(statement):
-                pass
+            if t == ":" and not self.starts_local(statement):
+                statement = []  # after a label or a case
             i += 1
         return i
 
@@ -565,8 +560,7 @@ class Scanner:
 
     @staticmethod
     def in_template_head(pending):
-        p = drop_prefix(pending)
-        return bool(pending) and pending[-1].text == "template" and not p
+        return bool(pending) and pending[-1].text == "template"
 
     def brace(self, i, pending, kind):
         """Handles the '{' at toks[i] after the declaration's start `pending`: the index where to
@@ -610,14 +604,18 @@ class Scanner:
 
     @staticmethod
     def opens_type(head):
+        """Whether a '{' after `head` opens a class's body: the head is the class key, maybe a
+        name, "final" and a base clause."""
         k = 0
-        w = [t.text for t in head]
-        while k < len(w) and w[k] in ("typedef", "static", "inline", "const", "constexpr",
-                                      "thread_local", "extern"):
+        while k < len(head) and head[k].text in ("typedef", "static", "inline", "const",
+                                                 "constexpr", "thread_local", "extern"):
             k += 1
-        if k >= len(w) or w[k] not in ("class", "struct", "union"):
+        if k >= len(head) or head[k].text not in ("class", "struct", "union"):
             return False
-        return "(" not in w[k:] or w.index("(") > w.index(":") if ":" in w[k:] else "(" not in w
+        j = k + 1
+        while j < len(head) and (head[j].kind == "name" or head[j].text in ("::", "<")):
+            j = skip_angles(head, j) if head[j].text == "<" else j + 1
+        return j == len(head) or head[j].text == ":"
 
     @staticmethod
     def in_member_initialisers(head, previous):
