@@ -47,6 +47,14 @@ class Plot : public luvo::PlotPixels {
         Text(text, x + width <= -3.0 ? x : -7.0 - width, y);
     }
 
+    // The labels right of the right axis at x 208, from the row -67 down 20 pixels apart, in
+    // one form that ends inside the canvas.
+    void RightNumbers(const std::vector<double>& values) {
+        const std::vector<std::string> t =
+            luvo::FitAxisNumbers("%2.1f", values, Area().Right() - 208, luvo::PlotTextWidth(*this));
+        for (size_t k = 0; k < t.size(); ++k) Text(t[k], 208, -67.0 + 20.0 * k);
+    }
+
     void LeftTick(double h) { Line(-3, h, 3, h); }
     void RightTick(double h) { Line(197, h, 203, h); }
     void SpanTicks(double h = 0) {
@@ -542,7 +550,7 @@ void PaintTwistResultPlot(luvo::PlotPainter& painter, const LltSolver& s, double
         p.Text("-1.0", -25, 13);
         p.Text("-2.0", -25, 33);
         p.Text("-3.0", -25, 53);
-        for (int k = 0; k < 7; ++k) p.Number("%2.1f", tau + 3 - k, 208, -67 + 20 * k);
+        p.RightNumbers({tau + 3, tau + 2, tau + 1, tau, tau - 1, tau - 2, tau - 3});
         p.Pen(PlotPen::Red());
         p.ClipTo(0, -60, 200, 60);  // the labelled angles, clear of the title above
         for (int i = 0; i <= 50; ++i) {
@@ -562,24 +570,32 @@ void PaintTwistResultPlot(luvo::PlotPainter& painter, const LltSolver& s, double
 
     p.Line(-3, y0, 200, y0);
     p.Text("0", -16, y0 - 7);
-    // Labels above and below the root's axis as long as they stay inside the plot; a wide one
-    // ("132.2") ends before the ticks and the arrow head.
-    auto leftLabel = [&](double value, double x, double y) {
-        const std::string text = luvo::FormatResult("%2.1f", value);
-        p.Text(text, std::fmin(x, -6.0 - p.TextSize(text).width), y);
-    };
+    // Labels above and below the root's axis as long as they stay inside the plot, in one form
+    // that fits between the canvas's edge and the ticks; a wide one ("132.2") ends before the
+    // ticks and the arrow head.
+    std::vector<PlotText> left;
+    std::vector<double> values;
     const bool up[6] = {y0 >= -50, y0 > -30, y0 > -10, y0 > 10, y0 > 30, y0 > 50};
     for (int k = 1; k <= 6 && up[k - 1]; ++k) {
         p.LeftTick(y0 - 20.0 * k);
-        leftLabel(k * range / 6.0, -27, y0 - 20.0 * k - 7);
+        left.push_back({{}, -27, y0 - 20.0 * k - 7});
+        values.push_back(k * range / 6.0);
     }
     const bool down[6] = {y0 <= 50, y0 < 30, y0 < 10, y0 < -10, y0 < -30, y0 < -50};
     for (int k = 1; k <= 6 && down[k - 1]; ++k) {
         p.LeftTick(y0 + 20.0 * k);
-        leftLabel(-k * range / 6.0, -30, y0 + 20.0 * k - 7);
+        left.push_back({{}, -30, y0 + 20.0 * k - 7});
+        values.push_back(-k * range / 6.0);
     }
-    for (int k = 0; k < 6; ++k) p.Number("%2.1f", s.twistMax - k * range / 6.0, 208, -67 + 20 * k);
-    p.Number("%2.1f", s.twistMin, 208, 53);
+    const std::vector<std::string> texts = luvo::FitAxisNumbers(
+        "%2.1f", values, static_cast<int>(-6.0 - p.Area().x), luvo::PlotTextWidth(p));
+    for (size_t k = 0; k < left.size(); ++k) {
+        p.Text(texts[k], std::fmin(left[k].x, -6.0 - p.TextSize(texts[k]).width), left[k].y);
+    }
+    std::vector<double> right;
+    for (int k = 0; k < 6; ++k) right.push_back(s.twistMax - k * range / 6.0);
+    right.push_back(s.twistMin);
+    p.RightNumbers(right);
     p.Number("%2.1f", s.span / 4.0, 93, y0 + 4);
     p.Number("%2.1f", s.span / 2.0, 180, y0 + 4);
     p.SpanTicks(y0);

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/core/NumberText.h"
@@ -107,6 +108,24 @@ std::vector<Plot> Plots() {
         plots.push_back({"llt chord " + luvo::FormatNumber("%g", chord) + " m",
                          {-45, -130, 276, 176},
                          [s](RecordingPainter& p) { PaintChordResultPlot(p, *s, 1.0); },
+                         numbers});
+    }
+    // The twist design's twist plot, scaled to the twist's range (280 x 180), the root at the
+    // bottom: the left axis counts from the root's twist. (The right one, which reads the twist,
+    // has 18 pixels to the canvas's edge: too few for "-0.6" in any form that tells its labels
+    // apart.)
+    for (const auto& [low, high] : {std::pair{-1.5, 4.1}, std::pair{-300000.0, 500000.0}}) {
+        auto s = std::make_shared<LltSolver>();
+        s->SetStations(8);
+        for (int i = 0; i <= 51; ++i) s->twistDeg[i] = high + (low - high) * i / 51.0;
+        s->twistMax = high;
+        s->twistMin = low;
+        const double range = high - low;
+        std::vector<AxisNumber> numbers;
+        for (int k = 1; k <= 6; ++k) numbers.push_back({k * range / 6, 0, true, 53 - 20 * k});
+        plots.push_back({"llt twist " + luvo::FormatNumber("%g", high) + " deg",
+                         {-50, -90, 276, 176},
+                         [s](RecordingPainter& p) { PaintTwistResultPlot(p, *s, 0.0); },
                          numbers});
     }
     // The panel method's span loads (330 x 200): ca and cw left, Gamma right of the plot.
