@@ -29,12 +29,12 @@ namespace luvo {
 
 namespace {
 
-// The view of a window that does not fit into the work area `area` at its size `full`: the scroll
-// bars of the directions that do not fit always show, as bars of their own beside the content
-// (those of the other directions when they are needed).
-// GTK's overlay bars would show only while the content scrolls, and nothing would tell that
-// controls lie beyond the edge. Returns the window's size: as large as the work area allows, and
-// wider or taller by the thickness of a bar beside the content, so that the bar hides none of it.
+// The view of a window that does not fit into the work area `area` at its size `full` always
+// shows the scroll bars of the directions that do not fit, as bars of their own beside the
+// content, and those of the other directions when they are needed: GTK's overlay bars show only
+// while the content scrolls, and nothing would tell that controls lie beyond the edge. Returns
+// the window's size: as large as the work area allows, and wider or taller by the thickness of a
+// bar beside the content, so that the bar hides none of it.
 wxSize ShowScrollBarsThatAreNeeded(wxScrolledWindow* view, wxSize full, const wxRect& area) {
     auto* scrolled = GTK_SCROLLED_WINDOW(view->GetHandle());
     gtk_scrolled_window_set_overlay_scrolling(scrolled, FALSE);
