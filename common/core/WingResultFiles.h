@@ -21,10 +21,11 @@ struct WingSummary {
     double kFactor = 0;
 };
 
-// Area, mean chord, aspect ratio, lift, induced drag and k-factor at three significant digits.
+// Area, mean chord, aspect ratio, lift, induced drag and k-factor at three significant digits;
+// a value that is not finite reads "---", as the windows show it, never "nan" or "inf".
 void WriteWingSummary(ResultFile& out, const WingSummary& summary);
-// The same six lines with "---" for every value, as the windows show them: a design that found
-// no wing has none of these values.
+// The same six lines with "---" for every value: a design that found no wing has none of these
+// values.
 void WriteWingSummaryWithoutWing(ResultFile& out);
 
 // The circulation table: TITLE and VARIABLES lines, an empty line, the note, then for the
