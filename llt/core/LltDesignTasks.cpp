@@ -216,10 +216,18 @@ LltChordDesignResult LltRunChordDesign(const LltChordDesignInputs& in) {
     r.kFactor = luvo::NumberForms("%.3f", s.kFactor);
     r.negativeChord = HasNegativeChord(s);
     r.noWing = !HasPositiveChord(s);
-    if (r.noWing && r.liftMode) {
-        // The search had nothing to find: the angle it ended at belongs to no wing.
-        r.rootAngle = std::numeric_limits<double>::quiet_NaN();
-        r.rootAngleText = FormatResult("%.2f", r.rootAngle);
+    if (!r.WingFound()) {
+        // The values would be those of a wing that does not exist: none is shown. In the lift
+        // mode the angle the search ended at belongs to no wing either.
+        const double none = std::numeric_limits<double>::quiet_NaN();
+        for (LltLabelForms* forms :
+             {&r.area, &r.meanChord, &r.aspectRatio, &r.lift, &r.inducedDrag, &r.kFactor}) {
+            *forms = luvo::NumberForms("%.3f", none);
+        }
+        if (r.liftMode) {
+            r.rootAngle = none;
+            r.rootAngleText = FormatResult("%.2f", none);
+        }
     }
     return r;
 }
