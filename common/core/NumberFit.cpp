@@ -132,10 +132,6 @@ std::string FitForm(const std::vector<std::string>& forms, int room, const TextW
     return narrowest != nullptr ? *narrowest : std::string();
 }
 
-std::string FitNumber(const char* fmt, double value, int room, const TextWidth& width) {
-    return FitForm(NumberForms(fmt, value), room, width);
-}
-
 std::vector<std::string> FitAxisNumbers(const char* fmt, const std::vector<double>& values,
                                         int room, const TextWidth& width) {
     return FitAxisNumbers(fmt, values, std::vector<int>(values.size(), room), width);

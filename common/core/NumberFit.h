@@ -30,9 +30,6 @@ std::vector<std::string> NumberForms(const char* fmt, double value);
 // The first of `forms` at most `room` pixels wide, else the narrowest (the first of equal ones).
 std::string FitForm(const std::vector<std::string>& forms, int room, const TextWidth& width);
 
-// FitForm of NumberForms.
-std::string FitNumber(const char* fmt, double value, int room, const TextWidth& width);
-
 // The labels of one axis, in one form so that they read alike: the first form in which every
 // label is at most `room` wide, else the form whose widest label is the narrowest. A form counts
 // only where its labels tell the values apart: each reads its value to within a tenth of the

@@ -62,7 +62,7 @@ TEST(NumberFit, OneValueTakesTheFirstFormThatFits) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.fmt) + " " + std::to_string(c.value) + " in " +
                      std::to_string(c.room));
-        EXPECT_EQ(luvo::FitNumber(c.fmt, c.value, c.room, SixEach), c.text);
+        EXPECT_EQ(luvo::FitForm(luvo::NumberForms(c.fmt, c.value), c.room, SixEach), c.text);
     }
 }
 
