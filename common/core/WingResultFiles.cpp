@@ -13,12 +13,12 @@ void WriteWingSummary(ResultFile& out, const WingSummary& summary) {
     out.SummaryLine("#k      = ", summary.kFactor, 3);
 }
 
-bool WriteCirculationTable(const std::string& fileName, const std::vector<double>& chord,
-                           const std::vector<double>& twistDeg, const std::vector<double>& gamma,
-                           const std::vector<double>& ca) {
+WriteStatus WriteCirculationTable(const std::string& fileName, const std::vector<double>& chord,
+                                  const std::vector<double>& twistDeg,
+                                  const std::vector<double>& gamma, const std::vector<double>& ca) {
     ResultFile out(fileName);
     if (!out.IsOpen()) {
-        return false;
+        return {false, out.Error()};
     }
     out.Out() << "TITLE = \" Verteilung der Tiefe\"\n VARIABLES = \"depth\" , \"geom. angle\" , "
                  "\"Zirkulation\" , \"Auftriebsbeiwert\" \n"
@@ -30,7 +30,7 @@ bool WriteCirculationTable(const std::string& fileName, const std::vector<double
         }
         out.Out() << '\n';
     }
-    return out.Finish();
+    return out.Commit();
 }
 
 }  // namespace luvo

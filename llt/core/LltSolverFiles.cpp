@@ -24,14 +24,14 @@ void Row(luvo::ResultFile& out, int station, std::initializer_list<double> value
 
 }  // namespace
 
-bool LltSolver::WriteCirculationFile(const std::string& fileName) const {
+luvo::WriteStatus LltSolver::WriteCirculationFile(const std::string& fileName) const {
     return luvo::WriteCirculationTable(fileName, chord, twistDeg, gamma, ca);
 }
 
-bool LltSolver::WriteTwistFile(const std::string& fileName) const {
+luvo::WriteStatus LltSolver::WriteTwistFile(const std::string& fileName) const {
     luvo::ResultFile out(fileName);
     if (!out.IsOpen()) {
-        return false;
+        return {false, out.Error()};
     }
     out.Out() << "TITLE = \" Verteilung des geometrischen Anstellwinkels\"\n " << '\n';
     SummaryBlock(out, *this, cl, cdiSeries);
@@ -39,13 +39,13 @@ bool LltSolver::WriteTwistFile(const std::string& fileName) const {
     for (int i = 0; i <= kRoot; ++i) {
         Row(out, i, {y[i], chord[i], twistDeg[i]});
     }
-    return out.Finish();
+    return out.Commit();
 }
 
-bool LltSolver::WriteChordFile(const std::string& fileName) const {
+luvo::WriteStatus LltSolver::WriteChordFile(const std::string& fileName) const {
     luvo::ResultFile out(fileName);
     if (!out.IsOpen()) {
-        return false;
+        return {false, out.Error()};
     }
     out.Out() << "TITLE = \" Verteilung der Tiefe\"\n " << '\n';
     SummaryBlock(out, *this, cl, cdiSeries);
@@ -53,13 +53,13 @@ bool LltSolver::WriteChordFile(const std::string& fileName) const {
     for (int i = 1; i <= kRoot; ++i) {
         Row(out, i, {y[i], chord[i], twistDeg[i]});
     }
-    return out.Finish();
+    return out.Commit();
 }
 
-bool LltSolver::WriteCirculationDistributionFile(const std::string& fileName) const {
+luvo::WriteStatus LltSolver::WriteCirculationDistributionFile(const std::string& fileName) const {
     luvo::ResultFile out(fileName);
     if (!out.IsOpen()) {
-        return false;
+        return {false, out.Error()};
     }
     out.Out() << "TITLE = \" Verteilung der Zirkulation und des Auftriebbeiwerts\"\n " << '\n';
     SummaryBlock(out, *this, clSolved, cdi);
@@ -70,5 +70,5 @@ bool LltSolver::WriteCirculationDistributionFile(const std::string& fileName) co
     for (int i = 1; i <= kRoot; ++i) {
         Row(out, i, {y[i], chord[i], twistDeg[i], gamma[i], ca[i]});
     }
-    return out.Finish();
+    return out.Commit();
 }

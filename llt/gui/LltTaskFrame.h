@@ -20,7 +20,7 @@ using LltFieldRow = luvo::FieldRow<Frame, FieldClass, Inputs, LltInput>;
 // and the record's writer of the result file, besides what every task window sets.
 struct LltTaskFrameSetup : luvo::TaskFrameSetup {
     LltTaskWindow window = LltTaskWindow::Analysis;
-    bool (LltSolver::*writeFile)(const std::string&) const = nullptr;
+    luvo::WriteStatus (LltSolver::*writeFile)(const std::string&) const = nullptr;
 };
 
 class LltTaskFrame : public luvo::TaskFrame, public LltResultLabels {
@@ -44,5 +44,5 @@ class LltTaskFrame : public luvo::TaskFrame, public LltResultLabels {
   private:
     Result ComputeResult() final;
 
-    bool (LltSolver::*writeFile_)(const std::string&) const;
+    luvo::WriteStatus (LltSolver::*writeFile_)(const std::string&) const;
 };

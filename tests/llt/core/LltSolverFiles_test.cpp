@@ -78,7 +78,7 @@ TEST(LltResultFiles, GammaUndCaByteForByte) {
 TEST(LltResultFiles, LayoutsOfTheFourFiles) {
     struct Case {
         const char* name;
-        std::function<bool(const LltSolver&, const std::string&)> write;
+        std::function<luvo::WriteStatus(const LltSolver&, const std::string&)> write;
         std::vector<std::string> head;  // the lines before the first row
         int firstStation, lineCount, valuesPerRow;
         bool indexColumn;
