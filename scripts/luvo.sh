@@ -7,6 +7,7 @@ cd "$(dirname "$0")/.."
 ROOT=$(pwd)
 BUILD="$ROOT/build"
 JOBS=$(nproc 2>/dev/null || echo 2)
+. "$ROOT/scripts/work_folder.sh"
 
 PACKAGES=(g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev
           libwxgtk3.2-dev libgtk-3-dev xvfb xauth x11-utils xdotool imagemagick
@@ -52,7 +53,8 @@ run_program() {
   # A relative LUVO_WORK_DIR counts from where the command was given ($OLDPWD, before the cd above).
   local work="${LUVO_WORK_DIR:-${HOME:?neither LUVO_WORK_DIR nor HOME is set}/Luvo}"
   case "$work" in /*) ;; *) work="$OLDPWD/$work" ;; esac
-  mkdir -p -- "$work" && cd -- "$work" || { echo "Cannot use the working folder $work" >&2; exit 1; }
+  make_work_folder "$work" "$ROOT/samples" && cd -- "$work" ||
+    { echo "Cannot use the working folder $work" >&2; exit 1; }
   echo "Luvo works in $(pwd): its files are read and written there (LUVO_WORK_DIR chooses another folder)."
   if [ -n "${DISPLAY:-}" ]; then
     exec "$BUILD/app/luvo"
