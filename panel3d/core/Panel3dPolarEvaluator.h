@@ -19,8 +19,8 @@ class Panel3dModel;
 
 class Panel3dPolarEvaluator {
   public:
-    // The operating parameters of the method window's "&OK", replacing earlier ones. Kept under
-    // its documented name for GetMode and GetPointCount; no run reads them.
+    // The operating parameters of the method window's "&OK", replacing earlier ones.
+    // A documented setter kept under its name, for the two getters below; runs read none of it.
     void SetFlowState(const Panel3dFlowState& flow);
     // The names of the XFOIL file window's last start.
     void SetXfoilFileNames(const Panel3dXfoilNames& names);
@@ -38,11 +38,11 @@ class Panel3dPolarEvaluator {
     // The record of the newest run, or nullptr before the first evaluation.
     std::shared_ptr<Panel3dEvaluationRecord> Record() const { return record_; }
 
-    // Task mode of the last SetFlowState: 0 single state, 1 lift polars, 2 speed polars. A
-    // documented getter kept under its name; a run's windows read their record's mode instead.
+    // Task mode of the last SetFlowState: 0 single state, 1 lift polars, 2 speed polars.
+    // A documented getter kept under its name; windows read their run record's mode.
     int GetMode() const { return flowState_.taskMode; }
-    // Number of operating points of the last SetFlowState; a documented getter kept under its
-    // name, windows read their record's count.
+    // Number of operating points of the last SetFlowState.
+    // A documented getter kept under its name; windows read their run record's count.
     int GetPointCount() const { return flowState_.pointCount; }
 
     // The newest record's values (NaN without a record or outside its arrays); see
