@@ -22,8 +22,12 @@ struct WingSummary {
     double kFactor = 0;
 };
 
-// Area, mean chord, aspect ratio, lift, induced drag and k-factor at three significant digits.
+// Area, mean chord, aspect ratio, lift, induced drag and k-factor at three significant digits;
+// a value that is not finite reads "---", as the windows show it, never "nan" or "inf".
 void WriteWingSummary(ResultFile& out, const WingSummary& summary);
+// The same six lines with "---" for every value: a design that found no wing has none of these
+// values.
+void WriteWingSummaryWithoutWing(ResultFile& out);
 
 // The circulation table: TITLE and VARIABLES lines, an empty line, the note, then for the
 // stations 1 (next to the tip) to 51 (root) chord, twist [deg], circulation and local lift at

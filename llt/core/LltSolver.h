@@ -77,6 +77,9 @@ class LltSolver {
     luvo::WriteStatus WriteCirculationFile(const std::string& fileName) const;  // zirkulation.dat
     luvo::WriteStatus WriteTwistFile(const std::string& fileName) const;        // alfaGeom.dat
     luvo::WriteStatus WriteChordFile(const std::string& fileName) const;        // tiefe.dat
+    // tiefe.dat of a chord design that found no wing: its header, with "---" for every value of
+    // the summary, and no rows, so that no earlier wing stays in the file as if it were this one.
+    luvo::WriteStatus WriteChordFileWithoutWing(const std::string& fileName) const;
     luvo::WriteStatus WriteCirculationDistributionFile(
         const std::string& fileName) const;  // GammaUndCa.dat
 
