@@ -33,12 +33,12 @@ void WriteWingSummaryWithoutWing(ResultFile& out) {
     WriteWingSummary(out, {none, none, none, none, none, none});
 }
 
-bool WriteCirculationTable(const std::string& fileName, const std::vector<double>& chord,
-                           const std::vector<double>& twistDeg, const std::vector<double>& gamma,
-                           const std::vector<double>& ca) {
+WriteStatus WriteCirculationTable(const std::string& fileName, const std::vector<double>& chord,
+                                  const std::vector<double>& twistDeg,
+                                  const std::vector<double>& gamma, const std::vector<double>& ca) {
     ResultFile out(fileName);
     if (!out.IsOpen()) {
-        return false;
+        return {false, out.Error()};
     }
     out.Out() << "TITLE = \" Verteilung der Tiefe\"\n VARIABLES = \"depth\" , \"geom. angle\" , "
                  "\"Zirkulation\" , \"Auftriebsbeiwert\" \n"
@@ -50,7 +50,7 @@ bool WriteCirculationTable(const std::string& fileName, const std::vector<double
         }
         out.Out() << '\n';
     }
-    return out.Finish();
+    return out.Commit();
 }
 
 }  // namespace luvo

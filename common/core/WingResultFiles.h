@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/core/ResultFile.h"
+#include "common/core/WriteError.h"
 
 namespace luvo {
 
@@ -31,8 +32,8 @@ void WriteWingSummaryWithoutWing(ResultFile& out);
 // The circulation table: TITLE and VARIABLES lines, an empty line, the note, then for the
 // stations 1 (next to the tip) to 51 (root) chord, twist [deg], circulation and local lift at
 // eight significant digits, each followed by two blanks. False when the file cannot be written.
-bool WriteCirculationTable(const std::string& fileName, const std::vector<double>& chord,
-                           const std::vector<double>& twistDeg, const std::vector<double>& gamma,
-                           const std::vector<double>& ca);
+WriteStatus WriteCirculationTable(const std::string& fileName, const std::vector<double>& chord,
+                                  const std::vector<double>& twistDeg,
+                                  const std::vector<double>& gamma, const std::vector<double>& ca);
 
 }  // namespace luvo

@@ -140,8 +140,8 @@ TYPED_TEST(WingCirculationFiles, DecimalPointUnderAGermanLocale) {
     TempDir dir;
     const std::locale previous = std::locale::global(german);
     const auto s = this->HandRecord();
-    const bool summary = s->WriteCirculationDistributionFile(dir.file("GammaUndCa.dat"));
-    const bool table = s->WriteCirculationFile(dir.file("Zirkulation.dat"));
+    const bool summary = bool(s->WriteCirculationDistributionFile(dir.file("GammaUndCa.dat")));
+    const bool table = bool(s->WriteCirculationFile(dir.file("Zirkulation.dat")));
     std::locale::global(previous);
     std::setlocale(LC_ALL, "C");
     ASSERT_TRUE(summary && table);

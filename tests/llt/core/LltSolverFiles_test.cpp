@@ -81,7 +81,7 @@ TEST(LltResultFiles, GammaUndCaByteForByte) {
 TEST(LltResultFiles, LayoutsOfTheFourFiles) {
     struct Case {
         const char* name;
-        std::function<bool(const LltSolver&, const std::string&)> write;
+        std::function<luvo::WriteStatus(const LltSolver&, const std::string&)> write;
         std::vector<std::string> head;  // the lines before the first row
         int firstStation, lineCount, valuesPerRow;
         bool indexColumn;
@@ -266,7 +266,7 @@ TEST(LltResultFiles, UnwritableNamesFailQuietly) {
 // labels read "---" for exactly those values, and neither ever holds "nan" or "inf". The values
 // that exist stay: the twist design's wing is the chord given, whatever its circulation.
 TEST(LltResultFiles, ValuesThatDoNotExistReadDashesInFilesAndLabels) {
-    using Writer = bool (LltSolver::*)(const std::string&) const;
+    using Writer = luvo::WriteStatus (LltSolver::*)(const std::string&) const;
     struct Run {
         std::shared_ptr<LltSolver> record;
         Writer write;
