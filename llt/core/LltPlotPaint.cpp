@@ -92,9 +92,7 @@ std::vector<PlotText> TwistCaptionTexts(double leftTop) {
             {"[°]", 213, -86}};
 }
 
-void DrawTexts(Plot& p, const std::vector<PlotText>& texts) {
-    for (const PlotText& t : texts) p.Text(t.text, t.x, t.y);
-}
+void DrawTexts(Plot& p, const std::vector<PlotText>& texts) { luvo::DrawTextPieces(p, texts); }
 
 // The twist plot of the analysis and chord design windows: its captions and tick labels, the
 // right ones the absolute angles about the root angle alphaA, and the handle squares (tops yB,
@@ -254,7 +252,8 @@ void ChordResultCurve(Plot& p, const LltSolver& s, double perMetre, double halfS
 
 void PaintCirculationPlot(luvo::PlotPainter& painter, const LltSolver& s, double inputMode,
                           double heldScale) {
-    Plot p(painter);
+    luvo::LabelPlacingPainter placing(painter);
+    Plot p(placing);
     const double a = FirstCoefficient(s, inputMode, heldScale);
     p.Origin(50, 110);
     p.Pen(PlotPen::StockBlack());
@@ -286,7 +285,8 @@ void PaintCirculationPlot(luvo::PlotPainter& painter, const LltSolver& s, double
 
 void PaintCirculationHandles(luvo::PlotPainter& painter, const LltSolver& s, double inputMode,
                              double heldScale) {
-    Plot p(painter);
+    luvo::LabelPlacingPainter placing(painter);
+    Plot p(placing);
     const double a = FirstCoefficient(s, inputMode, heldScale);
     p.Pen(PlotPen::Red());
     if (!UsableScale(a)) return;
@@ -305,7 +305,8 @@ void PaintCirculationHandles(luvo::PlotPainter& painter, const LltSolver& s, dou
 }
 
 void PaintChordPlot(luvo::PlotPainter& painter, const LltSolver& s, LltChordPlotLayout layout) {
-    Plot p(painter);
+    luvo::LabelPlacingPainter placing(painter);
+    Plot p(placing);
     const double b = s.span;
     const double h = b / 2.0;
     const double cA = s.chordA;
@@ -352,7 +353,8 @@ void PaintChordPlot(luvo::PlotPainter& painter, const LltSolver& s, LltChordPlot
 
 void PaintChordHandles(luvo::PlotPainter& painter, double b, double s1, double s2, double s3,
                        double cA, double cB, double cC, double cD, LltChordPlotLayout plot) {
-    Plot p(painter);
+    luvo::LabelPlacingPainter placing(painter);
+    Plot p(placing);
     const double f1 = s1 * 0.01;
     const double f2 = s2 * 0.01;
     const double f3 = s3 * 0.01;
@@ -416,7 +418,8 @@ void PaintChordHandles(luvo::PlotPainter& painter, double b, double s1, double s
 
 void PaintTwistPlot(luvo::PlotPainter& painter, const LltSolver& s, const PlotText& title,
                     double step, std::optional<double> rootAngle) {
-    Plot p(painter);
+    luvo::LabelPlacingPainter placing(painter);
+    Plot p(placing);
     const double aA = s.twistA;
     const double f1 = s.twistSegment1;
     const double f2 = s.twistSegment2;
@@ -442,6 +445,7 @@ void PaintTwistPlot(luvo::PlotPainter& painter, const LltSolver& s, const PlotTe
         LltTwistMarkRow(s.twistB - aA, perTick) - 2, LltTwistMarkRow(s.twistC - aA, perTick) - 2,
         LltTwistMarkRow(s.twistD - aA, perTick) - 2, title, perTick);
     DrawTexts(p, frame.fixed);
+    for (const PlotText& t : frame.window) placing.KeepText(t.text, t.x, t.y);
     std::vector<luvo::PlotRect> spanBoxes;
     luvo::TwistPlotLayout(p, frame, spanBoxes);
     const std::vector<std::string> spanTexts = luvo::TwistPlotSpanLabels(s.span);
@@ -459,7 +463,8 @@ void PaintTwistPlot(luvo::PlotPainter& painter, const LltSolver& s, const PlotTe
 void PaintTwistHandles(luvo::PlotPainter& painter, double b, double alphaA, double deltaB,
                        double deltaC, double deltaD, double s1, double s2, double s3,
                        const PlotText& title, double step) {
-    Plot p(painter);
+    luvo::LabelPlacingPainter placing(painter);
+    Plot p(placing);
     const double f1 = s1 * 0.01;
     const double f2 = s2 * 0.01;
     const double f3 = s3 * 0.01;
@@ -486,7 +491,7 @@ void PaintTwistHandles(luvo::PlotPainter& painter, double b, double alphaA, doub
     // clear of the plot's texts, axes and handles, then the root's handle and theirs again on top.
     std::vector<luvo::PlotRect> spanBoxes;
     luvo::PlotTextLayout layout = luvo::TwistPlotLayout(
-        p, TwistFrame(b, alphaA, xB, xC, yB, yC, yD, title, perTick), spanBoxes);
+        p, TwistFrame(b, alphaA, xB, xC, yB, yC, yD, title, perTick), spanBoxes, &placing);
     auto labelled = [&](int count, double dxB, double dxC) {
         luvo::PlaceText(p, layout, " A ", 5, -15);
         luvo::PlaceText(p, layout, " B ", xB + dxB, yB - 13);
@@ -513,7 +518,8 @@ void PaintTwistHandles(luvo::PlotPainter& painter, double b, double alphaA, doub
 }
 
 void PaintTwistResultPlot(luvo::PlotPainter& painter, const LltSolver& s, double twistScaling) {
-    Plot p(painter);
+    luvo::LabelPlacingPainter placing(painter);
+    Plot p(placing);
     const double tau = s.twistDeg[51];  // the root
     p.Origin(50, 90);
     p.Pen(PlotPen::Axis());
@@ -590,7 +596,8 @@ void PaintTwistResultPlot(luvo::PlotPainter& painter, const LltSolver& s, double
 }
 
 void PaintChordResultPlot(luvo::PlotPainter& painter, const LltSolver& s, double chordScaling) {
-    Plot p(painter);
+    luvo::LabelPlacingPainter placing(painter);
+    Plot p(placing);
     const double h = s.span / 2.0;
     const double m = s.chordMax;
     const bool trueScale = chordScaling != 1.0;
@@ -658,13 +665,15 @@ void PaintChordResultPlot(luvo::PlotPainter& painter, const LltSolver& s, double
 }
 
 void PaintCirculationLiftPlot(luvo::PlotPainter& painter, const LltSolver& s) {
-    Plot p(painter);
+    luvo::LabelPlacingPainter placing(painter);
+    Plot p(placing);
     p.Origin(40, 113);
     luvo::PaintCirculationLift(p, s.span, s.y, s.gamma, s.ca, {});
 }
 
 void PaintResultsCirculationLiftPlot(luvo::PlotPainter& painter, const LltSolver& s) {
-    Plot p(painter);
+    luvo::LabelPlacingPainter placing(painter);
+    Plot p(placing);
     p.Origin(60, 143);
     luvo::PaintCirculationLift(p, s.span, s.y, s.gamma, s.ca, {});
 }

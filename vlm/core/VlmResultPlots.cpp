@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/core/CpPlot.h"
+#include "common/core/PlotTextLayout.h"
 
 namespace {
 
@@ -64,7 +65,8 @@ int VlmScaledCpSteps(const VlmResults& r) {
 }
 
 void DrawVlmSpanLoad(luvo::PlotPainter& painter, const VlmResults& r) {
-    luvo::PlotPixels px(painter, kLimit);
+    luvo::LabelPlacingPainter placing(painter);
+    luvo::PlotPixels px(placing, kLimit);
     px.SmallFont();
     px.Pen(luvo::PlotPen::StockBlack());
     px.Text("ca und Gamma über Spannweite:", 70, 10);
