@@ -281,8 +281,9 @@ void LabelPlacingPainter::Finish() {
     std::vector<PlotRect> placed;
     auto freeAt = [&](const PlotRect& r) {
         if (!area_.Contains(r)) return false;
+        // Lines may pass right beside a text; texts keep a gap between them.
+        if (drawnIn(r)) return false;
         const PlotRect spaced = PlotTextLayout::Spaced(r);
-        if (drawnIn(spaced)) return false;
         for (const PlotRect& p : placed) {
             if (p.Intersects(spaced)) return false;
         }

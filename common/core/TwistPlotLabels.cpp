@@ -63,25 +63,28 @@ PlotTextLayout TwistPlotLayout(PlotPixels& px, const TwistPlotFrame& frame,
         }
     }
     for (const PlotRect& h : frame.handles) keep(h);
+    // The twist line through the handles, which the plot draws under them: the span labels keep
+    // clear of it in both routines alike.
+    if (frame.handles.size() >= 3) {
+        double x = 0, y = 0;
+        for (size_t k = frame.handles.size() - 3; k < frame.handles.size(); ++k) {
+            const PlotRect& h = frame.handles[k];
+            const double hx = h.x + 2, hy = h.y + 2;
+            if (handles != nullptr) {
+                handles->KeepLine(static_cast<int>(x), static_cast<int>(y), static_cast<int>(hx),
+                                  static_cast<int>(hy));
+            }
+            layout.KeepSegment(x, y, hx, hy);
+            x = hx;
+            y = hy;
+        }
+    }
     spanLabels.clear();
     const std::vector<std::string> texts = TwistPlotSpanLabels(frame.span);
     const int preferredX[2] = {93, 180};
     for (int k = 0; k < 2; ++k) {
         spanLabels.push_back(layout.Place(px.TextSize(texts[k]), preferredX[k], 4));
         if (handles != nullptr) handles->Keep(spanLabels.back());
-    }
-    // The twist line through the handles, which the plot draws under them.
-    if (handles != nullptr && frame.handles.size() >= 3) {
-        double x = 0, y = 0;
-        for (size_t k = frame.handles.size() - 3; k < frame.handles.size(); ++k) {
-            const PlotRect& h = frame.handles[k];
-            const double hx = h.x + 2, hy = h.y + 2;
-            handles->KeepLine(static_cast<int>(x), static_cast<int>(y), static_cast<int>(hx),
-                              static_cast<int>(hy));
-            layout.KeepSegment(x, y, hx, hy);
-            x = hx;
-            y = hy;
-        }
     }
     return layout;
 }

@@ -695,6 +695,7 @@ void EtlPaintTwistPlot(luvo::PlotPainter& painter, const EtlSolver& s, const Plo
     for (int k = 0; k < 2; ++k) p.Text(spanTexts[k], spanBoxes[k].x, spanBoxes[k].y);
     luvo::DrawTextPieces(p, frame.fixed);
     for (const PlotText& t : frame.window) placing.KeepText(t.text, t.x, t.y);
+    for (const luvo::PlotRect& h : frame.handles) placing.Keep(h);
 
     // The curve stays in the range of the angle labels.
     p.Pen(PlotPen::Blue());

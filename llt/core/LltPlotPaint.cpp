@@ -446,6 +446,7 @@ void PaintTwistPlot(luvo::PlotPainter& painter, const LltSolver& s, const PlotTe
         LltTwistMarkRow(s.twistD - aA, perTick) - 2, title, perTick);
     DrawTexts(p, frame.fixed);
     for (const PlotText& t : frame.window) placing.KeepText(t.text, t.x, t.y);
+    for (const luvo::PlotRect& h : frame.handles) placing.Keep(h);
     std::vector<luvo::PlotRect> spanBoxes;
     luvo::TwistPlotLayout(p, frame, spanBoxes);
     const std::vector<std::string> spanTexts = luvo::TwistPlotSpanLabels(s.span);

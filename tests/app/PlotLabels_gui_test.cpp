@@ -66,8 +66,14 @@ void ExpectLabelsClear(const std::vector<PlotCase>& cases) {
         SCOPED_TRACE(c.name);
         RecordingPainter rec = MeasuringPainter(c.canvas);
         c.paint(rec);
-        EXPECT_EQ(LabelClashes(rec, {c.canvas.x, c.canvas.y}, c.options),
-                  std::vector<std::string>());
+        const std::vector<std::string> clashes =
+            LabelClashes(rec, {c.canvas.x, c.canvas.y}, c.options);
+        std::string texts;  // where each text landed, to read a clash against
+        for (const PlacedText& t : TextBoxes(rec)) {
+            texts +=
+                t.text + " at (" + std::to_string(t.box.x) + ", " + std::to_string(t.box.y) + ") ";
+        }
+        EXPECT_EQ(clashes, std::vector<std::string>()) << texts;
     }
 }
 
