@@ -131,6 +131,7 @@ struct ChordMarks {
     double y[3];
     double tipTop;
     double tipBottom;
+    double trailingEdge[4];  // rows of the outline's trailing edge at A, B, C and D
 };
 ChordMarks ChordMarksOf(double b, double s1, double s2, double s3, double cB, double cC,
                         double cD) {
@@ -140,7 +141,38 @@ ChordMarks ChordMarksOf(double b, double s1, double s2, double s3, double cB, do
     return {{columns[0], columns[1], columns[2]},
             {LltChordMarkRow(b, cB), LltChordMarkRow(b, cC), LltChordMarkRow(b, cD)},
             std::fmax(-50.0 * tip / h, -40.0),
-            std::fmin(150.0 * tip / h, 90.0)};
+            std::fmin(150.0 * tip / h, 90.0),
+            {0.0, 150.0 * cB / h, 150.0 * cC / h, 150.0 * cD / h}};
+}
+
+// The outline through the handles' marks: the trailing edge from the root's row (150 cA / h,
+// as far as the chord axis reaches) through the marks, and the leading edge a third of it ahead.
+template <class Keep>
+void ChordOutline(double b, double cA, const ChordMarks& marks, const Keep& keep) {
+    // Drawn only as far as the chord axis reaches, from row -40 to 90.
+    auto clipped = [&](double x1, double y1, double x2, double y2) {
+        for (const double limit : {-40.0, 90.0}) {
+            const bool out1 = limit < 0 ? y1 < limit : y1 > limit;
+            const bool out2 = limit < 0 ? y2 < limit : y2 > limit;
+            if (out1 && out2) return;
+            if (out1 || out2) {
+                const double x = x1 + (x2 - x1) * (limit - y1) / (y2 - y1);
+                (out1 ? x1 : x2) = x;
+                (out1 ? y1 : y2) = limit;
+            }
+        }
+        keep(x1, y1, x2, y2);
+    };
+    double x = 0.0, y = 150.0 * cA / (b / 2.0);
+    for (int k = 0; k < 3; ++k) {
+        const double next = marks.trailingEdge[k + 1];
+        if (std::isfinite(y) && std::isfinite(next)) {
+            clipped(x, y, marks.x[k], next);
+            clipped(x, -y / 3.0, marks.x[k], -next / 3.0);
+        }
+        x = marks.x[k];
+        y = next;
+    }
 }
 
 // The chord plot's texts that stay where they are, for the span b and the root chord cA: the
@@ -186,6 +218,9 @@ std::vector<PlotText> ChordPlotFixedTexts(Plot& p, double b, double cA, double c
     if (p.Drawable(marks.tipTop) && p.Drawable(marks.tipBottom)) {
         fit.KeepLine(200, static_cast<int>(marks.tipTop), 200, static_cast<int>(marks.tipBottom));
     }
+    ChordOutline(b, cA, marks, [&](double x1, double y1, double x2, double y2) {
+        fit.KeepSegment(x1, y1, x2, y2);
+    });
     const PlotText span[3] = {{luvo::FormatResult("%2.1f", b * 0.25), 93, 4},
                               {luvo::FormatResult("%2.1f", b * 0.5), 185, 4},
                               {"y", 215, 4}};
@@ -373,8 +408,24 @@ void PaintChordHandles(luvo::PlotPainter& painter, double b, double s1, double s
     auto handleC = [&] { p.Handle(xC - 2, yC - 2); };
     auto handleD = [&] { p.Handle(xD - 2, yD - 2); };
     // The labels keep clear of the plot's texts, axes and ticks and of the handles.
-    luvo::PlotTextLayout layout =
-        ChordPlotLayout(p, b, cA, ChordCaptionRow(plot), ChordMarksOf(b, s1, s2, s3, cB, cC, cD));
+    const ChordMarks chordMarks = ChordMarksOf(b, s1, s2, s3, cB, cC, cD);
+    luvo::PlotTextLayout layout = ChordPlotLayout(p, b, cA, ChordCaptionRow(plot), chordMarks);
+    // The outline that the plot draws through the marks, and its texts, which the letters keep
+    // clear of as well. The plot draws the outline station by station: a pixel either side of
+    // the straight line holds it.
+    ChordOutline(b, cA, chordMarks, [&](double x1, double y1, double x2, double y2) {
+        if (p.Drawable(x1) && p.Drawable(y1) && p.Drawable(x2) && p.Drawable(y2)) {
+            for (int d = -1; d <= 1; ++d) {
+                placing.KeepLine(static_cast<int>(x1), static_cast<int>(y1) + d,
+                                 static_cast<int>(x2), static_cast<int>(y2) + d);
+            }
+        }
+    });
+    for (const PlotText& t : ChordPlotFixedTexts(p, b, cA, ChordCaptionRow(plot), chordMarks)) {
+        if (p.Drawable(t.x) && p.Drawable(t.y)) {
+            placing.KeepText(t.text, static_cast<int>(t.x), static_cast<int>(t.y));
+        }
+    }
     const double marks[3][2] = {{xB, yB}, {xC, yC}, {xD, yD}};
     for (const auto& m : marks) {
         if (p.Drawable(m[0]) && p.Drawable(m[1])) {

@@ -173,6 +173,79 @@ TEST_F(PlotLabels, LiftingLineTwistPlots) {
     ExpectLabelsClear(cases);
 }
 
+// ---- the analysis windows' chord and circulation plots of both lifting lines ----
+
+TEST_F(PlotLabels, LiftingLineChordAndCirculationPlots) {
+    auto* analysis = new LltAnalysisFrame(wxS("Probe"), wxDefaultPosition, wxSize(755, 690),
+                                          wxDEFAULT_FRAME_STYLE);
+    const wxSize chordCanvas = analysis->chordCanvas->GetClientSize();
+    const wxSize circulationCanvas = analysis->circulationCanvas->GetClientSize();
+    const struct {
+        const char* name;
+        void (*change)(LltAnalysisInputs&);
+    } sweeps[] = {
+        {"defaults", [](LltAnalysisInputs&) {}},
+        {"negative lift", [](LltAnalysisInputs& in) { in.angleA = -5; }},
+        {"mixed lift", [](LltAnalysisInputs& in) { in.angleA = 0.5, in.angleD = -3; }},
+        {"angle 0.001",
+         [](LltAnalysisInputs& in) { in.angleA = 0.001, in.angleB = in.angleC = in.angleD = 0; }},
+        {"large wing",
+         [](LltAnalysisInputs& in) {
+             in.span = 80, in.chordA = 12, in.chordB = 10, in.chordC = 8, in.chordD = 3;
+         }},
+        {"small wing",
+         [](LltAnalysisInputs& in) {
+             in.span = 0.5, in.chordA = 0.1, in.chordB = 0.08, in.chordC = 0.05, in.chordD = 0.02;
+         }},
+        {"growing chord",
+         [](LltAnalysisInputs& in) {
+             in.chordA = 0.5, in.chordB = 1.0, in.chordC = 2.0, in.chordD = 3.0;
+         }},
+    };
+    std::vector<PlotCase> cases;
+    for (const auto& w : sweeps) {
+        LltAnalysisInputs in = llt_test::AnalysisWindowInputs();
+        w.change(in);
+        const std::shared_ptr<LltSolver> s = LltSolveAnalysis(in);
+        cases.push_back({std::string("llt chord, ") + w.name,
+                         chordCanvas,
+                         [s, in](RecordingPainter& rec) {
+                             PaintChordPlot(rec, *s, LltChordPlotLayout::Analysis);
+                             PaintChordHandles(rec, in.span, in.s1, in.s2, in.s3, in.chordA,
+                                               in.chordB, in.chordC, in.chordD);
+                         },
+                         {{TitleBox({"Tiefenverteilung", 115, 10})}, {}}});
+        cases.push_back({std::string("llt circulation, ") + w.name,
+                         circulationCanvas,
+                         [s](RecordingPainter& rec) { PaintCirculationLiftPlot(rec, *s); },
+                         {{TitleBox({"Zirkulationsverteilung", 100, 10})}, {}}});
+    }
+    auto* etl = new EtlAnalysisFrame(wxS("Probe"), wxDefaultPosition, wxSize(860, 680),
+                                     wxDEFAULT_FRAME_STYLE);
+    const wxSize etlCanvas = etl->circulationCanvas->GetClientSize();
+    const struct {
+        const char* name;
+        void (*change)(EtlAnalysisInputs&);
+    } etlSweeps[] = {
+        {"defaults", [](EtlAnalysisInputs&) {}},
+        {"negative lift", [](EtlAnalysisInputs& in) { in.angleA = -5; }},
+        {"angle 0.001", [](EtlAnalysisInputs& in) { in.angleA = 0.001; }},
+        {"swept -30 in sideslip",
+         [](EtlAnalysisInputs& in) { in.sweep1 = in.sweep2 = in.sweep3 = -30, in.sideslip = 20; }},
+        {"large span", [](EtlAnalysisInputs& in) { in.span = 120; }},
+    };
+    for (const auto& w : etlSweeps) {
+        EtlAnalysisInputs in = etl_test::AnalysisWindowInputs();
+        w.change(in);
+        const auto s = std::shared_ptr<EtlSolver>(EtlSolveAnalysis(in));
+        cases.push_back({std::string("etl circulation, ") + w.name,
+                         etlCanvas,
+                         [s](RecordingPainter& rec) { EtlPaintCirculationLiftPlot(rec, *s); },
+                         {{TitleBox({"Zirkulationsverteilung", 100, 20})}, {}}});
+    }
+    ExpectLabelsClear(cases);
+}
+
 // ---- the extended lifting line's plan form ----
 
 TEST_F(PlotLabels, ExtendedLiftingLinePlanform) {
@@ -335,6 +408,47 @@ TEST_F(PlotLabels, PanelMethodResults) {
                                  DrawPanel3dPressure(rec, *model, scaled);
                              },
                              {}});
+        }
+    }
+    ExpectLabelsClear(cases);
+}
+
+// The lift polar of the panel method window's defaults, and the same wing with flaps, drawn in
+// every polar plot, with XFOIL's friction drag taken as 1.1 times the plate's.
+TEST_F(PlotLabels, PanelMethodPolars) {
+    std::vector<PlotCase> cases;
+    Panel3dGeometryInputs flaps = panel3d_test::DefaultGeometry();
+    flaps.flapActive = true;
+    flaps.leftDeflection = flaps.rightDeflection = 20;
+    for (const auto& [name, wing] : {std::pair<std::string, Panel3dGeometryInputs>{
+                                         "defaults", panel3d_test::DefaultGeometry()},
+                                     {"flaps 20", flaps}}) {
+        const Panel3dFlowInputs flow = {2.5, -4.0, 2.0, 4, 100, 17.08, 30, 90, 5, 200, 0.95};
+        Panel3dInteractiveRunSettings settings;
+        settings.flow = MakePanel3dFlowState(1, flow);
+        settings.wing = wing;
+        settings.chordPanels = 12;
+        settings.spanPanels = 8;
+        settings.clustering = 4;
+        Panel3dRun run;
+        run.evaluator = std::make_shared<Panel3dPolarEvaluator>();
+        const Panel3dRunOutcome out = RunPanel3dInteractive(settings, run.evaluator.get(), nullptr);
+        ASSERT_EQ(out.error, Panel3dRunError::kNone);
+        run.model = out.model;
+        run.record = out.evaluation;
+        Panel3dPolarSeries s = Panel3dPolarSeriesOf(run);
+        s.cwrXfoil.clear();
+        for (double cw : s.cwrEp) s.cwrXfoil.push_back(1.1 * cw);
+        cases.push_back({name + ", lift curve",
+                         kResultCanvas,
+                         [s](RecordingPainter& rec) { DrawPanel3dLiftAlpha(rec, s); },
+                         {}});
+        for (bool xfoil : {false, true}) {
+            cases.push_back(
+                {name + (xfoil ? ", drag polar with XFOIL" : ", drag polar"),
+                 kResultCanvas,
+                 [s, xfoil](RecordingPainter& rec) { DrawPanel3dDragPolar(rec, s, xfoil); },
+                 {}});
         }
     }
     ExpectLabelsClear(cases);

@@ -130,6 +130,7 @@ TEST(LltPlotPaint, HandlesBeyondTheirRowsAreDrawnAtTheEdge) {
 TEST(LltPlotPaint, CoincidingSectionsKeepTheirLabelsApart) {
     // BC of length 0: B and C share x = 100; " B " moves 20 pixels left, " C " 10 right.
     RecordingPainter chord;
+    chord.measure = RecordingPainter::NoRoom;  // the places the plot gives
     PaintChordHandles(chord, 10, 50, 0, 50, 2, 1.5, 1.5, 1);
     ExpectText(chord, " B ", 80, 48);  // 150 * 1.5 / 5 + 3
     ExpectText(chord, " C ", 110, 48);
@@ -143,6 +144,7 @@ TEST(LltPlotPaint, CoincidingSectionsKeepTheirLabelsApart) {
 
     // AB over the whole half span: B closes the planform at the tip.
     RecordingPainter tip;
+    tip.measure = RecordingPainter::NoRoom;
     PaintChordHandles(tip, 10, 100, 0, 0, 2, 1, 1, 1);
     EXPECT_EQ(tip.FindText(" C "), nullptr);
     ExpectText(tip, " B ", 198, 33);
