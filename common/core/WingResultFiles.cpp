@@ -1,16 +1,26 @@
 #include "common/core/WingResultFiles.h"
 
+#include <iterator>
+
 namespace luvo {
 
 const char* const kTipToRootNote = "1.Zeile ist an der Flügelspitze, letzte Zeile an der Wurzel\n";
 
+namespace {
+
+const char* const kSummaryLabels[] = {
+    "#S      = ", "#l_mue  = ", "#Lambda = ", "#caGes  = ", "#cwiGes = ", "#k      = "};
+
+}  // namespace
+
 void WriteWingSummary(ResultFile& out, const WingSummary& summary) {
-    out.SummaryLine("#S      = ", summary.area, 3);
-    out.SummaryLine("#l_mue  = ", summary.meanChord, 3);
-    out.SummaryLine("#Lambda = ", summary.aspectRatio, 3);
-    out.SummaryLine("#caGes  = ", summary.lift, 3);
-    out.SummaryLine("#cwiGes = ", summary.inducedDrag, 3);
-    out.SummaryLine("#k      = ", summary.kFactor, 3);
+    const double values[] = {summary.area, summary.meanChord,   summary.aspectRatio,
+                             summary.lift, summary.inducedDrag, summary.kFactor};
+    for (size_t k = 0; k < std::size(values); ++k) out.SummaryLine(kSummaryLabels[k], values[k], 3);
+}
+
+void WriteWingSummaryWithoutWing(ResultFile& out) {
+    for (const char* label : kSummaryLabels) out.Out() << label << "---\n";
 }
 
 bool WriteCirculationTable(const std::string& fileName, const std::vector<double>& chord,

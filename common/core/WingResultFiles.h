@@ -23,6 +23,9 @@ struct WingSummary {
 
 // Area, mean chord, aspect ratio, lift, induced drag and k-factor at three significant digits.
 void WriteWingSummary(ResultFile& out, const WingSummary& summary);
+// The same six lines with "---" for every value, as the windows show them: a design that found
+// no wing has none of these values.
+void WriteWingSummaryWithoutWing(ResultFile& out);
 
 // The circulation table: TITLE and VARIABLES lines, an empty line, the note, then for the
 // stations 1 (next to the tip) to 51 (root) chord, twist [deg], circulation and local lift at

@@ -215,10 +215,18 @@ LltChordDesignResult LltRunChordDesign(const LltChordDesignInputs& in) {
     r.kFactor = FormatResult("%.3f", s.kFactor);
     r.negativeChord = HasNegativeChord(s);
     r.noWing = !HasPositiveChord(s);
-    if (r.noWing && r.liftMode) {
-        // The search had nothing to find: the angle it ended at belongs to no wing.
-        r.rootAngle = std::numeric_limits<double>::quiet_NaN();
-        r.rootAngleText = FormatResult("%.2f", r.rootAngle);
+    if (!r.WingFound()) {
+        // The values would be those of a wing that does not exist: none is shown. In the lift
+        // mode the angle the search ended at belongs to no wing either.
+        const std::string none = FormatResult("%.3f", std::numeric_limits<double>::quiet_NaN());
+        for (std::string* text :
+             {&r.area, &r.meanChord, &r.aspectRatio, &r.lift, &r.inducedDrag, &r.kFactor}) {
+            *text = none;
+        }
+        if (r.liftMode) {
+            r.rootAngle = std::numeric_limits<double>::quiet_NaN();
+            r.rootAngleText = none;
+        }
     }
     return r;
 }

@@ -80,6 +80,17 @@ struct LltChordDesignResult {
     // a lift coefficient of 0): there is no wing, and no root angle to show.
     bool noWing = false;
 
+    // False when the chords found are no wing (a negative chord, or none above zero): then every
+    // result text reads "---", the root angle of the lift mode is not finite, and the chord file
+    // holds no rows (LltSolver::WriteChordFileWithoutWing).
+    bool WingFound() const { return !negativeChord && !noWing; }
+
+    // The record's writer of the chord file for this result: the wing's rows, or none.
+    using FileWriter = bool (LltSolver::*)(const std::string&) const;
+    FileWriter ChordFileWriter() const {
+        return WingFound() ? &LltSolver::WriteChordFile : &LltSolver::WriteChordFileWithoutWing;
+    }
+
     // True when in the lift mode no root angle gives the twist the area b²/Lambda: the area label
     // then shows the wing's own area, and the window must say so.
     bool AreaMissed() const { return liftMode && !search.reached; }

@@ -647,7 +647,8 @@ void PaintTwistResultPlot(luvo::PlotPainter& painter, const LltSolver& s, double
     p.Unclip();
 }
 
-void PaintChordResultPlot(luvo::PlotPainter& painter, const LltSolver& s, double chordScaling) {
+void PaintChordResultPlot(luvo::PlotPainter& painter, const LltSolver& s, double chordScaling,
+                          bool wing) {
     luvo::LabelPlacingPainter placing(painter);
     Plot p(placing);
     const double h = s.span / 2.0;
@@ -655,9 +656,9 @@ void PaintChordResultPlot(luvo::PlotPainter& painter, const LltSolver& s, double
     const bool trueScale = chordScaling != 1.0;
     const double perMetre = ChordResultTrueScale(s);
     // The half span in pixels: 200, unless a long chord shrinks the true scale.
-    const double halfSpan = trueScale ? std::fmin(200.0, perMetre * h) : 200.0;
+    const double halfSpan = trueScale && wing ? std::fmin(200.0, perMetre * h) : 200.0;
     // The largest chord shows as a number: the axis is labelled up to it.
-    const bool labelled = std::isfinite(m) && m > 0.0;
+    const bool labelled = wing && std::isfinite(m) && m > 0.0;
     p.Origin(45, 130);
     p.Pen(PlotPen::Axis());
     p.UpAxis(0, kChordResultTop, kChordResultBottom);
@@ -691,7 +692,7 @@ void PaintChordResultPlot(luvo::PlotPainter& painter, const LltSolver& s, double
             p.Text("0", -16, -7);
         }
         p.Pen(PlotPen::Grey());
-        if (UsableScale(m)) ChordResultCurve(p, s, 80.0 / m, 200.0);
+        if (wing && UsableScale(m)) ChordResultCurve(p, s, 80.0 / m, 200.0);
         return;
     }
 
@@ -713,7 +714,7 @@ void PaintChordResultPlot(luvo::PlotPainter& painter, const LltSolver& s, double
         }
     }
     p.Pen(PlotPen::Grey());
-    ChordResultCurve(p, s, perMetre, halfSpan);
+    if (wing) ChordResultCurve(p, s, perMetre, halfSpan);
 }
 
 void PaintCirculationLiftPlot(luvo::PlotPainter& painter, const LltSolver& s) {

@@ -42,18 +42,35 @@ bool LltSolver::WriteTwistFile(const std::string& fileName) const {
     return out.Finish();
 }
 
-bool LltSolver::WriteChordFile(const std::string& fileName) const {
+namespace {
+
+// tiefe.dat: the title, the summary, the VARIABLES line and, with a wing, its rows.
+bool WriteChordLayout(const LltSolver& s, const std::string& fileName, bool wing) {
     luvo::ResultFile out(fileName);
     if (!out.IsOpen()) {
         return false;
     }
     out.Out() << "TITLE = \" Verteilung der Tiefe\"\n " << '\n';
-    SummaryBlock(out, *this, cl, cdiSeries);
+    if (wing) {
+        SummaryBlock(out, s, s.cl, s.cdiSeries);
+    } else {
+        luvo::WriteWingSummaryWithoutWing(out);
+    }
     out.Out() << "VARIABLES = \"nue\" , \"y_position\" , \"depth\" , \"geom. angle\" \n" << '\n';
-    for (int i = 1; i <= kRoot; ++i) {
-        Row(out, i, {y[i], chord[i], twistDeg[i]});
+    for (int i = 1; wing && i <= LltSolver::kRoot; ++i) {
+        Row(out, i, {s.y[i], s.chord[i], s.twistDeg[i]});
     }
     return out.Finish();
+}
+
+}  // namespace
+
+bool LltSolver::WriteChordFile(const std::string& fileName) const {
+    return WriteChordLayout(*this, fileName, true);
+}
+
+bool LltSolver::WriteChordFileWithoutWing(const std::string& fileName) const {
+    return WriteChordLayout(*this, fileName, false);
 }
 
 bool LltSolver::WriteCirculationDistributionFile(const std::string& fileName) const {

@@ -36,6 +36,9 @@ class LltTaskFrame : public luvo::TaskFrame, public LltResultLabels {
     struct Accepted {
         std::shared_ptr<LltSolver> record;
         std::function<void()> drawPlots;
+        // The record's writer of the result file when it is not the window's own (a result
+        // that has no wing to write); null for the window's.
+        bool (LltSolver::*writeFile)(const std::string&) const = nullptr;
     };
     // Computes a new record from the fields, which hold accepted inputs, and sets the result
     // labels; the plots are drawn and the file written by the common recomputation.

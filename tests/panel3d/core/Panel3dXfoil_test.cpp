@@ -676,6 +676,16 @@ TEST(Panel3dXfoilReader, AFailedSectionLeavesItsPointWithoutXfoilDrag) {
     EXPECT_EQ(xfoil[1].y1, -15);  // cA 0.1
     EXPECT_EQ(xfoil[1].y2, -15);
     EXPECT_EQ(xfoil[2].x1, xfoil[2].x2);
+    // Along cW the curve adds XFOIL's friction CD - CDp (0.008), not its total drag CD (0.01):
+    // points 2 and 3 at cWi + 0.008 = 0.011 and 0.012, the largest sum on 120 px (with the
+    // total, 0.013 of 0.014: 111 px). Pixels truncate, and the friction read back from XFOIL's
+    // single-precision numbers lies a little below 0.008.
+    EXPECT_GE(xfoil[0].x1, 109);
+    EXPECT_LE(xfoil[0].x1, 110);
+    EXPECT_GE(xfoil[0].x2, 119);
+    EXPECT_LE(xfoil[0].x2, 120);
+    EXPECT_EQ(Panel3dPolarSeriesOf({nullptr, polarRecord, nullptr}).cwrXfoil[2],
+              double(0.01f) - double(0.002f));
     EXPECT_EQ(DragPolarCurve(plot, luvo::PlotPen::StockGreen()).size(), 3u);
 
     // Speed polar of two speeds, the first failed: its XFOIL speeds, power and thrust are none.

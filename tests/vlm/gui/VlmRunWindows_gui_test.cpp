@@ -203,6 +203,36 @@ TEST_F(VlmRunTest, GridFileOfTheDefaultWingShowsTheInteractiveLabels) {
     EXPECT_EQ(Status(again), wxS("Rechnung starten"));
 }
 
+// Both runs take their file names by the rule of every other window: a name's trailing blanks and
+// dots are dropped, so "3D.dat. " reads and writes "3D.dat".
+TEST_F(VlmRunTest, FileLabelsNameTheirFilesWithoutTrailingBlanksAndDots) {
+    VlmDiscretisationFrame* d = OpenDiscretisation();
+    SetText(d->chordwiseCountField, wxS("4"));
+    SetText(d->spanwiseCountField, wxS("3"));
+    d->result3dFileLabel->SetLabel(wxS("Flügel 3D.dat. "));
+    d->cpFileLabel->SetLabel(wxS("cp-x.dat.."));
+    d->caFileLabel->SetLabel(wxS("ca-y.dat  "));
+    Click(d->startButton);
+    Settle();
+    EXPECT_EQ(FileNamesIn(dir().path()),
+              (std::vector<std::string>{"Flügel 3D.dat", "ca-y.dat", "cp-x.dat"}));
+
+    const VlmRunValues values = VlmInteractiveRunValues(FlatRectangle(4, 1, 2, 4, 3));
+    std::ofstream(dir().file("grid.fdw")) << GridFileText(*BuildInteractive(values), values);
+    VlmGridInputFrame* g = OpenGridInput(OpenMethod());
+    g->gridFileLabel->SetLabel(wxS("grid.fdw ."));
+    g->result3dFileLabel->SetLabel(wxS("Gitter 3D.dat."));
+    g->cpFileLabel->SetLabel(wxS("Gitter cp-x.dat "));
+    g->caFileLabel->SetLabel(wxS("Gitter ca-y.dat . "));
+    VlmResultsFrame* before = vlm::VlmResultsWindow;
+    Click(g->startButton);
+    Settle();
+    EXPECT_NE(vlm::VlmResultsWindow, before);
+    EXPECT_EQ(FileNamesIn(dir().path()),
+              (std::vector<std::string>{"Flügel 3D.dat", "Gitter 3D.dat", "Gitter ca-y.dat",
+                                        "Gitter cp-x.dat", "ca-y.dat", "cp-x.dat", "grid.fdw"}));
+}
+
 TEST_F(VlmRunTest, UnreadableGridFilesStopBeforeSolving) {
     const VlmRunValues values = VlmInteractiveRunValues(FlatRectangle(4, 1, 2, 4, 3));
     const std::string good = GridFileText(*BuildInteractive(values), values);
