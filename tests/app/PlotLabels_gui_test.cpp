@@ -376,6 +376,7 @@ TEST_F(PlotLabels, PanelMethodResults) {
     flaps.flapActive = true;
     flaps.leftDeflection = flaps.rightDeflection = 20;
     wings.push_back({"flaps 20", flaps, 12, 8, 2.5});
+    wings.push_back({"flaps 20, 30 x 15", flaps, 30, 15, 2.5});
     flaps.leftDeflection = flaps.rightDeflection = -20;
     wings.push_back({"flaps -20 at 8 degrees", flaps, 12, 8, 8.0});
     wings.push_back({"coarse", panel3d_test::DefaultGeometry(), 4, 3, 4.0});
