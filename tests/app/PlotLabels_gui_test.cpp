@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "common/gui/WxPlotPainter.h"
 #include "etl/core/EtlPlotPaint.h"
 #include "etl/core/EtlRuns.h"
 #include "etl/gui/EtlAnalysisFrame.h"
@@ -50,7 +52,7 @@ const wxSize kSupersonicCanvas(476, 196);
 struct PlotCase {
     std::string name;
     wxSize canvas;
-    std::function<void(RecordingPainter&)> paint;
+    std::function<void(luvo::PlotPainter&)> paint;
     LabelClearanceOptions options;
 };
 
@@ -74,6 +76,19 @@ void ExpectLabelsClear(const std::vector<PlotCase>& cases) {
                 t.text + " at (" + std::to_string(t.box.x) + ", " + std::to_string(t.box.y) + ") ";
         }
         EXPECT_EQ(clashes, std::vector<std::string>()) << texts;
+        // The plot as the window shows it, for the tour.
+        std::string name = std::string("plot_labels_") +
+                           ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_" +
+                           c.name;
+        for (char& ch : name) {
+            if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+        }
+        SaveTourImage(RenderToImage(c.canvas.x, c.canvas.y,
+                                    [&](wxDC& dc) {
+                                        luvo::WxPlotPainter painter(dc);
+                                        c.paint(painter);
+                                    }),
+                      name);
     }
 }
 
@@ -128,7 +143,7 @@ TEST_F(PlotLabels, LiftingLineTwistPlots) {
             const luvo::PlotText title = p.title;
             cases.push_back({std::string(p.name) + ", " + w.name,
                              p.canvas,
-                             [t, title](RecordingPainter& rec) {
+                             [t, title](luvo::PlotPainter& rec) {
                                  LltSolver s;
                                  s.SetStations(t.b);
                                  s.SetTrapezoidTwist(t.b, t.alphaA, t.dB, t.dC, t.dD, t.s1, t.s2,
@@ -160,7 +175,7 @@ TEST_F(PlotLabels, LiftingLineTwistPlots) {
         w.change(in);
         cases.push_back({std::string("etl analysis, ") + w.name,
                          etlCanvas,
-                         [in](RecordingPainter& rec) {
+                         [in](luvo::PlotPainter& rec) {
                              const auto s = EtlSolveAnalysis(in);
                              EtlPaintTwistPlot(rec, *s, kEtlTwistTitle);
                              EtlPaintTwistHandles(rec, in.span, in.angleA, in.angleA + in.angleB,
@@ -209,7 +224,7 @@ TEST_F(PlotLabels, LiftingLineChordAndCirculationPlots) {
         const std::shared_ptr<LltSolver> s = LltSolveAnalysis(in);
         cases.push_back({std::string("llt chord, ") + w.name,
                          chordCanvas,
-                         [s, in](RecordingPainter& rec) {
+                         [s, in](luvo::PlotPainter& rec) {
                              PaintChordPlot(rec, *s, LltChordPlotLayout::Analysis);
                              PaintChordHandles(rec, in.span, in.s1, in.s2, in.s3, in.chordA,
                                                in.chordB, in.chordC, in.chordD);
@@ -217,7 +232,7 @@ TEST_F(PlotLabels, LiftingLineChordAndCirculationPlots) {
                          {{TitleBox({"Tiefenverteilung", 115, 10})}, {}}});
         cases.push_back({std::string("llt circulation, ") + w.name,
                          circulationCanvas,
-                         [s](RecordingPainter& rec) { PaintCirculationLiftPlot(rec, *s); },
+                         [s](luvo::PlotPainter& rec) { PaintCirculationLiftPlot(rec, *s); },
                          {{TitleBox({"Zirkulationsverteilung", 100, 10})}, {}}});
     }
     auto* etl = new EtlAnalysisFrame(wxS("Probe"), wxDefaultPosition, wxSize(860, 680),
@@ -240,7 +255,7 @@ TEST_F(PlotLabels, LiftingLineChordAndCirculationPlots) {
         const auto s = std::shared_ptr<EtlSolver>(EtlSolveAnalysis(in));
         cases.push_back({std::string("etl circulation, ") + w.name,
                          etlCanvas,
-                         [s](RecordingPainter& rec) { EtlPaintCirculationLiftPlot(rec, *s); },
+                         [s](luvo::PlotPainter& rec) { EtlPaintCirculationLiftPlot(rec, *s); },
                          {{TitleBox({"Zirkulationsverteilung", 100, 20})}, {}}});
     }
     ExpectLabelsClear(cases);
@@ -280,7 +295,7 @@ TEST_F(PlotLabels, ExtendedLiftingLinePlanform) {
         w.change(in);
         cases.push_back({w.name,
                          canvas,
-                         [in](RecordingPainter& rec) {
+                         [in](luvo::PlotPainter& rec) {
                              const auto s = EtlSolveAnalysis(in);
                              EtlPaintPlanform(rec, *s, kEtlChordTitle);
                              EtlPaintChordHandles(rec, in.span, in.lengthAB, in.lengthBC,
@@ -331,13 +346,13 @@ TEST_F(PlotLabels, VortexLatticeResults) {
         const auto r = VlmSolved(w.in);
         cases.push_back({std::string(w.name) + ", span",
                          kResultCanvas,
-                         [r](RecordingPainter& rec) { DrawVlmSpanLoad(rec, *r); },
+                         [r](luvo::PlotPainter& rec) { DrawVlmSpanLoad(rec, *r); },
                          {}});
         for (bool scaled : {false, true}) {
             cases.push_back(
                 {std::string(w.name) + (scaled ? ", cp scaled" : ", cp"),
                  kResultCanvas,
-                 [r, scaled](RecordingPainter& rec) { DrawVlmPressure(rec, *r, scaled); },
+                 [r, scaled](luvo::PlotPainter& rec) { DrawVlmPressure(rec, *r, scaled); },
                  {}});
         }
     }
@@ -387,11 +402,11 @@ TEST_F(PlotLabels, PanelMethodResults) {
         const Panel3dSpanSeries span = Panel3dSpanSeriesOf(run);
         cases.push_back({std::string(w.name) + ", span",
                          kResultCanvas,
-                         [span](RecordingPainter& rec) { DrawPanel3dSpanLoad(rec, span); },
+                         [span](luvo::PlotPainter& rec) { DrawPanel3dSpanLoad(rec, span); },
                          {}});
         cases.push_back({std::string(w.name) + ", span drag",
                          kResultCanvas,
-                         [span](RecordingPainter& rec) { DrawPanel3dSpanDrag(rec, span); },
+                         [span](luvo::PlotPainter& rec) { DrawPanel3dSpanDrag(rec, span); },
                          {}});
         // XFOIL's friction drag as its results window shows it: about that of the plate.
         Panel3dSpanSeries xfoil = span;
@@ -399,13 +414,13 @@ TEST_F(PlotLabels, PanelMethodResults) {
         for (double cf : span.cfEp) xfoil.cdfXfoil.push_back(1.1 * cf);
         cases.push_back({std::string(w.name) + ", XFOIL span drag",
                          kResultCanvas,
-                         [xfoil](RecordingPainter& rec) { DrawPanel3dSpanDrag(rec, xfoil); },
+                         [xfoil](luvo::PlotPainter& rec) { DrawPanel3dSpanDrag(rec, xfoil); },
                          {}});
         for (bool scaled : {false, true}) {
             const std::shared_ptr<Panel3dModel> model = run.model;
             cases.push_back({std::string(w.name) + (scaled ? ", cp scaled" : ", cp"),
                              kResultCanvas,
-                             [model, scaled](RecordingPainter& rec) {
+                             [model, scaled](luvo::PlotPainter& rec) {
                                  DrawPanel3dPressure(rec, *model, scaled);
                              },
                              {}});
@@ -442,13 +457,13 @@ TEST_F(PlotLabels, PanelMethodPolars) {
         for (double cw : s.cwrEp) s.cwrXfoil.push_back(1.1 * cw);
         cases.push_back({name + ", lift curve",
                          kResultCanvas,
-                         [s](RecordingPainter& rec) { DrawPanel3dLiftAlpha(rec, s); },
+                         [s](luvo::PlotPainter& rec) { DrawPanel3dLiftAlpha(rec, s); },
                          {}});
         for (bool xfoil : {false, true}) {
             cases.push_back(
                 {name + (xfoil ? ", drag polar with XFOIL" : ", drag polar"),
                  kResultCanvas,
-                 [s, xfoil](RecordingPainter& rec) { DrawPanel3dDragPolar(rec, s, xfoil); },
+                 [s, xfoil](luvo::PlotPainter& rec) { DrawPanel3dDragPolar(rec, s, xfoil); },
                  {}});
         }
     }
@@ -468,31 +483,31 @@ TEST_F(PlotLabels, SupersonicDesignWindows) {
     std::vector<PlotCase> cases = {
         {"parts, camber",
          kSupersonicCanvas,
-         [&](RecordingPainter& rec) { PaintCamberCanvas(rec, parts, parts.alpha); },
+         [&](luvo::PlotPainter& rec) { PaintCamberCanvas(rec, parts, parts.alpha); },
          {}},
         {"parts, thickness",
          kSupersonicCanvas,
-         [&](RecordingPainter& rec) { PaintThicknessCanvas(rec, parts); },
+         [&](luvo::PlotPainter& rec) { PaintThicknessCanvas(rec, parts); },
          {}},
         {"parts, result",
          kSupersonicCanvas,
-         [&](RecordingPainter& rec) { PaintResultCanvas(rec, parts, false, usual); },
+         [&](luvo::PlotPainter& rec) { PaintResultCanvas(rec, parts, false, usual); },
          {}},
         {"parts, result with every curve",
          kSupersonicCanvas,
-         [&](RecordingPainter& rec) { PaintResultCanvas(rec, parts, true, every); },
+         [&](luvo::PlotPainter& rec) { PaintResultCanvas(rec, parts, true, every); },
          {}},
         {"contour, contour",
          kSupersonicCanvas,
-         [&](RecordingPainter& rec) { PaintContourCanvas(rec, contour, contour.alpha); },
+         [&](luvo::PlotPainter& rec) { PaintContourCanvas(rec, contour, contour.alpha); },
          {}},
         {"contour, pressure",
          kSupersonicCanvas,
-         [&](RecordingPainter& rec) { PaintPressureCanvas(rec, contour, usual); },
+         [&](luvo::PlotPainter& rec) { PaintPressureCanvas(rec, contour, usual); },
          {}},
         {"contour, pressure with every curve",
          kSupersonicCanvas,
-         [&](RecordingPainter& rec) { PaintPressureCanvas(rec, contour, every); },
+         [&](luvo::PlotPainter& rec) { PaintPressureCanvas(rec, contour, every); },
          {}},
     };
     ExpectLabelsClear(cases);
