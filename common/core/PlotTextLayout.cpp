@@ -208,27 +208,48 @@ void LabelPlacingPainter::TextOver(const std::string& text, int x, int y) {
     Hold(text, x, y, true);
 }
 
-void LabelPlacingPainter::Finish() {
-    if (texts_.empty()) return;
-    // Groups of a text with the ones written over it, each placed as one box.
-    struct Group {
-        size_t first, last;
-        PlotRect box;
-    };
-    std::vector<Group> groups;
-    for (size_t i = 0; i < texts_.size(); ++i) {
-        const PlotRect& b = texts_[i].box;
-        if (!texts_[i].over) {
-            groups.push_back({i, i, b});
-            continue;
-        }
-        Group& g = groups.back();
-        const int left = std::min(g.box.x, b.x), top = std::min(g.box.y, b.y);
-        g.box = {left, top, std::max(g.box.Right(), b.Right()) - left,
-                 std::max(g.box.Bottom(), b.Bottom()) - top};
-        g.last = i;
+// Visits the pixels of a stroke, as a device steps along it, where the stroke's clip lets it
+// be seen, until `visit` returns true; whether it did.
+template <class Visit>
+bool LabelPlacingPainter::StrokePixels(const Stroke& s, const Visit& visit) {
+    const int steps = std::max(std::abs(s.x2 - s.x1), std::abs(s.y2 - s.y1));
+    for (int i = 0; i <= steps; ++i) {
+        const double t = steps == 0 ? 0.0 : static_cast<double>(i) / steps;
+        const int x = s.x1 + static_cast<int>(std::lround((s.x2 - s.x1) * t));
+        const int y = s.y1 + static_cast<int>(std::lround((s.y2 - s.y1) * t));
+        if ((!s.clipped || s.clip.Contains({x, y, 1, 1})) && visit(x, y)) return true;
     }
+    return false;
+}
 
+bool LabelPlacingPainter::StrokeIn(const Stroke& s, const PlotRect& r) {
+    if (std::max(s.x1, s.x2) < r.x || std::min(s.x1, s.x2) >= r.Right() ||
+        std::max(s.y1, s.y2) < r.y || std::min(s.y1, s.y2) >= r.Bottom()) {
+        return false;
+    }
+    return StrokePixels(s, [&](int x, int y) { return r.Contains({x, y, 1, 1}); });
+}
+
+bool LabelPlacingPainter::EveryTextFree(const std::vector<Group>& groups) const {
+    // Mostly every text has room where it was given: then nothing needs a map of the canvas.
+    for (size_t i = 0; i < groups.size(); ++i) {
+        const PlotRect& box = groups[i].box;
+        if (!area_.Contains(box)) return false;
+        const PlotRect spaced = PlotTextLayout::Spaced(box);
+        for (size_t j = 0; j < i; ++j) {
+            if (PlotTextLayout::Spaced(groups[j].box).Intersects(spaced)) return false;
+        }
+        for (const PlotRect& r : solids_) {
+            if (r.Intersects(box)) return false;
+        }
+        for (const Stroke& st : strokes_) {
+            if (StrokeIn(st, box)) return false;
+        }
+    }
+    return true;
+}
+
+void LabelPlacingPainter::PlaceGroups(std::vector<Group>& groups) {
     // What is drawn, pixel by pixel, in the region where any text may go, with its sums from the
     // top-left corner so that a box is tested at once.
     int left = groups.front().box.x, top = groups.front().box.y;
@@ -251,17 +272,14 @@ void LabelPlacingPainter::Finish() {
         if (x >= left && x < right && y >= top && y < bottom) at(x - left + 1, y - top + 1) = 1;
     };
     for (const Stroke& s : strokes_) {
-        const int steps = std::max(std::abs(s.x2 - s.x1), std::abs(s.y2 - s.y1));
         if (std::max(s.x1, s.x2) < left || std::min(s.x1, s.x2) >= right ||
             std::max(s.y1, s.y2) < top || std::min(s.y1, s.y2) >= bottom) {
             continue;
         }
-        for (int i = 0; i <= steps; ++i) {
-            const double t = steps == 0 ? 0.0 : static_cast<double>(i) / steps;
-            const int x = s.x1 + static_cast<int>(std::lround((s.x2 - s.x1) * t));
-            const int y = s.y1 + static_cast<int>(std::lround((s.y2 - s.y1) * t));
-            if (!s.clipped || s.clip.Contains({x, y, 1, 1})) mark(x, y);
-        }
+        StrokePixels(s, [&](int x, int y) {
+            mark(x, y);
+            return false;
+        });
     }
     for (const PlotRect& r : solids_) {
         for (int y = std::max(r.y, top); y < std::min(r.Bottom(), bottom); ++y) {
@@ -314,6 +332,26 @@ void LabelPlacingPainter::Finish() {
             texts_[i].box.y += box.y - g.box.y;
         }
     }
+}
+
+void LabelPlacingPainter::Finish() {
+    if (texts_.empty()) return;
+    // Groups of a text with the ones written over it, each placed as one box.
+    std::vector<Group> groups;
+    for (size_t i = 0; i < texts_.size(); ++i) {
+        const PlotRect& b = texts_[i].box;
+        if (!texts_[i].over) {
+            groups.push_back({i, i, b});
+            continue;
+        }
+        Group& g = groups.back();
+        const int left = std::min(g.box.x, b.x), top = std::min(g.box.y, b.y);
+        g.box = {left, top, std::max(g.box.Right(), b.Right()) - left,
+                 std::max(g.box.Bottom(), b.Bottom()) - top};
+        g.last = i;
+    }
+
+    if (!EveryTextFree(groups)) PlaceGroups(groups);
 
     // Written on top of everything, each with the origin and colour it was drawn with.
     if (clipped_) device_.Unclip();

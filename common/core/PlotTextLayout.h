@@ -107,7 +107,17 @@ class LabelPlacingPainter : public PlotPainter {
         PlotColour colour;
         bool over;  // moves with the text before it
     };
+    // A text with the ones written over it, placed as one box.
+    struct Group {
+        size_t first, last;
+        PlotRect box;
+    };
     void AddStroke(int x1, int y1, int x2, int y2);
+    template <class Visit>
+    static bool StrokePixels(const Stroke& s, const Visit& visit);
+    static bool StrokeIn(const Stroke& s, const PlotRect& r);
+    bool EveryTextFree(const std::vector<Group>& groups) const;
+    void PlaceGroups(std::vector<Group>& groups);
     void Hold(const std::string& text, int x, int y, bool over);
 
     PlotPainter& device_;
