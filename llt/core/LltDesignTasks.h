@@ -86,7 +86,7 @@ struct LltChordDesignResult {
     bool WingFound() const { return !negativeChord && !noWing; }
 
     // The record's writer of the chord file for this result: the wing's rows, or none.
-    using FileWriter = bool (LltSolver::*)(const std::string&) const;
+    using FileWriter = luvo::WriteStatus (LltSolver::*)(const std::string&) const;
     FileWriter ChordFileWriter() const {
         return WingFound() ? &LltSolver::WriteChordFile : &LltSolver::WriteChordFileWithoutWing;
     }
