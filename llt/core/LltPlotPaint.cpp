@@ -105,9 +105,7 @@ std::vector<PlotText> TwistCaptionTexts(double leftTop) {
             {"[°]", 213, -86}};
 }
 
-void DrawTexts(Plot& p, const std::vector<PlotText>& texts) {
-    for (const PlotText& t : texts) p.Text(t.text, t.x, t.y);
-}
+void DrawTexts(Plot& p, const std::vector<PlotText>& texts) { luvo::DrawTextPieces(p, texts); }
 
 // The twist plot of the analysis and chord design windows: its captions and tick labels, the
 // right ones the absolute angles about the root angle alphaA, and the handle squares (tops yB,
@@ -146,6 +144,7 @@ struct ChordMarks {
     double y[3];
     double tipTop;
     double tipBottom;
+    double trailingEdge[4];  // rows of the outline's trailing edge at A, B, C and D
 };
 ChordMarks ChordMarksOf(double b, double s1, double s2, double s3, double cB, double cC,
                         double cD) {
@@ -155,7 +154,38 @@ ChordMarks ChordMarksOf(double b, double s1, double s2, double s3, double cB, do
     return {{columns[0], columns[1], columns[2]},
             {LltChordMarkRow(b, cB), LltChordMarkRow(b, cC), LltChordMarkRow(b, cD)},
             std::fmax(-50.0 * tip / h, -40.0),
-            std::fmin(150.0 * tip / h, 90.0)};
+            std::fmin(150.0 * tip / h, 90.0),
+            {0.0, 150.0 * cB / h, 150.0 * cC / h, 150.0 * cD / h}};
+}
+
+// The outline through the handles' marks: the trailing edge from the root's row (150 cA / h,
+// as far as the chord axis reaches) through the marks, and the leading edge a third of it ahead.
+template <class Keep>
+void ChordOutline(double b, double cA, const ChordMarks& marks, const Keep& keep) {
+    // Drawn only as far as the chord axis reaches, from row -40 to 90.
+    auto clipped = [&](double x1, double y1, double x2, double y2) {
+        for (const double limit : {-40.0, 90.0}) {
+            const bool out1 = limit < 0 ? y1 < limit : y1 > limit;
+            const bool out2 = limit < 0 ? y2 < limit : y2 > limit;
+            if (out1 && out2) return;
+            if (out1 || out2) {
+                const double x = x1 + (x2 - x1) * (limit - y1) / (y2 - y1);
+                (out1 ? x1 : x2) = x;
+                (out1 ? y1 : y2) = limit;
+            }
+        }
+        keep(x1, y1, x2, y2);
+    };
+    double x = 0.0, y = 150.0 * cA / (b / 2.0);
+    for (int k = 0; k < 3; ++k) {
+        const double next = marks.trailingEdge[k + 1];
+        if (std::isfinite(y) && std::isfinite(next)) {
+            clipped(x, y, marks.x[k], next);
+            clipped(x, -y / 3.0, marks.x[k], -next / 3.0);
+        }
+        x = marks.x[k];
+        y = next;
+    }
 }
 
 // The chord plot's texts that stay where they are, for the span b and the root chord cA: the
@@ -201,6 +231,9 @@ std::vector<PlotText> ChordPlotFixedTexts(Plot& p, double b, double cA, double c
     if (p.Drawable(marks.tipTop) && p.Drawable(marks.tipBottom)) {
         fit.KeepLine(200, static_cast<int>(marks.tipTop), 200, static_cast<int>(marks.tipBottom));
     }
+    ChordOutline(b, cA, marks, [&](double x1, double y1, double x2, double y2) {
+        fit.KeepSegment(x1, y1, x2, y2);
+    });
     const PlotText span[3] = {{luvo::FormatResult("%2.1f", b * 0.25), 93, 4},
                               {luvo::FormatResult("%2.1f", b * 0.5), 185, 4},
                               {"y", 215, 4}};
@@ -267,7 +300,8 @@ void ChordResultCurve(Plot& p, const LltSolver& s, double perMetre, double halfS
 
 void PaintCirculationPlot(luvo::PlotPainter& painter, const LltSolver& s, double inputMode,
                           double heldScale) {
-    Plot p(painter);
+    luvo::LabelPlacingPainter placing(painter);
+    Plot p(placing);
     const double a = FirstCoefficient(s, inputMode, heldScale);
     p.Origin(50, 110);
     p.Pen(PlotPen::StockBlack());
@@ -299,7 +333,8 @@ void PaintCirculationPlot(luvo::PlotPainter& painter, const LltSolver& s, double
 
 void PaintCirculationHandles(luvo::PlotPainter& painter, const LltSolver& s, double inputMode,
                              double heldScale) {
-    Plot p(painter);
+    luvo::LabelPlacingPainter placing(painter);
+    Plot p(placing);
     const double a = FirstCoefficient(s, inputMode, heldScale);
     p.Pen(PlotPen::Red());
     if (!UsableScale(a)) return;
@@ -318,7 +353,8 @@ void PaintCirculationHandles(luvo::PlotPainter& painter, const LltSolver& s, dou
 }
 
 void PaintChordPlot(luvo::PlotPainter& painter, const LltSolver& s, LltChordPlotLayout layout) {
-    Plot p(painter);
+    luvo::LabelPlacingPainter placing(painter);
+    Plot p(placing);
     const double b = s.span;
     const double h = b / 2.0;
     const double cA = s.chordA;
@@ -365,7 +401,8 @@ void PaintChordPlot(luvo::PlotPainter& painter, const LltSolver& s, LltChordPlot
 
 void PaintChordHandles(luvo::PlotPainter& painter, double b, double s1, double s2, double s3,
                        double cA, double cB, double cC, double cD, LltChordPlotLayout plot) {
-    Plot p(painter);
+    luvo::LabelPlacingPainter placing(painter);
+    Plot p(placing);
     const double f1 = s1 * 0.01;
     const double f2 = s2 * 0.01;
     const double f3 = s3 * 0.01;
@@ -384,8 +421,24 @@ void PaintChordHandles(luvo::PlotPainter& painter, double b, double s1, double s
     auto handleC = [&] { p.Handle(xC - 2, yC - 2); };
     auto handleD = [&] { p.Handle(xD - 2, yD - 2); };
     // The labels keep clear of the plot's texts, axes and ticks and of the handles.
-    luvo::PlotTextLayout layout =
-        ChordPlotLayout(p, b, cA, ChordCaptionRow(plot), ChordMarksOf(b, s1, s2, s3, cB, cC, cD));
+    const ChordMarks chordMarks = ChordMarksOf(b, s1, s2, s3, cB, cC, cD);
+    luvo::PlotTextLayout layout = ChordPlotLayout(p, b, cA, ChordCaptionRow(plot), chordMarks);
+    // The outline that the plot draws through the marks, and its texts, which the letters keep
+    // clear of as well. The plot draws the outline station by station: a pixel either side of
+    // the straight line holds it.
+    ChordOutline(b, cA, chordMarks, [&](double x1, double y1, double x2, double y2) {
+        if (p.Drawable(x1) && p.Drawable(y1) && p.Drawable(x2) && p.Drawable(y2)) {
+            for (int d = -1; d <= 1; ++d) {
+                placing.KeepLine(static_cast<int>(x1), static_cast<int>(y1) + d,
+                                 static_cast<int>(x2), static_cast<int>(y2) + d);
+            }
+        }
+    });
+    for (const PlotText& t : ChordPlotFixedTexts(p, b, cA, ChordCaptionRow(plot), chordMarks)) {
+        if (p.Drawable(t.x) && p.Drawable(t.y)) {
+            placing.KeepText(t.text, static_cast<int>(t.x), static_cast<int>(t.y));
+        }
+    }
     const double marks[3][2] = {{xB, yB}, {xC, yC}, {xD, yD}};
     for (const auto& m : marks) {
         if (p.Drawable(m[0]) && p.Drawable(m[1])) {
@@ -429,7 +482,8 @@ void PaintChordHandles(luvo::PlotPainter& painter, double b, double s1, double s
 
 void PaintTwistPlot(luvo::PlotPainter& painter, const LltSolver& s, const PlotText& title,
                     double step, std::optional<double> rootAngle) {
-    Plot p(painter);
+    luvo::LabelPlacingPainter placing(painter);
+    Plot p(placing);
     const double aA = s.twistA;
     const double f1 = s.twistSegment1;
     const double f2 = s.twistSegment2;
@@ -455,6 +509,8 @@ void PaintTwistPlot(luvo::PlotPainter& painter, const LltSolver& s, const PlotTe
         LltTwistMarkRow(s.twistB - aA, perTick) - 2, LltTwistMarkRow(s.twistC - aA, perTick) - 2,
         LltTwistMarkRow(s.twistD - aA, perTick) - 2, title, perTick);
     DrawTexts(p, frame.fixed);
+    for (const PlotText& t : frame.window) placing.KeepText(t.text, t.x, t.y);
+    for (const luvo::PlotRect& h : frame.handles) placing.Keep(h);
     std::vector<luvo::PlotRect> spanBoxes;
     luvo::TwistPlotLayout(p, frame, spanBoxes);
     const std::vector<std::string> spanTexts = luvo::TwistPlotSpanLabels(s.span);
@@ -472,7 +528,8 @@ void PaintTwistPlot(luvo::PlotPainter& painter, const LltSolver& s, const PlotTe
 void PaintTwistHandles(luvo::PlotPainter& painter, double b, double alphaA, double deltaB,
                        double deltaC, double deltaD, double s1, double s2, double s3,
                        const PlotText& title, double step) {
-    Plot p(painter);
+    luvo::LabelPlacingPainter placing(painter);
+    Plot p(placing);
     const double f1 = s1 * 0.01;
     const double f2 = s2 * 0.01;
     const double f3 = s3 * 0.01;
@@ -499,7 +556,7 @@ void PaintTwistHandles(luvo::PlotPainter& painter, double b, double alphaA, doub
     // clear of the plot's texts, axes and handles, then the root's handle and theirs again on top.
     std::vector<luvo::PlotRect> spanBoxes;
     luvo::PlotTextLayout layout = luvo::TwistPlotLayout(
-        p, TwistFrame(b, alphaA, xB, xC, yB, yC, yD, title, perTick), spanBoxes);
+        p, TwistFrame(b, alphaA, xB, xC, yB, yC, yD, title, perTick), spanBoxes, &placing);
     auto labelled = [&](int count, double dxB, double dxC) {
         luvo::PlaceText(p, layout, " A ", 5, -15);
         luvo::PlaceText(p, layout, " B ", xB + dxB, yB - 13);
@@ -526,7 +583,8 @@ void PaintTwistHandles(luvo::PlotPainter& painter, double b, double alphaA, doub
 }
 
 void PaintTwistResultPlot(luvo::PlotPainter& painter, const LltSolver& s, double twistScaling) {
-    Plot p(painter);
+    luvo::LabelPlacingPainter placing(painter);
+    Plot p(placing);
     const double tau = s.twistDeg[51];  // the root
     p.Origin(50, 90);
     p.Pen(PlotPen::Axis());
@@ -612,7 +670,8 @@ void PaintTwistResultPlot(luvo::PlotPainter& painter, const LltSolver& s, double
 
 void PaintChordResultPlot(luvo::PlotPainter& painter, const LltSolver& s, double chordScaling,
                           bool wing) {
-    Plot p(painter);
+    luvo::LabelPlacingPainter placing(painter);
+    Plot p(placing);
     const double h = s.span / 2.0;
     const double m = s.chordMax;
     const bool trueScale = chordScaling != 1.0;
@@ -682,13 +741,15 @@ void PaintChordResultPlot(luvo::PlotPainter& painter, const LltSolver& s, double
 }
 
 void PaintCirculationLiftPlot(luvo::PlotPainter& painter, const LltSolver& s) {
-    Plot p(painter);
+    luvo::LabelPlacingPainter placing(painter);
+    Plot p(placing);
     p.Origin(40, 113);
     luvo::PaintCirculationLift(p, s.span, s.y, s.gamma, s.ca, {});
 }
 
 void PaintResultsCirculationLiftPlot(luvo::PlotPainter& painter, const LltSolver& s) {
-    Plot p(painter);
+    luvo::LabelPlacingPainter placing(painter);
+    Plot p(placing);
     p.Origin(60, 143);
     luvo::PaintCirculationLift(p, s.span, s.y, s.gamma, s.ca, {});
 }

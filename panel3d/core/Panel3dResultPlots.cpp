@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "common/core/NumberFit.h"
+#include "common/core/PlotTextLayout.h"
 #include "panel3d/core/Panel3dModel.h"
 
 using luvo::PlotPen;
@@ -203,7 +204,8 @@ const PlotPen kModelPens[4] = {PlotPen::StockRed(), PlotPen::StockGreen(), PlotP
 }  // namespace
 
 void DrawPanel3dSpanLoad(luvo::PlotPainter& painter, const Panel3dSpanSeries& s) {
-    PlotPixels px(painter, kLimit);
+    luvo::LabelPlacingPainter placing(painter);
+    PlotPixels px(placing, kLimit);
     StartCentred(px, "ca, cw und Gamma über Spannweite:");
     px.Text("ca, cw", -140, -100);
     SpanFraction(px);
@@ -248,7 +250,8 @@ void DrawPanel3dSpanLoad(luvo::PlotPainter& painter, const Panel3dSpanSeries& s)
 }
 
 void DrawPanel3dSpanDrag(luvo::PlotPainter& painter, const Panel3dSpanSeries& s) {
-    PlotPixels px(painter, kLimit);
+    luvo::LabelPlacingPainter placing(painter);
+    PlotPixels px(placing, kLimit);
     StartCentred(px, "Widerstandsbeiwerte über Spannweite:");
     px.Text("cw", -130, -100);
     SpanFraction(px);
@@ -272,7 +275,8 @@ void DrawPanel3dSpanDrag(luvo::PlotPainter& painter, const Panel3dSpanSeries& s)
 }
 
 void DrawPanel3dLiftAlpha(luvo::PlotPainter& painter, const Panel3dPolarSeries& s) {
-    PlotPixels px(painter, kLimit);
+    luvo::LabelPlacingPainter placing(painter);
+    PlotPixels px(placing, kLimit);
     StartCentred(px, "cA / alpha Polare:");
     px.Text("cA", -130, -100);
     px.Text("alpha", 136, -18);
@@ -296,7 +300,8 @@ void DrawPanel3dLiftAlpha(luvo::PlotPainter& painter, const Panel3dPolarSeries& 
 }
 
 void DrawPanel3dDragPolar(luvo::PlotPainter& painter, const Panel3dPolarSeries& s, bool withXfoil) {
-    PlotPixels px(painter, kLimit);
+    luvo::LabelPlacingPainter placing(painter);
+    PlotPixels px(placing, kLimit);
     StartCentred(px, "cA / cW Polare (Lilienthalpolare)");
     px.Text("cA", -130, -100);
     px.Text("cW", 146, -13);
@@ -323,7 +328,8 @@ void DrawPanel3dDragPolar(luvo::PlotPainter& painter, const Panel3dPolarSeries& 
 
 void DrawPanel3dSpeedPolar(luvo::PlotPainter& painter, const Panel3dPolarSeries& s,
                            bool withXfoil) {
-    PlotPixels px(painter, kLimit);
+    luvo::LabelPlacingPainter placing(painter);
+    PlotPixels px(placing, kLimit);
     px.SmallFont();
     px.Pen(PlotPen::StockBlack());
     px.Text("Geschwindigkeitspolare ", 90, 10);
@@ -365,7 +371,8 @@ void DrawPanel3dSpeedPolar(luvo::PlotPainter& painter, const Panel3dPolarSeries&
 
 void DrawPanel3dPowerPolar(luvo::PlotPainter& painter, const Panel3dPolarSeries& s, bool thrust,
                            bool withXfoil) {
-    PlotPixels px(painter, kLimit);
+    luvo::LabelPlacingPainter placing(painter);
+    PlotPixels px(placing, kLimit);
     px.SmallFont();
     px.Pen(PlotPen::StockBlack());
     px.Text(thrust ? "Schubpolare" : "Leistungspolare", 90, 10);
