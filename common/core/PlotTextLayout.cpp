@@ -70,7 +70,7 @@ PlotRect PlotTextLayout::Place(PlotSize size, int x, int y) {
     const auto nearestFree = [&](int x0, int y0, PlotRect& found) {
         for (const Offset& o : OffsetsNearestFirst()) {
             const PlotRect candidate{x0 + o.dx, y0 + o.dy, size.width, size.height};
-            if (area_.Contains(candidate) && Free(Spaced(candidate))) {
+            if (area_.Contains(candidate) && Free(Widened(candidate))) {
                 found = candidate;
                 return true;
             }
@@ -91,7 +91,7 @@ PlotRect PlotTextLayout::Place(PlotSize size, int x, int y) {
 }
 
 LabelPlacingPainter::LabelPlacingPainter(PlotPainter& device)
-    : device_(device), area_(device.Area()) {}
+    : device_(device), area_(PlotTextLayout::Inner(device.Area())) {}
 
 void LabelPlacingPainter::Keep(const PlotRect& r) {
     solids_.push_back({r.x + originX_, r.y + originY_, r.width, r.height});
@@ -235,9 +235,9 @@ bool LabelPlacingPainter::EveryTextFree(const std::vector<Group>& groups) const 
     for (size_t i = 0; i < groups.size(); ++i) {
         const PlotRect& box = groups[i].box;
         if (!area_.Contains(box)) return false;
-        const PlotRect spaced = PlotTextLayout::Spaced(box);
+        const PlotRect widened = PlotTextLayout::Widened(box);
         for (size_t j = 0; j < i; ++j) {
-            if (PlotTextLayout::Spaced(groups[j].box).Intersects(spaced)) return false;
+            if (PlotTextLayout::Spaced(groups[j].box).Intersects(widened)) return false;
         }
         for (const PlotRect& r : solids_) {
             if (r.Intersects(box)) return false;
@@ -301,9 +301,9 @@ void LabelPlacingPainter::PlaceGroups(std::vector<Group>& groups) {
         if (!area_.Contains(r)) return false;
         // Lines may pass right beside a text; texts keep a gap between them.
         if (drawnIn(r)) return false;
-        const PlotRect spaced = PlotTextLayout::Spaced(r);
+        const PlotRect widened = PlotTextLayout::Widened(r);
         for (const PlotRect& p : placed) {
-            if (p.Intersects(spaced)) return false;
+            if (p.Intersects(widened)) return false;
         }
         return true;
     };

@@ -22,8 +22,18 @@ class PlotTextLayout {
     // The farthest a text moves along each axis.
     static constexpr int kReach = 60;
 
-    // `area`: where texts may go, in the coordinates that the texts are given in.
-    explicit PlotTextLayout(const PlotRect& area) : area_(area) {}
+    // The pixels a text keeps from the edge of the drawing area and from the texts above and
+    // below it: one flush with the edge reads as cut off, two stacked without a gap as one.
+    static constexpr int kGap = 2;
+
+    // `area`: the drawing area, in the coordinates that the texts are given in; texts go inside
+    // it, kGap from its edge.
+    explicit PlotTextLayout(const PlotRect& area) : area_(Inner(area)) {}
+
+    // Where in the drawing area a text may stand: kGap inside its edge.
+    static PlotRect Inner(const PlotRect& area) {
+        return {area.x + kGap, area.y + kGap, area.width - 2 * kGap, area.height - 2 * kGap};
+    }
 
     // Something drawn (or still to be drawn) that no text may cover.
     void Keep(const PlotRect& r) { kept_.push_back(r); }
@@ -46,8 +56,13 @@ class PlotTextLayout {
 
     // A text's box with the room that keeps it from reading as one word with a neighbour on its
     // left or right.
-    static PlotRect Spaced(const PlotRect& r) {
+    static PlotRect Widened(const PlotRect& r) {
         return r.width > 0 ? PlotRect{r.x - 2, r.y, r.width + 4, r.height} : r;
+    }
+    // A placed text's box as it is kept: widened, and kGap taller above and below, so that a text
+    // placed after it, widened, leaves 4 pixels across and kGap up and down between the two.
+    static PlotRect Spaced(const PlotRect& r) {
+        return r.width > 0 ? PlotRect{r.x - 2, r.y - kGap, r.width + 4, r.height + 2 * kGap} : r;
     }
 
   private:

@@ -1,8 +1,9 @@
 #pragma once
 // The one check of a recorded plot's labels: no text box crosses a drawn line (curves, axes,
-// ticks, arrows, the outline of a box), an arc, a handle or dot, another text, or the canvas's
-// edge. Lines count as the pixels the device sets along them, clipped where the plot clipped
-// them; a text's box is its extent in the painter's measure at the place it was drawn.
+// ticks, arrows, the outline of a box), an arc, a handle or dot, another text or the canvas's
+// edge, nor stands closer than kLabelGap to another text or the edge. Lines count as the pixels the
+// device sets along them, clipped where the plot clipped them; a text's box is its extent in the
+// painter's measure at the place it was drawn.
 
 #include <algorithm>
 #include <cmath>
@@ -80,6 +81,9 @@ inline void EllipsePieces(double cx, double cy, double rx, double ry, double sta
 }
 
 }  // namespace detail
+
+// The pixels that a text keeps free between its box and the canvas's edge or another text.
+constexpr int kLabelGap = 2;
 
 // Every clash of a text of the recorded plot, as "text / what" ("text / line (x, y)-(x, y)",
 // "text / text", "text / outside", ...), on a canvas of `canvas` pixels whose top-left corner
@@ -171,13 +175,18 @@ inline std::vector<std::string> LabelClashes(const RecordingPainter& rec, PlotSi
                options.captionPieces.end();
     };
     std::vector<std::string> out;
-    const PlotRect area{0, 0, canvas.width, canvas.height};
+    // A text flush with the canvas's edge, or stacked right against another, reads as cut off or
+    // as one with its neighbour: each keeps kLabelGap pixels.
+    const PlotRect area{kLabelGap, kLabelGap, canvas.width - 2 * kLabelGap,
+                        canvas.height - 2 * kLabelGap};
     for (size_t i = 0; i < texts.size(); ++i) {
         const PlacedBox& t = texts[i];
         if (!area.Contains(t.box)) out.push_back(t.text + " / outside");
+        const PlotRect gapped{t.box.x - kLabelGap, t.box.y - kLabelGap, t.box.width + 2 * kLabelGap,
+                              t.box.height + 2 * kLabelGap};
         for (size_t j = i + 1; j < texts.size(); ++j) {
             if (inCaption(t.text) && inCaption(texts[j].text)) continue;
-            if (t.box.Intersects(texts[j].box)) out.push_back(t.text + " / " + texts[j].text);
+            if (gapped.Intersects(texts[j].box)) out.push_back(t.text + " / " + texts[j].text);
         }
         if (inCaption(t.text)) continue;
         for (const PlacedBox& s : solids) {
