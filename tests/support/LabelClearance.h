@@ -53,7 +53,8 @@ struct Stroke {
     std::string what;
     bool clipped;
     PlotRect clip;
-    int curve = 0;  // strokes of one curve (one pen in a row) share a number
+    int curve = 0;      // strokes of one curve (one pen in a row) share a number
+    bool black = true;  // an axis, tick or frame rather than a curve
 };
 
 inline std::string Where(const char* kind, int x, int y) {
@@ -84,6 +85,8 @@ inline void EllipsePieces(double cx, double cy, double rx, double ry, double sta
 
 // The pixels that a text keeps free between its box and the canvas's edge or another text.
 constexpr int kLabelGap = 2;
+// The pixels that a text keeps free between its box and a curve (a line not drawn in black).
+constexpr int kLineGap = 1;
 
 // Every clash of a text of the recorded plot, as "text / what" ("text / line (x, y)-(x, y)",
 // "text / text", "text / outside", ...), on a canvas of `canvas` pixels whose top-left corner
@@ -126,7 +129,7 @@ inline std::vector<std::string> LabelClashes(const RecordingPainter& rec, PlotSi
                                    "line (" + std::to_string(s.x1) + ", " + std::to_string(s.y1) +
                                        ")-(" + std::to_string(s.x2) + ", " + std::to_string(s.y2) +
                                        ")",
-                                   clipped, clip, curve});
+                                   clipped, clip, curve, s.pen.colour == PlotColour::Black()});
                 break;
             }
             case DrawStep::Rect: {
@@ -193,14 +196,19 @@ inline std::vector<std::string> LabelClashes(const RecordingPainter& rec, PlotSi
             if (t.box.Intersects(s.box)) out.push_back(t.text + " / " + s.text);
         }
         int reported = 0;
+        // A curve right against a text's box reads as underlining or striking it. Axes, ticks and
+        // frames are black and have texts beside them by design: these only may not cross.
+        const PlotRect beside{t.box.x - kLineGap, t.box.y - kLineGap, t.box.width + 2 * kLineGap,
+                              t.box.height + 2 * kLineGap};
         for (const Stroke& s : strokes) {
             if (s.curve != 0 && s.curve == reported) continue;
+            const PlotRect& near = s.black ? t.box : beside;
             const PlotRect bounds{std::min(s.x1, s.x2), std::min(s.y1, s.y2),
                                   std::abs(s.x2 - s.x1) + 1, std::abs(s.y2 - s.y1) + 1};
-            if (!bounds.Intersects(t.box)) continue;
+            if (!bounds.Intersects(near)) continue;
             bool hit = false;
             LinePixels(s.x1, s.y1, s.x2, s.y2, [&](int x, int y) {
-                hit = BoxHas(t.box, x, y) && (!s.clipped || BoxHas(s.clip, x, y));
+                hit = BoxHas(near, x, y) && (!s.clipped || BoxHas(s.clip, x, y));
                 return hit;
             });
             if (hit) {
