@@ -16,10 +16,12 @@
 #include "etl/gui/EtlAnalysisFrame.h"
 #include "etl/gui/EtlAnalysisPlots.h"
 #include "llt/core/LltAnalysisRun.h"
+#include "llt/core/LltDesignTasks.h"
 #include "llt/core/LltPlotPaint.h"
 #include "llt/gui/LltAnalysisFrame.h"
 #include "llt/gui/LltChordDesignFrame.h"
 #include "llt/gui/LltPlots.h"
+#include "llt/gui/LltTwistDesignFrame.h"
 #include "panel3d/core/Panel3dPolarEvaluator.h"
 #include "panel3d/core/Panel3dResultPlots.h"
 #include "panel3d/core/Panel3dResultSeries.h"
@@ -257,6 +259,122 @@ TEST_F(PlotLabels, LiftingLineChordAndCirculationPlots) {
                          etlCanvas,
                          [s](luvo::PlotPainter& rec) { EtlPaintCirculationLiftPlot(rec, *s); },
                          {{TitleBox({"Zirkulationsverteilung", 100, 20})}, {}}});
+    }
+    ExpectLabelsClear(cases);
+}
+
+// ---- the simple lifting line's design windows: circulation with its handles, results ----
+
+TEST_F(PlotLabels, LiftingLineDesignPlots) {
+    auto* twist = new LltTwistDesignFrame(wxS("Probe"), wxDefaultPosition, wxSize(775, 680),
+                                          wxDEFAULT_FRAME_STYLE);
+    auto* chord = new LltChordDesignFrame(wxS("Probe"), wxDefaultPosition, wxSize(845, 700),
+                                          wxDEFAULT_FRAME_STYLE);
+    const luvo::PlotText circulationTitle{"Zirkulationsverteilung", 100, 10};
+    const struct {
+        const char* name;
+        void (*change)(LltTwistDesignInputs&);
+    } twistSweeps[] = {
+        {"defaults", [](LltTwistDesignInputs&) {}},
+        {"negative lift", [](LltTwistDesignInputs& in) { in.liftCoefficient = -0.5; }},
+        {"large lift", [](LltTwistDesignInputs& in) { in.liftCoefficient = 1.5; }},
+        {"a1 mode with a3 and a5",
+         [](LltTwistDesignInputs& in) {
+             in.circulationMode = 1, in.a1 = 0.05, in.a3 = -0.02, in.a5 = 0.01;
+         }},
+        {"a1 mode, tiny", [](LltTwistDesignInputs& in) { in.circulationMode = 1, in.a1 = 1e-5; }},
+        {"large wing",
+         [](LltTwistDesignInputs& in) {
+             in.span = 80, in.chordA = 12, in.chordB = 10, in.chordC = 8, in.chordD = 3;
+         }},
+        {"small wing",
+         [](LltTwistDesignInputs& in) {
+             in.span = 0.5, in.chordA = 0.1, in.chordB = 0.08, in.chordC = 0.05, in.chordD = 0.02;
+         }},
+        {"growing chord",
+         [](LltTwistDesignInputs& in) {
+             in.chordA = 0.5, in.chordB = 1.0, in.chordC = 2.0, in.chordD = 3.0;
+         }},
+    };
+    std::vector<PlotCase> cases;
+    for (const auto& w : twistSweeps) {
+        LltTwistDesignInputs in = llt_test::TwistDesignWindowInputs();
+        w.change(in);
+        const std::shared_ptr<LltSolver> s = LltRunTwistDesign(in);
+        const double mode = in.circulationMode;
+        cases.push_back({std::string("twist design circulation, ") + w.name,
+                         twist->circulationCanvas->GetClientSize(),
+                         [s, mode](luvo::PlotPainter& rec) {
+                             PaintCirculationPlot(rec, *s, mode);
+                             PaintCirculationHandles(rec, *s, mode);
+                         },
+                         {{TitleBox(circulationTitle)}, {}}});
+        cases.push_back({std::string("twist design chord, ") + w.name,
+                         twist->chordCanvas->GetClientSize(),
+                         [s, in](luvo::PlotPainter& rec) {
+                             PaintChordPlot(rec, *s, LltChordPlotLayout::TwistDesign);
+                             PaintChordHandles(rec, in.span, in.s1, in.s2, in.s3, in.chordA,
+                                               in.chordB, in.chordC, in.chordD,
+                                               LltChordPlotLayout::TwistDesign);
+                         },
+                         {{TitleBox({"Tiefenverteilung", 115, 10})}, {}}});
+        for (int scaling : {0, 1}) {
+            cases.push_back(
+                {std::string("twist design twist, ") + w.name +
+                     (scaling == 0 ? "" : ", not to scale"),
+                 twist->twistCanvas->GetClientSize(),
+                 [s, scaling](luvo::PlotPainter& rec) { PaintTwistResultPlot(rec, *s, scaling); },
+                 {{}, kTwistCaption}});
+        }
+    }
+    const struct {
+        const char* name;
+        void (*change)(LltChordDesignInputs&);
+    } chordSweeps[] = {
+        {"defaults", [](LltChordDesignInputs&) {}},
+        {"negative lift", [](LltChordDesignInputs& in) { in.liftCoefficient = -0.5; }},
+        {"large lift", [](LltChordDesignInputs& in) { in.liftCoefficient = 1.2; }},
+        {"a1 mode", [](LltChordDesignInputs& in) { in.circulationMode = 1, in.a1 = 0.05; }},
+        {"twist up", [](LltChordDesignInputs& in) { in.angleB = 1, in.angleC = 2, in.angleD = 3; }},
+        {"small span", [](LltChordDesignInputs& in) { in.span = 1; }},
+        {"large span", [](LltChordDesignInputs& in) { in.span = 120; }},
+    };
+    for (const auto& w : chordSweeps) {
+        LltChordDesignInputs in = llt_test::ChordDesignWindowInputs();
+        w.change(in);
+        const LltChordDesignResult r = LltRunChordDesign(in);
+        const std::shared_ptr<LltSolver> s = r.record;
+        const double mode = in.circulationMode;
+        cases.push_back({std::string("chord design circulation, ") + w.name,
+                         chord->circulationCanvas->GetClientSize(),
+                         [s, mode](luvo::PlotPainter& rec) {
+                             PaintCirculationPlot(rec, *s, mode);
+                             PaintCirculationHandles(rec, *s, mode);
+                         },
+                         {{TitleBox(circulationTitle)}, {}}});
+        // The twist plot with its handles about the root angle the design found.
+        const double root = r.rootAngle;
+        cases.push_back({std::string("chord design twist, ") + w.name,
+                         chord->twistCanvas->GetClientSize(),
+                         [s, root, in](luvo::PlotPainter& rec) {
+                             const double step =
+                                 LltTwistPlotStep(std::nan(""), in.angleB, in.angleC, in.angleD);
+                             PaintTwistPlot(rec, *s, kLltChordDesignTwistTitle, step, root);
+                             PaintTwistHandles(rec, in.span, root, in.angleB, in.angleC, in.angleD,
+                                               in.s1, in.s2, in.s3, kLltChordDesignTwistTitle,
+                                               step);
+                         },
+                         {{TitleBox(kLltChordDesignTwistTitle)}, kTwistCaption}});
+        const bool wing = r.WingFound();
+        for (double scaling : {0.0, 1.0}) {
+            cases.push_back({std::string("chord design chord, ") + w.name +
+                                 (scaling == 0.0 ? "" : ", not to scale"),
+                             chord->chordCanvas->GetClientSize(),
+                             [s, scaling, wing](luvo::PlotPainter& rec) {
+                                 PaintChordResultPlot(rec, *s, scaling, wing);
+                             },
+                             {{TitleBox({"Tiefenverteilung", 115, 20})}, {}}});
+        }
     }
     ExpectLabelsClear(cases);
 }
