@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -26,6 +28,7 @@
 #include "panel3d/core/Panel3dResultPlots.h"
 #include "panel3d/core/Panel3dResultSeries.h"
 #include "panel3d/core/Panel3dRun.h"
+#include "panel3d/core/Panel3dXfoil.h"
 #include "supersonic/core/SupersonicPlots.h"
 #include "supersonic/core/SupersonicSettings.h"
 #include "tests/etl/core/EtlTestWings.h"
@@ -34,6 +37,7 @@
 #include "tests/support/GuiHarness.h"
 #include "tests/support/LabelClearance.h"
 #include "tests/support/PlotTexts.h"
+#include "tests/support/TempDir.h"
 #include "tests/vlm/core/VlmTestWings.h"
 #include "vlm/core/VlmResultPlots.h"
 
@@ -545,6 +549,30 @@ TEST_F(PlotLabels, PanelMethodResults) {
         }
     }
     ExpectLabelsClear(cases);
+}
+
+// The span drag plot of "XFOIL Ergebnisse" after a run of the installed XFOIL on the panel
+// method window's defaults: the XFOIL curve keeps off the axis labels.
+TEST_F(PlotLabels, XfoilSpanDragAfterARun) {
+    if (!std::filesystem::exists("/usr/bin/xfoil")) GTEST_SKIP() << "no XFOIL installed";
+    ScopedWorkDir work;
+    Panel3dRun run = PanelRun(panel3d_test::DefaultGeometry(), 12, 8, 2.5);
+    ASSERT_TRUE(run.record);
+    Panel3dXfoilNames names;
+    names.program = "/usr/bin/xfoil";
+    ASSERT_EQ(CheckXfoilInput(names, *run.record), "");
+    ASSERT_TRUE(WriteXfoilFiles(names, *run.record).empty());
+    ASSERT_EQ(std::system("xvfb-run -a sh batch.bat > xfoil.out 2>&1"), 0);
+    auto reading = std::make_shared<Panel3dEvaluationRecord>(*run.record);
+    const Panel3dXfoilResults r = ReadXfoilResults(names, *reading);
+    ASSERT_FALSE(r.failed);
+    run.record = reading;
+    const Panel3dSpanSeries span = Panel3dSpanSeriesOf(run);
+    ASSERT_FALSE(span.cdfXfoil.empty());
+    ExpectLabelsClear({{"XFOIL span drag",
+                        kResultCanvas,
+                        [span](luvo::PlotPainter& rec) { DrawPanel3dSpanDrag(rec, span); },
+                        {}}});
 }
 
 // The lift polar of the panel method window's defaults, and the same wing with flaps, drawn in
