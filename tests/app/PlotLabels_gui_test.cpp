@@ -12,6 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "common/core/ChordwiseSpacingSketch.h"
+#include "common/core/CpPlot.h"
+#include "common/core/WingPreview.h"
 #include "common/gui/WxPlotPainter.h"
 #include "etl/core/EtlPlotPaint.h"
 #include "etl/core/EtlRuns.h"
@@ -24,6 +27,7 @@
 #include "llt/gui/LltChordDesignFrame.h"
 #include "llt/gui/LltPlots.h"
 #include "llt/gui/LltTwistDesignFrame.h"
+#include "panel3d/core/Panel3dFlapSections.h"
 #include "panel3d/core/Panel3dPolarEvaluator.h"
 #include "panel3d/core/Panel3dResultPlots.h"
 #include "panel3d/core/Panel3dResultSeries.h"
@@ -613,6 +617,132 @@ TEST_F(PlotLabels, PanelMethodPolars) {
                  {}});
         }
     }
+    ExpectLabelsClear(cases);
+}
+
+// ---- the 3D methods' geometry, flap and discretisation windows, the k-factor warning ----
+
+// The canvases with a sunken border lose 2 pixels on every side.
+wxSize Sunken(int width, int height) { return wxSize(width - 4, height - 4); }
+
+TEST_F(PlotLabels, WingPreviews) {
+    const struct {
+        const char* name;
+        void (*change)(luvo::WingPreviewInputs&);
+    } sweeps[] = {
+        {"defaults", [](luvo::WingPreviewInputs&) {}},
+        {"swept forward", [](luvo::WingPreviewInputs& in) { in.sweep = -45; }},
+        {"swept back 60", [](luvo::WingPreviewInputs& in) { in.sweep = 60; }},
+        {"anhedral", [](luvo::WingPreviewInputs& in) { in.dihedral = -15; }},
+        {"large dihedral", [](luvo::WingPreviewInputs& in) { in.dihedral = 30; }},
+        {"incidences up",
+         [](luvo::WingPreviewInputs& in) { in.rootIncidence = 10, in.tipIncidence = 8; }},
+        {"incidences down, negative angles",
+         [](luvo::WingPreviewInputs& in) {
+             in.rootIncidence = -10, in.tipIncidence = -8, in.alpha = -10, in.beta = -20;
+         }},
+        {"thick, strongly cambered",
+         [](luvo::WingPreviewInputs& in) {
+             in.rootThickness = in.tipThickness = 20;
+             in.rootCamber = in.tipCamber = 10;
+             in.rootCamberPosition = 10, in.tipCamberPosition = 90;
+         }},
+        {"negative camber",
+         [](luvo::WingPreviewInputs& in) { in.rootCamber = in.tipCamber = -6, in.alpha = 10; }},
+        {"tapered to a point, long",
+         [](luvo::WingPreviewInputs& in) { in.span = 40, in.tipChord = 0.05; }},
+        {"short, growing chord",
+         [](luvo::WingPreviewInputs& in) { in.span = 0.5, in.rootChord = 0.2, in.tipChord = 0.4; }},
+        {"flaps",
+         [](luvo::WingPreviewInputs& in) {
+             in.flapShown = true, in.flapInner = 20, in.flapOuter = 80, in.hingePosition = 70;
+         }},
+    };
+    std::vector<PlotCase> cases;
+    for (const auto& w : sweeps) {
+        luvo::WingPreviewInputs in;
+        w.change(in);
+        cases.push_back({std::string("top view, ") + w.name,
+                         Sunken(330, 269),
+                         [in](luvo::PlotPainter& rec) { luvo::PaintPlanformView(rec, in); },
+                         {}});
+        cases.push_back({std::string("front view, ") + w.name,
+                         Sunken(330, 150),
+                         [in](luvo::PlotPainter& rec) { luvo::PaintFrontView(rec, in, false, 0); },
+                         {}});
+        cases.push_back({std::string("root section, ") + w.name,
+                         Sunken(160, 115),
+                         [in](luvo::PlotPainter& rec) {
+                             luvo::PaintProfileView(
+                                 rec, "Profil Fl\xc3\xbcgelwurzel", in.rootThickness, in.rootCamber,
+                                 in.rootCamberPosition, in.rootIncidence, in.alpha);
+                         },
+                         {}});
+        cases.push_back({std::string("tip section, ") + w.name,
+                         Sunken(160, 115),
+                         [in](luvo::PlotPainter& rec) {
+                             luvo::PaintProfileView(rec, "Profil Randbogen", in.tipThickness,
+                                                    in.tipCamber, in.tipCamberPosition,
+                                                    in.tipIncidence, in.alpha);
+                         },
+                         {}});
+    }
+    ExpectLabelsClear(cases);
+}
+
+TEST_F(PlotLabels, FlapSectionsSpacingSketchAndWarning) {
+    std::vector<PlotCase> cases;
+    Panel3dGeometryInputs flaps = panel3d_test::DefaultGeometry();
+    flaps.flapActive = true;
+    flaps.leftDeflection = flaps.rightDeflection = 20;
+    Panel3dGeometryInputs up = flaps;
+    up.leftDeflection = -20, up.rightDeflection = 10;
+    const struct {
+        const char* name;
+        Panel3dGeometryInputs wing;
+        int n, m, first, second;
+    } wings[] = {
+        {"defaults", panel3d_test::DefaultGeometry(), 12, 8, 0, 0},
+        {"flaps 20", flaps, 12, 8, 0, 0},
+        {"flaps -20 and 10, two cuts", up, 12, 8, 3, 14},
+        {"flaps 20, fine", flaps, 30, 15, 1, 30},
+        {"coarse", panel3d_test::DefaultGeometry(), 4, 3, 2, 5},
+    };
+    for (const auto& w : wings) {
+        const Panel3dRun run = PanelRun(w.wing, w.n, w.m, 2.5);
+        if (!run.model) continue;
+        const auto model = run.model;
+        const auto geometry = std::make_shared<Panel3dGeometryInputs>(w.wing);
+        const int first = w.first, second = w.second;
+        const wxSize canvas = Sunken(760, 280);
+        cases.push_back({std::string("flap sections, ") + w.name,
+                         canvas,
+                         [model, geometry, first, second, canvas](luvo::PlotPainter& rec) {
+                             Panel3dSectionView view;
+                             view.model = model.get();
+                             view.geometry = geometry.get();
+                             view.width = canvas.x;
+                             view.height = canvas.y;
+                             view.firstChoice = first;
+                             view.secondChoice = second;
+                             PaintFlapSections(rec, view);
+                         },
+                         {}});
+    }
+    for (int k : {1, 30, 70, 100}) {
+        cases.push_back({"chordwise spacing, k " + std::to_string(k),
+                         wxSize(150, 140),
+                         [k](luvo::PlotPainter& rec) {
+                             luvo::DrawChordwiseSpacingSketch(rec,
+                                                              luvo::ChordwiseSpacingSketchFor(k));
+                         },
+                         {}});
+    }
+    cases.push_back(
+        {"k-factor warning",
+         wxSize(272, 50),
+         [](luvo::PlotPainter& rec) { luvo::DrawWarningText(rec, luvo::KFactorWarningLines()); },
+         {}});
     ExpectLabelsClear(cases);
 }
 
