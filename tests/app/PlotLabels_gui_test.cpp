@@ -14,6 +14,7 @@
 
 #include "common/core/ChordwiseSpacingSketch.h"
 #include "common/core/CpPlot.h"
+#include "common/core/NumberText.h"
 #include "common/core/WingPreview.h"
 #include "common/gui/WxPlotPainter.h"
 #include "etl/core/EtlPlotPaint.h"
@@ -748,44 +749,71 @@ TEST_F(PlotLabels, FlapSectionsSpacingSketchAndWarning) {
 
 // ---- the supersonic design windows ----
 
+// Both design windows over Mach numbers from 1.1 to 5, angles of both signs, and profiles from
+// a tenth to three times the default thickness and camber (the contour window's sides as its
+// drags leave them).
 TEST_F(PlotLabels, SupersonicDesignWindows) {
-    const SupersonicProfile parts = SupersonicStartProfile(
-        SupersonicWindow::Parts, SupersonicDefaultSettings(SupersonicWindow::Parts));
-    const SupersonicProfile contour = SupersonicStartProfile(
-        SupersonicWindow::Contour, SupersonicDefaultSettings(SupersonicWindow::Contour));
     SupersonicPressureOptions every;
     for (bool& b : every.show) b = true;
     const SupersonicPressureOptions usual;
-    std::vector<PlotCase> cases = {
-        {"parts, camber",
-         kSupersonicCanvas,
-         [&](luvo::PlotPainter& rec) { PaintCamberCanvas(rec, parts, parts.alpha); },
-         {}},
-        {"parts, thickness",
-         kSupersonicCanvas,
-         [&](luvo::PlotPainter& rec) { PaintThicknessCanvas(rec, parts); },
-         {}},
-        {"parts, result",
-         kSupersonicCanvas,
-         [&](luvo::PlotPainter& rec) { PaintResultCanvas(rec, parts, false, usual); },
-         {}},
-        {"parts, result with every curve",
-         kSupersonicCanvas,
-         [&](luvo::PlotPainter& rec) { PaintResultCanvas(rec, parts, true, every); },
-         {}},
-        {"contour, contour",
-         kSupersonicCanvas,
-         [&](luvo::PlotPainter& rec) { PaintContourCanvas(rec, contour, contour.alpha); },
-         {}},
-        {"contour, pressure",
-         kSupersonicCanvas,
-         [&](luvo::PlotPainter& rec) { PaintPressureCanvas(rec, contour, usual); },
-         {}},
-        {"contour, pressure with every curve",
-         kSupersonicCanvas,
-         [&](luvo::PlotPainter& rec) { PaintPressureCanvas(rec, contour, every); },
-         {}},
-    };
+    std::vector<PlotCase> cases;
+    for (double mach : {1.1, 1.5, 2.2, 5.0}) {
+        for (double alpha : {-5.0, 0.0, 2.0, 8.0}) {
+            for (double scale : {0.1, 1.0, 3.0}) {
+                const std::string name = "Mach " + luvo::FormatResult("%.1f", mach) + ", alpha " +
+                                         luvo::FormatResult("%.0f", alpha) + ", profile x " +
+                                         luvo::FormatResult("%.1f", scale);
+                std::shared_ptr<SupersonicProfile> profiles[2];
+                for (SupersonicWindow window :
+                     {SupersonicWindow::Parts, SupersonicWindow::Contour}) {
+                    SupersonicSettings settings = SupersonicDefaultSettings(window);
+                    settings.mach = mach;
+                    settings.alpha = alpha;
+                    for (SupersonicSide* side : {&settings.part1, &settings.part2}) {
+                        for (SupersonicPoint& point : side->supportPoints) point.z *= scale;
+                    }
+                    profiles[window == SupersonicWindow::Parts ? 0 : 1] =
+                        std::make_shared<SupersonicProfile>(
+                            SupersonicStartProfile(window, settings));
+                }
+                const auto parts = profiles[0];
+                const auto contour = profiles[1];
+                cases.push_back({"parts, camber, " + name,
+                                 kSupersonicCanvas,
+                                 [parts, alpha](luvo::PlotPainter& rec) {
+                                     PaintCamberCanvas(rec, *parts, alpha);
+                                 },
+                                 {}});
+                cases.push_back(
+                    {"parts, thickness, " + name,
+                     kSupersonicCanvas,
+                     [parts](luvo::PlotPainter& rec) { PaintThicknessCanvas(rec, *parts); },
+                     {}});
+                cases.push_back({"contour, contour, " + name,
+                                 kSupersonicCanvas,
+                                 [contour, alpha](luvo::PlotPainter& rec) {
+                                     PaintContourCanvas(rec, *contour, alpha);
+                                 },
+                                 {}});
+                for (bool all : {false, true}) {
+                    const SupersonicPressureOptions options = all ? every : usual;
+                    const std::string curves = all ? " with every curve" : "";
+                    cases.push_back({"parts, result" + curves + ", " + name,
+                                     kSupersonicCanvas,
+                                     [parts, all, options](luvo::PlotPainter& rec) {
+                                         PaintResultCanvas(rec, *parts, all, options);
+                                     },
+                                     {}});
+                    cases.push_back({"contour, pressure" + curves + ", " + name,
+                                     kSupersonicCanvas,
+                                     [contour, options](luvo::PlotPainter& rec) {
+                                         PaintPressureCanvas(rec, *contour, options);
+                                     },
+                                     {}});
+                }
+            }
+        }
+    }
     ExpectLabelsClear(cases);
 }
 
