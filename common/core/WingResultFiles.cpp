@@ -1,6 +1,8 @@
 #include "common/core/WingResultFiles.h"
 
+#include <cmath>
 #include <iterator>
+#include <limits>
 
 namespace luvo {
 
@@ -16,19 +18,27 @@ const char* const kSummaryLabels[] = {
 void WriteWingSummary(ResultFile& out, const WingSummary& summary) {
     const double values[] = {summary.area, summary.meanChord,   summary.aspectRatio,
                              summary.lift, summary.inducedDrag, summary.kFactor};
-    for (size_t k = 0; k < std::size(values); ++k) out.SummaryLine(kSummaryLabels[k], values[k], 3);
+    for (size_t k = 0; k < std::size(values); ++k) {
+        // A value that does not exist (a k-factor without lift) reads as the windows show it.
+        if (std::isfinite(values[k])) {
+            out.SummaryLine(kSummaryLabels[k], values[k], 3);
+        } else {
+            out.Out() << kSummaryLabels[k] << "---\n";
+        }
+    }
 }
 
 void WriteWingSummaryWithoutWing(ResultFile& out) {
-    for (const char* label : kSummaryLabels) out.Out() << label << "---\n";
+    const double none = std::numeric_limits<double>::quiet_NaN();
+    WriteWingSummary(out, {none, none, none, none, none, none});
 }
 
-bool WriteCirculationTable(const std::string& fileName, const std::vector<double>& chord,
-                           const std::vector<double>& twistDeg, const std::vector<double>& gamma,
-                           const std::vector<double>& ca) {
+WriteStatus WriteCirculationTable(const std::string& fileName, const std::vector<double>& chord,
+                                  const std::vector<double>& twistDeg,
+                                  const std::vector<double>& gamma, const std::vector<double>& ca) {
     ResultFile out(fileName);
     if (!out.IsOpen()) {
-        return false;
+        return {false, out.Error()};
     }
     out.Out() << "TITLE = \" Verteilung der Tiefe\"\n VARIABLES = \"depth\" , \"geom. angle\" , "
                  "\"Zirkulation\" , \"Auftriebsbeiwert\" \n"
@@ -40,7 +50,7 @@ bool WriteCirculationTable(const std::string& fileName, const std::vector<double
         }
         out.Out() << '\n';
     }
-    return out.Finish();
+    return out.Commit();
 }
 
 }  // namespace luvo

@@ -315,16 +315,27 @@ void ShowErrorBox(wxWindow* parent, const wxString& text, const wxString& captio
     ShowBox(parent, text, caption, wxICON_ERROR);
 }
 
-void ShowUnwrittenFilesBox(wxWindow* parent, const std::vector<wxString>& files) {
-    if (files.empty()) return;
-    wxString text = wxS("Folgende Ergebnisdateien konnten nicht geschrieben werden:\n\n");
+void ShowWriteErrorBox(wxWindow* parent, const wxString& text, const wxString& caption,
+                       const std::vector<WriteFailure>& files) {
+    wxString message = text;
     // A box of a hundred names would not fit on the screen.
     const size_t shown = std::min<size_t>(files.size(), 20);
-    for (size_t i = 0; i < shown; ++i) text += files[i] + wxS("\n");
-    if (files.size() > shown) {
-        text += wxString::Format(wxS("… und %d weitere\n"), static_cast<int>(files.size() - shown));
+    for (size_t i = 0; i < shown; ++i) {
+        // The name back from the file system's encoding, as the labels gave it.
+        message += wxString(files[i].fileName.c_str(), *wxConvFileName) + wxS(": ") +
+                   wxString::FromUTF8(WriteErrorReason(files[i].error)) + wxS("\n");
     }
-    ShowErrorBox(parent, text, wxS("Fehler beim Schreiben der Datei"));
+    if (files.size() > shown) {
+        message +=
+            wxString::Format(wxS("… und %d weitere\n"), static_cast<int>(files.size() - shown));
+    }
+    ShowErrorBox(parent, message, caption);
+}
+
+void ShowUnwrittenFilesBox(wxWindow* parent, const std::vector<WriteFailure>& files) {
+    if (files.empty()) return;
+    ShowWriteErrorBox(parent, wxS("Folgende Ergebnisdateien konnten nicht geschrieben werden:\n\n"),
+                      wxS("Fehler beim Schreiben der Datei"), files);
 }
 
 }  // namespace luvo

@@ -190,9 +190,8 @@ LltTaskFrame::Accepted LltChordDesignFrame::ComputeAccepted() {
     const LltChordDesignResult r = LltRunChordDesign(in);
     complaint_ = r.Complaint() != nullptr ? wxString::FromUTF8(r.Complaint()) : wxString();
 
-    SetResultTexts(wxString::FromUTF8(r.area), wxString::FromUTF8(r.meanChord),
-                   wxString::FromUTF8(r.aspectRatio), wxString::FromUTF8(r.lift),
-                   wxString::FromUTF8(r.inducedDrag), wxString::FromUTF8(r.kFactor));
+    // The values end inside their box (x 340, 470 wide).
+    SetResultForms(r.area, r.meanChord, r.aspectRatio, r.lift, r.inducedDrag, r.kFactor, 806);
     if (r.liftMode) rootAngleLabel->SetLabel(wxString::FromUTF8(r.rootAngleText));
     // A wing with a negative chord, or one that misses its area, is never shown without saying
     // so.

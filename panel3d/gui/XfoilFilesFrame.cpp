@@ -120,12 +120,9 @@ void XfoilFilesFrame::OnStart(wxCommandEvent&) {
         return;
     }
     if (run_.evaluator) run_.evaluator->SetXfoilFileNames(names);
-    const std::vector<std::string> unwritten = WriteXfoilFiles(names, *run_.record);
+    const std::vector<luvo::WriteFailure> unwritten = WriteXfoilFiles(names, *run_.record);
     if (!unwritten.empty()) {
-        std::vector<wxString> files;
-        for (const std::string& f : unwritten)
-            files.push_back(wxString(f.c_str(), *wxConvFileName));
-        luvo::ShowUnwrittenFilesBox(this, files);
+        luvo::ShowUnwrittenFilesBox(this, unwritten);
         return;
     }
     panel3d::g_xfoilRunFrame =

@@ -81,8 +81,8 @@ void SupersonicDesignFrame::ReportRefusedText(const std::string& key) {
         }
     } else {
         // No field holds it (the drags keep every support point readable): still never silent.
-        luvo::ShowErrorBox(this, wxS("Die Datei konnte nicht geschrieben werden!\n\n"),
-                           wxS("Datei-Fehler"));
+        luvo::ShowWriteErrorBox(this, wxS("Die Datei konnte nicht geschrieben werden!\n\n"),
+                                wxS("Datei-Fehler"), {});
     }
 }
 
@@ -382,7 +382,7 @@ void SupersonicDesignFrame::Save(const wxString& wildcard) {
     const wxString path = dialog.GetPath();
     if (!IsLive()) return;
     const std::string name = luvo::FileSystemName(path);
-    bool written = false;
+    luvo::WriteStatus written;
     switch (SupersonicSaveFileType(std::string(path.utf8_str()))) {
         case SupersonicFileType::Config: {
             // A text the reader would refuse gets its field's box, and no file is written.
@@ -402,10 +402,10 @@ void SupersonicDesignFrame::Save(const wxString& wildcard) {
             written = WriteSupersonicCoordinateFile(name, *profile_);
             break;
         case SupersonicFileType::None:
-            luvo::ShowErrorBox(
+            luvo::ShowWriteErrorBox(
                 this, wxS("Die Datei konnte nicht geschrieben werden, ungültiger Typ!\n\n"),
-                wxS("Datei-Fehler"));
+                wxS("Datei-Fehler"), {});
             return;
     }
-    if (!written) luvo::ShowUnwrittenFilesBox(this, {path});
+    if (!written) luvo::ShowUnwrittenFilesBox(this, {{name, written.error}});
 }

@@ -22,7 +22,9 @@ using llt_test::ChordDesignWindowInputs;
 using llt_test::TwistDesignWindowInputs;
 
 std::array<std::string, 6> Texts(const LltTwistDesignTexts& t) {
-    return {t.area, t.meanChord, t.aspectRatio, t.lift, t.inducedDrag, t.kFactor};
+    // The texts in the labels' formats: the first of each label's forms.
+    return {t.area.front(), t.meanChord.front(),   t.aspectRatio.front(),
+            t.lift.front(), t.inducedDrag.front(), t.kFactor.front()};
 }
 
 double Theta(int station) { return station * LltPi / 102.0; }
@@ -129,10 +131,10 @@ TEST(LltTwistDesignRun, FirstCoefficientZeroShowsDashes) {
         in.liftCoefficient = 0;
         in.a1 = 0;
         const LltTwistDesignTexts t = LltTwistDesignResultTexts(*LltRunTwistDesign(in));
-        EXPECT_EQ(t.area, "12.30");
-        EXPECT_EQ(t.lift, "0.00");
-        EXPECT_EQ(t.inducedDrag, "---");
-        EXPECT_EQ(t.kFactor, "---");
+        EXPECT_EQ(t.area.front(), "12.30");
+        EXPECT_EQ(t.lift.front(), "0.00");
+        EXPECT_EQ(t.inducedDrag, LltLabelForms{"---"});
+        EXPECT_EQ(t.kFactor, LltLabelForms{"---"});
     }
 }
 
@@ -194,15 +196,15 @@ TEST(LltChordDesignRun, DefaultsInBothModes) {
     EXPECT_TRUE(lift.liftMode);
     EXPECT_FALSE(lift.AreaMissed());
     // b² / Lambda, which the wing found has.
-    EXPECT_EQ(lift.area, "37.500");
+    EXPECT_EQ(lift.area.front(), "37.500");
     EXPECT_NEAR(lift.record->area, 37.5, 37.5e-6);
-    EXPECT_EQ(lift.meanChord, "2.583");
-    EXPECT_EQ(lift.aspectRatio, "6.000");
+    EXPECT_EQ(lift.meanChord.front(), "2.583");
+    EXPECT_EQ(lift.aspectRatio.front(), "6.000");
     EXPECT_EQ(lift.rootAngleText, "4.10");
-    EXPECT_EQ(lift.lift, "0.300");
+    EXPECT_EQ(lift.lift.front(), "0.300");
     // cdi = CL² / (pi Lambda) for the elliptic loading.
-    EXPECT_EQ(lift.inducedDrag, FormatNumber("%.3f", 0.09 / (LltPi * 6)));
-    EXPECT_EQ(lift.kFactor, "1.000");
+    EXPECT_EQ(lift.inducedDrag.front(), FormatNumber("%.3f", 0.09 / (LltPi * 6)));
+    EXPECT_EQ(lift.kFactor.front(), "1.000");
     EXPECT_EQ(lift.rootAngle, lift.record->twistA);
     EXPECT_EQ(lift.record->aspectRatio, 6.0);
 
@@ -210,13 +212,13 @@ TEST(LltChordDesignRun, DefaultsInBothModes) {
     const LltChordDesignResult a1 = LltRunChordDesign(in);
     EXPECT_FALSE(a1.liftMode);
     EXPECT_FALSE(a1.AreaMissed());
-    EXPECT_EQ(a1.area, "26.152");
-    EXPECT_EQ(a1.meanChord, "1.821");
-    EXPECT_EQ(a1.aspectRatio, "8.603");
+    EXPECT_EQ(a1.area.front(), "26.152");
+    EXPECT_EQ(a1.meanChord.front(), "1.821");
+    EXPECT_EQ(a1.aspectRatio.front(), "8.603");
     EXPECT_EQ(a1.rootAngleText, "");
-    EXPECT_EQ(a1.lift, "0.405");
-    EXPECT_EQ(a1.inducedDrag, "0.006");
-    EXPECT_EQ(a1.kFactor, "1.000");
+    EXPECT_EQ(a1.lift.front(), "0.405");
+    EXPECT_EQ(a1.inducedDrag.front(), "0.006");
+    EXPECT_EQ(a1.kFactor.front(), "1.000");
     EXPECT_EQ(a1.rootAngle, 5.0);
     EXPECT_EQ(a1.record->twistA, 5.0);
 }
@@ -241,9 +243,9 @@ ChordFile WrittenChordFile(const LltChordDesignResult& r, const std::string& pat
 // the summary's values "---" as the window shows them, and no row.
 void ExpectNoWingShown(const LltChordDesignResult& r, const std::string& path) {
     EXPECT_FALSE(r.WingFound());
-    for (const std::string& t :
+    for (const LltLabelForms& t :
          {r.area, r.meanChord, r.aspectRatio, r.lift, r.inducedDrag, r.kFactor}) {
-        EXPECT_EQ(t, "---");
+        EXPECT_EQ(t, LltLabelForms{"---"});
     }
     if (r.liftMode) {
         EXPECT_EQ(r.rootAngleText, "---");
@@ -304,14 +306,14 @@ TEST(LltChordDesignRun, AreaMetOrReported) {
                                 : c.missed ? kLltAreaMissedStatus
                                            : nullptr;
         EXPECT_EQ(r.Complaint(), complaint);
-        EXPECT_EQ(r.area, c.area);
+        EXPECT_EQ(r.area.front(), c.area);
         const std::string path = dir.file("tiefe.dat");
         if (c.negative || c.noWing) {
             ExpectNoWingShown(r, path);
             continue;
         }
         EXPECT_TRUE(r.WingFound());
-        EXPECT_EQ(r.lift, FormatNumber("%.3f", c.lift));
+        EXPECT_EQ(r.lift.front(), FormatNumber("%.3f", c.lift));
         // The chord file holds the wing shown: its summary's area, and the chord rows, all of
         // them at or above zero, that integrate to it.
         const ChordFile f = WrittenChordFile(r, path);
@@ -376,7 +378,7 @@ TEST(LltChordDesignRun, RootCirculationLoweredFindsNoWing) {
         const LltChordDesignResult r = LltRunChordDesign(in);
         if (drop == 0) {
             EXPECT_TRUE(r.WingFound());
-            EXPECT_EQ(r.area, "37.500");
+            EXPECT_EQ(r.area.front(), "37.500");
             continue;
         }
         EXPECT_LT(in.a3, 0.0);
@@ -391,9 +393,9 @@ TEST(LltChordDesignRun, FirstCoefficientZeroShowsDashes) {
     in.a1 = 0;
     const LltChordDesignResult r = LltRunChordDesign(in);
     // No circulation, no chord: no wing, and no value of one.
-    for (const std::string& t :
+    for (const LltLabelForms& t :
          {r.area, r.meanChord, r.aspectRatio, r.lift, r.inducedDrag, r.kFactor}) {
-        EXPECT_EQ(t, "---");
+        EXPECT_EQ(t, LltLabelForms{"---"});
     }
 }
 

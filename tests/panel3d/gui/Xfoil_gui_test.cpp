@@ -61,7 +61,7 @@ Panel3dRun SolvedRun(const std::vector<double>& alphas, double thickness = 12, d
         run.model = RunPanel3dInteractive(s, nullptr, nullptr).model;
         EXPECT_TRUE(run.model);
         run.evaluator->SetOperatingPoint(alphas[p], p + 1);
-        run.evaluator->EvaluateProfileDrag(*run.model);
+        run.evaluator->EvaluateProfileDrag(*run.model, flow);
     }
     run.record = run.evaluator->Record();
     return run;
@@ -466,7 +466,9 @@ TEST_F(XfoilWindowsTest, AHundredUnwrittenFilesFitInOneBox) {
     wxTEST_DIALOG(Click(files->startButton), ExpectBox(&seen));
     EXPECT_EQ(seen.caption, wxS("Fehler beim Schreiben der Datei"));
     wxString expected = wxS("Folgende Ergebnisdateien konnten nicht geschrieben werden:\n\n");
-    for (int s = 0; s < 20; ++s) expected += wxString::Format("fehlt/profil_%03d.pol\n", s);
+    for (int s = 0; s < 20; ++s) {
+        expected += wxString::Format("fehlt/profil_%03d.pol: Ordner nicht vorhanden\n", s);
+    }
     expected += wxS("… und 80 weitere\n");
     EXPECT_EQ(seen.message, expected);
 }

@@ -342,7 +342,7 @@ TEST_F(VlmRunTest, UnwritableResultFileIsNamedAfterTheResultsWindowOpens) {
     EXPECT_TRUE(resultsShownFirst);
     EXPECT_EQ(box.caption, wxS("Fehler beim Schreiben der Datei"));
     EXPECT_EQ(box.message, wxS("Folgende Ergebnisdateien konnten nicht geschrieben werden:\n\n") +
-                               unwritable + wxS("\n"));
+                               unwritable + wxS(": Ordner nicht vorhanden\n"));
     EXPECT_TRUE(box.HasIcon(wxICON_ERROR));
     EXPECT_TRUE(Exists("3D.dat"));
     EXPECT_TRUE(Exists("ca-y.dat"));
@@ -351,8 +351,9 @@ TEST_F(VlmRunTest, UnwritableResultFileIsNamedAfterTheResultsWindowOpens) {
 
 TEST_F(VlmRunTest, FullDiskKeepsTheEarlierResultFilesWhole) {
     // A default run's three files, then a run of 40 x 20 vortices on a disk with room for only a
-    // few kilobytes a file: the two large files are named in the box and keep the earlier run's
-    // text byte for byte, the small one is written, and nothing else is left in the folder.
+    // few kilobytes a file: the two large files are named in the box with the full disk as the
+    // reason and keep the earlier run's text byte for byte, the small one is written, and nothing
+    // else is left in the folder.
     Click(OpenDiscretisation()->startButton);
     Settle();
     const std::vector<std::string> names = FileNamesIn(dir().path());
@@ -372,9 +373,9 @@ TEST_F(VlmRunTest, FullDiskKeepsTheEarlierResultFilesWhole) {
         wxTEST_DIALOG(Click(d->startButton), ExpectBox(&box));
     }
     EXPECT_EQ(box.caption, wxS("Fehler beim Schreiben der Datei"));
-    EXPECT_EQ(
-        box.message,
-        wxS("Folgende Ergebnisdateien konnten nicht geschrieben werden:\n\n3D.dat\ncp-x.dat\n"));
+    EXPECT_EQ(box.message, wxS("Folgende Ergebnisdateien konnten nicht geschrieben werden:\n\n"
+                               "3D.dat: Kein Platz mehr auf dem Datenträger\n"
+                               "cp-x.dat: Kein Platz mehr auf dem Datenträger\n"));
     for (size_t k : {0, 2}) {
         const std::string now = ReadFileBytes(dir().file(names[k]));
         EXPECT_TRUE(now == earlier[k]) << names[k] << ": " << now.size() << " bytes instead of the "
