@@ -2,9 +2,9 @@
 
 #include <wx/dcclient.h>
 
+#include "camber/core/CamberPlot.h"
 #include "camber/gui/CamberButtons.h"
 #include "camber/gui/CamberFields.h"
-#include "camber/gui/CamberPlot.h"
 #include "common/gui/MouseEventTable.h"
 
 CamberPointSet CamberLineFrame::camberPoints = kDefaultCamberPoints;
@@ -61,16 +61,20 @@ void CamberLineFrame::Recalculate() {
 }
 
 void CamberLineFrame::DrawCamberPlot(wxDC& dc, const CamberState& s) const {
-    DrawCamberAxes(dc);
-    dc.DrawText(wxS("Maßstab für alpha* ist 3:1"), 50, 233);
-    DrawFreeStreamArrow(dc, s.alpha);
-    DrawBirnbaumCamberLine(dc, s.A0, s.A1, s.A2, s.alpha);
-    CamberDrawMarkers(dc, camberPoints, false);
+    CamberPaint(dc, [&](luvo::PlotPainter& p) {
+        DrawCamberAxes(p);
+        p.Text("Ma\xc3\x9fstab f\xc3\xbcr alpha* ist 3:1", 50, 233);
+        DrawFreeStreamArrow(p, s.alpha);
+        DrawBirnbaumCamberLine(p, s.A0, s.A1, s.A2, s.alpha);
+        CamberDrawMarkers(p, camberPoints, false);
+    });
 }
 
 void CamberLineFrame::DrawPressurePlot(wxDC& dc, const CamberState& s) const {
-    DrawPressureAxes(dc);
-    DrawApproxPressure(dc, s.A0, s.A1, s.A2);
+    CamberPaint(dc, [&](luvo::PlotPainter& p) {
+        DrawPressureAxes(p);
+        DrawApproxPressure(p, s.A0, s.A1, s.A2);
+    });
 }
 
 void CamberLineFrame::OnQuit(wxCommandEvent&) { Close(true); }

@@ -5,9 +5,9 @@
 #include <wx/statline.h>
 #include <wx/stattext.h>
 
+#include "camber/core/CamberPlot.h"
 #include "camber/gui/CamberButtons.h"
 #include "camber/gui/CamberFields.h"
-#include "camber/gui/CamberPlot.h"
 #include "camber/gui/CamberRadios.h"
 
 namespace {
@@ -29,10 +29,10 @@ const wxString kInfoText =
         "den nur die drei Birnbaumkoeffizienten A0, A1 und A2, die\n"
         "tatsächliche Druckverteilung 100 Koeffizienten.\n\n");
 
-void DrawCamberLegend(wxDC& dc) {
-    dc.DrawText(wxS("- Original grau"), 45, 207);
-    dc.DrawText(wxS("- Approximation rot, HK auf x/t-Achse verschoben"), 45, 220);
-    dc.DrawText(wxS("- Maßstab für alpha* ist 3:1"), 45, 233);
+void DrawCamberLegend(luvo::PlotPainter& p) {
+    p.Text("- Original grau", 45, 207);
+    p.Text("- Approximation rot, HK auf x/t-Achse verschoben", 45, 220);
+    p.Text("- Ma\xc3\x9fstab f\xc3\xbcr alpha* ist 3:1", 45, 233);
 }
 
 }  // namespace
@@ -103,36 +103,45 @@ void CamberNacaFrame::RedrawCamberPlot(wxDC& dc, const Inputs& in) const {
     const CamberState& s = in.state;
     const double m = in.terms.m;
     const double p = in.terms.p;
-    DrawCamberAxes(dc);
-    DrawCamberLegend(dc);
-    DrawFreeStreamArrow(dc, s.alpha);
-    // A cambered line lies on top of its approximation; the chord line of the plate below it.
-    if (m != 0.0 && p != 0.0) {
-        DrawBirnbaumCamberShifted(dc, s.A0, s.A1, s.A2, s.alpha);
-        DrawNacaCamberLine(dc, m, p);
-    } else {
-        DrawNacaCamberLine(dc, m, p);
-        DrawBirnbaumCamberShifted(dc, s.A0, s.A1, s.A2, s.alpha);
-    }
+    CamberPaint(dc, [&](luvo::PlotPainter& painter) {
+        DrawCamberAxes(painter);
+        DrawCamberLegend(painter);
+        DrawFreeStreamArrow(painter, s.alpha);
+        // A cambered line lies on top of its approximation; the chord line of the plate below it.
+        if (m != 0.0 && p != 0.0) {
+            DrawBirnbaumCamberShifted(painter, s.A0, s.A1, s.A2, s.alpha);
+            DrawNacaCamberLine(painter, m, p);
+        } else {
+            DrawNacaCamberLine(painter, m, p);
+            DrawBirnbaumCamberShifted(painter, s.A0, s.A1, s.A2, s.alpha);
+        }
+    });
 }
 
 void CamberNacaFrame::DrawPressurePlot(wxDC& dc, const Inputs& in) const {
     const CamberState& s = in.state;
-    DrawPressureAxes(dc);
-    dc.DrawText(wxS("- tatsächlicher Verlauf grau"), 45, 220);
-    dc.DrawText(wxS("- approximierter Verlauf rot"), 45, 233);
-    DrawApproxPressure(dc, s.A0, s.A1, s.A2);
-    DrawExactPressure(dc, s.A0, s.A1, in.terms.m, in.terms.p);
+    CamberPaint(dc, [&](luvo::PlotPainter& p) {
+        DrawPressureAxes(p);
+        p.Text(
+            "- tats\xc3\xa4"
+            "chlicher Verlauf grau",
+            45, 220);
+        p.Text("- approximierter Verlauf rot", 45, 233);
+        DrawApproxPressure(p, s.A0, s.A1, s.A2);
+        DrawExactPressure(p, s.A0, s.A1, in.terms.m, in.terms.p);
+    });
 }
 
 void CamberNacaFrame::PaintCamberPlot(wxDC& dc) const {
     const Inputs in = ReadInputs();
     const CamberState& s = in.state;
-    DrawCamberAxes(dc);
-    DrawCamberLegend(dc);
-    DrawBirnbaumCamberShifted(dc, s.A0, s.A1, s.A2, s.alpha);
-    DrawNacaCamberLine(dc, in.terms.m, in.terms.p);
-    DrawFreeStreamArrow(dc, s.alpha);
+    CamberPaint(dc, [&](luvo::PlotPainter& p) {
+        DrawCamberAxes(p);
+        DrawCamberLegend(p);
+        DrawBirnbaumCamberShifted(p, s.A0, s.A1, s.A2, s.alpha);
+        DrawNacaCamberLine(p, in.terms.m, in.terms.p);
+        DrawFreeStreamArrow(p, s.alpha);
+    });
 }
 
 void CamberNacaFrame::PaintPressurePlot(wxDC& dc) const { DrawPressurePlot(dc, ReadInputs()); }

@@ -2,9 +2,9 @@
 
 #include <wx/dcclient.h>
 
+#include "camber/core/CamberPlot.h"
 #include "camber/gui/CamberButtons.h"
 #include "camber/gui/CamberFields.h"
-#include "camber/gui/CamberPlot.h"
 #include "common/gui/MouseEventTable.h"
 
 CamberPointSet CamberPressureFrame::pressurePoints = kDefaultPressurePoints;
@@ -76,17 +76,21 @@ void CamberPressureFrame::ShowAndDraw(const CamberState& s) {
 }
 
 void CamberPressureFrame::DrawPressurePlot(wxDC& dc, const CamberState& s) const {
-    DrawPressureAxes(dc);
-    DrawApproxPressure(dc, s.A0, s.A1, s.A2);
-    CamberDrawMarkers(dc, pressurePoints, true);
+    CamberPaint(dc, [&](luvo::PlotPainter& p) {
+        DrawPressureAxes(p);
+        DrawApproxPressure(p, s.A0, s.A1, s.A2);
+        CamberDrawMarkers(p, pressurePoints, true);
+    });
 }
 
 void CamberPressureFrame::DrawCamberPlot(wxDC& dc, const CamberState& s) const {
-    DrawCamberAxes(dc);
-    dc.DrawText(wxS("- HK auf x/t-Achse verschoben"), 45, 220);
-    dc.DrawText(wxS("- Maßstab für alpha* ist 3:1"), 45, 233);
-    DrawFreeStreamArrow(dc, s.alpha);
-    DrawBirnbaumCamberShifted(dc, s.A0, s.A1, s.A2, s.alpha);
+    CamberPaint(dc, [&](luvo::PlotPainter& p) {
+        DrawCamberAxes(p);
+        p.Text("- HK auf x/t-Achse verschoben", 45, 220);
+        p.Text("- Ma\xc3\x9fstab f\xc3\xbcr alpha* ist 3:1", 45, 233);
+        DrawFreeStreamArrow(p, s.alpha);
+        DrawBirnbaumCamberShifted(p, s.A0, s.A1, s.A2, s.alpha);
+    });
 }
 
 void CamberPressureFrame::OnQuit(wxCommandEvent&) { Close(true); }

@@ -6,8 +6,10 @@
 #include <cmath>
 
 #include "camber/core/CamberPlotGeometry.h"
+#include "common/core/PlotTextLayout.h"
 #include "common/gui/NumericField.h"
 #include "common/gui/WxNumber.h"
+#include "common/gui/WxPlotPainter.h"
 
 void CamberShowStatus(wxWindow* control, const wxString& text) {
     auto* frame = dynamic_cast<wxFrame*>(wxGetTopLevelParent(control));
@@ -87,12 +89,18 @@ CamberResultTexts CreateInteractiveTaskTexts(wxWindow* panel) {
     return CreateCamberResultTexts(panel, 180);
 }
 
-void CamberDrawMarkers(wxDC& dc, const CamberPointSet& points, bool pressure) {
-    dc.SetPen(*wxRED_PEN);
+void CamberDrawMarkers(luvo::PlotPainter& p, const CamberPointSet& points, bool pressure) {
+    p.SetPen(luvo::PlotPen::StockRed());
     for (const CamberPoint& point : points) {
         const auto corner = pressure ? CamberPressureMarker(point) : CamberLineMarker(point);
-        if (corner) dc.DrawRectangle(corner->x, corner->y, 4, 4);
+        if (corner) p.Rectangle(corner->x, corner->y, 4, 4);
     }
+}
+
+void CamberPaint(wxDC& dc, const std::function<void(luvo::PlotPainter&)>& paint) {
+    luvo::WxPlotPainter device(dc);
+    luvo::LabelPlacingPainter painter(device);
+    paint(painter);
 }
 
 std::optional<CamberPoint> CamberCanvas::DragMotion(wxFrame& window, wxMouseEvent& event,

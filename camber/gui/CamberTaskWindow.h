@@ -12,6 +12,7 @@
 #include "camber/core/CamberTheory.h"
 #include "camber/core/CamberThreePoints.h"
 #include "common/core/DragSteps.h"
+#include "common/core/PlotPainter.h"
 
 class CamberTaskWindow {
   public:
@@ -89,7 +90,10 @@ class CamberCanvas : public wxWindow {
 
 // Draws the 4 x 4 marker of each point, top-left corner at the point, with the red pen and
 // the context's brush.
-void CamberDrawMarkers(wxDC& dc, const CamberPointSet& points, bool pressure);
+void CamberDrawMarkers(luvo::PlotPainter& p, const CamberPointSet& points, bool pressure);
+
+// One paint of a plot on the context: its labels placed clear of its lines and of each other.
+void CamberPaint(wxDC& dc, const std::function<void(luvo::PlotPainter&)>& paint);
 
 // The angle of an interactive task: the field's value in degrees and in radians.
 CamberState CamberAngleState(const wxString& fieldText);

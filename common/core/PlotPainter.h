@@ -107,6 +107,9 @@ class PlotPainter {
     virtual void SetTextColour(PlotColour colour) = 0;
     // The small 8-point sans-serif font and a white text background.
     virtual void UseSmallFont() = 0;
+    // The toolkit's own stock 8-point Swiss font, whatever face that is here, and a white text
+    // background: for plots laid out with it rather than with the small font's face.
+    virtual void UseStockSmallFont() = 0;
     virtual void Line(int x1, int y1, int x2, int y2) = 0;
     // Drawn with the current pen and whatever brush the context holds.
     virtual void Rectangle(int x, int y, int width, int height) = 0;
@@ -122,6 +125,9 @@ class PlotPainter {
     // A text written over the last one by design (its subscripts in the last one's gaps): where
     // labels are placed, it moves with that one.
     virtual void TextOver(const std::string& text, int x, int y) { Text(text, x, y); }
+    // A line that is part of the last text (the bar over a letter), drawn with the current pen:
+    // where labels are placed, it moves with that text and keeps no text off it.
+    virtual void TextLine(int x1, int y1, int x2, int y2) { Line(x1, y1, x2, y2); }
     // The extent of a text in the current font.
     virtual PlotSize TextSize(const std::string& text) = 0;
     // The whole drawing area, in the coordinates of the current origin.

@@ -214,6 +214,16 @@ void LabelPlacingPainter::TextOver(const std::string& text, int x, int y) {
     Hold(text, x, y, true);
 }
 
+void LabelPlacingPainter::TextLine(int x1, int y1, int x2, int y2) {
+    if (texts_.empty()) {
+        Line(x1, y1, x2, y2);
+        return;
+    }
+    const PlotRect& box = texts_.back().box;
+    const int x = box.x - originX_, y = box.y - originY_;
+    textLines_.push_back({texts_.size() - 1, x1 - x, y1 - y, x2 - x, y2 - y, pen_});
+}
+
 // Visits the pixels of a stroke, as a device steps along it, where the stroke's clip lets it
 // be seen, until `visit` returns true; whether it did.
 template <class Visit>
@@ -376,12 +386,25 @@ void LabelPlacingPainter::Finish() {
         device_.SetTextColour(t.colour);
         device_.Text(t.text, t.box.x - ox, t.box.y - oy);
     }
+    for (const HeldLine& l : textLines_) {
+        const HeldText& t = texts_[l.text];
+        if (t.originX != ox || t.originY != oy) {
+            ox = t.originX;
+            oy = t.originY;
+            device_.SetOrigin(ox, oy);
+        }
+        const int x = t.box.x - ox, y = t.box.y - oy;
+        device_.SetPen(l.pen);
+        device_.TextLine(x + l.dx1, y + l.dy1, x + l.dx2, y + l.dy2);
+    }
+    if (!textLines_.empty()) device_.SetPen(pen_);
     if (ox != originX_ || oy != originY_) device_.SetOrigin(originX_, originY_);
     device_.SetTextColour(colour_);
     if (clipped_) {
         device_.Clip({clip_.x - originX_, clip_.y - originY_, clip_.width, clip_.height});
     }
     texts_.clear();
+    textLines_.clear();
 }
 
 void DrawTextPieces(PlotPixels& px, const std::vector<PlotText>& texts) {

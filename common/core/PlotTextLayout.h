@@ -98,12 +98,14 @@ class LabelPlacingPainter : public PlotPainter {
 
     void SetOrigin(int x, int y) override;
     void SetPen(const PlotPen& pen) override {
+        pen_ = pen;
         curvePen_ = pen.colour != PlotColour::Black();
         device_.SetPen(pen);
     }
     void SetBrush(const PlotBrush& brush) override { device_.SetBrush(brush); }
     void SetTextColour(PlotColour colour) override;
     void UseSmallFont() override { device_.UseSmallFont(); }
+    void UseStockSmallFont() override { device_.UseStockSmallFont(); }
     void Line(int x1, int y1, int x2, int y2) override;
     void Rectangle(int x, int y, int width, int height) override;
     void Ellipse(int x, int y, int width, int height) override;
@@ -111,6 +113,7 @@ class LabelPlacingPainter : public PlotPainter {
     void EllipticArc(int x, int y, int width, int height, double start, double end) override;
     void Text(const std::string& text, int x, int y) override;
     void TextOver(const std::string& text, int x, int y) override;
+    void TextLine(int x1, int y1, int x2, int y2) override;
     PlotSize TextSize(const std::string& text) override { return device_.TextSize(text); }
     PlotRect Area() override { return device_.Area(); }
     void Clip(const PlotRect& rect) override;
@@ -129,6 +132,12 @@ class LabelPlacingPainter : public PlotPainter {
         int originX, originY;
         PlotColour colour;
         bool over;  // moves with the text before it
+    };
+    // A line that belongs to a text, from that text's corner, drawn with it.
+    struct HeldLine {
+        size_t text;
+        int dx1, dy1, dx2, dy2;
+        PlotPen pen;
     };
     // A text with the ones written over it, placed as one box.
     struct Group {
@@ -149,10 +158,12 @@ class LabelPlacingPainter : public PlotPainter {
     PlotColour colour_ = PlotColour::Black();
     bool clipped_ = false;
     bool curvePen_ = false;
-    PlotRect clip_;  // device pixels
+    PlotPen pen_ = PlotPen::StockBlack();  // a fresh context's until one is set
+    PlotRect clip_;                        // device pixels
     std::vector<Stroke> strokes_;
     std::vector<PlotRect> solids_;
     std::vector<HeldText> texts_;
+    std::vector<HeldLine> textLines_;
 };
 
 // Writes the texts at their places; one that overlaps the text before it there is a piece of it

@@ -74,6 +74,11 @@ void WxPlotPainter::UseSmallFont() {
     dc_.SetTextBackground(*wxWHITE);
 }
 
+void WxPlotPainter::UseStockSmallFont() {
+    dc_.SetFont(wxFont(wxFontInfo(8).Family(wxFONTFAMILY_SWISS)));
+    dc_.SetTextBackground(*wxWHITE);
+}
+
 void WxPlotPainter::Line(int x1, int y1, int x2, int y2) {
     if (OnDevice({x1, y1, x2, y2})) dc_.DrawLine(x1, y1, x2, y2);
 }

@@ -19,6 +19,7 @@ class WxPlotPainter : public PlotPainter {
     void SetBrush(const PlotBrush& brush) override;
     void SetTextColour(PlotColour colour) override;
     void UseSmallFont() override;
+    void UseStockSmallFont() override;
     void Line(int x1, int y1, int x2, int y2) override;
     void Rectangle(int x, int y, int width, int height) override;
     void Ellipse(int x, int y, int width, int height) override;

@@ -121,6 +121,8 @@ inline std::vector<std::string> LabelClashes(const RecordingPainter& rec, PlotSi
                 texts.push_back({s.text, {s.x1 + ox, s.y1 + oy, size.width, size.height}});
                 break;
             }
+            case DrawStep::TextLine:
+                break;  // a bar over a letter, part of that text
             case DrawStep::Line: {
                 if (strokes.empty() || s.pen != lastPen) ++curve;
                 lastPen = s.pen;

@@ -11,13 +11,13 @@
 namespace luvo::test {
 
 struct DrawStep {
-    enum Kind { Origin, Line, Rect, Ellipse, Arc, EllipticArc, Text, Clip, Unclip } kind;
-    PlotPen pen;                // the pen active at this step
-    PlotBrush brush;            // the brush active at this step
-    PlotColour textColour;      // the text colour active at this step
-    int x1, y1, x2, y2;         // Line: both ends; Rect, Ellipse, EllipticArc, Clip: corner and
-                                // size; Arc: both ends; Text, Origin: (x1, y1)
-    int xc = 0, yc = 0;         // Arc: centre
+    enum Kind { Origin, Line, Rect, Ellipse, Arc, EllipticArc, Text, TextLine, Clip, Unclip } kind;
+    PlotPen pen;            // the pen active at this step
+    PlotBrush brush;        // the brush active at this step
+    PlotColour textColour;  // the text colour active at this step
+    int x1, y1, x2, y2;  // Line, TextLine: both ends; Rect, Ellipse, EllipticArc, Clip: corner and
+                         // size; Arc: both ends; Text, Origin: (x1, y1)
+    int xc = 0, yc = 0;  // Arc: centre
     double start = 0, end = 0;  // EllipticArc: angles in degrees
     std::string text;
 };
@@ -33,6 +33,7 @@ class RecordingPainter : public PlotPainter {
     void SetBrush(const PlotBrush& brush) override { brush_ = brush; }
     void SetTextColour(PlotColour colour) override { textColour_ = colour; }
     void UseSmallFont() override { ++smallFontSelections; }
+    void UseStockSmallFont() override { ++stockFontSelections; }
     void Line(int x1, int y1, int x2, int y2) override { Add(DrawStep::Line, x1, y1, x2, y2); }
     void Rectangle(int x, int y, int w, int h) override { Add(DrawStep::Rect, x, y, w, h); }
     void Ellipse(int x, int y, int w, int h) override { Add(DrawStep::Ellipse, x, y, w, h); }
@@ -48,6 +49,9 @@ class RecordingPainter : public PlotPainter {
     }
     void Text(const std::string& text, int x, int y) override {
         Add(DrawStep::Text, x, y, 0, 0).text = text;
+    }
+    void TextLine(int x1, int y1, int x2, int y2) override {
+        Add(DrawStep::TextLine, x1, y1, x2, y2);
     }
     PlotSize TextSize(const std::string& text) override { return measure(text); }
     PlotRect Area() override {
@@ -97,6 +101,7 @@ class RecordingPainter : public PlotPainter {
 
     std::vector<DrawStep> steps;
     int smallFontSelections = 0;
+    int stockFontSelections = 0;
     // What TextSize answers; window tests put the real font's extents here.
     std::function<PlotSize(const std::string&)> measure = EstimatedTextSize;
     // The drawing area that Area() reports, in device pixels; by default far around the origin.

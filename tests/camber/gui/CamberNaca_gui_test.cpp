@@ -2,13 +2,13 @@
 #include <wx/menu.h>
 #include <wx/tooltip.h>
 
+#include "camber/core/CamberPlot.h"
 #include "camber/core/CamberPlotGeometry.h"
 #include "camber/gui/CamberButtons.h"
 #include "camber/gui/CamberFields.h"
 #include "camber/gui/CamberLineFrame.h"
 #include "camber/gui/CamberMethodFrame.h"
 #include "camber/gui/CamberNacaFrame.h"
-#include "camber/gui/CamberPlot.h"
 #include "camber/gui/CamberPressureFrame.h"
 #include "camber/gui/CamberRadios.h"
 #include "tests/camber/gui/CamberGuiHelpers.h"
@@ -395,12 +395,19 @@ TEST_F(CamberNacaFrameTest, PlotsDrawTheWindowsState) {
     const CamberNacaFrame::Inputs in = f->ReadInputs();
     const CamberState& s = in.state;
     const SvgDrawing line = DrawToSvg([&](wxDC& dc) { f->PaintCamberPlot(dc); });
-    // 21 lines of the frame, the bars of x and z; then the red approximation, the
-    // grey NACA line and the blue arrow.
+    // 21 lines of the frame; then the red approximation, the grey NACA line and the blue
+    // arrow; the bars of z and x last, written with their letters.
     const CamberSegments red = CamberBirnbaumShiftedSegments(s.A0, s.A1, s.A2, s.alpha);
     const CamberSegments grey = CamberNacaLineSegments(in.terms.m, in.terms.p);
-    const size_t axes = 21 + 2;
-    ASSERT_EQ(line.lines.size(), axes + red.size() + grey.size() + 4);
+    const size_t axes = 21;
+    ASSERT_EQ(line.lines.size(), axes + red.size() + grey.size() + 4 + 2);
+    const SvgLine& zBar = line.lines[line.lines.size() - 2];
+    const SvgLine& xBar = line.lines.back();
+    EXPECT_EQ(std::vector<int>({zBar.x0, zBar.y0, zBar.x1, zBar.y1}),
+              std::vector<int>({59, 44, 64, 44}));
+    EXPECT_EQ(std::vector<int>({xBar.x0, xBar.y0, xBar.x1, xBar.y1}),
+              std::vector<int>({292, 155, 297, 155}));
+    EXPECT_EQ(xBar.stroke, "#000000");
     EXPECT_EQ(red.size(), 199u);
     for (size_t i = 0; i < red.size(); ++i) {
         const SvgLine& l = line.lines[axes + i];

@@ -1,7 +1,9 @@
+#include "camber/core/CamberPlot.h"
 #include "camber/core/CamberPlotGeometry.h"
 #include "camber/core/CamberTheory.h"
-#include "camber/gui/CamberPlot.h"
+#include "common/gui/WxPlotPainter.h"
 #include "tests/camber/gui/CamberGuiHelpers.h"
+#include "tests/support/RecordingPainter.h"
 
 namespace {
 
@@ -9,6 +11,15 @@ using namespace luvo::test;
 using namespace camber_test;
 
 class CamberPlotTest : public GuiTest {};
+
+// The routines' drawing on a device context, through the plot painter.
+template <class Paint>
+SvgDrawing PaintToSvg(const Paint& paint) {
+    return DrawToSvg([&](wxDC& dc) {
+        luvo::WxPlotPainter painter(dc);
+        paint(painter);
+    });
+}
 
 TEST_F(CamberPlotTest, FreeStreamArrowEndPoints) {
     struct Case {
@@ -30,8 +41,8 @@ TEST_F(CamberPlotTest, FreeStreamArrowEndPoints) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.deg);
-        const SvgDrawing d =
-            DrawToSvg([&](wxDC& dc) { DrawFreeStreamArrow(dc, c.deg * kCamberRadPerDeg); });
+        const SvgDrawing d = PaintToSvg(
+            [&](luvo::PlotPainter& p) { DrawFreeStreamArrow(p, c.deg * kCamberRadPerDeg); });
         ASSERT_EQ(d.lines.size(), 4u);
         for (int i = 0; i < 4; ++i) {
             EXPECT_EQ(d.lines[i].x0, c.lines[i][0]) << i;
@@ -47,7 +58,7 @@ TEST_F(CamberPlotTest, FreeStreamArrowEndPoints) {
 }
 
 TEST_F(CamberPlotTest, AxisFramesAndCurvesInTheirColours) {
-    const SvgDrawing pressure = DrawToSvg([](wxDC& dc) { DrawPressureAxes(dc); });
+    const SvgDrawing pressure = PaintToSvg([](luvo::PlotPainter& p) { DrawPressureAxes(p); });
     ASSERT_EQ(pressure.lines.size(), 22u);  // frame, ticks, and the bar of x/t
     EXPECT_EQ(pressure.lines[0].x0, 60);
     EXPECT_EQ(pressure.lines[0].y0, 60);
@@ -60,11 +71,11 @@ TEST_F(CamberPlotTest, AxisFramesAndCurvesInTheirColours) {
         "p",    "x",    "Druckverteilung auf Ober- und Unterseite"};
     EXPECT_EQ(texts, expected);
 
-    const SvgDrawing camber = DrawToSvg([](wxDC& dc) {
-        DrawCamberAxes(dc);
-        DrawNacaCamberLine(dc, 0.02, 0.4);
-        DrawBirnbaumCamberLine(dc, 0.1, 0.08, -0.014, 0.0873);
-        DrawExactPressure(dc, 0.08, 0.08, 0.02, 0.4);
+    const SvgDrawing camber = PaintToSvg([](luvo::PlotPainter& p) {
+        DrawCamberAxes(p);
+        DrawNacaCamberLine(p, 0.02, 0.4);
+        DrawBirnbaumCamberLine(p, 0.1, 0.08, -0.014, 0.0873);
+        DrawExactPressure(p, 0.08, 0.08, 0.02, 0.4);
     });
     const CamberSegments naca = CamberNacaLineSegments(0.02, 0.4);
     const CamberSegments red = CamberBirnbaumLineSegments(0.1, 0.08, -0.014, 0.0873);
@@ -93,7 +104,7 @@ TEST_F(CamberPlotTest, AxisFramesLineByLine) {
     };
     struct Case {
         const char* what;
-        void (*draw)(wxDC&);
+        void (*draw)(luvo::PlotPainter&);
         std::vector<std::vector<int>> bars;
         std::vector<Label> labels;
     };
@@ -124,7 +135,12 @@ TEST_F(CamberPlotTest, AxisFramesLineByLine) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const SvgDrawing d = DrawToSvg([&](wxDC& dc) { c.draw(dc); });
+        const SvgDrawing d = PaintToSvg([&](luvo::PlotPainter& p) { c.draw(p); });
+        // Every label in the plots' own stock small font, not the other plots' face.
+        RecordingPainter rec;
+        c.draw(rec);
+        EXPECT_EQ(rec.stockFontSelections, 1);
+        EXPECT_EQ(rec.smallFontSelections, 0);
         std::vector<std::vector<int>> lines;
         for (const SvgLine& l : d.lines) {
             lines.push_back({l.x0, l.y0, l.x1, l.y1});
@@ -147,9 +163,10 @@ TEST_F(CamberPlotTest, AxisFramesLineByLine) {
 TEST_F(CamberPlotTest, PixelsOfADrawingInABitmap) {
     // The shaft of the arrow at 0 degrees is blue, the red line of the plate lies on the chord.
     const wxImage image = RenderToImage(330, 260, [](wxDC& dc) {
-        DrawCamberAxes(dc);
-        DrawFreeStreamArrow(dc, 0.0);
-        DrawBirnbaumCamberShifted(dc, 0.0, 0.0, 0.0, 0.0);
+        luvo::WxPlotPainter p(dc);
+        DrawCamberAxes(p);
+        DrawFreeStreamArrow(p, 0.0);
+        DrawBirnbaumCamberShifted(p, 0.0, 0.0, 0.0, 0.0);
     });
     EXPECT_EQ(image.GetRed(30, 160), 0);
     EXPECT_EQ(image.GetBlue(30, 160), 255);

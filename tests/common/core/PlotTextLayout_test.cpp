@@ -67,4 +67,41 @@ TEST(PlotTextLayout, PlaceTextDrawsAtThePlaceFound) {
               std::make_tuple(std::string("ab"), 3, 10));
 }
 
+// A bar over a letter is part of it: it keeps no text off, is drawn with the pen it was given
+// and moves with its letter when that has to make way for a curve.
+TEST(LabelPlacingPainter, ABarMovesWithItsLetter) {
+    using luvo::test::DrawStep;
+    for (bool curve : {false, true}) {
+        SCOPED_TRACE(curve);
+        luvo::test::RecordingPainter rec;
+        rec.canvas = {0, 0, 100, 50};
+        {
+            luvo::LabelPlacingPainter p(rec);
+            p.SetPen(luvo::PlotPen::StockBlack());
+            p.Text("x", 20, 10);  // 6 x 13 in the estimate
+            p.TextLine(20, 12, 25, 12);
+            p.SetPen(luvo::PlotPen::StockRed());
+            if (curve) p.Line(0, 16, 99, 16);
+            p.Finish();
+            p.Line(0, 40, 10, 40);
+        }
+        const auto texts = rec.Of(DrawStep::Text);
+        const auto bars = rec.Of(DrawStep::TextLine);
+        ASSERT_EQ(texts.size(), 1u);
+        ASSERT_EQ(bars.size(), 1u);
+        EXPECT_EQ(texts[0].x1, 20);
+        // Clear of the curve and its gap of a pixel, rows 15 to 17, when there is one.
+        if (curve) {
+            EXPECT_TRUE(texts[0].y1 + 13 <= 15 || texts[0].y1 >= 18) << texts[0].y1;
+        } else {
+            EXPECT_EQ(texts[0].y1, 10);
+        }
+        EXPECT_EQ(std::make_tuple(bars[0].x1, bars[0].y1, bars[0].x2, bars[0].y2),
+                  std::make_tuple(20, texts[0].y1 + 2, 25, texts[0].y1 + 2));
+        EXPECT_EQ(bars[0].pen, luvo::PlotPen::StockBlack());
+        // The pen set last is the device's again.
+        EXPECT_EQ(rec.LinesIn(luvo::PlotPen::StockRed()).back().y1, 40);
+    }
+}
+
 }  // namespace

@@ -1,0 +1,107 @@
+#include "camber/core/CamberPlot.h"
+
+#include "camber/core/CamberPlotGeometry.h"
+
+using luvo::PlotBrush;
+using luvo::PlotColour;
+using luvo::PlotPainter;
+using luvo::PlotPen;
+using luvo::PlotPenStyle;
+
+namespace {
+
+void DrawSegments(PlotPainter& p, const CamberSegments& segments) {
+    for (const CamberSegment& s : segments) p.Line(s.from.x, s.from.y, s.to.x, s.to.y);
+}
+
+// Frame, arrow heads, ticks and x labels shared by both plots, drawn with the current pen.
+void DrawAxisFrame(PlotPainter& p) {
+    p.Line(60, 60, 60, 200);
+    p.Line(57, 160, 280, 160);
+    p.Line(60, 60, 55, 65);
+    p.Line(60, 60, 65, 65);
+    p.Line(280, 160, 275, 155);
+    p.Line(280, 160, 275, 165);
+    for (int y : {80, 100, 120, 140, 180}) p.Line(57, y, 63, y);
+    for (int x = 80; x <= 260; x += 20) p.Line(x, 157, x, 163);
+    // The plots are laid out with the toolkit's own small font, not the other plots' face.
+    p.UseStockSmallFont();
+    p.Text("0.5", 153, 164);
+    p.Text("1.0", 253, 164);
+}
+
+// x/t, written as "x" over a bar.
+void DrawChordName(PlotPainter& p) {
+    p.Text("x", 292, 153);
+    p.TextLine(292, 155, 297, 155);
+}
+
+}  // namespace
+
+void DrawPressureAxes(PlotPainter& p) {
+    p.SetPen(PlotPen::StockBlack());
+    DrawAxisFrame(p);
+    p.Text("-1.0", 35, 113);
+    p.Text("-2.0", 35, 73);
+    p.Text("+0.5", 35, 173);
+    p.Text("c", 55, 38);
+    p.TextOver("p", 61, 41);  // a lowered index
+    DrawChordName(p);
+    p.Text("Druckverteilung auf Ober- und Unterseite", 80, 15);
+}
+
+void DrawCamberAxes(PlotPainter& p) {
+    // Drawn with the painter's pen: every caller starts on a fresh context, whose pen is black.
+    DrawAxisFrame(p);
+    p.Text("0.04", 35, 113);
+    p.Text("0.08", 35, 73);
+    p.Text("-0.02", 30, 173);
+    p.Text("z", 59, 42);
+    p.TextLine(59, 44, 64, 44);
+    DrawChordName(p);
+    p.Text("Skelettlinie", 140, 15);
+}
+
+void DrawExactPressure(PlotPainter& p, double A0, double A1, double m, double p0) {
+    p.SetPen(PlotPen::Stock(PlotColour::Grey()));
+    DrawSegments(p, CamberExactPressureSegments(A0, A1, m, p0));
+}
+
+void DrawApproxPressure(PlotPainter& p, double A0, double A1, double A2) {
+    p.SetPen(PlotPen::StockRed());
+    DrawSegments(p, CamberApproxPressureSegments(A0, A1, A2));
+}
+
+void DrawNacaCamberLine(PlotPainter& p, double m, double p0) {
+    p.SetPen(PlotPen::Stock(PlotColour::Grey()));
+    DrawSegments(p, CamberNacaLineSegments(m, p0));
+}
+
+void DrawBirnbaumCamberShifted(PlotPainter& p, double A0, double A1, double A2, double alpha) {
+    p.SetPen(PlotPen::StockRed());
+    DrawSegments(p, CamberBirnbaumShiftedSegments(A0, A1, A2, alpha));
+}
+
+void DrawBirnbaumCamberLine(PlotPainter& p, double A0, double A1, double A2, double alpha) {
+    p.SetPen(PlotPen::StockRed());
+    DrawSegments(p, CamberBirnbaumLineSegments(A0, A1, A2, alpha));
+}
+
+void DrawFreeStreamArrow(PlotPainter& p, double alpha) {
+    const CamberArrow a = CamberFreeStreamArrow(alpha);
+    // One pixel wide: a pen of width 0 would be a hairline of a tenth of a pixel in cairo.
+    p.SetPen({PlotColour::Blue(), 1, PlotPenStyle::Dot});
+    p.Line(a.referenceFrom.x, a.referenceFrom.y, a.referenceTo.x, a.referenceTo.y);
+    p.SetPen(PlotPen::Stock(PlotColour::Blue()));
+    p.Line(a.tip.x, a.tip.y, a.tail.x, a.tail.y);
+    p.SetTextColour(PlotColour::Blue());
+    p.Text("U", a.label.x, a.label.y);
+    if (a.hasArc) {
+        // Only the outline; then the brush of the fresh context that every caller draws on.
+        p.SetBrush(PlotBrush::Transparent());
+        p.Arc(a.arcFrom.x, a.arcFrom.y, a.arcTo.x, a.arcTo.y, a.tip.x, a.tip.y);
+        p.SetBrush(PlotBrush::Solid(PlotColour::White()));
+    }
+    p.Line(a.tip.x, a.tip.y, a.head1.x, a.head1.y);
+    p.Line(a.tip.x, a.tip.y, a.head2.x, a.head2.y);
+}

@@ -1,0 +1,23 @@
+#pragma once
+// The eight drawing routines of the thin-airfoil plots. Each draws through the painter it is
+// given, whose origin is the canvas's top-left corner, with the fixed mapping of the plots
+// (x/t: 60 + 200 x; z/t: 160 - 1000 z; cp: 160 + 40 cp). Angles in radians; m and p are
+// fractions of the chord. Each leaves the pen, font and text colours it set on the painter.
+
+#include "common/core/PlotPainter.h"
+
+void DrawPressureAxes(luvo::PlotPainter& p);
+void DrawCamberAxes(luvo::PlotPainter& p);
+// Grey: the exact pressure of a NACA four-digit line from its series up to n = 100.
+void DrawExactPressure(luvo::PlotPainter& p, double A0, double A1, double m, double p0);
+// Red: the pressure of the three coefficients.
+void DrawApproxPressure(luvo::PlotPainter& p, double A0, double A1, double A2);
+// Grey: the NACA four-digit camber line.
+void DrawNacaCamberLine(luvo::PlotPainter& p, double m, double p0);
+// Red: the camber line of the three normal modes, moved so that its trailing edge lies on the
+// x/t axis.
+void DrawBirnbaumCamberShifted(luvo::PlotPainter& p, double A0, double A1, double A2, double alpha);
+// Red: the same line, unmoved.
+void DrawBirnbaumCamberLine(luvo::PlotPainter& p, double A0, double A1, double A2, double alpha);
+// Blue: the free-stream arrow "U" at the leading edge, at three times the angle.
+void DrawFreeStreamArrow(luvo::PlotPainter& p, double alpha);
