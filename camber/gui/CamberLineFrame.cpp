@@ -6,6 +6,7 @@
 #include "camber/gui/CamberButtons.h"
 #include "camber/gui/CamberFields.h"
 #include "common/gui/MouseEventTable.h"
+#include "common/gui/WxPlotPainter.h"
 
 CamberPointSet CamberLineFrame::camberPoints = kDefaultCamberPoints;
 
@@ -61,7 +62,12 @@ void CamberLineFrame::Recalculate() {
 }
 
 void CamberLineFrame::DrawCamberPlot(wxDC& dc, const CamberState& s) const {
-    CamberPaint(dc, [&](luvo::PlotPainter& p) {
+    luvo::WxPlotPainter device(dc);
+    DrawCamberPlot(device, s);
+}
+
+void CamberLineFrame::DrawCamberPlot(luvo::PlotPainter& device, const CamberState& s) const {
+    CamberPaint(device, [&](luvo::PlotPainter& p) {
         DrawCamberAxes(p);
         p.Text("Ma\xc3\x9fstab f\xc3\xbcr alpha* ist 3:1", 50, 233);
         DrawFreeStreamArrow(p, s.alpha);
@@ -71,7 +77,12 @@ void CamberLineFrame::DrawCamberPlot(wxDC& dc, const CamberState& s) const {
 }
 
 void CamberLineFrame::DrawPressurePlot(wxDC& dc, const CamberState& s) const {
-    CamberPaint(dc, [&](luvo::PlotPainter& p) {
+    luvo::WxPlotPainter device(dc);
+    DrawPressurePlot(device, s);
+}
+
+void CamberLineFrame::DrawPressurePlot(luvo::PlotPainter& device, const CamberState& s) const {
+    CamberPaint(device, [&](luvo::PlotPainter& p) {
         DrawPressureAxes(p);
         DrawApproxPressure(p, s.A0, s.A1, s.A2);
     });

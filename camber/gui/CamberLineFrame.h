@@ -29,7 +29,9 @@ class CamberLineFrame : public luvo::LuvoFrame, public CamberTaskWindow {
     CamberState CurrentState() const;
     // The two plots, without clearing.
     void DrawCamberPlot(wxDC& dc, const CamberState& s) const;
+    void DrawCamberPlot(luvo::PlotPainter& device, const CamberState& s) const;
     void DrawPressurePlot(wxDC& dc, const CamberState& s) const;
+    void DrawPressurePlot(luvo::PlotPainter& device, const CamberState& s) const;
 
     CamberLineEditCanvas* CamberCanvas() const { return camberCanvas_; }
     CamberLineAngleField* AngleField() const { return angleField_; }

@@ -9,6 +9,7 @@
 #include "camber/gui/CamberButtons.h"
 #include "camber/gui/CamberFields.h"
 #include "camber/gui/CamberRadios.h"
+#include "common/gui/WxPlotPainter.h"
 
 namespace {
 
@@ -95,15 +96,21 @@ CamberNacaFrame::Inputs CamberNacaFrame::ReadInputs() const {
 void CamberNacaFrame::Recalculate() {
     const Inputs in = ReadInputs();
     ShowCamberResults(results_, CamberComputeResults(in.state));
-    CamberRedrawCanvas(lineCanvas_, [&](wxDC& dc) { RedrawCamberPlot(dc, in); });
-    CamberRedrawCanvas(pressureCanvas_, [&](wxDC& dc) { DrawPressurePlot(dc, in); });
+    CamberRedrawCanvas(lineCanvas_, [&](wxDC& dc) {
+        luvo::WxPlotPainter device(dc);
+        RedrawCamberPlot(device, in);
+    });
+    CamberRedrawCanvas(pressureCanvas_, [&](wxDC& dc) {
+        luvo::WxPlotPainter device(dc);
+        DrawPressurePlot(device, in);
+    });
 }
 
-void CamberNacaFrame::RedrawCamberPlot(wxDC& dc, const Inputs& in) const {
+void CamberNacaFrame::RedrawCamberPlot(luvo::PlotPainter& device, const Inputs& in) const {
     const CamberState& s = in.state;
     const double m = in.terms.m;
     const double p = in.terms.p;
-    CamberPaint(dc, [&](luvo::PlotPainter& painter) {
+    CamberPaint(device, [&](luvo::PlotPainter& painter) {
         DrawCamberAxes(painter);
         DrawCamberLegend(painter);
         DrawFreeStreamArrow(painter, s.alpha);
@@ -118,9 +125,9 @@ void CamberNacaFrame::RedrawCamberPlot(wxDC& dc, const Inputs& in) const {
     });
 }
 
-void CamberNacaFrame::DrawPressurePlot(wxDC& dc, const Inputs& in) const {
+void CamberNacaFrame::DrawPressurePlot(luvo::PlotPainter& device, const Inputs& in) const {
     const CamberState& s = in.state;
-    CamberPaint(dc, [&](luvo::PlotPainter& p) {
+    CamberPaint(device, [&](luvo::PlotPainter& p) {
         DrawPressureAxes(p);
         p.Text(
             "- tats\xc3\xa4"
@@ -133,9 +140,14 @@ void CamberNacaFrame::DrawPressurePlot(wxDC& dc, const Inputs& in) const {
 }
 
 void CamberNacaFrame::PaintCamberPlot(wxDC& dc) const {
+    luvo::WxPlotPainter device(dc);
+    PaintCamberPlot(device);
+}
+
+void CamberNacaFrame::PaintCamberPlot(luvo::PlotPainter& device) const {
     const Inputs in = ReadInputs();
     const CamberState& s = in.state;
-    CamberPaint(dc, [&](luvo::PlotPainter& p) {
+    CamberPaint(device, [&](luvo::PlotPainter& p) {
         DrawCamberAxes(p);
         DrawCamberLegend(p);
         DrawBirnbaumCamberShifted(p, s.A0, s.A1, s.A2, s.alpha);
@@ -144,7 +156,14 @@ void CamberNacaFrame::PaintCamberPlot(wxDC& dc) const {
     });
 }
 
-void CamberNacaFrame::PaintPressurePlot(wxDC& dc) const { DrawPressurePlot(dc, ReadInputs()); }
+void CamberNacaFrame::PaintPressurePlot(wxDC& dc) const {
+    luvo::WxPlotPainter device(dc);
+    PaintPressurePlot(device);
+}
+
+void CamberNacaFrame::PaintPressurePlot(luvo::PlotPainter& device) const {
+    DrawPressurePlot(device, ReadInputs());
+}
 
 void CamberNacaFrame::SetDesignationDigits(const wxString& camber, const wxString& position) {
     camberDigit_->SetLabel(camber);

@@ -33,7 +33,9 @@ class CamberNacaFrame : public luvo::LuvoFrame, public CamberNacaHost {
 
     // The plots as the canvases' paint handlers draw them (no clearing).
     void PaintCamberPlot(wxDC& dc) const;
+    void PaintCamberPlot(luvo::PlotPainter& device) const;
     void PaintPressurePlot(wxDC& dc) const;
+    void PaintPressurePlot(luvo::PlotPainter& device) const;
 
     // Writes the camber and position digits of the designation "NACA xy00".
     void SetDesignationDigits(const wxString& camber, const wxString& position) override;
@@ -54,8 +56,8 @@ class CamberNacaFrame : public luvo::LuvoFrame, public CamberNacaHost {
     void OnQuit(wxCommandEvent& event);
     void OnInfo(wxCommandEvent& event);
     // Camber-line plot after a recalculation: arrow first, then the curves.
-    void RedrawCamberPlot(wxDC& dc, const Inputs& in) const;
-    void DrawPressurePlot(wxDC& dc, const Inputs& in) const;
+    void RedrawCamberPlot(luvo::PlotPainter& device, const Inputs& in) const;
+    void DrawPressurePlot(luvo::PlotPainter& device, const Inputs& in) const;
 
     CamberAngleRadio* angleRadio_ = nullptr;
     CamberLiftRadio* liftRadio_ = nullptr;

@@ -6,6 +6,7 @@
 #include "camber/gui/CamberButtons.h"
 #include "camber/gui/CamberFields.h"
 #include "common/gui/MouseEventTable.h"
+#include "common/gui/WxPlotPainter.h"
 
 CamberPointSet CamberPressureFrame::pressurePoints = kDefaultPressurePoints;
 double CamberPressureFrame::pointsAngle = kDefaultPointsAngle;
@@ -76,7 +77,12 @@ void CamberPressureFrame::ShowAndDraw(const CamberState& s) {
 }
 
 void CamberPressureFrame::DrawPressurePlot(wxDC& dc, const CamberState& s) const {
-    CamberPaint(dc, [&](luvo::PlotPainter& p) {
+    luvo::WxPlotPainter device(dc);
+    DrawPressurePlot(device, s);
+}
+
+void CamberPressureFrame::DrawPressurePlot(luvo::PlotPainter& device, const CamberState& s) const {
+    CamberPaint(device, [&](luvo::PlotPainter& p) {
         DrawPressureAxes(p);
         DrawApproxPressure(p, s.A0, s.A1, s.A2);
         CamberDrawMarkers(p, pressurePoints, true);
@@ -84,7 +90,12 @@ void CamberPressureFrame::DrawPressurePlot(wxDC& dc, const CamberState& s) const
 }
 
 void CamberPressureFrame::DrawCamberPlot(wxDC& dc, const CamberState& s) const {
-    CamberPaint(dc, [&](luvo::PlotPainter& p) {
+    luvo::WxPlotPainter device(dc);
+    DrawCamberPlot(device, s);
+}
+
+void CamberPressureFrame::DrawCamberPlot(luvo::PlotPainter& device, const CamberState& s) const {
+    CamberPaint(device, [&](luvo::PlotPainter& p) {
         DrawCamberAxes(p);
         p.Text("- HK auf x/t-Achse verschoben", 45, 220);
         p.Text("- Ma\xc3\x9fstab f\xc3\xbcr alpha* ist 3:1", 45, 233);

@@ -36,7 +36,9 @@ class CamberPressureFrame : public luvo::LuvoFrame, public CamberTaskWindow {
     CamberState ShiftedState() const;
     // The two plots, without clearing; the pressure plot draws the points where they are.
     void DrawPressurePlot(wxDC& dc, const CamberState& s) const;
+    void DrawPressurePlot(luvo::PlotPainter& device, const CamberState& s) const;
     void DrawCamberPlot(wxDC& dc, const CamberState& s) const;
+    void DrawCamberPlot(luvo::PlotPainter& device, const CamberState& s) const;
 
     CamberPressureEditCanvas* PressureCanvas() const { return pressureCanvas_; }
     CamberPressureAngleField* AngleField() const { return angleField_; }

@@ -9,7 +9,6 @@
 #include "common/core/PlotTextLayout.h"
 #include "common/gui/NumericField.h"
 #include "common/gui/WxNumber.h"
-#include "common/gui/WxPlotPainter.h"
 
 void CamberShowStatus(wxWindow* control, const wxString& text) {
     auto* frame = dynamic_cast<wxFrame*>(wxGetTopLevelParent(control));
@@ -97,8 +96,7 @@ void CamberDrawMarkers(luvo::PlotPainter& p, const CamberPointSet& points, bool 
     }
 }
 
-void CamberPaint(wxDC& dc, const std::function<void(luvo::PlotPainter&)>& paint) {
-    luvo::WxPlotPainter device(dc);
+void CamberPaint(luvo::PlotPainter& device, const std::function<void(luvo::PlotPainter&)>& paint) {
     luvo::LabelPlacingPainter painter(device);
     paint(painter);
 }

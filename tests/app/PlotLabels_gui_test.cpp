@@ -12,6 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "camber/gui/CamberLineFrame.h"
+#include "camber/gui/CamberMethodFrame.h"
+#include "camber/gui/CamberNacaFrame.h"
+#include "camber/gui/CamberPressureFrame.h"
 #include "common/core/ChordwiseSpacingSketch.h"
 #include "common/core/CpPlot.h"
 #include "common/core/NumberText.h"
@@ -74,10 +78,13 @@ std::pair<std::string, luvo::PlotRect> TitleBox(const luvo::PlotText& title) {
             {static_cast<int>(title.x), static_cast<int>(title.y), size.width, size.height}};
 }
 
-void ExpectLabelsClear(const std::vector<PlotCase>& cases) {
+// `measure`: the extent of a text in the font the plots write in.
+void ExpectLabelsClear(const std::vector<PlotCase>& cases,
+                       luvo::PlotSize (*measure)(const std::string&) = SmallFontTextSize) {
     for (const PlotCase& c : cases) {
         SCOPED_TRACE(c.name);
         RecordingPainter rec = MeasuringPainter(c.canvas);
+        rec.measure = measure;
         c.paint(rec);
         const std::vector<std::string> clashes =
             LabelClashes(rec, {c.canvas.x, c.canvas.y}, c.options);
@@ -815,6 +822,92 @@ TEST_F(PlotLabels, SupersonicDesignWindows) {
         }
     }
     ExpectLabelsClear(cases);
+}
+
+// ---- the thin-airfoil plots, in the toolkit's stock small font ----
+
+const char* const kCamberAngles[] = {"-15", "-5", "0", "5", "15"};
+// The pressure plots' "c" with its lowered index "p".
+const LabelClearanceOptions kCpCaption = {{}, {"c", "p"}};
+
+TEST_F(PlotLabels, ThinAirfoilNacaPlots) {
+    auto* f = dynamic_cast<CamberNacaFrame*>(OpenCamberTask(0));
+    ASSERT_NE(f, nullptr);
+    // Flat plate, slight to the largest camber; its top forward, in the middle and far aft.
+    for (const char* camber : {"0", "2", "5"}) {
+        for (const char* position : {"1", "4", "9"}) {
+            for (const char* angle : kCamberAngles) {
+                SetText(f->AngleField(), wxString::FromUTF8(angle));
+                SetText(f->CamberDigitField(), wxString::FromUTF8(camber));
+                SetText(f->PositionField(), wxString::FromUTF8(position));
+                const std::string name =
+                    "NACA " + std::string(camber) + position + "00 at " + angle + " degrees";
+                ExpectLabelsClear(
+                    {{"camber line, " + name,
+                      f->LineCanvas()->GetClientSize(),
+                      [f](luvo::PlotPainter& p) { f->PaintCamberPlot(p); },
+                      {}},
+                     {"pressure, " + name, f->PressureCanvas()->GetClientSize(),
+                      [f](luvo::PlotPainter& p) { f->PaintPressurePlot(p); }, kCpCaption}},
+                    StockSmallFontTextSize);
+            }
+        }
+    }
+    f->Destroy();
+}
+
+// The states that the interactive windows' two plots show.
+CamberState CamberShown(const CamberLineFrame* f) { return f->CurrentState(); }
+CamberState PressureShown(const CamberLineFrame* f) { return f->CurrentState(); }
+CamberState CamberShown(const CamberPressureFrame* f) { return f->ShiftedState(); }
+CamberState PressureShown(const CamberPressureFrame* f) { return f->DraggedState(); }
+
+// The three points at the defaults and dragged to the edges of the plot's range, all up, all
+// down and alternating, near the leading and the trailing edge.
+template <class Frame>
+void ExpectInteractivePlotsClear(int task, CamberPointSet& points,
+                                 const std::vector<CamberPointSet>& sets) {
+    auto* f = dynamic_cast<Frame*>(OpenCamberTask(task));
+    ASSERT_NE(f, nullptr);
+    const CamberPointSet kept = points;
+    for (size_t k = 0; k < sets.size(); ++k) {
+        for (const char* angle : kCamberAngles) {
+            // The pressure task moves its points with the angle: they are set after it.
+            SetText(f->AngleField(), wxString::FromUTF8(angle));
+            points = sets[k];
+            const std::string name = "points " + std::to_string(k) + " at " + angle + " degrees";
+            ExpectLabelsClear(
+                {{"camber line, " + name,
+                  f->CamberCanvas()->GetClientSize(),
+                  [f](luvo::PlotPainter& p) { f->DrawCamberPlot(p, CamberShown(f)); },
+                  {}},
+                 {"pressure, " + name, f->PressureCanvas()->GetClientSize(),
+                  [f](luvo::PlotPainter& p) { f->DrawPressurePlot(p, PressureShown(f)); },
+                  kCpCaption}},
+                StockSmallFontTextSize);
+        }
+    }
+    points = kept;
+    f->Destroy();
+}
+
+TEST_F(PlotLabels, ThinAirfoilInteractivePlots) {
+    // Camber z/t from -0.04 to 0.1 on the plot.
+    ExpectInteractivePlotsClear<CamberLineFrame>(1, CamberLineFrame::camberPoints,
+                                                 {kDefaultCamberPoints,
+                                                  {{{0.2, 0.1}, {0.4, 0.1}, {0.7, 0.1}}},
+                                                  {{{0.2, -0.04}, {0.4, -0.04}, {0.7, -0.04}}},
+                                                  {{{0.2, 0.1}, {0.4, -0.04}, {0.7, 0.1}}},
+                                                  {{{0.02, -0.04}, {0.5, 0.1}, {0.98, -0.04}}},
+                                                  {{{0.02, 0.1}, {0.05, -0.04}, {0.98, 0.1}}}});
+    // Upper-side pressure cp from -2.5 to 1.0 on the plot.
+    ExpectInteractivePlotsClear<CamberPressureFrame>(2, CamberPressureFrame::pressurePoints,
+                                                     {kDefaultPressurePoints,
+                                                      {{{0.2, -2.5}, {0.5, -2.5}, {0.8, -2.5}}},
+                                                      {{{0.2, 1.0}, {0.5, 1.0}, {0.8, 1.0}}},
+                                                      {{{0.2, -2.5}, {0.5, 1.0}, {0.8, -2.5}}},
+                                                      {{{0.02, 1.0}, {0.5, -2.5}, {0.98, 1.0}}},
+                                                      {{{0.02, -2.5}, {0.05, 1.0}, {0.98, -2.5}}}});
 }
 
 }  // namespace

@@ -26,6 +26,15 @@ inline PlotSize SmallFontTextSize(const std::string& text) {
     return {extent.x, extent.y};
 }
 
+// The extent of a text in the toolkit's stock small font, which the thin-airfoil plots use.
+inline PlotSize StockSmallFontTextSize(const std::string& text) {
+    wxBitmap bitmap(10, 10, 24);
+    wxMemoryDC dc(bitmap);
+    WxPlotPainter painter(dc);
+    painter.UseStockSmallFont();
+    return painter.TextSize(text);
+}
+
 // A recording painter on a canvas of this size that measures in the small font.
 inline RecordingPainter MeasuringPainter(wxSize canvas) {
     RecordingPainter p;
