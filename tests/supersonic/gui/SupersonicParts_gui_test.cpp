@@ -337,7 +337,12 @@ TEST_F(SupersonicPartsTest, SaveRoutesByTypeAndAConfigurationReopensTheSameWindo
     const std::string bad = dir().file("k.txt");
     wxTEST_DIALOG(Click(FindButton(f, wxS("S&peichern"))), ExpectFile(wxString::FromUTF8(bad)),
                   ExpectBox(&seen));
-    EXPECT_EQ(seen.message, wxS("Die Datei konnte nicht geschrieben werden, ungültiger Typ!\n\n"));
+    // The box names the file and the types that can be saved.
+    EXPECT_EQ(
+        seen.message,
+        FileBoxText(wxS("Die Datei konnte nicht geschrieben werden, ungültiger Typ!\n\n"), bad) +
+            wxS("\n\nZulässige Typen:\nKonfiguration (*.cfg)\nErgebnisdatei (*.dat)\n"
+                "Profilkoordinaten (*.pol)"));
     EXPECT_EQ(seen.caption, wxS("Datei-Fehler"));
     EXPECT_FALSE(std::filesystem::exists(bad));
     // A folder of that name cannot be written as a file.
@@ -418,7 +423,8 @@ TEST_F(SupersonicPartsTest, AFileTheReaderRefusesOpensTheDefaultsWithTheReadingB
         BoxRecorder boxes;
         SupersonicPartsFrame* f = Open(wxString::FromUTF8(file));
         ASSERT_EQ(boxes.boxes().size(), 1u);
-        EXPECT_EQ(boxes.boxes()[0].message, wxS("Die Datei konnte nicht gelesen werden!\n\n"));
+        EXPECT_EQ(boxes.boxes()[0].message,
+                  FileBoxText(wxS("Die Datei konnte nicht gelesen werden!\n\n"), file));
         EXPECT_EQ(boxes.boxes()[0].caption, wxS("Datei-Fehler"));
         EXPECT_EQ(f->machField->GetValue(), wxS("3.0"));
         EXPECT_DOUBLE_EQ(f->Profile().mach, 3.0);
