@@ -1,5 +1,6 @@
 #include "common/gui/FileChooser.h"
 
+#include <gtk/gtk.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/statbox.h>
@@ -21,6 +22,69 @@ class DialogOpen {
     DialogOpen& operator=(const DialogOpen&) = delete;
 };
 
+// GTK's file chooser pastes Ctrl+V as a location: it asks for the clipboard's text and, when the
+// text comes, uses the chooser, which it does not hold. A dialog closed before the clipboard's
+// owner answers (Escape right after Ctrl+V, or a slow owner) is used after it is gone. The paste
+// is made here instead, as GTK makes it, with the chooser held until the text comes and left
+// alone when it was destroyed meanwhile.
+struct ChooserPaste {
+    GtkWidget* chooser;
+    gulong destroyHandler = 0;
+    bool destroyed = false;
+};
+
+void OnPastedChooserDestroyed(GtkWidget*, gpointer data) {
+    static_cast<ChooserPaste*>(data)->destroyed = true;
+}
+
+void OnChooserPasteText(GtkClipboard*, const gchar* text, gpointer data) {
+    auto* paste = static_cast<ChooserPaste*>(data);
+    if (!paste->destroyed && text != nullptr) {
+        // A pasted file is selected; any other text goes into the location entry.
+        GFile* file = g_file_new_for_uri(text);
+        if (!gtk_file_chooser_select_file(GTK_FILE_CHOOSER(paste->chooser), file, nullptr)) {
+            g_signal_emit_by_name(paste->chooser, "location-popup", text);
+        }
+        g_object_unref(file);
+    }
+    // A destroyed widget has dropped its handlers already.
+    if (!paste->destroyed) g_signal_handler_disconnect(paste->chooser, paste->destroyHandler);
+    g_object_unref(paste->chooser);
+    delete paste;
+}
+
+GtkWidget* FindChooserWidget(GtkWidget* widget) {
+    if (GTK_IS_FILE_CHOOSER_WIDGET(widget)) return widget;
+    if (!GTK_IS_CONTAINER(widget)) return nullptr;
+    GList* children = gtk_container_get_children(GTK_CONTAINER(widget));
+    GtkWidget* found = nullptr;
+    for (GList* child = children; child != nullptr && found == nullptr; child = child->next) {
+        found = FindChooserWidget(static_cast<GtkWidget*>(child->data));
+    }
+    g_list_free(children);
+    return found;
+}
+
+gboolean OnChooserKey(GtkWidget* dialog, GdkEventKey* event, gpointer) {
+    const guint modifiers = event->state & gtk_accelerator_get_default_mod_mask();
+    if (modifiers != GDK_CONTROL_MASK ||
+        (event->keyval != GDK_KEY_v && event->keyval != GDK_KEY_V)) {
+        return FALSE;
+    }
+    // Entries paste for themselves, and hold themselves while they wait.
+    GtkWidget* focus = gtk_window_get_focus(GTK_WINDOW(dialog));
+    if (focus != nullptr && GTK_IS_EDITABLE(focus)) return FALSE;
+    GtkWidget* chooser = FindChooserWidget(dialog);
+    if (chooser == nullptr) return FALSE;
+    auto* paste = new ChooserPaste{chooser};
+    g_object_ref(chooser);
+    paste->destroyHandler =
+        g_signal_connect(chooser, "destroy", G_CALLBACK(OnPastedChooserDestroyed), paste);
+    gtk_clipboard_request_text(gtk_widget_get_clipboard(chooser, GDK_SELECTION_CLIPBOARD),
+                               OnChooserPasteText, paste);
+    return TRUE;
+}
+
 }  // namespace
 
 FileChoice GridFileChoice(const wxString& defaultName, const wxString& wildcard) {
@@ -39,6 +103,8 @@ bool ChooseFile(wxWindow* parent, const FileChoice& choice, wxString* path) {
         (choice.kind == FileChoice::Open ? wxFD_OPEN : wxFD_SAVE) | choice.extraStyle;
     wxFileDialog dialog(parent, choice.message, wxString(), choice.defaultName, choice.wildcard,
                         style);
+    // Before GTK's own handling of the keys.
+    g_signal_connect(dialog.GetHandle(), "key-press-event", G_CALLBACK(OnChooserKey), nullptr);
     for (;;) {
         if (dialog.ShowModal() != wxID_OK) return false;
         const wxString typed = dialog.GetPath();
