@@ -7,6 +7,7 @@ cd "$(dirname "$0")/.."
 ROOT=$(pwd)
 BUILD="$ROOT/build"
 JOBS=$(nproc 2>/dev/null || echo 2)
+. "$ROOT/scripts/work_folder.sh"
 
 PACKAGES=(g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev
           libwxgtk3.2-dev libgtk-3-dev xvfb xauth x11-utils xdotool imagemagick
@@ -52,7 +53,8 @@ run_program() {
   # A relative LUVO_WORK_DIR counts from where the command was given ($OLDPWD, before the cd above).
   local work="${LUVO_WORK_DIR:-${HOME:?neither LUVO_WORK_DIR nor HOME is set}/Luvo}"
   case "$work" in /*) ;; *) work="$OLDPWD/$work" ;; esac
-  mkdir -p -- "$work" && cd -- "$work" || { echo "Cannot use the working folder $work" >&2; exit 1; }
+  make_work_folder "$work" "$ROOT/samples" && cd -- "$work" ||
+    { echo "Cannot use the working folder $work" >&2; exit 1; }
   echo "Luvo works in $(pwd): its files are read and written there (LUVO_WORK_DIR chooses another folder)."
   if [ -n "${DISPLAY:-}" ]; then
     exec "$BUILD/app/luvo"
@@ -129,7 +131,27 @@ build_checked() {
   LUVO_WERROR=ON "$ROOT/scripts/fuzz.sh" --build-only
 }
 
+# The checkout as git sees it: changed and untracked files, one a line, sorted; nothing outside a
+# git work tree.
+checkout_state() {
+  git -C "$ROOT" status --porcelain --untracked-files=all 2>/dev/null | LC_ALL=C sort || true
+}
+
+# Fails when the run left files in the checkout that were not there (or not changed) before it:
+# the tests write into build folders and temporary folders only.
+expect_clean_checkout() {
+  local left
+  left=$(LC_ALL=C comm -13 <(printf '%s\n' "$1") <(checkout_state) | sed '/^$/d')
+  if [ -n "$left" ]; then
+    echo "The tests left files in the checkout (git status):" >&2
+    echo "$left" >&2
+    exit 1
+  fi
+}
+
 run_tests() {
+  local checkout_before
+  checkout_before=$(checkout_state)
   export LUVO_SCREENSHOT_DIR="$BUILD/screenshots"
   rm -rf "$LUVO_SCREENSHOT_DIR"
   # The benchmarks, sanitizer and fuzzer builds compile while the window tests run, which mostly
@@ -158,6 +180,7 @@ run_tests() {
   wait "$fuzz" || fuzzed=$?
   if ((sanitized != 0)); then exit "$sanitized"; fi
   if ((fuzzed != 0)); then exit "$fuzzed"; fi
+  expect_clean_checkout "$checkout_before"
 }
 
 case "${1:-}" in

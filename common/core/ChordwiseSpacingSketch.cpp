@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "common/core/PlotTextLayout.h"
+
 namespace luvo {
 
 namespace {
@@ -25,7 +27,8 @@ ChordwiseSpacingSketch ChordwiseSpacingSketchFor(int k) {
 }
 
 void DrawChordwiseSpacingSketch(PlotPainter& painter, const ChordwiseSpacingSketch& c) {
-    PlotPixels px(painter, 1e5);
+    LabelPlacingPainter placing(painter);
+    PlotPixels px(placing, 1e5);
     px.Origin(20, 110);
     px.Pen(PlotPen::StockBlack());
     const double r = c.radius;

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "common/core/NumberText.h"
+#include "common/core/NumberFit.h"
 #include "common/core/PlotTextLayout.h"
 
 namespace luvo {
@@ -100,20 +100,27 @@ void PaintCirculationLift(PlotPixels& p, double span, const std::vector<double>&
     auto valueAt = [&](double row, double pixels) {
         return pixels > 0.0 ? (axis - row) / pixels : 0.0;
     };
-    // One format for the whole axis, so that its labels read alike: the narrow one as soon as a
-    // single label would leave the canvas at the left.
-    const char* gammaFormat = style.gammaFormat;
-    for (double row = -kBand; row <= 0.0 && style.narrowGammaFormat != nullptr; row += kTick) {
-        if (row == axis) continue;
-        const std::string text = FormatResult(style.gammaFormat, valueAt(row, scale.gammaPixels));
-        if (-6.0 - p.TextSize(text).width < p.Area().x) gammaFormat = style.narrowGammaFormat;
-    }
+    // One form for each axis, so that its labels read alike, each ending before the canvas's
+    // edge: the circulation's before the left axis's ticks, the lift's at the right.
+    std::vector<double> rows, gammas, cas;
     for (double row = -kBand; row <= 0.0; row += kTick) {
         if (row == axis) continue;
-        const std::string text = FormatResult(gammaFormat, valueAt(row, scale.gammaPixels));
+        rows.push_back(row);
+        gammas.push_back(valueAt(row, scale.gammaPixels));
+        cas.push_back(valueAt(row, scale.caPixels));
+    }
+    const PlotRect area = p.Area();
+    const TextWidth width = PlotTextWidth(p);
+    const std::vector<std::string> gammaTexts =
+        FitAxisNumbers(style.gammaFormat, gammas, static_cast<int>(-6.0 - area.x), width);
+    const std::vector<std::string> caTexts =
+        FitAxisNumbers("%2.2f", cas, area.Right() - 210, width);
+    for (size_t k = 0; k < rows.size(); ++k) {
+        const std::string& text = gammaTexts[k];
         // A wide label (a minus sign, many digits) ends before the ticks.
-        fixed.push_back({text, std::fmin(style.gammaX, -6.0 - p.TextSize(text).width), row - 7});
-        fixed.push_back({FormatResult("%2.2f", valueAt(row, scale.caPixels)), 210, row - 7});
+        fixed.push_back(
+            {text, std::fmin(style.gammaX, -6.0 - p.TextSize(text).width), rows[k] - 7});
+        fixed.push_back({caTexts[k], 210, rows[k] - 7});
     }
     fixed.push_back({"0", -16, axis - 7});
     for (const PlotText& t : fixed) p.Text(t.text, t.x, t.y);

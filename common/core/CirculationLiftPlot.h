@@ -27,12 +27,11 @@ struct CirculationLiftScale {
 CirculationLiftScale ScaleCirculationLift(const std::vector<double>& gamma,
                                           const std::vector<double>& ca, int first, int last);
 
-// The tick labels of the circulation: their format, and a format with fewer decimals for all of
-// them when the canvas's left edge leaves one of them no room (null: none); each ends before the
-// ticks and starts at gammaX at the latest.
+// The tick labels of the circulation: their format, the first of their forms (each axis's labels
+// take one form that fits between the canvas's edge and the ticks, luvo::FitAxisNumbers); each
+// ends before the ticks and starts at gammaX at the latest.
 struct CirculationLabelStyle {
     const char* gammaFormat = "%2.3f";
-    const char* narrowGammaFormat = nullptr;
     double gammaX = -33;
 };
 

@@ -43,7 +43,8 @@ int CpPlotScaledSteps(const CpPlotStrip& tip, const CpPlotStrip& root) {
 
 void DrawCpPlot(PlotPainter& painter, const CpPlotStrip& tip, const CpPlotStrip& root,
                 bool scaled) {
-    PlotPixels px(painter, kLimit);
+    LabelPlacingPainter placing(painter);
+    PlotPixels px(placing, kLimit);
     px.SmallFont();
     px.Pen(PlotPen::StockBlack());
     px.Text("cp über Flügeltiefe:", 120, 10);
@@ -145,7 +146,8 @@ const std::vector<std::string>& KFactorWarningLines() {
 }
 
 void DrawWarningText(PlotPainter& painter, const std::vector<std::string>& lines) {
-    PlotPixels px(painter, kLimit);
+    LabelPlacingPainter placing(painter);
+    PlotPixels px(placing, kLimit);
     px.Pen(PlotPen::StockRed());
     px.TextColour(PlotColour::Red());
     for (size_t i = 0; i < lines.size(); ++i) px.Text(lines[i], 5, 5 + 17 * static_cast<int>(i));

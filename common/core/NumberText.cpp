@@ -88,25 +88,4 @@ std::string FormatResult(const char* fmt, double value) {
                                                                : std::string("---");
 }
 
-std::vector<std::string> ResultTextsShortening(double value, int decimals) {
-    if (!std::isfinite(value)) return {"---"};
-    std::vector<std::string> texts;
-    // Beyond 1e15 the fixed form is a row of meaningless digits (FormatResult).
-    if (std::fabs(value) < 1e15) {
-        for (int d = decimals; d >= 0; --d) {
-            const std::string fmt = "%." + std::to_string(d) + "f";
-            texts.push_back(FormatShown(fmt.c_str(), value));
-        }
-    }
-    for (const char* fmt : {"%.2e", "%.1e", "%.0e"}) texts.push_back(FormatShown(fmt, value));
-    return texts;
-}
-
-std::vector<std::vector<std::string>> WingResultTexts(const double (&values)[6]) {
-    std::vector<std::vector<std::string>> texts;
-    for (int k = 0; k < 6; ++k) texts.push_back(ResultTextsShortening(values[k], 3));
-    if (FormatResult("%.3f", values[3]) == FormatResult("%.3f", 0.0)) texts[5] = {"---"};
-    return texts;
-}
-
 }  // namespace luvo

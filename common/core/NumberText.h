@@ -4,7 +4,6 @@
 
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace luvo {
 
@@ -33,16 +32,5 @@ std::string FormatShown(const char* fmt, double value);
 // As FormatShown, but a value that is not finite, or so large (1e15 and more) that it would
 // print as a row of meaningless digits, shows "---" (result labels, plot labels).
 std::string FormatResult(const char* fmt, double value);
-
-// The texts of a result value from the most precise to the shortest, for a label that may be too
-// narrow for the first: "%.<decimals>f", then fewer decimals down to none, then the exponent form
-// with two, one and no decimals. A value that is not finite has "---" only.
-std::vector<std::string> ResultTextsShortening(double value, int decimals);
-
-// The texts of the six values of a solved wing (area, mean chord, aspect ratio, lift and induced
-// drag coefficients, k-factor), three decimals each, every one shortened as above. The k-factor
-// relates the induced drag to the lift's square: a wing whose lift shows as 0 has none, and its
-// k-factor reads "---".
-std::vector<std::vector<std::string>> WingResultTexts(const double (&values)[6]);
 
 }  // namespace luvo

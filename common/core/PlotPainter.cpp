@@ -57,6 +57,10 @@ void PlotPixels::Text(const std::string& text, double x, double y) {
     if (Drawable(x) && Drawable(y)) p_.Text(text, Px(x), Px(y));
 }
 
+void PlotPixels::TextOver(const std::string& text, double x, double y) {
+    if (Drawable(x) && Drawable(y)) p_.TextOver(text, Px(x), Px(y));
+}
+
 void PlotPixels::Number(const char* fmt, double value, double x, double y) {
     Text(FormatResult(fmt, value), x, y);
 }

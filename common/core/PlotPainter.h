@@ -119,6 +119,9 @@ class PlotPainter {
     virtual void EllipticArc(int x, int y, int width, int height, double start, double end) = 0;
     // Top-left corner at (x, y); UTF-8 text.
     virtual void Text(const std::string& text, int x, int y) = 0;
+    // A text written over the last one by design (its subscripts in the last one's gaps): where
+    // labels are placed, it moves with that one.
+    virtual void TextOver(const std::string& text, int x, int y) { Text(text, x, y); }
     // The extent of a text in the current font.
     virtual PlotSize TextSize(const std::string& text) = 0;
     // The whole drawing area, in the coordinates of the current origin.
@@ -156,6 +159,7 @@ class PlotPixels {
     // Nothing where the curve would be less than a pixel high.
     void HalfEllipseOverAxis(double left, double width, double peak);
     void Text(const std::string& text, double x, double y);
+    void TextOver(const std::string& text, double x, double y);
     // A number label; a value that is not finite reads "---".
     void Number(const char* fmt, double value, double x, double y);
     PlotSize TextSize(const std::string& text) { return p_.TextSize(text); }

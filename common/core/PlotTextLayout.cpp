@@ -90,6 +90,304 @@ PlotRect PlotTextLayout::Place(PlotSize size, int x, int y) {
     return box;
 }
 
+LabelPlacingPainter::LabelPlacingPainter(PlotPainter& device)
+    : device_(device), area_(device.Area()) {}
+
+void LabelPlacingPainter::Keep(const PlotRect& r) {
+    solids_.push_back({r.x + originX_, r.y + originY_, r.width, r.height});
+}
+
+void LabelPlacingPainter::KeepText(const std::string& text, int x, int y) {
+    const PlotSize size = device_.TextSize(text);
+    Keep({x, y, size.width, size.height});
+}
+
+void LabelPlacingPainter::SetOrigin(int x, int y) {
+    originX_ = x;
+    originY_ = y;
+    device_.SetOrigin(x, y);
+}
+
+void LabelPlacingPainter::SetTextColour(PlotColour colour) {
+    colour_ = colour;
+    device_.SetTextColour(colour);
+}
+
+void LabelPlacingPainter::AddStroke(int x1, int y1, int x2, int y2) {
+    strokes_.push_back(
+        {x1 + originX_, y1 + originY_, x2 + originX_, y2 + originY_, clipped_, clip_});
+}
+
+void LabelPlacingPainter::Line(int x1, int y1, int x2, int y2) {
+    AddStroke(x1, y1, x2, y2);
+    device_.Line(x1, y1, x2, y2);
+}
+
+void LabelPlacingPainter::Rectangle(int x, int y, int width, int height) {
+    if (width <= 8 && height <= 8) {
+        Keep({x, y, width, height});  // a handle
+    } else {
+        AddStroke(x, y, x + width - 1, y);
+        AddStroke(x, y + height - 1, x + width - 1, y + height - 1);
+        AddStroke(x, y, x, y + height - 1);
+        AddStroke(x + width - 1, y, x + width - 1, y + height - 1);
+    }
+    device_.Rectangle(x, y, width, height);
+}
+
+void LabelPlacingPainter::Ellipse(int x, int y, int width, int height) {
+    Keep({x, y, width, height});
+    device_.Ellipse(x, y, width, height);
+}
+
+namespace {
+
+// Part of the ellipse about (cx, cy) with these radii from `start` to `end` degrees,
+// counter-clockwise on the screen, as short straight pieces.
+template <class Add>
+void EllipsePieces(double cx, double cy, double rx, double ry, double start, double end,
+                   const Add& add) {
+    while (end < start) end += 360.0;
+    const int n = std::max(8, static_cast<int>((end - start) / 5.0));
+    auto x = [&](int i) {
+        return static_cast<int>(
+            std::lround(cx + rx * std::cos((start + (end - start) * i / n) * M_PI / 180.0)));
+    };
+    auto y = [&](int i) {
+        return static_cast<int>(
+            std::lround(cy - ry * std::sin((start + (end - start) * i / n) * M_PI / 180.0)));
+    };
+    for (int i = 0; i < n; ++i) add(x(i), y(i), x(i + 1), y(i + 1));
+}
+
+}  // namespace
+
+void LabelPlacingPainter::Arc(int x1, int y1, int x2, int y2, int xc, int yc) {
+    // The arc with the two radii that close it into a slice, as the device draws it.
+    const double r = std::hypot(x1 - xc, y1 - yc);
+    const double a0 = std::atan2(yc - y1, x1 - xc) * 180.0 / M_PI;
+    const double a1 = std::atan2(yc - y2, x2 - xc) * 180.0 / M_PI;
+    EllipsePieces(xc, yc, r, r, a0, a1,
+                  [&](int ax, int ay, int bx, int by) { AddStroke(ax, ay, bx, by); });
+    AddStroke(xc, yc, x1, y1);
+    AddStroke(xc, yc, x2, y2);
+    device_.Arc(x1, y1, x2, y2, xc, yc);
+}
+
+void LabelPlacingPainter::EllipticArc(int x, int y, int width, int height, double start,
+                                      double end) {
+    EllipsePieces(x + width / 2.0, y + height / 2.0, width / 2.0, height / 2.0, start, end,
+                  [&](int ax, int ay, int bx, int by) { AddStroke(ax, ay, bx, by); });
+    device_.EllipticArc(x, y, width, height, start, end);
+}
+
+void LabelPlacingPainter::Clip(const PlotRect& rect) {
+    clipped_ = true;
+    clip_ = {rect.x + originX_, rect.y + originY_, rect.width, rect.height};
+    device_.Clip(rect);
+}
+
+void LabelPlacingPainter::Unclip() {
+    clipped_ = false;
+    device_.Unclip();
+}
+
+void LabelPlacingPainter::Hold(const std::string& text, int x, int y, bool over) {
+    const PlotSize size = device_.TextSize(text);
+    texts_.push_back({text,
+                      {x + originX_, y + originY_, size.width, size.height},
+                      originX_,
+                      originY_,
+                      colour_,
+                      over && !texts_.empty()});
+}
+
+void LabelPlacingPainter::Text(const std::string& text, int x, int y) { Hold(text, x, y, false); }
+
+void LabelPlacingPainter::TextOver(const std::string& text, int x, int y) {
+    Hold(text, x, y, true);
+}
+
+// Visits the pixels of a stroke, as a device steps along it, where the stroke's clip lets it
+// be seen, until `visit` returns true; whether it did.
+template <class Visit>
+bool LabelPlacingPainter::StrokePixels(const Stroke& s, const Visit& visit) {
+    const int steps = std::max(std::abs(s.x2 - s.x1), std::abs(s.y2 - s.y1));
+    for (int i = 0; i <= steps; ++i) {
+        const double t = steps == 0 ? 0.0 : static_cast<double>(i) / steps;
+        const int x = s.x1 + static_cast<int>(std::lround((s.x2 - s.x1) * t));
+        const int y = s.y1 + static_cast<int>(std::lround((s.y2 - s.y1) * t));
+        if ((!s.clipped || s.clip.Contains({x, y, 1, 1})) && visit(x, y)) return true;
+    }
+    return false;
+}
+
+bool LabelPlacingPainter::StrokeIn(const Stroke& s, const PlotRect& r) {
+    if (std::max(s.x1, s.x2) < r.x || std::min(s.x1, s.x2) >= r.Right() ||
+        std::max(s.y1, s.y2) < r.y || std::min(s.y1, s.y2) >= r.Bottom()) {
+        return false;
+    }
+    return StrokePixels(s, [&](int x, int y) { return r.Contains({x, y, 1, 1}); });
+}
+
+bool LabelPlacingPainter::EveryTextFree(const std::vector<Group>& groups) const {
+    // Mostly every text has room where it was given: then nothing needs a map of the canvas.
+    for (size_t i = 0; i < groups.size(); ++i) {
+        const PlotRect& box = groups[i].box;
+        if (!area_.Contains(box)) return false;
+        const PlotRect spaced = PlotTextLayout::Spaced(box);
+        for (size_t j = 0; j < i; ++j) {
+            if (PlotTextLayout::Spaced(groups[j].box).Intersects(spaced)) return false;
+        }
+        for (const PlotRect& r : solids_) {
+            if (r.Intersects(box)) return false;
+        }
+        for (const Stroke& st : strokes_) {
+            if (StrokeIn(st, box)) return false;
+        }
+    }
+    return true;
+}
+
+void LabelPlacingPainter::PlaceGroups(std::vector<Group>& groups) {
+    // What is drawn, pixel by pixel, in the region where any text may go, with its sums from the
+    // top-left corner so that a box is tested at once.
+    int left = groups.front().box.x, top = groups.front().box.y;
+    int right = groups.front().box.Right(), bottom = groups.front().box.Bottom();
+    for (const Group& g : groups) {
+        left = std::min(left, g.box.x);
+        top = std::min(top, g.box.y);
+        right = std::max(right, g.box.Right());
+        bottom = std::max(bottom, g.box.Bottom());
+    }
+    const int margin = PlotTextLayout::kReach + 4;
+    left = std::max(left - margin, area_.x);
+    top = std::max(top - margin, area_.y);
+    right = std::min(right + margin, area_.Right());
+    bottom = std::min(bottom + margin, area_.Bottom());
+    const int w = std::max(0, right - left), h = std::max(0, bottom - top);
+    std::vector<int> sums(static_cast<size_t>(w + 1) * (h + 1), 0);
+    auto at = [&](int x, int y) -> int& { return sums[static_cast<size_t>(y) * (w + 1) + x]; };
+    auto mark = [&](int x, int y) {
+        if (x >= left && x < right && y >= top && y < bottom) at(x - left + 1, y - top + 1) = 1;
+    };
+    for (const Stroke& s : strokes_) {
+        if (std::max(s.x1, s.x2) < left || std::min(s.x1, s.x2) >= right ||
+            std::max(s.y1, s.y2) < top || std::min(s.y1, s.y2) >= bottom) {
+            continue;
+        }
+        StrokePixels(s, [&](int x, int y) {
+            mark(x, y);
+            return false;
+        });
+    }
+    for (const PlotRect& r : solids_) {
+        for (int y = std::max(r.y, top); y < std::min(r.Bottom(), bottom); ++y) {
+            for (int x = std::max(r.x, left); x < std::min(r.Right(), right); ++x) mark(x, y);
+        }
+    }
+    for (int y = 1; y <= h; ++y) {
+        for (int x = 1; x <= w; ++x) at(x, y) += at(x - 1, y) + at(x, y - 1) - at(x - 1, y - 1);
+    }
+    auto drawnIn = [&](const PlotRect& r) {
+        const int x0 = std::max(r.x, left) - left, y0 = std::max(r.y, top) - top;
+        const int x1 = std::min(r.Right(), right) - left, y1 = std::min(r.Bottom(), bottom) - top;
+        if (x1 <= x0 || y1 <= y0) return false;
+        return at(x1, y1) - at(x0, y1) - at(x1, y0) + at(x0, y0) > 0;
+    };
+
+    std::vector<PlotRect> placed;
+    auto freeAt = [&](const PlotRect& r) {
+        if (!area_.Contains(r)) return false;
+        // Lines may pass right beside a text; texts keep a gap between them.
+        if (drawnIn(r)) return false;
+        const PlotRect spaced = PlotTextLayout::Spaced(r);
+        for (const PlotRect& p : placed) {
+            if (p.Intersects(spaced)) return false;
+        }
+        return true;
+    };
+    auto nearestFree = [&](const PlotRect& box, PlotRect& found) {
+        for (const Offset& o : OffsetsNearestFirst()) {
+            const PlotRect candidate{box.x + o.dx, box.y + o.dy, box.width, box.height};
+            if (freeAt(candidate)) {
+                found = candidate;
+                return true;
+            }
+        }
+        return false;
+    };
+    for (const Group& g : groups) {
+        PlotRect box = g.box;
+        if (!nearestFree(g.box, box)) {
+            const PlotRect in{std::max(area_.x, std::min(g.box.x, area_.Right() - g.box.width)),
+                              std::max(area_.y, std::min(g.box.y, area_.Bottom() - g.box.height)),
+                              g.box.width, g.box.height};
+            box = in;
+            nearestFree(in, box);
+        }
+        placed.push_back(PlotTextLayout::Spaced(box));
+        for (size_t i = g.first; i <= g.last; ++i) {
+            texts_[i].box.x += box.x - g.box.x;
+            texts_[i].box.y += box.y - g.box.y;
+        }
+    }
+}
+
+void LabelPlacingPainter::Finish() {
+    if (texts_.empty()) return;
+    // Groups of a text with the ones written over it, each placed as one box.
+    std::vector<Group> groups;
+    for (size_t i = 0; i < texts_.size(); ++i) {
+        const PlotRect& b = texts_[i].box;
+        if (!texts_[i].over) {
+            groups.push_back({i, i, b});
+            continue;
+        }
+        Group& g = groups.back();
+        const int left = std::min(g.box.x, b.x), top = std::min(g.box.y, b.y);
+        g.box = {left, top, std::max(g.box.Right(), b.Right()) - left,
+                 std::max(g.box.Bottom(), b.Bottom()) - top};
+        g.last = i;
+    }
+
+    if (!EveryTextFree(groups)) PlaceGroups(groups);
+
+    // Written on top of everything, each with the origin and colour it was drawn with.
+    if (clipped_) device_.Unclip();
+    int ox = originX_, oy = originY_;
+    for (const HeldText& t : texts_) {
+        if (t.originX != ox || t.originY != oy) {
+            ox = t.originX;
+            oy = t.originY;
+            device_.SetOrigin(ox, oy);
+        }
+        device_.SetTextColour(t.colour);
+        device_.Text(t.text, t.box.x - ox, t.box.y - oy);
+    }
+    if (ox != originX_ || oy != originY_) device_.SetOrigin(originX_, originY_);
+    device_.SetTextColour(colour_);
+    if (clipped_) {
+        device_.Clip({clip_.x - originX_, clip_.y - originY_, clip_.width, clip_.height});
+    }
+    texts_.clear();
+}
+
+void DrawTextPieces(PlotPixels& px, const std::vector<PlotText>& texts) {
+    PlotRect last;
+    for (const PlotText& t : texts) {
+        if (!px.Drawable(t.x) || !px.Drawable(t.y)) continue;
+        const PlotSize size = px.TextSize(t.text);
+        const PlotRect box{static_cast<int>(t.x), static_cast<int>(t.y), size.width, size.height};
+        if (box.Intersects(last)) {
+            px.TextOver(t.text, t.x, t.y);
+        } else {
+            px.Text(t.text, t.x, t.y);
+        }
+        last = box;
+    }
+}
+
 void KeepTexts(PlotPixels& px, PlotTextLayout& layout, const std::vector<PlotText>& texts) {
     for (const PlotText& t : texts) {
         if (!px.Drawable(t.x) || !px.Drawable(t.y)) continue;

@@ -55,6 +55,86 @@ class PlotTextLayout {
     std::vector<PlotRect> kept_;
 };
 
+// The one way the plots place their labels: a painter in front of the device that holds back
+// every text drawn through it until Finish() (at the latest at its end) and then writes each at
+// the free place nearest to the one it was given, clear of every line, arc, box, handle and dot
+// drawn through it, of the texts written before it and of the edges of the drawing area. A text
+// that has room where it was given stays there. Routines that draw more than one piece of a
+// canvas (a plot and its handles) share one.
+class LabelPlacingPainter : public PlotPainter {
+  public:
+    explicit LabelPlacingPainter(PlotPainter& device);
+    ~LabelPlacingPainter() override { Finish(); }
+    LabelPlacingPainter(const LabelPlacingPainter&) = delete;
+    LabelPlacingPainter& operator=(const LabelPlacingPainter&) = delete;
+
+    // Something that the window draws on the same canvas (a title), in the coordinates of the
+    // current origin.
+    void Keep(const PlotRect& r);
+    void KeepText(const std::string& text, int x, int y);
+    // A line drawn by another routine on the same canvas (a curve under the handles).
+    void KeepLine(int x1, int y1, int x2, int y2) { AddStroke(x1, y1, x2, y2); }
+    // Writes the texts held back so far.
+    void Finish();
+
+    void SetOrigin(int x, int y) override;
+    void SetPen(const PlotPen& pen) override { device_.SetPen(pen); }
+    void SetBrush(const PlotBrush& brush) override { device_.SetBrush(brush); }
+    void SetTextColour(PlotColour colour) override;
+    void UseSmallFont() override { device_.UseSmallFont(); }
+    void Line(int x1, int y1, int x2, int y2) override;
+    void Rectangle(int x, int y, int width, int height) override;
+    void Ellipse(int x, int y, int width, int height) override;
+    void Arc(int x1, int y1, int x2, int y2, int xc, int yc) override;
+    void EllipticArc(int x, int y, int width, int height, double start, double end) override;
+    void Text(const std::string& text, int x, int y) override;
+    void TextOver(const std::string& text, int x, int y) override;
+    PlotSize TextSize(const std::string& text) override { return device_.TextSize(text); }
+    PlotRect Area() override { return device_.Area(); }
+    void Clip(const PlotRect& rect) override;
+    void Unclip() override;
+
+  private:
+    struct Stroke {
+        int x1, y1, x2, y2;
+        bool clipped;
+        PlotRect clip;
+    };
+    struct HeldText {
+        std::string text;
+        PlotRect box;  // device pixels
+        int originX, originY;
+        PlotColour colour;
+        bool over;  // moves with the text before it
+    };
+    // A text with the ones written over it, placed as one box.
+    struct Group {
+        size_t first, last;
+        PlotRect box;
+    };
+    void AddStroke(int x1, int y1, int x2, int y2);
+    template <class Visit>
+    static bool StrokePixels(const Stroke& s, const Visit& visit);
+    static bool StrokeIn(const Stroke& s, const PlotRect& r);
+    bool EveryTextFree(const std::vector<Group>& groups) const;
+    void PlaceGroups(std::vector<Group>& groups);
+    void Hold(const std::string& text, int x, int y, bool over);
+
+    PlotPainter& device_;
+    PlotRect area_;  // device pixels
+    int originX_ = 0, originY_ = 0;
+    PlotColour colour_ = PlotColour::Black();
+    bool clipped_ = false;
+    PlotRect clip_;  // device pixels
+    std::vector<Stroke> strokes_;
+    std::vector<PlotRect> solids_;
+    std::vector<HeldText> texts_;
+};
+
+// Writes the texts at their places; one that overlaps the text before it there is a piece of it
+// (a subscript written in its gaps) and moves with it.
+void DrawTextPieces(PlotPixels& px, const std::vector<PlotText>& texts);
+
 // Keeps the boxes of texts drawn (or to be drawn) where they are; places that are not finite are
 // left out.
 void KeepTexts(PlotPixels& px, PlotTextLayout& layout, const std::vector<PlotText>& texts);

@@ -1,22 +1,22 @@
 #include "common/core/ReplacingFile.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
-#include <cstring>
+#include <climits>
 #include <locale>
 
 namespace luvo {
 
 namespace {
 
-constexpr size_t kBufferSize = size_t{1} << 16;
-
 // Where the links of `name` lead: the name that writing through them reaches (also when that
-// file does not exist yet). False for a circle of links.
+// file does not exist yet). False, with errno set, for a circle of links or an unreadable one.
 bool FollowLinks(std::string name, std::string& target) {
     for (int hop = 0; hop < 40; ++hop) {
         struct stat status {};
@@ -34,21 +34,79 @@ bool FollowLinks(std::string name, std::string& target) {
             }
             link.resize(2 * link.size());
         }
-        if (link.empty()) return false;
+        if (link.empty()) {
+            errno = ENOENT;
+            return false;
+        }
         // A relative link counts from the folder that holds it.
         const size_t slash = name.rfind('/');
         name = link.front() == '/' || slash == std::string::npos ? link
                                                                  : name.substr(0, slash + 1) + link;
     }
+    errno = ELOOP;
     return false;
 }
 
+// The start of the hidden names of the new files for `base`: ".<base>." (the base cut to 64
+// bytes); the process id, '-', a number and ".tmp" follow.
+std::string HiddenStem(const std::string& base) { return "." + base.substr(0, 64) + "."; }
+
+// Digits at the start of `text` as the writer spells a number (no sign, no leading zero): the
+// value, and `text` advanced past them. False when there are none or the value passes `limit`.
+bool TakeNumber(std::string_view& text, long long limit, long long& value) {
+    size_t length = 0;
+    value = 0;
+    while (length < text.size() && text[length] >= '0' && text[length] <= '9') {
+        value = value * 10 + (text[length] - '0');
+        if (value > limit) return false;
+        ++length;
+    }
+    if (length == 0 || (length > 1 && text[0] == '0')) return false;
+    text.remove_prefix(length);
+    return true;
+}
+
+// The process id of a hidden name's rest "<pid>-<number>.tmp"; 0 when the rest is spelt
+// otherwise.
+pid_t LeftoverProcess(std::string_view rest) {
+    long long pid = 0;
+    long long number = 0;
+    if (!TakeNumber(rest, INT_MAX, pid) || pid <= 0 || rest.empty() || rest.front() != '-') {
+        return 0;
+    }
+    rest.remove_prefix(1);
+    if (!TakeNumber(rest, LLONG_MAX / 10, number) || rest != ".tmp") return 0;
+    return static_cast<pid_t>(pid);
+}
+
+// Removes from `folder` ("" for the working folder) the new files that writers of `base` left
+// when they were killed: regular files of the exact hidden name whose process no longer runs.
+// A process that runs, of this user or another, may still be writing its file.
+void RemoveLeftovers(const std::string& folder, const std::string& base) {
+    DIR* dir = opendir(folder.empty() ? "." : folder.c_str());
+    if (dir == nullptr) return;
+    const std::string stem = HiddenStem(base);
+    while (const dirent* entry = readdir(dir)) {
+        const std::string_view name(entry->d_name);
+        if (name.size() <= stem.size() || name.compare(0, stem.size(), stem) != 0) continue;
+        const pid_t pid = LeftoverProcess(name.substr(stem.size()));
+        if (pid == 0 || kill(pid, 0) == 0 || errno != ESRCH) continue;
+        struct stat status {};
+        if (fstatat(dirfd(dir), entry->d_name, &status, AT_SYMLINK_NOFOLLOW) != 0 ||
+            !S_ISREG(status.st_mode)) {
+            continue;
+        }
+        unlinkat(dirfd(dir), entry->d_name, 0);
+    }
+    closedir(dir);
+}
+
 // Creates a new file of a name no other writer uses (other windows, other processes) in `folder`
-// ("" for the working folder), its name starting with the hidden `base`; the descriptor, -1 with
-// errno set on failure.
+// ("" for the working folder), its name starting with the hidden stem of `base`; the descriptor,
+// -1 with errno set on failure.
 int CreateBeside(const std::string& folder, const std::string& base, std::string& name) {
     static std::atomic<unsigned long> counter{0};
-    const std::string stem = folder + "." + base.substr(0, 64) + "." + std::to_string(getpid());
+    const std::string stem = folder + HiddenStem(base) + std::to_string(getpid());
     for (int attempt = 0; attempt < 100; ++attempt) {
         name = stem + "-" + std::to_string(counter++) + ".tmp";
         const int fd = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
@@ -57,97 +115,76 @@ int CreateBeside(const std::string& folder, const std::string& base, std::string
     return -1;
 }
 
-bool WriteAll(int fd, const char* data, size_t size) {
+// 0 when all of `text` was written to `fd`, else the error number.
+int WriteAll(int fd, std::string_view text) {
+    const char* data = text.data();
+    size_t size = text.size();
     while (size > 0) {
         const ssize_t n = write(fd, data, size);
         if (n < 0) {
             if (errno == EINTR) continue;
-            return false;
+            return errno;
         }
+        if (n == 0) return EIO;
         data += n;
         size -= static_cast<size_t>(n);
     }
-    return true;
+    return 0;
 }
 
 }  // namespace
 
-void ReplacingFile::Buffer::Attach(int fd) {
-    fd_ = fd;
-    bytes_.reset(new char[kBufferSize]);
-    setp(bytes_.get(), bytes_.get() + kBufferSize);
-}
-
-bool ReplacingFile::Buffer::Drain() {
-    if (failed_) return false;
-    const char* begin = pbase();
-    const size_t size = static_cast<size_t>(pptr() - begin);
-    setp(bytes_.get(), bytes_.get() + kBufferSize);
-    failed_ = !WriteAll(fd_, begin, size);
-    return !failed_;
-}
-
-ReplacingFile::Buffer::int_type ReplacingFile::Buffer::overflow(int_type c) {
-    if (!Drain()) return traits_type::eof();
-    if (!traits_type::eq_int_type(c, traits_type::eof())) {
-        *pptr() = traits_type::to_char_type(c);
-        pbump(1);
-    }
-    return traits_type::not_eof(c);
-}
-
-std::streamsize ReplacingFile::Buffer::xsputn(const char* s, std::streamsize n) {
-    const auto size = static_cast<size_t>(n);
-    if (size > static_cast<size_t>(epptr() - pptr())) {
-        if (!Drain()) return 0;
-        // A piece larger than the buffer goes straight out.
-        if (size >= kBufferSize) {
-            failed_ = !WriteAll(fd_, s, size);
-            return failed_ ? 0 : n;
-        }
-    }
-    std::memcpy(pptr(), s, size);
-    pbump(static_cast<int>(size));
-    return n;
-}
-
-int ReplacingFile::Buffer::sync() { return Drain() ? 0 : -1; }
-
-ReplacingFile::ReplacingFile(const std::string& fileName) : out_(nullptr) {
+ReplacingFile::ReplacingFile(const std::string& fileName) : out_(&memory_) {
     out_.imbue(std::locale::classic());
-    if (fileName.empty() || !FollowLinks(fileName, target_)) return;
+    if (fileName.empty()) {
+        Fail(ENOENT);
+        return;
+    }
+    if (!FollowLinks(fileName, target_)) {
+        Fail(errno);
+        return;
+    }
     const size_t slash = target_.rfind('/');
     const std::string folder = slash == std::string::npos ? "" : target_.substr(0, slash + 1);
     const std::string base = target_.substr(folder.size());
-    if (base.empty() || base == "." || base == "..") return;
+    if (base.empty() || base == "." || base == "..") {
+        Fail(EISDIR);
+        return;
+    }
 
     struct stat status {};
     const bool exists = stat(target_.c_str(), &status) == 0;
-    if (!exists && errno != ENOENT) return;
+    if (!exists && errno != ENOENT) {
+        Fail(errno);
+        return;
+    }
     if (exists) {
         // A folder and a file this user may not write are refused, as opening them would be.
-        if (S_ISDIR(status.st_mode) ||
-            faccessat(AT_FDCWD, target_.c_str(), W_OK, AT_EACCESS) != 0) {
+        if (S_ISDIR(status.st_mode)) {
+            Fail(EISDIR);
+            return;
+        }
+        if (faccessat(AT_FDCWD, target_.c_str(), W_OK, AT_EACCESS) != 0) {
+            Fail(errno);
             return;
         }
         permissions_ = static_cast<int>(status.st_mode & 07777);
         inPlace_ = !S_ISREG(status.st_mode) || status.st_nlink > 1 || status.st_uid != geteuid();
     }
+    // Before the new file: what killed writers left takes room on the disk.
+    RemoveLeftovers(folder, base);
     if (!inPlace_) {
         fd_ = CreateBeside(folder, base, temporary_);
         if (fd_ < 0) {
             const int error = errno;
             temporary_.clear();
             // A writable file in a folder that takes no new file is still written.
-            if (!exists || (error != EACCES && error != EPERM)) return;
+            if (!exists || (error != EACCES && error != EPERM)) {
+                Fail(error);
+                return;
+            }
             inPlace_ = true;
         }
-    }
-    if (inPlace_) {
-        out_.rdbuf(&memory_);
-    } else {
-        buffer_.Attach(fd_);
-        out_.rdbuf(&buffer_);
     }
     open_ = true;
 }
@@ -162,55 +199,66 @@ void ReplacingFile::Discard() {
     open_ = false;
 }
 
-bool ReplacingFile::Commit() {
-    if (!open_) return false;
-    if (inPlace_) {
-        open_ = false;
-        return CommitInPlace();
+bool ReplacingFile::Fail(int error) {
+    error_ = error;
+    Discard();
+    return false;
+}
+
+WriteStatus ReplacingFile::Commit() {
+    bool written = false;
+    if (!open_) {
+    } else if (out_.bad()) {
+        // The memory ran out while the text grew.
+        Fail(ENOMEM);
+    } else {
+        const std::string_view text = memory_.Text();
+        written = inPlace_ ? CommitInPlace(text) : CommitBeside(text);
     }
-    out_.flush();
-    bool written = !out_.bad() && buffer_.Drain();
+    return {written, error_};
+}
+
+bool ReplacingFile::CommitBeside(std::string_view text) {
+    if (const int error = WriteAll(fd_, text)) return Fail(error);
     // The new file takes the earlier one's permissions; a new name keeps those of the umask.
-    if (written && permissions_ >= 0) {
-        written = fchmod(fd_, static_cast<mode_t>(permissions_)) == 0;
+    if (permissions_ >= 0 && fchmod(fd_, static_cast<mode_t>(permissions_)) != 0) {
+        return Fail(errno);
     }
     // Closing can report what writing did not (a file system that writes out late). No fsync: it
     // costs milliseconds a file, and the lifting-line windows rewrite their file at every step of
     // a drag; the rename alone never shows a cut file under the name.
     const int closed = close(fd_);
     fd_ = -1;
-    written = written && closed == 0 && rename(temporary_.c_str(), target_.c_str()) == 0;
-    if (written) temporary_.clear();
+    if (closed != 0 || rename(temporary_.c_str(), target_.c_str()) != 0) return Fail(errno);
+    temporary_.clear();
     Discard();
-    return written;
+    return true;
 }
 
-bool ReplacingFile::CommitInPlace() {
-    if (out_.bad()) return false;
-    const std::string text = memory_.str();
+bool ReplacingFile::CommitInPlace(std::string_view text) {
+    open_ = false;
     const int fd = open(target_.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) return false;
+    if (fd < 0) return Fail(errno);
+    int error = 0;
     struct stat status {};
-    bool written = fstat(fd, &status) == 0;
-    const bool regular = written && S_ISREG(status.st_mode);
+    if (fstat(fd, &status) != 0) error = errno;
+    const bool regular = error == 0 && S_ISREG(status.st_mode);
     if (regular && !text.empty()) {
         // The room first: if the disk or the size limit has none, the file stays untouched.
-        const auto size = static_cast<off_t>(text.size());
-        const int taken = fallocate(fd, 0, 0, size);
-        written = taken == 0 || errno == EOPNOTSUPP || errno == ENOSYS;
+        const int taken = fallocate(fd, 0, 0, static_cast<off_t>(text.size()));
+        if (taken != 0 && errno != EOPNOTSUPP && errno != ENOSYS) error = errno;
     }
-    written = written && WriteAll(fd, text.data(), text.size());
-    if (regular) {
-        written = written && ftruncate(fd, static_cast<off_t>(text.size())) == 0;
+    if (error == 0) error = WriteAll(fd, text);
+    if (error == 0 && regular && ftruncate(fd, static_cast<off_t>(text.size())) != 0) {
+        error = errno;
     }
-    const int closed = close(fd);
-    return written && closed == 0;
+    if (close(fd) != 0 && error == 0) error = errno;
+    return error == 0 || Fail(error);
 }
 
-bool WriteWholeFile(const std::string& fileName, std::string_view bytes) {
+WriteStatus WriteWholeFile(const std::string& fileName, std::string_view bytes) {
     ReplacingFile file(fileName);
-    if (!file.IsOpen()) return false;
-    file.Out().write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (file.IsOpen()) file.Out().write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     return file.Commit();
 }
 

@@ -94,6 +94,6 @@ void ResultFile::RowValue(double value, int precision, std::string_view after) {
     Number(std::isfinite(value) ? value : 0.0, precision, after);
 }
 
-bool ResultFile::Finish() { return file_.Commit(); }
+WriteStatus ResultFile::Commit() { return file_.Commit(); }
 
 }  // namespace luvo

@@ -3,7 +3,8 @@
 // (created, or the earlier one replaced whole, see ReplacingFile), texts in Latin-1, lines ending
 // in LF, numbers in the general format with a decimal point whatever the locale. Plotting programs
 // must read every data row, so a row value that is not finite is written as 0; a summary value that
-// is not finite reads "nan". Nothing here throws: a failure shows in IsOpen() and Finish().
+// is not finite reads "nan". Nothing here throws: a failure shows in IsOpen(), Commit()
+// and Error().
 
 #include <ostream>
 #include <string>
@@ -34,9 +35,12 @@ class ResultFile {
     // The value at `precision` significant digits, 0 when it is not finite, then `after`.
     void RowValue(double value, int precision, std::string_view after);
 
-    // Puts the file in place; true when everything was written. Without it, or when it fails,
-    // the earlier file stays as it was.
-    bool Finish();
+    // Puts the file in place; true when everything was written, else with the error. Without
+    // it, or when it fails, the earlier file stays as it was.
+    WriteStatus Commit();
+
+    // The system's error number of the step that failed; 0 while none did.
+    int Error() const { return file_.Error(); }
 
   private:
     void Number(double value, int precision, std::string_view after);

@@ -37,8 +37,11 @@ void AddTwistHandle(TwistPlotFrame& frame, double x, double y);
 std::vector<std::string> TwistPlotSpanLabels(double span);
 
 // A layout with the frame's axes, ticks, fixed texts and handles kept and the two span labels
-// placed (near (93, 4) and (180, 4)); `spanLabels` receives their boxes.
+// placed (near (93, 4) and (180, 4)); `spanLabels` receives their boxes. For the handle routine,
+// which draws on the plot without it, `handles` keeps all of it too, with the twist line through
+// the last three handles (B, C, D) that the plot draws.
 PlotTextLayout TwistPlotLayout(PlotPixels& px, const TwistPlotFrame& frame,
-                               std::vector<PlotRect>& spanLabels);
+                               std::vector<PlotRect>& spanLabels,
+                               LabelPlacingPainter* handles = nullptr);
 
 }  // namespace luvo

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/core/NumberText.h"
+#include "common/core/PlotTextLayout.h"
 
 namespace luvo {
 
@@ -123,7 +124,8 @@ WingPlanformPixels PlanformPixels(const WingPreviewInputs& in) {
 }
 
 void PaintPlanformView(PlotPainter& painter, const WingPreviewInputs& in) {
-    PlotPixels p(painter, kPixelLimit);
+    LabelPlacingPainter placing(painter);
+    PlotPixels p(placing, kPixelLimit);
     const WingPlanformPixels px = PlanformPixels(in);
     const double yR = px.yR;
     const double yL = px.yL;
@@ -186,7 +188,8 @@ void PaintPlanformView(PlotPainter& painter, const WingPreviewInputs& in) {
 
 void PaintFrontView(PlotPainter& painter, const WingPreviewInputs& in, bool dragSquare,
                     int dragMouseY) {
-    PlotPixels p(painter, kPixelLimit);
+    LabelPlacingPainter placing(painter);
+    PlotPixels p(placing, kPixelLimit);
     const double nu = in.dihedral;
     const double tipY = -120 * Tan(nu);
     p.Origin(0, 0);
@@ -218,7 +221,8 @@ void PaintFrontView(PlotPainter& painter, const WingPreviewInputs& in, bool drag
 
 void PaintProfileView(PlotPainter& painter, const std::string& title, double thickness,
                       double camber, double position, double incidence, double alpha) {
-    PlotPixels p(painter, kPixelLimit);
+    LabelPlacingPainter placing(painter);
+    PlotPixels p(placing, kPixelLimit);
     p.Origin(0, 0);
     p.SmallFont();
     p.TextColour(PlotColour::Black());

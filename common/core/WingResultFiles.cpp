@@ -1,24 +1,44 @@
 #include "common/core/WingResultFiles.h"
 
+#include <cmath>
+#include <iterator>
+#include <limits>
+
 namespace luvo {
 
 const char* const kTipToRootNote = "1.Zeile ist an der Flügelspitze, letzte Zeile an der Wurzel\n";
 
+namespace {
+
+const char* const kSummaryLabels[] = {
+    "#S      = ", "#l_mue  = ", "#Lambda = ", "#caGes  = ", "#cwiGes = ", "#k      = "};
+
+}  // namespace
+
 void WriteWingSummary(ResultFile& out, const WingSummary& summary) {
-    out.SummaryLine("#S      = ", summary.area, 3);
-    out.SummaryLine("#l_mue  = ", summary.meanChord, 3);
-    out.SummaryLine("#Lambda = ", summary.aspectRatio, 3);
-    out.SummaryLine("#caGes  = ", summary.lift, 3);
-    out.SummaryLine("#cwiGes = ", summary.inducedDrag, 3);
-    out.SummaryLine("#k      = ", summary.kFactor, 3);
+    const double values[] = {summary.area, summary.meanChord,   summary.aspectRatio,
+                             summary.lift, summary.inducedDrag, summary.kFactor};
+    for (size_t k = 0; k < std::size(values); ++k) {
+        // A value that does not exist (a k-factor without lift) reads as the windows show it.
+        if (std::isfinite(values[k])) {
+            out.SummaryLine(kSummaryLabels[k], values[k], 3);
+        } else {
+            out.Out() << kSummaryLabels[k] << "---\n";
+        }
+    }
 }
 
-bool WriteCirculationTable(const std::string& fileName, const std::vector<double>& chord,
-                           const std::vector<double>& twistDeg, const std::vector<double>& gamma,
-                           const std::vector<double>& ca) {
+void WriteWingSummaryWithoutWing(ResultFile& out) {
+    const double none = std::numeric_limits<double>::quiet_NaN();
+    WriteWingSummary(out, {none, none, none, none, none, none});
+}
+
+WriteStatus WriteCirculationTable(const std::string& fileName, const std::vector<double>& chord,
+                                  const std::vector<double>& twistDeg,
+                                  const std::vector<double>& gamma, const std::vector<double>& ca) {
     ResultFile out(fileName);
     if (!out.IsOpen()) {
-        return false;
+        return {false, out.Error()};
     }
     out.Out() << "TITLE = \" Verteilung der Tiefe\"\n VARIABLES = \"depth\" , \"geom. angle\" , "
                  "\"Zirkulation\" , \"Auftriebsbeiwert\" \n"
@@ -30,7 +50,7 @@ bool WriteCirculationTable(const std::string& fileName, const std::vector<double
         }
         out.Out() << '\n';
     }
-    return out.Finish();
+    return out.Commit();
 }
 
 }  // namespace luvo

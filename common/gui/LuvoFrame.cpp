@@ -29,6 +29,36 @@ namespace luvo {
 
 namespace {
 
+// The view of a window that does not fit into the work area `area` at its size `full` always
+// shows the scroll bars of the directions that do not fit, as bars of their own beside the
+// content, and those of the other directions when they are needed: GTK's overlay bars show only
+// while the content scrolls, and nothing would tell that controls lie beyond the edge. Returns
+// the window's size: as large as the work area allows, and wider or taller by the thickness of a
+// bar beside the content, so that the bar hides none of it.
+wxSize ShowScrollBarsThatAreNeeded(wxScrolledWindow* view, wxSize full, const wxRect& area) {
+    auto* scrolled = GTK_SCROLLED_WINDOW(view->GetHandle());
+    gtk_scrolled_window_set_overlay_scrolling(scrolled, FALSE);
+    int barWidth = 0;
+    int barHeight = 0;
+    gtk_widget_get_preferred_width(gtk_scrolled_window_get_vscrollbar(scrolled), nullptr,
+                                   &barWidth);
+    gtk_widget_get_preferred_height(gtk_scrolled_window_get_hscrollbar(scrolled), nullptr,
+                                    &barHeight);
+    bool wide = full.x > area.width;
+    bool tall = full.y > area.height;
+    // The bar of one direction takes room from the other, which may then not fit either.
+    for (int pass = 0; pass < 2; ++pass) {
+        wide = wide || (tall && full.x + barWidth > area.width);
+        tall = tall || (wide && full.y + barHeight > area.height);
+    }
+    // A direction that fits shows its bar only when it turns out not to: a window manager's
+    // borders, known only once the window shows, may take a few pixels.
+    view->ShowScrollbars(wide ? wxSHOW_SB_ALWAYS : wxSHOW_SB_DEFAULT,
+                         tall ? wxSHOW_SB_ALWAYS : wxSHOW_SB_DEFAULT);
+    return wxSize(std::min(full.x + (tall ? barWidth : 0), area.width),
+                  std::min(full.y + (wide ? barHeight : 0), area.height));
+}
+
 // The id of the menu entry whose shortcut the key is, wxNOT_FOUND when there is none.
 int MenuShortcutId(const wxMenuBar* bar, const wxKeyEvent& key) {
     if (bar == nullptr) return wxNOT_FOUND;
@@ -189,8 +219,7 @@ LuvoFrame::LuvoFrame(const wxString& title, const wxPoint& pos, const wxSize& si
     // status line.
     const wxRect area = wxDisplay(0u).GetClientArea();
     const wxSize full = GetSize();
-    const wxSize fitted(std::min(full.x, area.width), std::min(full.y, area.height));
-    if (fitted != full) {
+    if (full.x > area.width || full.y > area.height) {
         // The panel keeps its size inside a view that scrolls it as a whole; scrolling the panel
         // itself would move its hidden controls too, which GTK refuses.
         const wxSize layout = GetClientSize();
@@ -201,7 +230,7 @@ LuvoFrame::LuvoFrame(const wxString& title, const wxPoint& pos, const wxSize& si
                              wxS("panel"));
         view->SetVirtualSize(layout);
         view->SetScrollRate(10, 10);
-        SetSize(fitted);
+        SetSize(ShowScrollBarsThatAreNeeded(view, full, area));
     } else {
         panel_ = new wxPanel(this, wxID_ANY, wxPoint(0, 0), GetClientSize(),
                              wxTAB_TRAVERSAL | wxNO_BORDER, wxS("panel"));
@@ -286,16 +315,27 @@ void ShowErrorBox(wxWindow* parent, const wxString& text, const wxString& captio
     ShowBox(parent, text, caption, wxICON_ERROR);
 }
 
-void ShowUnwrittenFilesBox(wxWindow* parent, const std::vector<wxString>& files) {
-    if (files.empty()) return;
-    wxString text = wxS("Folgende Ergebnisdateien konnten nicht geschrieben werden:\n\n");
+void ShowWriteErrorBox(wxWindow* parent, const wxString& text, const wxString& caption,
+                       const std::vector<WriteFailure>& files) {
+    wxString message = text;
     // A box of a hundred names would not fit on the screen.
     const size_t shown = std::min<size_t>(files.size(), 20);
-    for (size_t i = 0; i < shown; ++i) text += files[i] + wxS("\n");
-    if (files.size() > shown) {
-        text += wxString::Format(wxS("… und %d weitere\n"), static_cast<int>(files.size() - shown));
+    for (size_t i = 0; i < shown; ++i) {
+        // The name back from the file system's encoding, as the labels gave it.
+        message += wxString(files[i].fileName.c_str(), *wxConvFileName) + wxS(": ") +
+                   wxString::FromUTF8(WriteErrorReason(files[i].error)) + wxS("\n");
     }
-    ShowErrorBox(parent, text, wxS("Fehler beim Schreiben der Datei"));
+    if (files.size() > shown) {
+        message +=
+            wxString::Format(wxS("… und %d weitere\n"), static_cast<int>(files.size() - shown));
+    }
+    ShowErrorBox(parent, message, caption);
+}
+
+void ShowUnwrittenFilesBox(wxWindow* parent, const std::vector<WriteFailure>& files) {
+    if (files.empty()) return;
+    ShowWriteErrorBox(parent, wxS("Folgende Ergebnisdateien konnten nicht geschrieben werden:\n\n"),
+                      wxS("Fehler beim Schreiben der Datei"), files);
 }
 
 }  // namespace luvo

@@ -9,6 +9,8 @@
 #include <memory>
 #include <vector>
 
+#include "common/core/WriteError.h"
+
 class wxEventFilter;
 
 namespace luvo {
@@ -69,8 +71,13 @@ void ShowInfoBox(wxWindow* parent, const wxString& text, const wxString& caption
 // The modal error box of input checks: OK and the error icon.
 void ShowErrorBox(wxWindow* parent, const wxString& text, const wxString& caption);
 
-// After a run: one error box naming the result files that could not be written, one per line,
-// the first 20 and then how many more; nothing when the list is empty.
-void ShowUnwrittenFilesBox(wxWindow* parent, const std::vector<wxString>& files);
+// The one error box of every write that failed: `text` as the window words it, then each file
+// with the reason, "name: reason" a line, the first 20 and then how many more.
+void ShowWriteErrorBox(wxWindow* parent, const wxString& text, const wxString& caption,
+                       const std::vector<WriteFailure>& files);
+
+// After a run: the box naming the result files that could not be written, with their reasons;
+// nothing when the list is empty.
+void ShowUnwrittenFilesBox(wxWindow* parent, const std::vector<WriteFailure>& files);
 
 }  // namespace luvo

@@ -33,7 +33,7 @@ struct ResultFileText {
     const wchar_t* name;
 };
 
-// Indexed by ResultFile.
+// Indexed by ResultFileKind.
 const ResultFileText kResultFiles[] = {
     {L"Auswahl der Ergebnisdatei 3D:", L"D&atei wählen",
      L"Festlegen des Dateinamens für 3D-Ergebnisdaten", L"3D.dat"},
@@ -43,7 +43,7 @@ const ResultFileText kResultFiles[] = {
      L"Festlegen des Dateinamens für ca-Verlauf", L"ca-y.dat"},
 };
 
-FileChooserRow AddResultFileRow(wxWindow* panel, int top, wxWindowID id, ResultFile file,
+FileChooserRow AddResultFileRow(wxWindow* panel, int top, wxWindowID id, ResultFileKind file,
                                 int drop) {
     const ResultFileText& text = kResultFiles[static_cast<int>(file)];
     FileChooserRow row =
@@ -59,9 +59,9 @@ FileChooserRow AddResultFileRow(wxWindow* panel, int top, wxWindowID id, ResultF
 
 ResultFileRows AddResultFileRows(wxWindow* panel, int top, wxWindowID firstId, int drop) {
     ResultFileRows rows;
-    rows.wing3d = AddResultFileRow(panel, top, firstId, ResultFile::Wing3d, drop);
-    rows.cpOverX = AddResultFileRow(panel, top + 50, firstId + 1, ResultFile::CpOverX, drop);
-    rows.caOverY = AddResultFileRow(panel, top + 100, firstId + 2, ResultFile::CaOverY, drop);
+    rows.wing3d = AddResultFileRow(panel, top, firstId, ResultFileKind::Wing3d, drop);
+    rows.cpOverX = AddResultFileRow(panel, top + 50, firstId + 1, ResultFileKind::CpOverX, drop);
+    rows.caOverY = AddResultFileRow(panel, top + 100, firstId + 2, ResultFileKind::CaOverY, drop);
     return rows;
 }
 
@@ -76,7 +76,7 @@ void Unpack(const ResultFileRows& rows, wxButton*& button3d, wxStaticText*& labe
     labelCa = rows.caOverY.label;
 }
 
-void ChooseResultFile(wxWindow* parent, wxStaticText* label, ResultFile file) {
+void ChooseResultFile(wxWindow* parent, wxStaticText* label, ResultFileKind file) {
     ChooseFileInto(parent, label, ResultFileChoice(kResultFiles[static_cast<int>(file)].name));
 }
 

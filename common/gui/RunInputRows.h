@@ -39,7 +39,7 @@ std::vector<NumericField*> AddParameterRows(wxWindow* panel, const ParameterColu
                                             const std::vector<ParameterRow>& rows);
 
 // The three result files of a 3D run, in the order their rows stand.
-enum class ResultFile { Wing3d, CpOverX, CaOverY };
+enum class ResultFileKind { Wing3d, CpOverX, CaOverY };
 
 struct ResultFileRows {
     FileChooserRow wing3d;
@@ -57,7 +57,7 @@ void Unpack(const ResultFileRows& rows, wxButton*& button3d, wxStaticText*& labe
             wxStaticText*& labelCa);
 
 // The save dialog of one result file; on OK its path goes into `label`.
-void ChooseResultFile(wxWindow* parent, wxStaticText* label, ResultFile file);
+void ChooseResultFile(wxWindow* parent, wxStaticText* label, ResultFileKind file);
 
 // The grid-file row at the top of a grid-input window, with the method's default name.
 FileChooserRow AddGridFileRow(wxWindow* panel, wxWindowID id, const wxString& defaultName);

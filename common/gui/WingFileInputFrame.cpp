@@ -95,14 +95,14 @@ void WingFileInputFrame::OnStart(wxCommandEvent&) {
     }
 
     SetStatusText(layout_.writingStatus, layout_.writingStatusField);
-    const bool written = WriteResultFile();
+    const WriteStatus written = WriteResultFile();
     SetStatusText(wxS("Rechnung beendet!"), 0);
 
     WingResultsFrame* results = CreateResultsFrame();
     results->Centre(wxBOTH);
     results->Show(true);
     // Parented to the results window, which stays on top of everything else.
-    if (!written) ShowUnwrittenFilesBox(results, {runResultName_});
+    if (!written) ShowUnwrittenFilesBox(results, {{FileSystemName(runResultName_), written.error}});
     CloseWindow();
 }
 

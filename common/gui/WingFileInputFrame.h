@@ -54,8 +54,8 @@ class WingFileInputFrame : public LuvoFrame {
     // Reads the table and solves; installs the record as the method's current one. False when
     // the table cannot be read: nothing is installed.
     virtual bool SolveGridFile() = 0;
-    // Writes the record's result file; false when it could not be written.
-    virtual bool WriteResultFile() = 0;
+    // Writes the record's result file; false, with the reason, when it could not be written.
+    virtual WriteStatus WriteResultFile() = 0;
     // A new results window holding the record (not shown yet).
     virtual WingResultsFrame* CreateResultsFrame() = 0;
     // Empties the method's reference to its input window when it names this one.
@@ -93,7 +93,7 @@ class WingFileRunFrame : public WingFileInputFrame {
     std::shared_ptr<Record> record_;  // of the running start
 
   private:
-    bool WriteResultFile() override {
+    WriteStatus WriteResultFile() override {
         return record_->WriteCirculationFile(FileSystemName(runResultName_));
     }
 

@@ -23,11 +23,17 @@ wxString FormatWx(const char* fmt, double value);
 // As FormatWx, "---" for a value that is not finite (result labels).
 wxString FormatLabel(const char* fmt, double value);
 
-// Sets the label to the first of `texts` (most precise first) that ends before the panel's x
-// `right`, where the label's box ends, or to the last one; an unchanged text is left alone.
-void SetFittingLabel(wxStaticText* label, const std::vector<std::string>& texts, int right);
+// Sets the label to the first of `forms` (most precise first, luvo::FitForm) that ends before
+// the panel's x `right`, where the label's box ends, or to the narrowest; an unchanged text is
+// left alone.
+void SetFittingLabel(wxStaticText* label, const std::vector<std::string>& forms, int right);
 
-// The six values of a solved wing (WingResultTexts) in their labels, each ending before `right`.
+// A result value in its label: "fmt" where it ends before `right`, shortened where not
+// (luvo::NumberForms).
+void SetNumberLabel(wxStaticText* label, const char* fmt, double value, int right);
+
+// The six values of a solved wing (luvo::WingResultForms) in their labels, each ending before
+// `right`.
 void SetWingResultLabels(wxStaticText* const (&labels)[6], const double (&values)[6], int right);
 
 }  // namespace luvo

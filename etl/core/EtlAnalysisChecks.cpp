@@ -3,26 +3,19 @@
 #include <cmath>
 
 #include "common/core/NumberText.h"
+#include "common/core/WingFieldTexts.h"
 
 namespace {
 
 constexpr bool kIn = true;    // bound included (<=)
 constexpr bool kOut = false;  // bound excluded (<)
 
-const char* const kLengthOfPiece =
-    "Ungültige Eingabe!\n\nEs sind maximal 5 Stellen inklusive Punkt zulässig.\n\n"
-    "Bitte wiederholen Sie die Eingabe der Länge des Abschnittes.\n\n";
 const char* const kLengthWithSign =
     "Ungültige Eingabe!\n\nEs sind maximal 5 Stellen inklusive Punkt und minus-Zeichen "
     "zulässig.\n\n";
-const char* const kPieceCaption = "Eingabe der Länge des Abschnittes";
-const char* const kRelativeCaption = "Eingabe des relativen geometrischen Anstellwinkels";
 const char* const kRelativeRange =
     "Ungültige Eingabe!\n\nFür den geometrischen Anstellwinkel gilt:\n"
     "-10 <= relativer geometrischer Anstellwinkel [°] <= 10\n\n"
-    "Bitte wiederholen Sie die Eingabe des relativen geometrischen Anstellwinkels.\n\n";
-const char* const kRelativeLength =
-    "Ungültige Eingabe!\n\nEs sind maximal 5 Stellen inklusive Punkt zulässig.\n\n"
     "Bitte wiederholen Sie die Eingabe des relativen geometrischen Anstellwinkels.\n\n";
 
 // The sweep and sideslip messages add their field's name to the common length text.
@@ -39,11 +32,7 @@ const std::string kSweep3Length =
 // never checked.
 const luvo::InputRule kRules[kEtlInputCount] = {
     // Span
-    {0, kOut, 100, kIn, 4, "10.0", "10.0", "Eingabe der Spannweite", "Eingabe der Spannweite",
-     "Ungültige Eingabe!\n\nFür die Spannweite gilt:\n0 < Spannweite <= 100\n\n"
-     "Bitte wiederholen Sie die Eingabe der Spannweite.\n\n",
-     "Ungültige Eingabe!\n\nEs sind maximal 4 Stellen inklusive Punkt zulässig.\n\n"
-     "Bitte wiederholen Sie die Eingabe der Spannweite.\n\n"},
+    luvo::RuleWithTexts(0, kOut, 100, kIn, 4, "10.0", "10.0", luvo::kSpanTexts),
     // Sideslip: -30 passes although the message says "-30 <".
     {-30, kIn, 30, kIn, 5, "0.0", "0.0", "Eingabe des Schiebewinkels", "Eingabe des Schiebewinkels",
      "Ungültige Eingabe!\n\nFür den Schiebewinkel gilt:\n-30 < Schiebewinkel <= 30\n\n"
@@ -67,75 +56,36 @@ const luvo::InputRule kRules[kEtlInputCount] = {
      "Bitte wiederholen Sie die Eingabe des Pfeilwinkel3.\n\n",
      kSweep3Length.c_str()},
     // LengthAB
-    {0, kOut, 100, kIn, 5, "50.0", "50", kPieceCaption, kPieceCaption,
-     "Ungültige Eingabe!\n\nFür die Länge des 1. Trapezes gilt:\n"
-     "0 < Länge des Trapezes [% von b/2] <= 100 \n\n"
-     "Bitte wiederholen Sie die Eingabe der Länge des Abschnittes.\n\n",
-     kLengthOfPiece},
+    luvo::RuleWithTexts(0, kOut, 100, kIn, 5, "50.0", "50", luvo::kPieceTexts[0]),
     // LengthBC
-    {0, kIn, 100, kIn, 5, "25.0", "25.0", kPieceCaption, kPieceCaption,
-     "Ungültige Eingabe!\n\nFür die Länge des 2. Trapezes gilt:\n"
-     "0 <= Länge des Trapezes [% von b/2] <= 100\n\n"
-     "Bitte wiederholen Sie die Eingabe der Länge des Abschnittes.\n\n",
-     kLengthOfPiece},
+    luvo::RuleWithTexts(0, kIn, 100, kIn, 5, "25.0", "25.0", luvo::kPieceTexts[1]),
     // LengthCD
-    {0, kIn, 100, kOut, 5, "25.0", "25.0", kPieceCaption, kPieceCaption,
-     "Ungültige Eingabe!\n\nFür die Länge des 3. Trapezes gilt:\n"
-     "0 <= Länge des Trapezes [% von b/2] < 100\n\n"
-     "Bitte wiederholen Sie die Eingabe der Länge des Abschnittes.\n\n",
-     kLengthOfPiece},
+    luvo::RuleWithTexts(0, kIn, 100, kOut, 5, "25.0", "25.0", luvo::kPieceTexts[2]),
     // ChordA
-    {0, kOut, 50, kIn, 4, "2.0", "2.0", "Eingabe der Tiefe an der Wurzel",
-     "Eingabe der Tiefe an der Wurzel",
-     "Ungültige Eingabe!\n\nFür die Tiefe an der Flügelwurzel gilt:\n"
-     "0 < Tiefe an der Wurzel [m] <= 50\n\n"
-     "Bitte wiederholen Sie die Eingabe der Tiefe an der Wurzel.\n\n",
-     "Ungültige Eingabe!\n\nEs sind maximal 4 Stellen inklusive Punkt zulässig.\n\n"
-     "Bitte wiederholen Sie die Eingabe der Tiefe an der Wurzel.\n\n"},
+    luvo::RuleWithTexts(0, kOut, 50, kIn, 4, "2.0", "2.0", luvo::kChordTexts[0]),
     // ChordB
-    {0, kOut, 50, kIn, 4, "2.0", "2.0", "Eingabe des Flügelschnitts in B",
-     "Eingabe des Flügelschnitts in B",
-     "Ungültige Eingabe!\n\nFür die Tiefe des Flügelschnitts in B gilt:\n"
-     "0 < Tiefe des Flügelschnitts in B [m] <= 50\n\n"
-     "Bitte wiederholen Sie die Eingabe des Flügelschnitts in B.\n\n",
-     "Ungültige Eingabe!\n\nEs sind maximal 4 Stellen inklusive Punkt zulässig.\n\n"
-     "Bitte wiederholen Sie die Eingabe des Flügelschnitts in B.\n\n"},
+    luvo::RuleWithTexts(0, kOut, 50, kIn, 4, "2.0", "2.0", luvo::kChordTexts[1]),
     // ChordC
-    {0, kOut, 50, kIn, 4, "2.0", "2.0", "Eingabe des Flügelschnitts in C",
-     "Eingabe des Flügelschnitts in C",
-     "Ungültige Eingabe!\n\nFür die Tiefe des Flügelschnitts in C gilt:\n"
-     "0 < Tiefe des Flügelschnitts in C [m] <= 50\n\n"
-     "Bitte wiederholen Sie die Eingabe des Flügelschnitts in C.\n\n",
-     "Ungültige Eingabe!\n\nEs sind maximal 4 Stellen inklusive Punkt zulässig.\n\n"
-     "Bitte wiederholen Sie die Eingabe des Flügelschnitts in C.\n\n"},
+    luvo::RuleWithTexts(0, kOut, 50, kIn, 4, "2.0", "2.0", luvo::kChordTexts[2]),
     // ChordD
-    {0, kOut, 50, kIn, 4, "2.0", "2.0", "Eingabe der Tiefe an der Flügelspitze",
-     "Eingabe der Tiefe an der Flügelspitze",
-     "Ungültige Eingabe!\n\nFür die Tiefe an der Flügelspitze gilt:\n"
-     "0 < Tiefe an der Flügelspitze [m] <= 50\n\n"
-     "Bitte wiederholen Sie die Eingabe der Tiefe an der Flügelspitze.\n\n",
-     "Ungültige Eingabe!\n\nEs sind maximal 4 Stellen inklusive Punkt zulässig.\n\n"
-     "Bitte wiederholen Sie die Eingabe der Tiefe an der Flügelspitze.\n\n"},
+    luvo::RuleWithTexts(0, kOut, 50, kIn, 4, "2.0", "2.0", luvo::kChordTexts[3]),
     // AngleA
-    {-10, kIn, 15, kIn, 5, "10.0", "10.0", "Eingabe des geometrischen Anstellwinkels",
-     "Eingabe des geometrischen Anstellwinkels",
+    {-10, kIn, 15, kIn, 5, "10.0", "10.0", luvo::kRootAngleCaption, luvo::kRootAngleCaption,
      "Ungültige Eingabe!\n\nFür den geometrischen Anstellwinkel gilt:\n"
      "-10 <= geometrischer Anstellwinkel an der Wurzel [°] <= 15\n\n"
      "Bitte wiederholen Sie die Eingabe des geometrischen Anstellwinkels.\n\n",
-     "Ungültige Eingabe!\n\nEs sind maximal 5 Stellen inklusive Punkt zulässig.\n\n"
-     "Bitte wiederholen Sie die Eingabe des geometrischen Anstellwinkels.\n\n"},
+     luvo::kRootAngleLengthMessage},
     // AngleB, AngleC
-    {-10, kIn, 10, kIn, 5, "-2.0", "-2.0", kRelativeCaption, kRelativeCaption, kRelativeRange,
-     kRelativeLength},
-    {-10, kIn, 10, kIn, 5, "-2.0", "-2.0", kRelativeCaption, kRelativeCaption, kRelativeRange,
-     kRelativeLength},
+    {-10, kIn, 10, kIn, 5, "-2.0", "-2.0", luvo::kRelativeAngleCaption, luvo::kRelativeAngleCaption,
+     kRelativeRange, luvo::kRelativeAngleLengthMessage},
+    {-10, kIn, 10, kIn, 5, "-2.0", "-2.0", luvo::kRelativeAngleCaption, luvo::kRelativeAngleCaption,
+     kRelativeRange, luvo::kRelativeAngleLengthMessage},
     // AngleD
-    {-10, kIn, 10, kIn, 5, "-4.0", "-4.0", kRelativeCaption, kRelativeCaption,
+    {-10, kIn, 10, kIn, 5, "-4.0", "-4.0", luvo::kRelativeAngleCaption, luvo::kRelativeAngleCaption,
      "Ungültige Eingabe!\n\nFür den geometrischen Anstellwinkel gilt:\n"
      "-10 <= relativer geometrischer Anstellwinkel an der Spitze [°] <= 10\n\n"
      "Bitte wiederholen Sie die Eingabe des geometrischen Anstellwinkels.\n\n",
-     "Ungültige Eingabe!\n\nEs sind maximal 5 Stellen inklusive Punkt zulässig.\n\n"
-     "Bitte wiederholen Sie die Eingabe des relativen \n geometrischen Anstellwinkels.\n\n"},
+     luvo::kTipAngleLengthMessage},
 };
 
 using In = EtlInput;
@@ -159,10 +109,8 @@ luvo::CheckTable MakeTable() {
 
 }  // namespace
 
-const char* const kEtlLengthSumCaption = "Die Eingaben sind nicht korrekt!";
-const char* const kEtlLengthSumMessage =
-    "Der Wert der Gesamtlänge aller Trapeze liegt in einem unzulässigen Bereich:\n\n"
-    "Die Länge der Trapeze muss in der Summe 100 sein. \n";
+const char* const kEtlLengthSumCaption = luvo::kPieceSumCaption;
+const char* const kEtlLengthSumMessage = luvo::kPieceSumMessage;
 
 const luvo::InputRule& EtlRuleFor(EtlInput input) { return kRules[EtlIndex(input)]; }
 

@@ -360,7 +360,8 @@ int EtlPlanformShift(const EtlAnalysisInputs& in, double chordwise) {
 
 void EtlPaintPlanform(luvo::PlotPainter& painter, const EtlSolver& s, const PlotText& title,
                       double chordwise) {
-    Plot p(painter);
+    luvo::LabelPlacingPainter placing(painter);
+    Plot p(placing);
     const double h = s.span / 2.0;
     const Trapezoids t(s.sectionLength.data(), s.trapezoidQuarterChordSweep.data(), s.span);
     const double sections[4] = {s.sectionChord[0], s.sectionChord[1], s.sectionChord[2],
@@ -374,6 +375,7 @@ void EtlPaintPlanform(luvo::PlotPainter& painter, const EtlSolver& s, const Plot
     const double axisBottom = ChordAxisBottom(shift);
 
     p.Origin(50, 55 + shift);
+    if (!title.text.empty()) placing.KeepText(title.text, title.x - 50, title.y - 55 - shift);
     p.Pen(PlotPen::StockBlack());
     p.Line(0, -40, 0, axisBottom);
     p.Line(0, axisBottom, -5, axisBottom - 5);
@@ -578,7 +580,8 @@ double EtlTwistMarkRow(double relativeAngle) { return Within(-20.0 * relativeAng
 void EtlPaintChordHandles(luvo::PlotPainter& painter, double b, double lAB, double lBC, double lCD,
                           double cA, double cB, double cC, double cD, double phiVK1, double phiVK2,
                           double phiVK3, const PlotText& title, double chordwise) {
-    Plot p(painter);
+    luvo::LabelPlacingPainter placing(painter);
+    Plot p(placing);
     const double h = b / 2.0;
     const EtlAnalysisInputs in =
         PlanformInputs(b, lAB, lBC, lCD, cA, cB, cC, cD, phiVK1, phiVK2, phiVK3);
@@ -606,6 +609,7 @@ void EtlPaintChordHandles(luvo::PlotPainter& painter, double b, double lAB, doub
                             fit * 200.0 / h,
                             {0.0, phiVK1 * kDeg, phiVK2 * kDeg, phiVK3 * kDeg}};
     luvo::PlotTextLayout layout = PlanformLayout(p, b, wing, title, planform, shift);
+    KeepWingLines(layout, wing);
     const bool onlyB = lengths[1] == 1.0;
     const bool withD = !onlyB && lengths[3] != 0.0;
     auto keepHandle = [&](double x, double y) {
@@ -661,7 +665,8 @@ luvo::TwistPlotFrame TwistFrame(double span, double alphaA, double xB, double xC
 }  // namespace
 
 void EtlPaintTwistPlot(luvo::PlotPainter& painter, const EtlSolver& s, const PlotText& title) {
-    Plot p(painter);
+    luvo::LabelPlacingPainter placing(painter);
+    Plot p(placing);
     const double aA = s.sectionTwist[0];
     const double f1 = s.sectionLength[1];
     const double f2 = s.sectionLength[2];
@@ -688,7 +693,9 @@ void EtlPaintTwistPlot(luvo::PlotPainter& painter, const EtlSolver& s, const Plo
     luvo::TwistPlotLayout(p, frame, spanBoxes);
     const std::vector<std::string> spanTexts = luvo::TwistPlotSpanLabels(s.span);
     for (int k = 0; k < 2; ++k) p.Text(spanTexts[k], spanBoxes[k].x, spanBoxes[k].y);
-    for (const PlotText& t : frame.fixed) p.Text(t.text, t.x, t.y);
+    luvo::DrawTextPieces(p, frame.fixed);
+    for (const PlotText& t : frame.window) placing.KeepText(t.text, t.x, t.y);
+    for (const luvo::PlotRect& h : frame.handles) placing.Keep(h);
 
     // The curve stays in the range of the angle labels.
     p.Pen(PlotPen::Blue());
@@ -702,7 +709,8 @@ void EtlPaintTwistPlot(luvo::PlotPainter& painter, const EtlSolver& s, const Plo
 void EtlPaintTwistHandles(luvo::PlotPainter& painter, double b, double alphaA, double alphaB,
                           double alphaC, double alphaD, double lAB, double lBC, double lCD,
                           const PlotText& title) {
-    Plot p(painter);
+    luvo::LabelPlacingPainter placing(painter);
+    Plot p(placing);
     const double f1 = Fraction(lAB);
     const double f2 = Fraction(lBC);
     const double f3 = Fraction(lCD);
@@ -719,8 +727,8 @@ void EtlPaintTwistHandles(luvo::PlotPainter& painter, double b, double alphaA, d
     p.Handle(198, yD);  // D always stands at the tip
     // Each label clear of the plot's texts, axes and handles.
     std::vector<luvo::PlotRect> spanBoxes;
-    luvo::PlotTextLayout layout =
-        luvo::TwistPlotLayout(p, TwistFrame(b, alphaA, xB, xC, yB, yC, yD, title), spanBoxes);
+    luvo::PlotTextLayout layout = luvo::TwistPlotLayout(
+        p, TwistFrame(b, alphaA, xB, xC, yB, yC, yD, title), spanBoxes, &placing);
     PlaceText(p, layout, " A ", 5, -15);
     if (f1 == 1.0) {
         PlaceText(p, layout, " B ", xB - 2, yB - 13);
@@ -736,13 +744,15 @@ void EtlPaintTwistHandles(luvo::PlotPainter& painter, double b, double alphaA, d
 }
 
 void EtlPaintCirculationLiftPlot(luvo::PlotPainter& painter, const EtlSolver& s) {
-    Plot p(painter);
+    luvo::LabelPlacingPainter placing(painter);
+    Plot p(placing);
     p.Origin(40, 120);
-    luvo::PaintCirculationLift(p, s.span, s.y, s.gamma, s.ca, {"%2.4f", "%2.3f", -37});
+    luvo::PaintCirculationLift(p, s.span, s.y, s.gamma, s.ca, {"%2.4f", -37});
 }
 
 void EtlPaintResultsCirculationLiftPlot(luvo::PlotPainter& painter, const EtlSolver& s) {
-    Plot p(painter);
+    luvo::LabelPlacingPainter placing(painter);
+    Plot p(placing);
     p.Origin(60, 143);
-    luvo::PaintCirculationLift(p, s.span, s.y, s.gamma, s.ca, {"%2.4f", "%2.3f", -36});
+    luvo::PaintCirculationLift(p, s.span, s.y, s.gamma, s.ca, {"%2.4f", -36});
 }

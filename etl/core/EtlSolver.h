@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "common/core/RecyclingAllocator.h"
+#include "common/core/WriteError.h"
 
 // The method's pi, computed once at start-up.
 inline const double EtlPi = std::acos(-1.0);
@@ -91,8 +92,9 @@ class EtlSolver {
     bool HasShowableResults() const;
 
     // ---- result files (Latin-1, LF line ends); false when the file cannot be written ----
-    bool WriteCirculationDistributionFile(const std::string& fileName) const;  // GammaUndCa.dat
-    bool WriteCirculationFile(const std::string& fileName) const;              // Zirkulation.dat
+    luvo::WriteStatus WriteCirculationDistributionFile(
+        const std::string& fileName) const;                                     // GammaUndCa.dat
+    luvo::WriteStatus WriteCirculationFile(const std::string& fileName) const;  // Zirkulation.dat
 
     // ---- the record ----
     StationArray theta;         // station angle [rad]

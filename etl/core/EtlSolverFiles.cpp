@@ -6,10 +6,10 @@
 #include "common/core/WingResultFiles.h"
 #include "etl/core/EtlSolver.h"
 
-bool EtlSolver::WriteCirculationDistributionFile(const std::string& fileName) const {
+luvo::WriteStatus EtlSolver::WriteCirculationDistributionFile(const std::string& fileName) const {
     luvo::ResultFile out(fileName);
     if (!out.IsOpen()) {
-        return false;
+        return {false, out.Error()};
     }
     out.Out() << "TITLE = \"Verteilung der Zirkulation und des Auftriebbeiwerts\" \n" << '\n';
     luvo::WriteWingSummary(
@@ -24,9 +24,9 @@ bool EtlSolver::WriteCirculationDistributionFile(const std::string& fileName) co
         }
         out.Out() << '\n';
     }
-    return out.Finish();
+    return out.Commit();
 }
 
-bool EtlSolver::WriteCirculationFile(const std::string& fileName) const {
+luvo::WriteStatus EtlSolver::WriteCirculationFile(const std::string& fileName) const {
     return luvo::WriteCirculationTable(fileName, chord, twistDeg, gamma, ca);
 }

@@ -6,6 +6,7 @@
 #include <limits>
 #include <string>
 
+#include "common/core/NumberFit.h"
 #include "common/core/NumberText.h"
 
 namespace {
@@ -157,10 +158,10 @@ std::shared_ptr<LltSolver> LltRunTwistDesign(const LltTwistDesignInputs& in) {
 }
 
 LltTwistDesignTexts LltTwistDesignResultTexts(const LltSolver& s) {
-    using luvo::FormatResult;
-    return {FormatResult("%.2f", s.area),        FormatResult("%.2f", s.meanChord),
-            FormatResult("%.2f", s.aspectRatio), FormatResult("%.2f", s.cl),
-            FormatResult("%.3f", s.cdiSeries),   FormatResult("%.3f", s.kFactor)};
+    using luvo::NumberForms;
+    return {NumberForms("%.2f", s.area),        NumberForms("%.2f", s.meanChord),
+            NumberForms("%.2f", s.aspectRatio), NumberForms("%.2f", s.cl),
+            NumberForms("%.3f", s.cdiSeries),   NumberForms("%.3f", s.kFactor)};
 }
 
 LltChordDesignResult LltRunChordDesign(const LltChordDesignInputs& in) {
@@ -183,10 +184,10 @@ LltChordDesignResult LltRunChordDesign(const LltChordDesignInputs& in) {
         s.ComputeSeriesCoefficients(in.a1);
         s.ComputeMeanChord();
         r.rootAngle = in.rootAngle;
-        r.lift = FormatResult("%.3f", s.cl);
-        r.area = FormatResult("%.3f", s.area);
-        r.meanChord = FormatResult("%.3f", s.meanChord);
-        r.aspectRatio = FormatResult("%.3f", s.aspectRatio);
+        r.lift = luvo::NumberForms("%.3f", s.cl);
+        r.area = luvo::NumberForms("%.3f", s.area);
+        r.meanChord = luvo::NumberForms("%.3f", s.meanChord);
+        r.aspectRatio = luvo::NumberForms("%.3f", s.aspectRatio);
     } else {
         // The prescribed aspect ratio stays in the record: the series coefficients use it.
         s.cl = in.liftCoefficient;
@@ -202,23 +203,31 @@ LltChordDesignResult LltRunChordDesign(const LltChordDesignInputs& in) {
         s.area = r.search.area;
         s.ComputeMeanChord();
         s.ComputeSeriesCoefficients(s.a1FromCl);
-        r.lift = FormatResult("%.3f", s.cl);
+        r.lift = luvo::NumberForms("%.3f", s.cl);
         // The label shows the target area the wing meets, or the wing's own area when it misses
         // it; the file's summary holds the computed one.
-        r.area = FormatResult("%.3f",
-                              r.search.reached ? std::pow(b, 2) / in.aspectRatio : r.search.area);
-        r.meanChord = FormatResult("%.3f", s.meanChord);
-        r.aspectRatio = FormatResult("%.3f", in.aspectRatio);
+        r.area = luvo::NumberForms(
+            "%.3f", r.search.reached ? std::pow(b, 2) / in.aspectRatio : r.search.area);
+        r.meanChord = luvo::NumberForms("%.3f", s.meanChord);
+        r.aspectRatio = luvo::NumberForms("%.3f", in.aspectRatio);
         r.rootAngleText = FormatResult("%.2f", r.rootAngle);
     }
-    r.inducedDrag = FormatResult("%.3f", s.cdiSeries);
-    r.kFactor = FormatResult("%.3f", s.kFactor);
+    r.inducedDrag = luvo::NumberForms("%.3f", s.cdiSeries);
+    r.kFactor = luvo::NumberForms("%.3f", s.kFactor);
     r.negativeChord = HasNegativeChord(s);
     r.noWing = !HasPositiveChord(s);
-    if (r.noWing && r.liftMode) {
-        // The search had nothing to find: the angle it ended at belongs to no wing.
-        r.rootAngle = std::numeric_limits<double>::quiet_NaN();
-        r.rootAngleText = FormatResult("%.2f", r.rootAngle);
+    if (!r.WingFound()) {
+        // The values would be those of a wing that does not exist: none is shown. In the lift
+        // mode the angle the search ended at belongs to no wing either.
+        const double none = std::numeric_limits<double>::quiet_NaN();
+        for (LltLabelForms* forms :
+             {&r.area, &r.meanChord, &r.aspectRatio, &r.lift, &r.inducedDrag, &r.kFactor}) {
+            *forms = luvo::NumberForms("%.3f", none);
+        }
+        if (r.liftMode) {
+            r.rootAngle = none;
+            r.rootAngleText = FormatResult("%.2f", none);
+        }
     }
     return r;
 }

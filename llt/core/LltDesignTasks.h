@@ -41,9 +41,14 @@ struct LltTwistDesignInputs {
 // A new record from the stations to the mean chord.
 std::shared_ptr<LltSolver> LltRunTwistDesign(const LltTwistDesignInputs& in);
 
+// The texts of a result label, from its format to the shortest form (luvo::NumberForms): the
+// window shows the first that fits.
+using LltLabelForms = std::vector<std::string>;
+
 // The six result labels; a value that is not finite (first coefficient 0) shows "---".
+
 struct LltTwistDesignTexts {
-    std::string area, meanChord, aspectRatio, lift, inducedDrag, kFactor;
+    LltLabelForms area, meanChord, aspectRatio, lift, inducedDrag, kFactor;
 };
 LltTwistDesignTexts LltTwistDesignResultTexts(const LltSolver& s);
 
@@ -69,8 +74,9 @@ struct LltChordDesignResult {
     // mode.
     double rootAngle = 0;
     LltRootAngleResult search;  // lift mode only
-    // Texts of the result labels; `rootAngle` is written in the lift mode only.
-    std::string area, meanChord, aspectRatio, rootAngleText, lift, inducedDrag, kFactor;
+    // Texts of the result labels; `rootAngleText` is written in the lift mode only.
+    std::string rootAngleText;
+    LltLabelForms area, meanChord, aspectRatio, lift, inducedDrag, kFactor;
 
     // True when the wing found has a chord below zero somewhere: it is no wing, whatever area
     // its chords add up to, and the window must say so.
@@ -79,6 +85,17 @@ struct LltChordDesignResult {
     // True when no chord of the wing found is above zero (a series without its first coefficient,
     // a lift coefficient of 0): there is no wing, and no root angle to show.
     bool noWing = false;
+
+    // False when the chords found are no wing (a negative chord, or none above zero): then every
+    // result text reads "---", the root angle of the lift mode is not finite, and the chord file
+    // holds no rows (LltSolver::WriteChordFileWithoutWing).
+    bool WingFound() const { return !negativeChord && !noWing; }
+
+    // The record's writer of the chord file for this result: the wing's rows, or none.
+    using FileWriter = luvo::WriteStatus (LltSolver::*)(const std::string&) const;
+    FileWriter ChordFileWriter() const {
+        return WingFound() ? &LltSolver::WriteChordFile : &LltSolver::WriteChordFileWithoutWing;
+    }
 
     // True when in the lift mode no root angle gives the twist the area b²/Lambda: the area label
     // then shows the wing's own area, and the window must say so.

@@ -4,6 +4,7 @@
 
 #include "common/core/InputChecks.h"
 #include "common/core/NumberText.h"
+#include "common/core/WingFieldTexts.h"
 
 namespace {
 
@@ -13,11 +14,7 @@ constexpr bool kOut = false;  // bound excluded (<)
 // Same order as LltInput.
 const LltInputRule kRules[kLltInputCount] = {
     // Span
-    {0, kOut, 100, kIn, 4, "10.0", "10.0", "Eingabe der Spannweite", "Eingabe der Spannweite",
-     "Ungültige Eingabe!\n\nFür die Spannweite gilt:\n0 < Spannweite <= 100\n\n"
-     "Bitte wiederholen Sie die Eingabe der Spannweite.\n\n",
-     "Ungültige Eingabe!\n\nEs sind maximal 4 Stellen inklusive Punkt zulässig.\n\n"
-     "Bitte wiederholen Sie die Eingabe der Spannweite.\n\n"},
+    luvo::RuleWithTexts(0, kOut, 100, kIn, 4, "10.0", "10.0", luvo::kSpanTexts),
     // TotalLift
     {-1, kOut, 3, kIn, 8, "0.3", "0.3", "Eingabe des Gesamtauftriebs",
      "Eingabe des Gesamtauftriebs",
@@ -65,93 +62,43 @@ const LltInputRule kRules[kLltInputCount] = {
      "Ungültige Eingabe!\n\nEs sind maximal 8 Ziffern inklusive Punkt zulässig.\n\n"
      "Bitte wiederholen Sie die Eingabe des 5. Fourierkoeffizienten.\n\n"},
     // SegmentAB
-    {0, kOut, 100, kIn, 5, "50.0", "50", "Eingabe der Länge des Abschnittes",
-     "Eingabe der Länge des Abschnittes",
-     "Ungültige Eingabe!\n\nFür die Länge des 1. Trapezes gilt:\n"
-     "0 < Länge des Trapezes [% von b/2] <= 100 \n\n"
-     "Bitte wiederholen Sie die Eingabe der Länge des Abschnittes.\n\n",
-     "Ungültige Eingabe!\n\nEs sind maximal 5 Stellen inklusive Punkt zulässig.\n\n"
-     "Bitte wiederholen Sie die Eingabe der Länge des Abschnittes.\n\n"},
+    luvo::RuleWithTexts(0, kOut, 100, kIn, 5, "50.0", "50", luvo::kPieceTexts[0]),
     // SegmentBC
-    {0, kIn, 100, kIn, 5, "25.0", "25.0", "Eingabe der Länge des Abschnittes",
-     "Eingabe der Länge des Abschnittes",
-     "Ungültige Eingabe!\n\nFür die Länge des 2. Trapezes gilt:\n"
-     "0 <= Länge des Trapezes [% von b/2] <= 100\n\n"
-     "Bitte wiederholen Sie die Eingabe der Länge des Abschnittes.\n\n",
-     "Ungültige Eingabe!\n\nEs sind maximal 5 Stellen inklusive Punkt zulässig.\n\n"
-     "Bitte wiederholen Sie die Eingabe der Länge des Abschnittes.\n\n"},
+    luvo::RuleWithTexts(0, kIn, 100, kIn, 5, "25.0", "25.0", luvo::kPieceTexts[1]),
     // SegmentCD
-    {0, kIn, 100, kOut, 5, "25.0", "25.0", "Eingabe der Länge des Abschnittes",
-     "Eingabe der Länge des Abschnittes",
-     "Ungültige Eingabe!\n\nFür die Länge des 3. Trapezes gilt:\n"
-     "0 <= Länge des Trapezes [% von b/2] < 100\n\n"
-     "Bitte wiederholen Sie die Eingabe der Länge des Abschnittes.\n\n",
-     "Ungültige Eingabe!\n\nEs sind maximal 5 Stellen inklusive Punkt zulässig.\n\n"
-     "Bitte wiederholen Sie die Eingabe der Länge des Abschnittes.\n\n"},
+    luvo::RuleWithTexts(0, kIn, 100, kOut, 5, "25.0", "25.0", luvo::kPieceTexts[2]),
     // ChordA
-    {0, kOut, 50, kIn, 4, "2.0", "2.0", "Eingabe der Tiefe an der Wurzel",
-     "Eingabe der Tiefe an der Wurzel",
-     "Ungültige Eingabe!\n\nFür die Tiefe an der Flügelwurzel gilt:\n"
-     "0 < Tiefe an der Wurzel [m] <= 50\n\n"
-     "Bitte wiederholen Sie die Eingabe der Tiefe an der Wurzel.\n\n",
-     "Ungültige Eingabe!\n\nEs sind maximal 4 Stellen inklusive Punkt zulässig.\n\n"
-     "Bitte wiederholen Sie die Eingabe der Tiefe an der Wurzel.\n\n"},
+    luvo::RuleWithTexts(0, kOut, 50, kIn, 4, "2.0", "2.0", luvo::kChordTexts[0]),
     // ChordB: 0 passes.
-    {0, kIn, 50, kIn, 4, "2.0", "2.0", "Eingabe des Flügelschnitts in B",
-     "Eingabe des Flügelschnitts in B",
-     "Ungültige Eingabe!\n\nFür die Tiefe des Flügelschnitts in B gilt:\n"
-     "0 < Tiefe des Flügelschnitts in B [m] <= 50\n\n"
-     "Bitte wiederholen Sie die Eingabe des Flügelschnitts in B.\n\n",
-     "Ungültige Eingabe!\n\nEs sind maximal 4 Stellen inklusive Punkt zulässig.\n\n"
-     "Bitte wiederholen Sie die Eingabe des Flügelschnitts in B.\n\n"},
+    luvo::RuleWithTexts(0, kIn, 50, kIn, 4, "2.0", "2.0", luvo::kChordTexts[1]),
     // ChordC
-    {0, kIn, 50, kIn, 4, "2.0", "2.0", "Eingabe des Flügelschnitts in C",
-     "Eingabe des Flügelschnitts in C",
-     "Ungültige Eingabe!\n\nFür die Tiefe des Flügelschnitts in C gilt:\n"
-     "0 < Tiefe des Flügelschnitts in C [m] <= 50\n\n"
-     "Bitte wiederholen Sie die Eingabe des Flügelschnitts in C.\n\n",
-     "Ungültige Eingabe!\n\nEs sind maximal 4 Stellen inklusive Punkt zulässig.\n\n"
-     "Bitte wiederholen Sie die Eingabe des Flügelschnitts in C.\n\n"},
+    luvo::RuleWithTexts(0, kIn, 50, kIn, 4, "2.0", "2.0", luvo::kChordTexts[2]),
     // ChordD
-    {0, kIn, 50, kIn, 4, "2.0", "2.0", "Eingabe der Tiefe an der Flügelspitze",
-     "Eingabe der Tiefe an der Flügelspitze",
-     "Ungültige Eingabe!\n\nFür die Tiefe an der Flügelspitze gilt:\n"
-     "0 < Tiefe an der Flügelspitze [m] <= 50\n\n"
-     "Bitte wiederholen Sie die Eingabe der Tiefe an der Flügelspitze.\n\n",
-     "Ungültige Eingabe!\n\nEs sind maximal 4 Stellen inklusive Punkt zulässig.\n\n"
-     "Bitte wiederholen Sie die Eingabe der Tiefe an der Flügelspitze.\n\n"},
+    luvo::RuleWithTexts(0, kIn, 50, kIn, 4, "2.0", "2.0", luvo::kChordTexts[3]),
     // AngleA
-    {-20, kIn, 20, kIn, 5, "10.0", "10.0", "Eingabe des geometrischen Anstellwinkels",
-     "Eingabe des geometrischen Anstellwinkels",
+    {-20, kIn, 20, kIn, 5, "10.0", "10.0", luvo::kRootAngleCaption, luvo::kRootAngleCaption,
      "Ungültige Eingabe!\n\nFür den geometrischen Anstellwinkel gilt:\n"
      "-20 <= geometrischer Anstellwinkel an der Wurzel [°] <= 20\n\n"
      "Bitte wiederholen Sie die Eingabe des geometrischen Anstellwinkels.\n\n",
-     "Ungültige Eingabe!\n\nEs sind maximal 5 Stellen inklusive Punkt zulässig.\n\n"
-     "Bitte wiederholen Sie die Eingabe des geometrischen Anstellwinkels.\n\n"},
+     luvo::kRootAngleLengthMessage},
     // AngleB
-    {-20, kIn, 20, kIn, 5, "-2.0", "-2.0", "Eingabe des relativen geometrischen Anstellwinkels",
-     "Eingabe des relativen geometrischen Anstellwinkels",
+    {-20, kIn, 20, kIn, 5, "-2.0", "-2.0", luvo::kRelativeAngleCaption, luvo::kRelativeAngleCaption,
      "Ungültige Eingabe!\n\nFür den geometrischen Anstellwinkel gilt:\n"
      "-20 <= relativer geometrischer Anstellwinkel [°] <= 20\n\n"
      "Bitte wiederholen Sie die Eingabe des relativen geometrischen Anstellwinkels.\n\n",
-     "Ungültige Eingabe!\n\nEs sind maximal 5 Stellen inklusive Punkt zulässig.\n\n"
-     "Bitte wiederholen Sie die Eingabe des relativen geometrischen Anstellwinkels.\n\n"},
+     luvo::kRelativeAngleLengthMessage},
     // AngleC
-    {-20, kIn, 20, kIn, 5, "-2.0", "-2.0", "Eingabe des relativen geometrischen Anstellwinkels",
-     "Eingabe des relativen geometrischen Anstellwinkels",
+    {-20, kIn, 20, kIn, 5, "-2.0", "-2.0", luvo::kRelativeAngleCaption, luvo::kRelativeAngleCaption,
      "Ungültige Eingabe!\n\nFür den geometrischen Anstellwinkel gilt:\n"
      "-20 <= relativer geometrischer Anstellwinkel [°] <= 20\n\n"
      "Bitte wiederholen Sie die Eingabe des relativen geometrischen Anstellwinkels.\n\n",
-     "Ungültige Eingabe!\n\nEs sind maximal 5 Stellen inklusive Punkt zulässig.\n\n"
-     "Bitte wiederholen Sie die Eingabe des relativen geometrischen Anstellwinkels.\n\n"},
+     luvo::kRelativeAngleLengthMessage},
     // AngleD
-    {-20, kIn, 20, kIn, 5, "-4.0", "-4.0", "Eingabe des relativen geometrischen Anstellwinkels",
-     "Eingabe des relativen geometrischen Anstellwinkels",
+    {-20, kIn, 20, kIn, 5, "-4.0", "-4.0", luvo::kRelativeAngleCaption, luvo::kRelativeAngleCaption,
      "Ungültige Eingabe!\n\nFür den geometrischen Anstellwinkel gilt:\n"
      "-20 <= relativer geometrischer Anstellwinkel an der Spitze [°] <= 20\n\n"
      "Bitte wiederholen Sie die Eingabe des geometrischen Anstellwinkels.\n\n",
-     "Ungültige Eingabe!\n\nEs sind maximal 5 Stellen inklusive Punkt zulässig.\n\n"
-     "Bitte wiederholen Sie die Eingabe des relativen \n geometrischen Anstellwinkels.\n\n"},
+     luvo::kTipAngleLengthMessage},
 };
 
 using In = LltInput;
@@ -265,10 +212,8 @@ double ValueOf(Source source, const LltValues& v) {
 
 }  // namespace
 
-const char* const kLltSegmentSumCaption = "Die Eingaben sind nicht korrekt!";
-const char* const kLltSegmentSumMessage =
-    "Der Wert der Gesamtlänge aller Trapeze liegt in einem unzulässigen Bereich:\n\n"
-    "Die Länge der Trapeze muss in der Summe 100 sein. \n";
+const char* const kLltSegmentSumCaption = luvo::kPieceSumCaption;
+const char* const kLltSegmentSumMessage = luvo::kPieceSumMessage;
 
 const LltInputRule& LltRuleFor(LltInput input) { return kRules[LltIndex(input)]; }
 

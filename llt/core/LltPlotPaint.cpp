@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/core/CirculationLiftPlot.h"
+#include "common/core/NumberFit.h"
 #include "common/core/NumberText.h"
 #include "common/core/PlotTextLayout.h"
 #include "common/core/TwistPlotLabels.h"
@@ -28,18 +29,30 @@ class Plot : public luvo::PlotPixels {
     // The labels of an axis whose top value stands 80 pixels above the axis: the top value, its
     // three quarters, half and quarter at x, 20 pixels apart, and "0" at the axis.
     void QuarterLabels(const char* fmt, double top, double x) {
-        LeftNumber(fmt, top, x, -87);
-        LeftNumber(fmt, 0.75 * top, x, -67);
-        LeftNumber(fmt, 0.5 * top, x, -47);
-        LeftNumber(fmt, 0.25 * top, x, -27);
+        const std::vector<std::string> t =
+            LeftNumbers(fmt, {top, 0.75 * top, 0.5 * top, 0.25 * top});
+        for (size_t k = 0; k < t.size(); ++k) LeftText(t[k], x, -87.0 + 20.0 * k);
         Text("0", -16, -7);
     }
+    // The texts of a vertical axis's labels, in one form that fits between the canvas's left
+    // edge and the axis (LeftText).
+    std::vector<std::string> LeftNumbers(const char* fmt, const std::vector<double>& values) {
+        return luvo::FitAxisNumbers(fmt, values, static_cast<int>(-7.0 - Area().x),
+                                    luvo::PlotTextWidth(*this));
+    }
     // A label of the vertical axis at x where it ends left of the axis's ticks (3 pixels
-    // either side of it); a longer number ends clear of the arrow head (5 pixels) as well.
-    void LeftNumber(const char* fmt, double value, double x, double y) {
-        const std::string text = luvo::FormatResult(fmt, value);
+    // either side of it); a longer one ends clear of the arrow head (5 pixels) as well.
+    void LeftText(const std::string& text, double x, double y) {
         const double width = TextSize(text).width;
         Text(text, x + width <= -3.0 ? x : -7.0 - width, y);
+    }
+
+    // The labels right of the right axis at x 208, from the row -67 down 20 pixels apart, in
+    // one form that ends inside the canvas.
+    void RightNumbers(const std::vector<double>& values) {
+        const std::vector<std::string> t =
+            luvo::FitAxisNumbers("%2.1f", values, Area().Right() - 208, luvo::PlotTextWidth(*this));
+        for (size_t k = 0; k < t.size(); ++k) Text(t[k], 208, -67.0 + 20.0 * k);
     }
 
     void LeftTick(double h) { Line(-3, h, 3, h); }
@@ -92,9 +105,7 @@ std::vector<PlotText> TwistCaptionTexts(double leftTop) {
             {"[°]", 213, -86}};
 }
 
-void DrawTexts(Plot& p, const std::vector<PlotText>& texts) {
-    for (const PlotText& t : texts) p.Text(t.text, t.x, t.y);
-}
+void DrawTexts(Plot& p, const std::vector<PlotText>& texts) { luvo::DrawTextPieces(p, texts); }
 
 // The twist plot of the analysis and chord design windows: its captions and tick labels, the
 // right ones the absolute angles about the root angle alphaA, and the handle squares (tops yB,
@@ -133,6 +144,7 @@ struct ChordMarks {
     double y[3];
     double tipTop;
     double tipBottom;
+    double trailingEdge[4];  // rows of the outline's trailing edge at A, B, C and D
 };
 ChordMarks ChordMarksOf(double b, double s1, double s2, double s3, double cB, double cC,
                         double cD) {
@@ -142,7 +154,38 @@ ChordMarks ChordMarksOf(double b, double s1, double s2, double s3, double cB, do
     return {{columns[0], columns[1], columns[2]},
             {LltChordMarkRow(b, cB), LltChordMarkRow(b, cC), LltChordMarkRow(b, cD)},
             std::fmax(-50.0 * tip / h, -40.0),
-            std::fmin(150.0 * tip / h, 90.0)};
+            std::fmin(150.0 * tip / h, 90.0),
+            {0.0, 150.0 * cB / h, 150.0 * cC / h, 150.0 * cD / h}};
+}
+
+// The outline through the handles' marks: the trailing edge from the root's row (150 cA / h,
+// as far as the chord axis reaches) through the marks, and the leading edge a third of it ahead.
+template <class Keep>
+void ChordOutline(double b, double cA, const ChordMarks& marks, const Keep& keep) {
+    // Drawn only as far as the chord axis reaches, from row -40 to 90.
+    auto clipped = [&](double x1, double y1, double x2, double y2) {
+        for (const double limit : {-40.0, 90.0}) {
+            const bool out1 = limit < 0 ? y1 < limit : y1 > limit;
+            const bool out2 = limit < 0 ? y2 < limit : y2 > limit;
+            if (out1 && out2) return;
+            if (out1 || out2) {
+                const double x = x1 + (x2 - x1) * (limit - y1) / (y2 - y1);
+                (out1 ? x1 : x2) = x;
+                (out1 ? y1 : y2) = limit;
+            }
+        }
+        keep(x1, y1, x2, y2);
+    };
+    double x = 0.0, y = 150.0 * cA / (b / 2.0);
+    for (int k = 0; k < 3; ++k) {
+        const double next = marks.trailingEdge[k + 1];
+        if (std::isfinite(y) && std::isfinite(next)) {
+            clipped(x, y, marks.x[k], next);
+            clipped(x, -y / 3.0, marks.x[k], -next / 3.0);
+        }
+        x = marks.x[k];
+        y = next;
+    }
 }
 
 // The chord plot's texts that stay where they are, for the span b and the root chord cA: the
@@ -188,6 +231,9 @@ std::vector<PlotText> ChordPlotFixedTexts(Plot& p, double b, double cA, double c
     if (p.Drawable(marks.tipTop) && p.Drawable(marks.tipBottom)) {
         fit.KeepLine(200, static_cast<int>(marks.tipTop), 200, static_cast<int>(marks.tipBottom));
     }
+    ChordOutline(b, cA, marks, [&](double x1, double y1, double x2, double y2) {
+        fit.KeepSegment(x1, y1, x2, y2);
+    });
     const PlotText span[3] = {{luvo::FormatResult("%2.1f", b * 0.25), 93, 4},
                               {luvo::FormatResult("%2.1f", b * 0.5), 185, 4},
                               {"y", 215, 4}};
@@ -254,7 +300,8 @@ void ChordResultCurve(Plot& p, const LltSolver& s, double perMetre, double halfS
 
 void PaintCirculationPlot(luvo::PlotPainter& painter, const LltSolver& s, double inputMode,
                           double heldScale) {
-    Plot p(painter);
+    luvo::LabelPlacingPainter placing(painter);
+    Plot p(placing);
     const double a = FirstCoefficient(s, inputMode, heldScale);
     p.Origin(50, 110);
     p.Pen(PlotPen::StockBlack());
@@ -286,7 +333,8 @@ void PaintCirculationPlot(luvo::PlotPainter& painter, const LltSolver& s, double
 
 void PaintCirculationHandles(luvo::PlotPainter& painter, const LltSolver& s, double inputMode,
                              double heldScale) {
-    Plot p(painter);
+    luvo::LabelPlacingPainter placing(painter);
+    Plot p(placing);
     const double a = FirstCoefficient(s, inputMode, heldScale);
     p.Pen(PlotPen::Red());
     if (!UsableScale(a)) return;
@@ -305,7 +353,8 @@ void PaintCirculationHandles(luvo::PlotPainter& painter, const LltSolver& s, dou
 }
 
 void PaintChordPlot(luvo::PlotPainter& painter, const LltSolver& s, LltChordPlotLayout layout) {
-    Plot p(painter);
+    luvo::LabelPlacingPainter placing(painter);
+    Plot p(placing);
     const double b = s.span;
     const double h = b / 2.0;
     const double cA = s.chordA;
@@ -352,7 +401,8 @@ void PaintChordPlot(luvo::PlotPainter& painter, const LltSolver& s, LltChordPlot
 
 void PaintChordHandles(luvo::PlotPainter& painter, double b, double s1, double s2, double s3,
                        double cA, double cB, double cC, double cD, LltChordPlotLayout plot) {
-    Plot p(painter);
+    luvo::LabelPlacingPainter placing(painter);
+    Plot p(placing);
     const double f1 = s1 * 0.01;
     const double f2 = s2 * 0.01;
     const double f3 = s3 * 0.01;
@@ -371,8 +421,24 @@ void PaintChordHandles(luvo::PlotPainter& painter, double b, double s1, double s
     auto handleC = [&] { p.Handle(xC - 2, yC - 2); };
     auto handleD = [&] { p.Handle(xD - 2, yD - 2); };
     // The labels keep clear of the plot's texts, axes and ticks and of the handles.
-    luvo::PlotTextLayout layout =
-        ChordPlotLayout(p, b, cA, ChordCaptionRow(plot), ChordMarksOf(b, s1, s2, s3, cB, cC, cD));
+    const ChordMarks chordMarks = ChordMarksOf(b, s1, s2, s3, cB, cC, cD);
+    luvo::PlotTextLayout layout = ChordPlotLayout(p, b, cA, ChordCaptionRow(plot), chordMarks);
+    // The outline that the plot draws through the marks, and its texts, which the letters keep
+    // clear of as well. The plot draws the outline station by station: a pixel either side of
+    // the straight line holds it.
+    ChordOutline(b, cA, chordMarks, [&](double x1, double y1, double x2, double y2) {
+        if (p.Drawable(x1) && p.Drawable(y1) && p.Drawable(x2) && p.Drawable(y2)) {
+            for (int d = -1; d <= 1; ++d) {
+                placing.KeepLine(static_cast<int>(x1), static_cast<int>(y1) + d,
+                                 static_cast<int>(x2), static_cast<int>(y2) + d);
+            }
+        }
+    });
+    for (const PlotText& t : ChordPlotFixedTexts(p, b, cA, ChordCaptionRow(plot), chordMarks)) {
+        if (p.Drawable(t.x) && p.Drawable(t.y)) {
+            placing.KeepText(t.text, static_cast<int>(t.x), static_cast<int>(t.y));
+        }
+    }
     const double marks[3][2] = {{xB, yB}, {xC, yC}, {xD, yD}};
     for (const auto& m : marks) {
         if (p.Drawable(m[0]) && p.Drawable(m[1])) {
@@ -416,7 +482,8 @@ void PaintChordHandles(luvo::PlotPainter& painter, double b, double s1, double s
 
 void PaintTwistPlot(luvo::PlotPainter& painter, const LltSolver& s, const PlotText& title,
                     double step, std::optional<double> rootAngle) {
-    Plot p(painter);
+    luvo::LabelPlacingPainter placing(painter);
+    Plot p(placing);
     const double aA = s.twistA;
     const double f1 = s.twistSegment1;
     const double f2 = s.twistSegment2;
@@ -442,6 +509,8 @@ void PaintTwistPlot(luvo::PlotPainter& painter, const LltSolver& s, const PlotTe
         LltTwistMarkRow(s.twistB - aA, perTick) - 2, LltTwistMarkRow(s.twistC - aA, perTick) - 2,
         LltTwistMarkRow(s.twistD - aA, perTick) - 2, title, perTick);
     DrawTexts(p, frame.fixed);
+    for (const PlotText& t : frame.window) placing.KeepText(t.text, t.x, t.y);
+    for (const luvo::PlotRect& h : frame.handles) placing.Keep(h);
     std::vector<luvo::PlotRect> spanBoxes;
     luvo::TwistPlotLayout(p, frame, spanBoxes);
     const std::vector<std::string> spanTexts = luvo::TwistPlotSpanLabels(s.span);
@@ -459,7 +528,8 @@ void PaintTwistPlot(luvo::PlotPainter& painter, const LltSolver& s, const PlotTe
 void PaintTwistHandles(luvo::PlotPainter& painter, double b, double alphaA, double deltaB,
                        double deltaC, double deltaD, double s1, double s2, double s3,
                        const PlotText& title, double step) {
-    Plot p(painter);
+    luvo::LabelPlacingPainter placing(painter);
+    Plot p(placing);
     const double f1 = s1 * 0.01;
     const double f2 = s2 * 0.01;
     const double f3 = s3 * 0.01;
@@ -486,7 +556,7 @@ void PaintTwistHandles(luvo::PlotPainter& painter, double b, double alphaA, doub
     // clear of the plot's texts, axes and handles, then the root's handle and theirs again on top.
     std::vector<luvo::PlotRect> spanBoxes;
     luvo::PlotTextLayout layout = luvo::TwistPlotLayout(
-        p, TwistFrame(b, alphaA, xB, xC, yB, yC, yD, title, perTick), spanBoxes);
+        p, TwistFrame(b, alphaA, xB, xC, yB, yC, yD, title, perTick), spanBoxes, &placing);
     auto labelled = [&](int count, double dxB, double dxC) {
         luvo::PlaceText(p, layout, " A ", 5, -15);
         luvo::PlaceText(p, layout, " B ", xB + dxB, yB - 13);
@@ -513,7 +583,8 @@ void PaintTwistHandles(luvo::PlotPainter& painter, double b, double alphaA, doub
 }
 
 void PaintTwistResultPlot(luvo::PlotPainter& painter, const LltSolver& s, double twistScaling) {
-    Plot p(painter);
+    luvo::LabelPlacingPainter placing(painter);
+    Plot p(placing);
     const double tau = s.twistDeg[51];  // the root
     p.Origin(50, 90);
     p.Pen(PlotPen::Axis());
@@ -537,7 +608,7 @@ void PaintTwistResultPlot(luvo::PlotPainter& painter, const LltSolver& s, double
         p.Text("-1.0", -25, 13);
         p.Text("-2.0", -25, 33);
         p.Text("-3.0", -25, 53);
-        for (int k = 0; k < 7; ++k) p.Number("%2.1f", tau + 3 - k, 208, -67 + 20 * k);
+        p.RightNumbers({tau + 3, tau + 2, tau + 1, tau, tau - 1, tau - 2, tau - 3});
         p.Pen(PlotPen::Red());
         p.ClipTo(0, -60, 200, 60);  // the labelled angles, clear of the title above
         for (int i = 0; i <= 50; ++i) {
@@ -557,24 +628,32 @@ void PaintTwistResultPlot(luvo::PlotPainter& painter, const LltSolver& s, double
 
     p.Line(-3, y0, 200, y0);
     p.Text("0", -16, y0 - 7);
-    // Labels above and below the root's axis as long as they stay inside the plot; a wide one
-    // ("132.2") ends before the ticks and the arrow head.
-    auto leftLabel = [&](double value, double x, double y) {
-        const std::string text = luvo::FormatResult("%2.1f", value);
-        p.Text(text, std::fmin(x, -6.0 - p.TextSize(text).width), y);
-    };
+    // Labels above and below the root's axis as long as they stay inside the plot, in one form
+    // that fits between the canvas's edge and the ticks; a wide one ("132.2") ends before the
+    // ticks and the arrow head.
+    std::vector<PlotText> left;
+    std::vector<double> values;
     const bool up[6] = {y0 >= -50, y0 > -30, y0 > -10, y0 > 10, y0 > 30, y0 > 50};
     for (int k = 1; k <= 6 && up[k - 1]; ++k) {
         p.LeftTick(y0 - 20.0 * k);
-        leftLabel(k * range / 6.0, -27, y0 - 20.0 * k - 7);
+        left.push_back({{}, -27, y0 - 20.0 * k - 7});
+        values.push_back(k * range / 6.0);
     }
     const bool down[6] = {y0 <= 50, y0 < 30, y0 < 10, y0 < -10, y0 < -30, y0 < -50};
     for (int k = 1; k <= 6 && down[k - 1]; ++k) {
         p.LeftTick(y0 + 20.0 * k);
-        leftLabel(-k * range / 6.0, -30, y0 + 20.0 * k - 7);
+        left.push_back({{}, -30, y0 + 20.0 * k - 7});
+        values.push_back(-k * range / 6.0);
     }
-    for (int k = 0; k < 6; ++k) p.Number("%2.1f", s.twistMax - k * range / 6.0, 208, -67 + 20 * k);
-    p.Number("%2.1f", s.twistMin, 208, 53);
+    const std::vector<std::string> texts = luvo::FitAxisNumbers(
+        "%2.1f", values, static_cast<int>(-6.0 - p.Area().x), luvo::PlotTextWidth(p));
+    for (size_t k = 0; k < left.size(); ++k) {
+        p.Text(texts[k], std::fmin(left[k].x, -6.0 - p.TextSize(texts[k]).width), left[k].y);
+    }
+    std::vector<double> right;
+    for (int k = 0; k < 6; ++k) right.push_back(s.twistMax - k * range / 6.0);
+    right.push_back(s.twistMin);
+    p.RightNumbers(right);
     p.Number("%2.1f", s.span / 4.0, 93, y0 + 4);
     p.Number("%2.1f", s.span / 2.0, 180, y0 + 4);
     p.SpanTicks(y0);
@@ -589,16 +668,18 @@ void PaintTwistResultPlot(luvo::PlotPainter& painter, const LltSolver& s, double
     p.Unclip();
 }
 
-void PaintChordResultPlot(luvo::PlotPainter& painter, const LltSolver& s, double chordScaling) {
-    Plot p(painter);
+void PaintChordResultPlot(luvo::PlotPainter& painter, const LltSolver& s, double chordScaling,
+                          bool wing) {
+    luvo::LabelPlacingPainter placing(painter);
+    Plot p(placing);
     const double h = s.span / 2.0;
     const double m = s.chordMax;
     const bool trueScale = chordScaling != 1.0;
     const double perMetre = ChordResultTrueScale(s);
     // The half span in pixels: 200, unless a long chord shrinks the true scale.
-    const double halfSpan = trueScale ? std::fmin(200.0, perMetre * h) : 200.0;
+    const double halfSpan = trueScale && wing ? std::fmin(200.0, perMetre * h) : 200.0;
     // The largest chord shows as a number: the axis is labelled up to it.
-    const bool labelled = std::isfinite(m) && m > 0.0;
+    const bool labelled = wing && std::isfinite(m) && m > 0.0;
     p.Origin(45, 130);
     p.Pen(PlotPen::Axis());
     p.UpAxis(0, kChordResultTop, kChordResultBottom);
@@ -632,7 +713,7 @@ void PaintChordResultPlot(luvo::PlotPainter& painter, const LltSolver& s, double
             p.Text("0", -16, -7);
         }
         p.Pen(PlotPen::Grey());
-        if (UsableScale(m)) ChordResultCurve(p, s, 80.0 / m, 200.0);
+        if (wing && UsableScale(m)) ChordResultCurve(p, s, 80.0 / m, 200.0);
         return;
     }
 
@@ -641,6 +722,8 @@ void PaintChordResultPlot(luvo::PlotPainter& painter, const LltSolver& s, double
     // them).
     p.Text("0", -16, -7);
     if (labelled) {
+        const std::vector<std::string> texts =
+            p.LeftNumbers("%2.2f", {0.25 * m, 0.5 * m, 0.75 * m, m});
         const double textHeight = p.TextSize("0").height;
         double clearBelow = -std::numeric_limits<double>::infinity();  // the label above ends
         for (int q = 4; q >= 1; --q) {
@@ -648,23 +731,25 @@ void PaintChordResultPlot(luvo::PlotPainter& painter, const LltSolver& s, double
             p.LeftTick(tick);
             const double row = tick - 7.0;
             if (row >= clearBelow && row + textHeight <= -7.0) {
-                p.LeftNumber("%2.2f", 0.25 * q * m, -28, row);
+                p.LeftText(texts[q - 1], -28, row);
                 clearBelow = row + textHeight;
             }
         }
     }
     p.Pen(PlotPen::Grey());
-    ChordResultCurve(p, s, perMetre, halfSpan);
+    if (wing) ChordResultCurve(p, s, perMetre, halfSpan);
 }
 
 void PaintCirculationLiftPlot(luvo::PlotPainter& painter, const LltSolver& s) {
-    Plot p(painter);
+    luvo::LabelPlacingPainter placing(painter);
+    Plot p(placing);
     p.Origin(40, 113);
     luvo::PaintCirculationLift(p, s.span, s.y, s.gamma, s.ca, {});
 }
 
 void PaintResultsCirculationLiftPlot(luvo::PlotPainter& painter, const LltSolver& s) {
-    Plot p(painter);
+    luvo::LabelPlacingPainter placing(painter);
+    Plot p(placing);
     p.Origin(60, 143);
     luvo::PaintCirculationLift(p, s.span, s.y, s.gamma, s.ca, {});
 }

@@ -51,7 +51,10 @@ void PaintTwistHandles(luvo::PlotPainter& p, double b, double alphaA, double del
                        double step = std::numeric_limits<double>::quiet_NaN());
 // Scaling 1.0: fixed axis ("nicht skaliert"); any other value: the axis follows the range.
 void PaintTwistResultPlot(luvo::PlotPainter& p, const LltSolver& s, double twistScaling);
-// Scaling 1.0: "nicht maßstäblich"; any other value: true scale.
-void PaintChordResultPlot(luvo::PlotPainter& p, const LltSolver& s, double chordScaling);
+// Scaling 1.0: "nicht maßstäblich"; any other value: true scale. wing: false where the chords of
+// the record are no wing (a design that found none); then the axes only, over the whole half span,
+// with nothing to read but their "0".
+void PaintChordResultPlot(luvo::PlotPainter& p, const LltSolver& s, double chordScaling,
+                          bool wing = true);
 void PaintCirculationLiftPlot(luvo::PlotPainter& p, const LltSolver& s);
 void PaintResultsCirculationLiftPlot(luvo::PlotPainter& p, const LltSolver& s);

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/core/WriteError.h"
 #include "llt/core/LltRootAngleResult.h"
 
 // The method's pi, computed once at start-up.
@@ -73,10 +74,14 @@ class LltSolver {
                                        double coefA5, double f);
 
     // ---- result files (Latin-1, LF line ends); false when the file cannot be written ----
-    bool WriteCirculationFile(const std::string& fileName) const;              // zirkulation.dat
-    bool WriteTwistFile(const std::string& fileName) const;                    // alfaGeom.dat
-    bool WriteChordFile(const std::string& fileName) const;                    // tiefe.dat
-    bool WriteCirculationDistributionFile(const std::string& fileName) const;  // GammaUndCa.dat
+    luvo::WriteStatus WriteCirculationFile(const std::string& fileName) const;  // zirkulation.dat
+    luvo::WriteStatus WriteTwistFile(const std::string& fileName) const;        // alfaGeom.dat
+    luvo::WriteStatus WriteChordFile(const std::string& fileName) const;        // tiefe.dat
+    // tiefe.dat of a chord design that found no wing: its header, with "---" for every value of
+    // the summary, and no rows, so that no earlier wing stays in the file as if it were this one.
+    luvo::WriteStatus WriteChordFileWithoutWing(const std::string& fileName) const;
+    luvo::WriteStatus WriteCirculationDistributionFile(
+        const std::string& fileName) const;  // GammaUndCa.dat
 
     // ---- wing file "*.fdt" (llt/core/LltGridFile.h) ----
     // Reads the 52 pairs of twist [deg] and chord [m] after the file's header into `chord`,

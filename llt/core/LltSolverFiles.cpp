@@ -24,14 +24,14 @@ void Row(luvo::ResultFile& out, int station, std::initializer_list<double> value
 
 }  // namespace
 
-bool LltSolver::WriteCirculationFile(const std::string& fileName) const {
+luvo::WriteStatus LltSolver::WriteCirculationFile(const std::string& fileName) const {
     return luvo::WriteCirculationTable(fileName, chord, twistDeg, gamma, ca);
 }
 
-bool LltSolver::WriteTwistFile(const std::string& fileName) const {
+luvo::WriteStatus LltSolver::WriteTwistFile(const std::string& fileName) const {
     luvo::ResultFile out(fileName);
     if (!out.IsOpen()) {
-        return false;
+        return {false, out.Error()};
     }
     out.Out() << "TITLE = \" Verteilung des geometrischen Anstellwinkels\"\n " << '\n';
     SummaryBlock(out, *this, cl, cdiSeries);
@@ -39,27 +39,44 @@ bool LltSolver::WriteTwistFile(const std::string& fileName) const {
     for (int i = 0; i <= kRoot; ++i) {
         Row(out, i, {y[i], chord[i], twistDeg[i]});
     }
-    return out.Finish();
+    return out.Commit();
 }
 
-bool LltSolver::WriteChordFile(const std::string& fileName) const {
+namespace {
+
+// tiefe.dat: the title, the summary, the VARIABLES line and, with a wing, its rows.
+luvo::WriteStatus WriteChordLayout(const LltSolver& s, const std::string& fileName, bool wing) {
     luvo::ResultFile out(fileName);
     if (!out.IsOpen()) {
-        return false;
+        return {false, out.Error()};
     }
     out.Out() << "TITLE = \" Verteilung der Tiefe\"\n " << '\n';
-    SummaryBlock(out, *this, cl, cdiSeries);
-    out.Out() << "VARIABLES = \"nue\" , \"y_position\" , \"depth\" , \"geom. angle\" \n" << '\n';
-    for (int i = 1; i <= kRoot; ++i) {
-        Row(out, i, {y[i], chord[i], twistDeg[i]});
+    if (wing) {
+        SummaryBlock(out, s, s.cl, s.cdiSeries);
+    } else {
+        luvo::WriteWingSummaryWithoutWing(out);
     }
-    return out.Finish();
+    out.Out() << "VARIABLES = \"nue\" , \"y_position\" , \"depth\" , \"geom. angle\" \n" << '\n';
+    for (int i = 1; wing && i <= LltSolver::kRoot; ++i) {
+        Row(out, i, {s.y[i], s.chord[i], s.twistDeg[i]});
+    }
+    return out.Commit();
 }
 
-bool LltSolver::WriteCirculationDistributionFile(const std::string& fileName) const {
+}  // namespace
+
+luvo::WriteStatus LltSolver::WriteChordFile(const std::string& fileName) const {
+    return WriteChordLayout(*this, fileName, true);
+}
+
+luvo::WriteStatus LltSolver::WriteChordFileWithoutWing(const std::string& fileName) const {
+    return WriteChordLayout(*this, fileName, false);
+}
+
+luvo::WriteStatus LltSolver::WriteCirculationDistributionFile(const std::string& fileName) const {
     luvo::ResultFile out(fileName);
     if (!out.IsOpen()) {
-        return false;
+        return {false, out.Error()};
     }
     out.Out() << "TITLE = \" Verteilung der Zirkulation und des Auftriebbeiwerts\"\n " << '\n';
     SummaryBlock(out, *this, clSolved, cdi);
@@ -70,5 +87,5 @@ bool LltSolver::WriteCirculationDistributionFile(const std::string& fileName) co
     for (int i = 1; i <= kRoot; ++i) {
         Row(out, i, {y[i], chord[i], twistDeg[i], gamma[i], ca[i]});
     }
-    return out.Finish();
+    return out.Commit();
 }

@@ -190,9 +190,8 @@ LltTaskFrame::Accepted LltChordDesignFrame::ComputeAccepted() {
     const LltChordDesignResult r = LltRunChordDesign(in);
     complaint_ = r.Complaint() != nullptr ? wxString::FromUTF8(r.Complaint()) : wxString();
 
-    SetResultTexts(wxString::FromUTF8(r.area), wxString::FromUTF8(r.meanChord),
-                   wxString::FromUTF8(r.aspectRatio), wxString::FromUTF8(r.lift),
-                   wxString::FromUTF8(r.inducedDrag), wxString::FromUTF8(r.kFactor));
+    // The values end inside their box (x 340, 470 wide).
+    SetResultForms(r.area, r.meanChord, r.aspectRatio, r.lift, r.inducedDrag, r.kFactor, 806);
     if (r.liftMode) rootAngleLabel->SetLabel(wxString::FromUTF8(r.rootAngleText));
     // A wing with a negative chord, or one that misses its area, is never shown without saying
     // so.
@@ -205,20 +204,24 @@ LltTaskFrame::Accepted LltChordDesignFrame::ComputeAccepted() {
     // The plots of this result keep the scaling it was computed with.
     const double scaling = chordScaling;
     const double rootAngle = r.rootAngle;
-    return {r.record, [this, record = r.record, in, rootAngle, scaling] {
-                DrawPlots(*record, in, rootAngle, scaling);
-            }};
+    const bool wing = r.WingFound();
+    return {r.record,
+            [this, record = r.record, in, rootAngle, scaling, wing] {
+                DrawPlots(*record, in, rootAngle, scaling, wing);
+            },
+            // No rows of a wing that does not exist, nor an earlier wing's left in the file.
+            r.ChordFileWriter()};
 }
 
 void LltChordDesignFrame::DrawPlots(const LltSolver& s, const LltChordDesignInputs& in,
-                                    double rootAngle, double scaling) {
+                                    double rootAngle, double scaling, bool wing) {
     circulationCanvas->DrawWith([&](wxDC& dc) {
         LltPaintDesignCirculation(dc, s, in.circulationMode,
                                   circulationScale.For(LltSeriesOf(s, in.circulationMode)));
     });
     twistCanvas->DrawWith(
         [&](wxDC& dc) { LltPaintChordDesignTwist(dc, s, rootAngle, in, heldTwistStep); });
-    chordCanvas->DrawWith([&](wxDC& dc) { LltPaintChordDesignChord(dc, s, scaling); });
+    chordCanvas->DrawWith([&](wxDC& dc) { LltPaintChordDesignChord(dc, s, scaling, wing); });
 }
 
 void LltChordDesignFrame::OnRadioBox(wxCommandEvent&) {

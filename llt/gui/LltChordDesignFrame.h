@@ -61,9 +61,10 @@ class LltChordDesignFrame : public LltChordDesignHost {
   private:
     void OnRadioBox(wxCommandEvent& event);
     Accepted ComputeAccepted() override;
-    // rootAngle: the field's (a1 mode) or the one searched (lift mode).
+    // rootAngle: the field's (a1 mode) or the one searched (lift mode); wing: whether the
+    // chords found are a wing, which the chord plot then shows.
     void DrawPlots(const LltSolver& s, const LltChordDesignInputs& in, double rootAngle,
-                   double scaling);
+                   double scaling, bool wing);
 
     // What the status line says about the wing shown; empty when it is sound.
     wxString complaint_;

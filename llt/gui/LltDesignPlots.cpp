@@ -37,7 +37,7 @@ void LltPaintChordDesignTwist(wxDC& dc, const LltSolver& s, double rootAngle,
                      title, step);
 }
 
-void LltPaintChordDesignChord(wxDC& dc, const LltSolver& s, double chordScaling) {
+void LltPaintChordDesignChord(wxDC& dc, const LltSolver& s, double chordScaling, bool wing) {
     LltStartPlot(dc, wxS("Tiefenverteilung"), 115, 20);
-    DrawChordResultPlot(dc, s, chordScaling);
+    DrawChordResultPlot(dc, s, chordScaling, wing);
 }

@@ -24,4 +24,5 @@ void LltPaintTwistDesignTwist(wxDC& dc, const LltSolver& s, double twistScaling)
 void LltPaintChordDesignTwist(wxDC& dc, const LltSolver& s, double rootAngle,
                               const LltChordDesignInputs& in,
                               double twistStep = std::numeric_limits<double>::quiet_NaN());
-void LltPaintChordDesignChord(wxDC& dc, const LltSolver& s, double chordScaling);
+// wing: false where the chords found are no wing; the plot then shows its axes only.
+void LltPaintChordDesignChord(wxDC& dc, const LltSolver& s, double chordScaling, bool wing);

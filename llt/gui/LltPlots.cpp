@@ -38,8 +38,8 @@ void DrawTwistResultPlot(wxDC& dc, const LltSolver& s, double twistScaling) {
     luvo::DrawOn(dc, PaintTwistResultPlot, s, twistScaling);
 }
 
-void DrawChordResultPlot(wxDC& dc, const LltSolver& s, double chordScaling) {
-    luvo::DrawOn(dc, PaintChordResultPlot, s, chordScaling);
+void DrawChordResultPlot(wxDC& dc, const LltSolver& s, double chordScaling, bool wing) {
+    luvo::DrawOn(dc, PaintChordResultPlot, s, chordScaling, wing);
 }
 
 void DrawCirculationLiftPlot(wxDC& dc, const LltSolver& s) {

@@ -24,7 +24,7 @@ void DrawTwistHandles(wxDC& dc, double b, double alphaA, double deltaB, double d
                       const luvo::PlotText& title = {},
                       double step = std::numeric_limits<double>::quiet_NaN());
 void DrawTwistResultPlot(wxDC& dc, const LltSolver& s, double twistScaling);
-void DrawChordResultPlot(wxDC& dc, const LltSolver& s, double chordScaling);
+void DrawChordResultPlot(wxDC& dc, const LltSolver& s, double chordScaling, bool wing);
 void DrawCirculationLiftPlot(wxDC& dc, const LltSolver& s);
 void DrawResultsCirculationLiftPlot(wxDC& dc, const LltSolver& s);
 

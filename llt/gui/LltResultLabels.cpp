@@ -2,14 +2,6 @@
 
 #include "common/gui/WxNumber.h"
 
-namespace {
-
-void SetIfChanged(wxStaticText* label, const wxString& text) {
-    if (label->GetLabel() != text) label->SetLabel(text);
-}
-
-}  // namespace
-
 void LltResultLabels::CreateResultLabels(wxWindow* panel, int x, const int (&y)[6],
                                          const wxString& areaText, const wxString& otherText) {
     auto label = [&](const wxString& text, int row) {
@@ -32,15 +24,16 @@ void LltResultLabels::UseResultLabels(wxStaticText* const (&labels)[6]) {
     kFactorLabel = labels[5];
 }
 
-void LltResultLabels::SetResultTexts(const wxString& area, const wxString& meanChord,
-                                     const wxString& aspectRatio, const wxString& lift,
-                                     const wxString& inducedDrag, const wxString& kFactor) {
-    SetIfChanged(areaLabel, area);
-    SetIfChanged(meanChordLabel, meanChord);
-    SetIfChanged(aspectRatioLabel, aspectRatio);
-    SetIfChanged(liftLabel, lift);
-    SetIfChanged(inducedDragLabel, inducedDrag);
-    SetIfChanged(kFactorLabel, kFactor);
+void LltResultLabels::SetResultForms(const LltLabelForms& area, const LltLabelForms& meanChord,
+                                     const LltLabelForms& aspectRatio, const LltLabelForms& lift,
+                                     const LltLabelForms& inducedDrag, const LltLabelForms& kFactor,
+                                     int right) {
+    luvo::SetFittingLabel(areaLabel, area, right);
+    luvo::SetFittingLabel(meanChordLabel, meanChord, right);
+    luvo::SetFittingLabel(aspectRatioLabel, aspectRatio, right);
+    luvo::SetFittingLabel(liftLabel, lift, right);
+    luvo::SetFittingLabel(inducedDragLabel, inducedDrag, right);
+    luvo::SetFittingLabel(kFactorLabel, kFactor, right);
 }
 
 void LltResultLabels::ShowSolvedResults(const LltSolver& s, int right) {

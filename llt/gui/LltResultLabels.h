@@ -4,6 +4,7 @@
 
 #include <wx/stattext.h>
 
+#include "llt/core/LltDesignTasks.h"
 #include "llt/core/LltSolver.h"
 
 class LltResultLabels {
@@ -24,13 +25,14 @@ class LltResultLabels {
     // Takes six static texts made elsewhere, in the order above.
     void UseResultLabels(wxStaticText* const (&labels)[6]);
 
-    // Sets the six texts, in the order above. A repaint sets them again: an unchanged text need
-    // not lay its label out anew.
-    void SetResultTexts(const wxString& area, const wxString& meanChord,
-                        const wxString& aspectRatio, const wxString& lift,
-                        const wxString& inducedDrag, const wxString& kFactor);
+    // Sets the six labels, in the order above, each to the first of its forms (most precise
+    // first) that ends before the panel's x `right`. A repaint sets them again: an unchanged text
+    // need not lay its label out anew.
+    void SetResultForms(const LltLabelForms& area, const LltLabelForms& meanChord,
+                        const LltLabelForms& aspectRatio, const LltLabelForms& lift,
+                        const LltLabelForms& inducedDrag, const LltLabelForms& kFactor, int right);
 
     // The results of a wing solved for its circulation (analysis, wing file), each "%.3f" where
-    // it ends before the panel's x `right`, shortened where not (luvo::WingResultTexts).
+    // it ends before the panel's x `right`, shortened where not (luvo::WingResultForms).
     void ShowSolvedResults(const LltSolver& s, int right);
 };

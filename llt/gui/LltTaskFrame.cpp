@@ -21,7 +21,7 @@ LltTaskFrame::LltTaskFrame(const wxString& title, const wxPoint& pos, const wxSi
 luvo::TaskFrame::Result LltTaskFrame::ComputeResult() {
     Accepted accepted = ComputeAccepted();
     llt::currentSolver = accepted.record;
-    auto write = writeFile_;
+    auto write = accepted.writeFile != nullptr ? accepted.writeFile : writeFile_;
     std::shared_ptr<LltSolver> record = accepted.record;
     return {std::move(accepted.drawPlots),
             [record, write](const std::string& name) { ((*record).*write)(name); }};

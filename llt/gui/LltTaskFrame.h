@@ -20,7 +20,7 @@ using LltFieldRow = luvo::FieldRow<Frame, FieldClass, Inputs, LltInput>;
 // and the record's writer of the result file, besides what every task window sets.
 struct LltTaskFrameSetup : luvo::TaskFrameSetup {
     LltTaskWindow window = LltTaskWindow::Analysis;
-    bool (LltSolver::*writeFile)(const std::string&) const = nullptr;
+    luvo::WriteStatus (LltSolver::*writeFile)(const std::string&) const = nullptr;
 };
 
 class LltTaskFrame : public luvo::TaskFrame, public LltResultLabels {
@@ -36,6 +36,9 @@ class LltTaskFrame : public luvo::TaskFrame, public LltResultLabels {
     struct Accepted {
         std::shared_ptr<LltSolver> record;
         std::function<void()> drawPlots;
+        // The record's writer of the result file when it is not the window's own (a result
+        // that has no wing to write); null for the window's.
+        luvo::WriteStatus (LltSolver::*writeFile)(const std::string&) const = nullptr;
     };
     // Computes a new record from the fields, which hold accepted inputs, and sets the result
     // labels; the plots are drawn and the file written by the common recomputation.
@@ -44,5 +47,5 @@ class LltTaskFrame : public luvo::TaskFrame, public LltResultLabels {
   private:
     Result ComputeResult() final;
 
-    bool (LltSolver::*writeFile_)(const std::string&) const;
+    luvo::WriteStatus (LltSolver::*writeFile_)(const std::string&) const;
 };

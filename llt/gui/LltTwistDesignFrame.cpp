@@ -176,9 +176,8 @@ LltTaskFrame::Accepted LltTwistDesignFrame::ComputeAccepted() {
     const LltTwistDesignInputs in = ReadInputs();
     std::shared_ptr<LltSolver> solver = LltRunTwistDesign(in);
     const LltTwistDesignTexts t = LltTwistDesignResultTexts(*solver);
-    SetResultTexts(wxString::FromUTF8(t.area), wxString::FromUTF8(t.meanChord),
-                   wxString::FromUTF8(t.aspectRatio), wxString::FromUTF8(t.lift),
-                   wxString::FromUTF8(t.inducedDrag), wxString::FromUTF8(t.kFactor));
+    // The values end inside their box (x 340, 400 wide).
+    SetResultForms(t.area, t.meanChord, t.aspectRatio, t.lift, t.inducedDrag, t.kFactor, 736);
     // The plots of this result keep the scaling it was computed with.
     const double scaling = twistScaling;
     return {solver, [this, solver, in, scaling] { DrawPlots(*solver, in, scaling); }};

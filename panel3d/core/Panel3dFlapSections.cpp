@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/core/PlotTextLayout.h"
 #include "panel3d/core/Panel3dConstants.h"
 #include "panel3d/core/Panel3dModel.h"
 
@@ -72,7 +73,8 @@ Panel3dSectionRows Panel3dChosenRows(int firstChoice, int secondChoice, int span
 }
 
 void PaintFlapSections(luvo::PlotPainter& painter, const Panel3dSectionView& view) {
-    luvo::PlotPixels p(painter, kPixelLimit);
+    luvo::LabelPlacingPainter placing(painter);
+    luvo::PlotPixels p(placing, kPixelLimit);
     const double w = std::trunc(view.width);
     const double h = std::trunc(view.height);
     p.Origin(0, 0);

@@ -1,6 +1,6 @@
 #pragma once
 // The flow state of the 3D panel method: what the panel method window's last "&OK" set. A run
-// takes it whole in its settings and hands it to the polar evaluator, so that the points it
+// takes it whole in its settings and makes its evaluation record with it, so that the points it
 // solves and the record they are evaluated into always agree.
 
 #include <array>

@@ -19,6 +19,7 @@
 
 #include "common/core/DenseLu.h"
 #include "common/core/RunReporter.h"
+#include "common/core/WriteError.h"
 #include "panel3d/core/Panel3dFreeWakePanel.h"
 #include "panel3d/core/Panel3dInducedVelocity.h"
 #include "panel3d/core/Panel3dPanel.h"
@@ -177,10 +178,10 @@ class Panel3dModel {
     // a lift this small gives the pressure point no position.
     static constexpr double kCoefficientNoise = 1e-7;
     // The 3D, spanwise and chordwise files under these names, `digits` significant digits per
-    // value; the names of the files that could not be written come back (the others are written
-    // all the same).
-    std::vector<std::string> WriteResultFiles(const Panel3dResultFileNames& names,
-                                              int digits = kResultDigits) const;
+    // value; the files that could not be written come back with the reason (the others are
+    // written all the same).
+    std::vector<luvo::WriteFailure> WriteResultFiles(const Panel3dResultFileNames& names,
+                                                     int digits = kResultDigits) const;
     static constexpr int kResultDigits = 8;
 
     // What the sources, the free wake, its relaxation and the coefficients are computed for.

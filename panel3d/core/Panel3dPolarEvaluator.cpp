@@ -1,6 +1,6 @@
 #include "panel3d/core/Panel3dPolarEvaluator.h"
 
-void Panel3dPolarEvaluator::SetFlowState(const Panel3dFlowState& runFlow) { flow = runFlow; }
+void Panel3dPolarEvaluator::SetFlowState(const Panel3dFlowState& flow) { flowState_ = flow; }
 
 void Panel3dPolarEvaluator::SetXfoilFileNames(const Panel3dXfoilNames& names) {
     xfoilNames = names;

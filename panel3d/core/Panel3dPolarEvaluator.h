@@ -1,9 +1,10 @@
 #pragma once
 // The one evaluation object that all windows of the 3D panel method share. The main window
 // creates it; every panel window holds a reference, so it outlives "&Beenden..." for as long
-// as such a window is open. It keeps the flow state of the run last started, the current
-// operating point and the XFOIL file names; the numbers a run evaluates go into that run's own
-// record (Panel3dEvaluationRecord), of which it holds the newest.
+// as such a window is open. It keeps the operating parameters of the method window's last "&OK",
+// the current operating point and the XFOIL file names; the numbers a run evaluates go into that
+// run's own record (Panel3dEvaluationRecord), made with the run's own flow state, of which it
+// holds the newest.
 
 #include <array>
 #include <limits>
@@ -18,7 +19,8 @@ class Panel3dModel;
 
 class Panel3dPolarEvaluator {
   public:
-    // The operating parameters of the run about to start, replacing earlier ones.
+    // The operating parameters of the method window's "&OK", replacing earlier ones.
+    // A documented setter kept under its name, for the two getters below; runs read none of it.
     void SetFlowState(const Panel3dFlowState& flow);
     // The names of the XFOIL file window's last start.
     void SetXfoilFileNames(const Panel3dXfoilNames& names);
@@ -30,16 +32,18 @@ class Panel3dPolarEvaluator {
     // Profile drag of the solved operating point set last, from the given model: section
     // values, span means, the point's entries of the polar series and in a speed polar its
     // speeds, power and thrust. Point 1 starts a new record for the model's counts and the flow
-    // state as it stands; later points add to it.
-    void EvaluateProfileDrag(const Panel3dModel& model);
+    // state `runFlow` the run solves with; later points add to it.
+    void EvaluateProfileDrag(const Panel3dModel& model, const Panel3dFlowState& runFlow);
 
     // The record of the newest run, or nullptr before the first evaluation.
     std::shared_ptr<Panel3dEvaluationRecord> Record() const { return record_; }
 
     // Task mode of the last SetFlowState: 0 single state, 1 lift polars, 2 speed polars.
-    int GetMode() const { return flow.taskMode; }
+    // A documented getter kept under its name; windows read their run record's mode.
+    int GetMode() const { return flowState_.taskMode; }
     // Number of operating points of the last SetFlowState.
-    double GetPointCount() const { return flow.pointCount; }
+    // A documented getter kept under its name; windows read their run record's count.
+    int GetPointCount() const { return flowState_.pointCount; }
 
     // The newest record's values (NaN without a record or outside its arrays); see
     // Panel3dEvaluationRecord for the meaning of each.
@@ -95,7 +99,6 @@ class Panel3dPolarEvaluator {
         return record_ ? record_->NeutralPoint() : std::numeric_limits<double>::quiet_NaN();
     }
 
-    Panel3dFlowState flow;
     double currentAlpha = 0;  // [deg]
     int currentPoint = 0;     // from 1
     // v [m/s], cA_req, alpha [deg] of the current speed-polar point, and its index from 0.
@@ -111,5 +114,6 @@ class Panel3dPolarEvaluator {
         return record_ ? (record_.get()->*get)(i) : std::numeric_limits<double>::quiet_NaN();
     }
 
+    Panel3dFlowState flowState_;  // of the last SetFlowState
     std::shared_ptr<Panel3dEvaluationRecord> record_;
 };

@@ -77,7 +77,8 @@ void Store(std::vector<double>& a, int i, double value) {
 
 }  // namespace
 
-void Panel3dPolarEvaluator::EvaluateProfileDrag(const Panel3dModel& model) {
+void Panel3dPolarEvaluator::EvaluateProfileDrag(const Panel3dModel& model,
+                                                const Panel3dFlowState& runFlow) {
     const int n = model.ChordPanels();
     const int m = model.SpanPanels();
     const int chord = 2 * n;
@@ -89,7 +90,7 @@ void Panel3dPolarEvaluator::EvaluateProfileDrag(const Panel3dModel& model) {
     // Point 1 starts the run's record; a model of other counts cannot add to an older one.
     if (currentPoint == 1 || !record_ || record_->ChordPanels() != n ||
         record_->SpanPanels() != m) {
-        record_ = std::make_shared<Panel3dEvaluationRecord>(n, m, flow);
+        record_ = std::make_shared<Panel3dEvaluationRecord>(n, m, runFlow);
     }
     Panel3dEvaluationRecord& r = *record_;
     const int p = currentPoint;

@@ -28,15 +28,15 @@ void Row(luvo::ResultFile& file, int digits, std::initializer_list<double> value
 
 }  // namespace
 
-std::vector<std::string> Panel3dModel::WriteResultFiles(const Panel3dResultFileNames& names,
-                                                        int digits) const {
-    std::vector<std::string> failed;
+std::vector<luvo::WriteFailure> Panel3dModel::WriteResultFiles(const Panel3dResultFileNames& names,
+                                                               int digits) const {
+    std::vector<luvo::WriteFailure> failed;
     const int chord = 2 * ChordPanels();
     const int strips = StripCount();
     const int rows = WakeRows();
     auto finish = [&](luvo::ResultFile& file, const std::string& name) {
-        if (!file.Finish()) {
-            failed.push_back(name);
+        if (!file.Commit()) {
+            failed.push_back({name, file.Error()});
         }
     };
 

@@ -7,7 +7,8 @@
 #include <string>
 #include <utility>
 
-#include "common/core/NumberText.h"
+#include "common/core/NumberFit.h"
+#include "common/core/PlotTextLayout.h"
 #include "panel3d/core/Panel3dModel.h"
 
 using luvo::PlotPen;
@@ -122,41 +123,21 @@ void RightFrame(PlotPixels& px) {
     px.Line(120, 80, 120, -80);
 }
 
-// The format "%1.<d>f" of a value axis's labels: `decimals`, or more (up to six) where the
-// largest value's half would read more than a tenth off, so that the labels stay distinct
-// ("0.01" twice for 0.01 and 0.005).
-std::string DistinctFormat(int decimals, double max) {
-    std::string f = "%1." + std::to_string(decimals) + "f";
-    if (!std::isfinite(max) || max == 0.0) return f;
-    for (; decimals < 6; ++decimals) {
-        const double shown = std::strtod(luvo::FormatResult(f.c_str(), 0.5 * max).c_str(), nullptr);
-        if (std::fabs(shown - 0.5 * max) <= 0.05 * std::fabs(max)) break;
-        f = "%1." + std::to_string(decimals + 1) + "f";
-    }
-    return f;
-}
+// The format "%1.<d>f" of a value axis's labels; the labels take more decimals or the exponent
+// form where these would not tell them apart (luvo::FitAxisNumbers).
+std::string AxisFormat(int decimals) { return "%1." + std::to_string(decimals) + "f"; }
 
+// The labels left of the centred plots' value axis, at x0 for the negative values: they end
+// before the axis.
 void LeftLabels(PlotPixels& px, int decimals, double max, int x0) {
-    const std::string f = DistinctFormat(decimals, max);
-    px.Number(f.c_str(), max, -152, -69);
-    px.Number(f.c_str(), 0.5 * max, -152, -36);
-    px.Number(f.c_str(), -max, x0, 55);
-    px.Number(f.c_str(), -0.5 * max, x0, 22);
-}
-
-// "1.5e+07" -> "1.5e7", "1e-05" -> "1e-5": an exponent without the sign and zeros it does not
-// need, which saves the two characters a label at a narrow place lacks.
-std::string ShortExponent(std::string s) {
-    size_t i = s.find('e');
-    if (i == std::string::npos) return s;
-    ++i;
-    if (i < s.size() && s[i] == '+') {
-        s.erase(i, 1);
-    } else if (i < s.size() && s[i] == '-') {
-        ++i;
-    }
-    while (i + 1 < s.size() && s[i] == '0') s.erase(i, 1);
-    return s;
+    constexpr int kAxis = -120;
+    const std::vector<std::string> t = luvo::FitAxisNumbers(
+        AxisFormat(decimals).c_str(), {max, 0.5 * max, -max, -0.5 * max},
+        {kAxis + 152, kAxis + 152, kAxis - x0, kAxis - x0}, luvo::PlotTextWidth(px));
+    px.Text(t[0], -152, -69);
+    px.Text(t[1], -152, -36);
+    px.Text(t[2], x0, 55);
+    px.Text(t[3], x0, 22);
 }
 
 struct AxisLabel {
@@ -165,56 +146,36 @@ struct AxisLabel {
 };
 
 // Labels of a value axis that must stay between `start` and `end`, one of them the ticks and the
-// other the canvas's edge. A label too long for its place moves left, at most up to `start`; the
-// first of `formats` (from the most to the least precise) whose labels all fit is used, and where
-// none fits, the narrowest, so that the labels keep one form.
-void FittedLabels(PlotPixels& px, std::initializer_list<AxisLabel> labels,
-                  std::initializer_list<std::string> formats, int start, int end) {
-    auto text = [](const std::string& f, double v) {
-        return ShortExponent(luvo::FormatResult(f.c_str(), v));
-    };
-    auto widest = [&](const std::string& f) {
-        int w = 0;
-        for (const AxisLabel& l : labels) w = std::max(w, px.TextSize(text(f, l.value)).width);
-        return w;
-    };
-    const std::string* chosen = nullptr;
-    int chosenWidth = 0;
-    for (const std::string& f : formats) {
-        const int w = widest(f);
-        if (!chosen || w < chosenWidth) {
-            chosen = &f;
-            chosenWidth = w;
-        }
-        if (w <= end - start) {
-            chosen = &f;
-            break;
-        }
-    }
+// other the canvas's edge, in the form that fits there (luvo::FitAxisNumbers). A label too long
+// for its place moves left, at most up to `start`.
+void FittedLabels(PlotPixels& px, std::initializer_list<AxisLabel> labels, int decimals, int start,
+                  int end) {
+    std::vector<double> values;
+    for (const AxisLabel& l : labels) values.push_back(l.value);
+    const std::vector<std::string> texts = luvo::FitAxisNumbers(
+        AxisFormat(decimals).c_str(), values, end - start, luvo::PlotTextWidth(px));
+    size_t k = 0;
     for (const AxisLabel& l : labels) {
-        const std::string t = text(*chosen, l.value);
+        const std::string& t = texts[k++];
         px.Text(t, std::max(start, std::min(l.x, end - px.TextSize(t).width)), l.y);
     }
 }
 
 // The labels of the right axis end inside the drawing area, which leaves them little room past
-// the ticks. Where the decimals that keep the labels distinct need more room than that (a
-// circulation of rounding noise against its floor, "0.000010"), they take the short form "1e-5".
+// the ticks: a circulation of rounding noise against its floor reads "1e-5".
 void RightLabels(PlotPixels& px, int decimals, double max) {
     const luvo::PlotRect area = px.Area();
     FittedLabels(px,
                  {{max, 132, -69}, {0.5 * max, 132, -36}, {-max, 135, 55}, {-0.5 * max, 135, 22}},
-                 {DistinctFormat(decimals, max), "%.2g"}, 126, area.x + area.width);
+                 decimals, 126, area.x + area.width);
 }
 
 // The labels left of the speed and power plots' value axis, between the canvas's left edge and
 // the ticks: "-19.5" where "-19.48" is too long, "1.5e7" for a power of megawatts, more decimals
-// where the values are small, and one digit only where not even two have room.
-void SpeedAxisLabels(PlotPixels& px, int decimals, double max,
-                     std::initializer_list<AxisLabel> labels) {
+// where the values are small.
+void SpeedAxisLabels(PlotPixels& px, int decimals, std::initializer_list<AxisLabel> labels) {
     constexpr int kBeforeTicks = -6;
-    FittedLabels(px, labels, {DistinctFormat(decimals, max), "%.3g", "%.2g", "%.1g"}, px.Area().x,
-                 kBeforeTicks);
+    FittedLabels(px, labels, decimals, px.Area().x, kBeforeTicks);
 }
 
 // The symmetric x labels of the polars: max at the right tick, -max at the left end.
@@ -243,7 +204,8 @@ const PlotPen kModelPens[4] = {PlotPen::StockRed(), PlotPen::StockGreen(), PlotP
 }  // namespace
 
 void DrawPanel3dSpanLoad(luvo::PlotPainter& painter, const Panel3dSpanSeries& s) {
-    PlotPixels px(painter, kLimit);
+    luvo::LabelPlacingPainter placing(painter);
+    PlotPixels px(placing, kLimit);
     StartCentred(px, "ca, cw und Gamma über Spannweite:");
     px.Text("ca, cw", -140, -100);
     SpanFraction(px);
@@ -288,7 +250,8 @@ void DrawPanel3dSpanLoad(luvo::PlotPainter& painter, const Panel3dSpanSeries& s)
 }
 
 void DrawPanel3dSpanDrag(luvo::PlotPainter& painter, const Panel3dSpanSeries& s) {
-    PlotPixels px(painter, kLimit);
+    luvo::LabelPlacingPainter placing(painter);
+    PlotPixels px(placing, kLimit);
     StartCentred(px, "Widerstandsbeiwerte über Spannweite:");
     px.Text("cw", -130, -100);
     SpanFraction(px);
@@ -312,7 +275,8 @@ void DrawPanel3dSpanDrag(luvo::PlotPainter& painter, const Panel3dSpanSeries& s)
 }
 
 void DrawPanel3dLiftAlpha(luvo::PlotPainter& painter, const Panel3dPolarSeries& s) {
-    PlotPixels px(painter, kLimit);
+    luvo::LabelPlacingPainter placing(painter);
+    PlotPixels px(placing, kLimit);
     StartCentred(px, "cA / alpha Polare:");
     px.Text("cA", -130, -100);
     px.Text("alpha", 136, -18);
@@ -336,7 +300,8 @@ void DrawPanel3dLiftAlpha(luvo::PlotPainter& painter, const Panel3dPolarSeries& 
 }
 
 void DrawPanel3dDragPolar(luvo::PlotPainter& painter, const Panel3dPolarSeries& s, bool withXfoil) {
-    PlotPixels px(painter, kLimit);
+    luvo::LabelPlacingPainter placing(painter);
+    PlotPixels px(placing, kLimit);
     StartCentred(px, "cA / cW Polare (Lilienthalpolare)");
     px.Text("cA", -130, -100);
     px.Text("cW", 146, -13);
@@ -363,7 +328,8 @@ void DrawPanel3dDragPolar(luvo::PlotPainter& painter, const Panel3dPolarSeries& 
 
 void DrawPanel3dSpeedPolar(luvo::PlotPainter& painter, const Panel3dPolarSeries& s,
                            bool withXfoil) {
-    PlotPixels px(painter, kLimit);
+    luvo::LabelPlacingPainter placing(painter);
+    PlotPixels px(placing, kLimit);
     px.SmallFont();
     px.Pen(PlotPen::StockBlack());
     px.Text("Geschwindigkeitspolare ", 90, 10);
@@ -389,7 +355,7 @@ void DrawPanel3dSpeedPolar(luvo::PlotPainter& painter, const Panel3dPolarSeries&
     }
 
     px.Pen(PlotPen::StockBlack());
-    SpeedAxisLabels(px, 2, vvMax,
+    SpeedAxisLabels(px, 2,
                     {{-vvMax, -37, 115},
                      {-0.75 * vvMax, -37, 85},
                      {-0.5 * vvMax, -32, 55},
@@ -405,7 +371,8 @@ void DrawPanel3dSpeedPolar(luvo::PlotPainter& painter, const Panel3dPolarSeries&
 
 void DrawPanel3dPowerPolar(luvo::PlotPainter& painter, const Panel3dPolarSeries& s, bool thrust,
                            bool withXfoil) {
-    PlotPixels px(painter, kLimit);
+    luvo::LabelPlacingPainter placing(painter);
+    PlotPixels px(placing, kLimit);
     px.SmallFont();
     px.Pen(PlotPen::StockBlack());
     px.Text(thrust ? "Schubpolare" : "Leistungspolare", 90, 10);
@@ -435,7 +402,7 @@ void DrawPanel3dPowerPolar(luvo::PlotPainter& painter, const Panel3dPolarSeries&
 
     px.Pen(PlotPen::StockBlack());
     SpeedAxisLabels(
-        px, 0, max,
+        px, 0,
         {{max, -37, -127}, {0.75 * max, -37, -97}, {0.5 * max, -37, -67}, {0.25 * max, -37, -37}});
     px.Number("%1.2f", vhMax, 213, 8);
     px.Number("%1.2f", 0.5 * vhMax, 100, 8);

@@ -98,12 +98,15 @@ class Run {
         Status(0, kWriting);
         if (evaluator_ != nullptr) {
             evaluator_->SetOperatingPoint(model_->operatingPoint.alpha, point);
-            if (evaluate) evaluator_->EvaluateProfileDrag(*model_);
+            if (evaluate) evaluator_->EvaluateProfileDrag(*model_, settings_.flow);
         }
         if (!evaluate) return;
-        for (const std::string& name : model_->WriteResultFiles(files_)) {
-            if (std::find(unwritten_.begin(), unwritten_.end(), name) == unwritten_.end()) {
-                unwritten_.push_back(name);
+        for (const luvo::WriteFailure& failure : model_->WriteResultFiles(files_)) {
+            const auto same = [&failure](const luvo::WriteFailure& f) {
+                return f.fileName == failure.fileName;
+            };
+            if (std::none_of(unwritten_.begin(), unwritten_.end(), same)) {
+                unwritten_.push_back(failure);
             }
         }
     }
@@ -196,12 +199,6 @@ class Run {
         return true;
     }
 
-    // The evaluation sizes its record and reads its speeds from the evaluator's flow state: it
-    // must be the one these points are solved with.
-    void HandFlowToEvaluator() {
-        if (evaluator_ != nullptr) evaluator_->SetFlowState(settings_.flow);
-    }
-
     // The lift of the polar's first angle, one end of the line a speed polar starts from.
     void KeepFirstLift() { firstLift_ = model_->totalLift; }
 
@@ -226,7 +223,7 @@ class Run {
     luvo::RunProgress progress_;
     luvo::RunReporter* reporter_;
     std::shared_ptr<Panel3dModel> model_;
-    std::vector<std::string> unwritten_;
+    std::vector<luvo::WriteFailure> unwritten_;
     double firstLift_ = 0;
     double lastLift_ = 0;
 };
@@ -235,7 +232,6 @@ class Run {
 // further point builds again before it is solved.
 template <typename Rebuild>
 Panel3dRunOutcome SolveAllPoints(Run& run, Rebuild rebuild, bool interactive) {
-    run.HandFlowToEvaluator();
     if (!run.SolvePoint()) return run.Fail(Panel3dRunError::kUnsolvable);
     run.StorePoint(1, run.settings().flow.taskMode < 2);
     // The interactive window's phase field is emptied once, after the first point.

@@ -32,7 +32,7 @@ enum class Panel3dRunError {
 
 // What both paths read from their windows.
 struct Panel3dRunSettings {
-    Panel3dFlowState flow;      // the method window's last "&OK"; the evaluator gets it too
+    Panel3dFlowState flow;      // the method window's last "&OK"; the run's record is made with it
     double sideslip = 0;        // beta as entered [deg]; the interactive run takes the wing's
     double iterationCount = 0;  // relaxation steps as entered: 2.5 runs three steps
     int wakeMode = 0;           // 0 flat, 1 relaxed
@@ -61,8 +61,9 @@ struct Panel3dRunOutcome {
     Panel3dRunError error = Panel3dRunError::kNone;
     // The solved model of the last point; null on an error.
     std::shared_ptr<Panel3dModel> model;
-    // Result files that could not be written at some point, each named once.
-    std::vector<std::string> unwrittenFiles;
+    // Result files that could not be written at some point, each named once with the first
+    // reason.
+    std::vector<luvo::WriteFailure> unwrittenFiles;
     // This run's evaluation, for the windows that show it; null without an evaluator.
     std::shared_ptr<const Panel3dEvaluationRecord> evaluation;
 };
@@ -76,8 +77,8 @@ void Panel3dSetWingInputs(Panel3dModel& model, const Panel3dGeometryInputs& wing
 // the model's wing.
 int Panel3dInteractiveSymmetry(const Panel3dGeometryInputs& wing);
 
-// The evaluator receives the settings' flow state and every operating point; it may be null (no
-// evaluation).
+// The evaluator receives every operating point and makes the run's record with the settings' flow
+// state; it may be null (no evaluation).
 Panel3dRunOutcome RunPanel3dGridFile(const Panel3dGridRunSettings& settings,
                                      Panel3dPolarEvaluator* evaluator, luvo::RunReporter* reporter);
 Panel3dRunOutcome RunPanel3dInteractive(const Panel3dInteractiveRunSettings& settings,

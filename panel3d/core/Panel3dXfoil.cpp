@@ -200,8 +200,9 @@ bool HasLineBreak(const std::string& name) {
 
 // Removes an old result file; true when none is left.
 // unlink, not remove: a folder of that name must stay.
-bool RemoveResult(const std::string& fileName) {
-    return ::unlink(fileName.c_str()) == 0 || errno == ENOENT;
+// 0 when the file is gone (or was never there), else the error number.
+int RemoveResult(const std::string& fileName) {
+    return ::unlink(fileName.c_str()) == 0 || errno == ENOENT ? 0 : errno;
 }
 
 // An XFOIL value of the coefficient table: "---" in the column's width where XFOIL gave none.
@@ -333,9 +334,13 @@ std::string XfoilBatchLine(const Panel3dXfoilNames& names) {
            "\n";
 }
 
-std::vector<std::string> WriteXfoilFiles(const Panel3dXfoilNames& names,
-                                         const Panel3dEvaluationRecord& run) {
-    std::vector<std::string> unwritten;
+std::vector<luvo::WriteFailure> WriteXfoilFiles(const Panel3dXfoilNames& names,
+                                                const Panel3dEvaluationRecord& run) {
+    std::vector<luvo::WriteFailure> unwritten;
+    auto write = [&unwritten](const std::string& name, std::string_view text) {
+        const luvo::WriteStatus status = luvo::WriteWholeFile(name, text);
+        if (!status) unwritten.push_back({name, status.error});
+    };
     const std::string profileName = XfoilProfileName(run);
     std::string commands;
     for (int p = 0; p < XfoilPointCount(run); ++p) {
@@ -343,8 +348,7 @@ std::vector<std::string> WriteXfoilFiles(const Panel3dXfoilNames& names,
             const Panel3dXfoilFileNames built = MakeXfoilFileNames(names, p, s);
             const std::string profile = luvo::CreatedFileName(built.profile);
             const std::string result = luvo::CreatedFileName(built.result);
-            if (p == 0 && !luvo::WriteWholeFile(profile, ContourText(run, s)))
-                unwritten.push_back(profile);
+            if (p == 0) write(profile, ContourText(run, s));
             const std::string reynolds = General(run.GetSectionReynolds(p + 1, s));
             const std::string lift = General(run.GetPointStripLift(p + 1, s));
             commands += "LOAD " + profile + "\n" + profileName + "\nPANE\nOPER\n";
@@ -352,14 +356,14 @@ std::vector<std::string> WriteXfoilFiles(const Panel3dXfoilNames& names,
             commands += "VPAR\nXTR\n0.05\n0.05\n\nPACC\n" + result + "\n\nITER\n100\n";
             commands += "cl " + lift + "\ncl " + lift + "\nPACC\nPDEL\n0\n\n";
             // XFOIL takes an existing polar file for an old one and stops reading commands.
-            if (!RemoveResult(result)) unwritten.push_back(result);
+            if (const int error = RemoveResult(result)) unwritten.push_back({result, error});
         }
     }
     commands += "\nQUIT\n";
     const std::string commandFile = luvo::CreatedFileName(names.commandFile);
-    if (!luvo::WriteWholeFile(commandFile, commands)) unwritten.push_back(commandFile);
+    write(commandFile, commands);
     const std::string batchFile = luvo::CreatedFileName(names.batchFile);
-    if (!luvo::WriteWholeFile(batchFile, XfoilBatchLine(names))) unwritten.push_back(batchFile);
+    write(batchFile, XfoilBatchLine(names));
     return unwritten;
 }
 
@@ -522,13 +526,14 @@ Panel3dXfoilResults ReadXfoilResults(const Panel3dXfoilNames& names, Panel3dEval
     }
     // A reading that found another run's files is none: the log stays as it was.
     if (out.otherRunFiles > 0) return out;
-    out.logWritten = luvo::WriteWholeFile(luvo::CreatedFileName(names.logFile), log);
+    out.log = luvo::WriteWholeFile(luvo::CreatedFileName(names.logFile), log);
     return out;
 }
 
-bool WriteCoefficientFile(const std::string& fileName, const Panel3dEvaluationRecord& run) {
+luvo::WriteStatus WriteCoefficientFile(const std::string& fileName,
+                                       const Panel3dEvaluationRecord& run) {
     const int mode = run.GetMode();
-    if (mode < 0 || mode > 2) return true;
+    if (mode < 0 || mode > 2) return {true, 0};
     const int points = XfoilPointCount(run);
     std::string text;
     if (mode == 0) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "common/core/WriteError.h"
 #include "panel3d/core/Panel3dEvaluationRecord.h"
 
 // The seven names of the XFOIL file window, in its order.
@@ -33,8 +34,8 @@ struct Panel3dXfoilResults {
     int otherRunFiles = 0;
     // The first of them, as it was opened.
     std::string firstOtherRunFile;
-    // The error log could be written.
-    bool logWritten = false;
+    // Whether the error log could be written, and why not.
+    luvo::WriteStatus log;
 };
 
 // Outcome of one result file.
@@ -94,10 +95,10 @@ std::string XfoilProfileName(const Panel3dEvaluationRecord& run);
 std::string XfoilBatchLine(const Panel3dXfoilNames& names);
 
 // Writes the profile files, the command file and the batch file and removes every result file
-// it names, so that XFOIL never meets an old one. Returns the names of the files that could not
-// be written or removed.
-std::vector<std::string> WriteXfoilFiles(const Panel3dXfoilNames& names,
-                                         const Panel3dEvaluationRecord& run);
+// it names, so that XFOIL never meets an old one. Returns the files that could not be written or
+// removed, with the reason.
+std::vector<luvo::WriteFailure> WriteXfoilFiles(const Panel3dXfoilNames& names,
+                                                const Panel3dEvaluationRecord& run);
 
 // One result file's text as XFOIL leaves it.
 Panel3dXfoilFileResult ParseXfoilResult(const std::string& text);
@@ -126,5 +127,6 @@ int XfoilPointCount(const Panel3dEvaluationRecord& run);
 Panel3dXfoilResults ReadXfoilResults(const Panel3dXfoilNames& names, Panel3dEvaluationRecord& run);
 
 // The coefficient table of the run's mode; false when the file could not be written. Other
-// modes write nothing and return true. An XFOIL value that is not finite reads "---".
-bool WriteCoefficientFile(const std::string& fileName, const Panel3dEvaluationRecord& run);
+// modes write nothing and count as written. An XFOIL value that is not finite reads "---".
+luvo::WriteStatus WriteCoefficientFile(const std::string& fileName,
+                                       const Panel3dEvaluationRecord& run);

@@ -161,15 +161,15 @@ void Panel3dDiscretisationFrame::OnWakeRadioBox(wxCommandEvent&) {
 }
 
 void Panel3dDiscretisationFrame::OnChoose3dFile(wxCommandEvent&) {
-    luvo::ChooseResultFile(this, result3dFileLabel, luvo::ResultFile::Wing3d);
+    luvo::ChooseResultFile(this, result3dFileLabel, luvo::ResultFileKind::Wing3d);
 }
 
 void Panel3dDiscretisationFrame::OnChooseCpFile(wxCommandEvent&) {
-    luvo::ChooseResultFile(this, cpFileLabel, luvo::ResultFile::CpOverX);
+    luvo::ChooseResultFile(this, cpFileLabel, luvo::ResultFileKind::CpOverX);
 }
 
 void Panel3dDiscretisationFrame::OnChooseCaFile(wxCommandEvent&) {
-    luvo::ChooseResultFile(this, caFileLabel, luvo::ResultFile::CaOverY);
+    luvo::ChooseResultFile(this, caFileLabel, luvo::ResultFileKind::CaOverY);
 }
 
 void Panel3dDiscretisationFrame::OnStart(wxCommandEvent&) {

@@ -90,15 +90,15 @@ void Panel3dGridInputFrame::OnChooseGridFile(wxCommandEvent&) {
 }
 
 void Panel3dGridInputFrame::OnChoose3dFile(wxCommandEvent&) {
-    luvo::ChooseResultFile(this, result3dFileLabel, luvo::ResultFile::Wing3d);
+    luvo::ChooseResultFile(this, result3dFileLabel, luvo::ResultFileKind::Wing3d);
 }
 
 void Panel3dGridInputFrame::OnChooseCpFile(wxCommandEvent&) {
-    luvo::ChooseResultFile(this, resultCpFileLabel, luvo::ResultFile::CpOverX);
+    luvo::ChooseResultFile(this, resultCpFileLabel, luvo::ResultFileKind::CpOverX);
 }
 
 void Panel3dGridInputFrame::OnChooseCaFile(wxCommandEvent&) {
-    luvo::ChooseResultFile(this, resultCaFileLabel, luvo::ResultFile::CaOverY);
+    luvo::ChooseResultFile(this, resultCaFileLabel, luvo::ResultFileKind::CaOverY);
 }
 
 void Panel3dGridInputFrame::OnWakeRadioBox(wxCommandEvent&) {

@@ -4,6 +4,7 @@
 #include <wx/stattext.h>
 
 #include "common/gui/RangeCheckBox.h"
+#include "panel3d/core/Panel3dPolarEvaluator.h"
 #include "panel3d/gui/Panel3dInputModule.h"
 #include "panel3d/gui/Panel3dModule.h"
 #include "panel3d/gui/Panel3dRunWindows.h"
@@ -127,8 +128,9 @@ void Panel3dMethodFrame::OnStart(wxCommandEvent&) {
 
     // A refused "&OK" changes and opens nothing.
     if (!luvo::PassRangeChecks(this, Panel3dFlowChecks(task, in))) return;
-    // Runs take it from here and hand it to the evaluator themselves.
+    // Runs take it from here; the evaluator keeps the operating parameters of every "&OK".
     panel3d::Panel3dCurrentFlowState = MakePanel3dFlowState(task, in);
+    if (evaluator_) evaluator_->SetFlowState(panel3d::Panel3dCurrentFlowState);
 
     // The open grid-input window runs with the new flow state at its next "&Starten".
     if (panel3d::Panel3dGridInputOpen()) return;

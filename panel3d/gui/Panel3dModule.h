@@ -16,7 +16,7 @@ class Panel3dPolarEvaluator;
 namespace panel3d {
 
 // The flow state of the method window's last "&OK", zero until the first. Each run takes it in
-// its settings and hands it to the evaluator.
+// its settings and makes its evaluation record with it.
 inline Panel3dFlowState Panel3dCurrentFlowState;
 
 // Panels per side of a section (N) and per half span (M) of the newest model.
@@ -34,6 +34,7 @@ inline int Panel3dSymmetryFlag = 1;
 
 // The newest model of a run or preview. Windows that draw a model hold their own reference,
 // so a replaced model lives on until its last holder lets it go.
+// The method's documented current model, kept under its name; no window reads it.
 inline std::shared_ptr<Panel3dModel> Panel3dPanelModel;
 
 // The one evaluator of the program: the main window creates it and drops it at "&Beenden...";

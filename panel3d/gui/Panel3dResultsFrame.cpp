@@ -63,7 +63,8 @@ Panel3dResultsFrame::Panel3dResultsFrame(const wxString& title, const wxPoint& p
                               m ? m->referenceChord : nan,
                               luvo::ShownInducedDrag(k),
                               Run().record ? Run().record->GetTotalCoefficient(1) : nan};
-    for (int i = 0; i < 9; ++i) valueTexts[i]->SetLabel(luvo::FormatLabel("%1.3f", values[i]));
+    // The values end inside their boxes (x 350, 270 wide).
+    for (int i = 0; i < 9; ++i) luvo::SetNumberLabel(valueTexts[i], "%1.3f", values[i], 616);
 
     if (luvo::NeedsKFactorWarning(k)) {
         kFactorWarningCanvas =

@@ -36,7 +36,7 @@ wxStaticText* Panel3dResultsWindow::AddNeutralPointBox() {
     // Of this run's record, once: later runs do not change it.
     const double lnp =
         run_.record ? run_.record->NeutralPoint() : std::numeric_limits<double>::quiet_NaN();
-    value->SetLabel(luvo::FormatLabel("%1.3f", lnp));
+    luvo::SetNumberLabel(value, "%1.3f", lnp, 616);  // inside the box
     return value;
 }
 

@@ -28,11 +28,7 @@ wxFrame* Panel3dOpenResultsWindow(int taskMode, const Panel3dRunOutcome& outcome
 }
 
 void Panel3dReportUnwrittenFiles(wxFrame* results, const Panel3dRunOutcome& outcome) {
-    std::vector<wxString> names;
-    for (const std::string& name : outcome.unwrittenFiles) {
-        names.push_back(wxString::FromUTF8(name));
-    }
-    luvo::ShowUnwrittenFilesBox(results, names);
+    luvo::ShowUnwrittenFilesBox(results, outcome.unwrittenFiles);
 }
 
 wxString Panel3dRunFailureText(Panel3dRunError error) {

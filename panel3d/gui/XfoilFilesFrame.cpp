@@ -45,7 +45,7 @@ const FileRow kRows[XfoilFilesFrame::kFileCount] = {
      luvo::FileChoice::Save},
 };
 
-std::string Utf8(const wxString& text) { return std::string(text.fn_str()); }
+std::string InFileSystemEncoding(const wxString& text) { return std::string(text.fn_str()); }
 
 }  // namespace
 
@@ -80,13 +80,13 @@ XfoilFilesFrame::XfoilFilesFrame(const wxString& title, const wxPoint& pos, cons
 
 Panel3dXfoilNames XfoilFilesFrame::Names() const {
     Panel3dXfoilNames names;
-    names.profileBase = Utf8(nameTexts[kProfile]->GetLabel());
-    names.resultBase = Utf8(nameTexts[kResult]->GetLabel());
-    names.program = Utf8(nameTexts[kProgram]->GetLabel());
-    names.commandFile = Utf8(nameTexts[kCommand]->GetLabel());
-    names.coefficientFile = Utf8(nameTexts[kCoefficients]->GetLabel());
-    names.logFile = Utf8(nameTexts[kLog]->GetLabel());
-    names.batchFile = Utf8(nameTexts[kBatch]->GetLabel());
+    names.profileBase = InFileSystemEncoding(nameTexts[kProfile]->GetLabel());
+    names.resultBase = InFileSystemEncoding(nameTexts[kResult]->GetLabel());
+    names.program = InFileSystemEncoding(nameTexts[kProgram]->GetLabel());
+    names.commandFile = InFileSystemEncoding(nameTexts[kCommand]->GetLabel());
+    names.coefficientFile = InFileSystemEncoding(nameTexts[kCoefficients]->GetLabel());
+    names.logFile = InFileSystemEncoding(nameTexts[kLog]->GetLabel());
+    names.batchFile = InFileSystemEncoding(nameTexts[kBatch]->GetLabel());
     return names;
 }
 
@@ -120,12 +120,9 @@ void XfoilFilesFrame::OnStart(wxCommandEvent&) {
         return;
     }
     if (run_.evaluator) run_.evaluator->SetXfoilFileNames(names);
-    const std::vector<std::string> unwritten = WriteXfoilFiles(names, *run_.record);
+    const std::vector<luvo::WriteFailure> unwritten = WriteXfoilFiles(names, *run_.record);
     if (!unwritten.empty()) {
-        std::vector<wxString> files;
-        for (const std::string& f : unwritten)
-            files.push_back(wxString(f.c_str(), *wxConvFileName));
-        luvo::ShowUnwrittenFilesBox(this, files);
+        luvo::ShowUnwrittenFilesBox(this, unwritten);
         return;
     }
     panel3d::g_xfoilRunFrame =

@@ -70,7 +70,8 @@ XfoilResultsFrame::XfoilResultsFrame(const wxString& title, const wxPoint& pos, 
                               r ? r->GetXfoilTotalCoefficient(1) : nan,
                               r ? r->GetXfoilTotalCoefficient(2) : nan,
                               r ? r->GetTotalCoefficient(1) : nan};
-    for (int i = 0; i < 7; ++i) valueTexts[i]->SetLabel(luvo::FormatLabel("%1.3f", values[i]));
+    // The values end inside their boxes (x 350, 270 wide).
+    for (int i = 0; i < 7; ++i) luvo::SetNumberLabel(valueTexts[i], "%1.3f", values[i], 616);
 }
 
 void XfoilResultsFrame::OnInfo(wxCommandEvent&) { ShowInfo(kInfo); }

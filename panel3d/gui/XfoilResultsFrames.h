@@ -64,6 +64,7 @@ class XfoilSpeedPolarResultsFrame : public Panel3dResultsWindow {
 
 namespace panel3d {
 // The newest results window of each kind; empty once it is closed.
+// The method's documented module pointers, kept under their names; nothing reads them.
 inline wxWeakRef<XfoilResultsFrame> g_xfoilResultsFrame;
 inline wxWeakRef<XfoilPolarResultsFrame> g_xfoilPolarResultsFrame;
 inline wxWeakRef<XfoilSpeedPolarResultsFrame> g_xfoilSpeedPolarResultsFrame;

@@ -52,10 +52,11 @@ void XfoilRunFrame::OnStart(wxCommandEvent&) {
             wxString(results.firstOtherRunFile.c_str(), *wxConvFileName));
         return;
     }
-    std::vector<wxString> unwritten;
-    if (!results.logWritten) unwritten.push_back(wxString(names_.logFile.c_str(), *wxConvFileName));
-    if (!WriteCoefficientFile(names_.coefficientFile, *reading)) {
-        unwritten.push_back(wxString(names_.coefficientFile.c_str(), *wxConvFileName));
+    std::vector<luvo::WriteFailure> unwritten;
+    if (!results.log) unwritten.push_back({names_.logFile, results.log.error});
+    if (const luvo::WriteStatus table = WriteCoefficientFile(names_.coefficientFile, *reading);
+        !table) {
+        unwritten.push_back({names_.coefficientFile, table.error});
     }
     wxFrame* window =
         OpenXfoilResultsWindow(Panel3dRun{run_.model, reading, run_.evaluator}, results.failed);

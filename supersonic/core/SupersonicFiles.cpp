@@ -379,27 +379,28 @@ std::string SupersonicConfigText(SupersonicWindow window, const SupersonicSettin
     return f.text;
 }
 
-bool WriteSupersonicConfig(const std::string& path, SupersonicWindow window,
-                           const SupersonicSettings& s, const SupersonicShockTexts& shock,
-                           std::string* refusedKey) {
+luvo::WriteStatus WriteSupersonicConfig(const std::string& path, SupersonicWindow window,
+                                        const SupersonicSettings& s,
+                                        const SupersonicShockTexts& shock,
+                                        std::string* refusedKey) {
     const std::string text = SupersonicConfigText(window, s, shock);
     // Only a configuration that reads back is written: a file the reader refuses is no file.
     SupersonicSettings back = s;
     std::string key;
     if (!ReadSupersonicConfigText(text, window, back, &key)) {
         if (refusedKey != nullptr) *refusedKey = key;
-        return false;
+        return {false, 0};
     }
     luvo::ResultFile file(path);
-    if (!file.IsOpen()) return false;
+    if (!file.IsOpen()) return {false, file.Error()};
     file.Text(text);
-    return file.Finish();
+    return file.Commit();
 }
 
-bool WriteSupersonicResultFile(const std::string& path, const SupersonicProfile& p,
-                               const SupersonicShockTexts& shock) {
+luvo::WriteStatus WriteSupersonicResultFile(const std::string& path, const SupersonicProfile& p,
+                                            const SupersonicShockTexts& shock) {
     luvo::ResultFile f(path);
-    if (!f.IsOpen()) return false;
+    if (!f.IsOpen()) return {false, f.Error()};
     const int n = p.pointCount;
     const auto& rows = p.rows;
     f.Text("# Luvo - Überschallberechnung\n");
@@ -459,12 +460,13 @@ bool WriteSupersonicResultFile(const std::string& path, const SupersonicProfile&
         }
         f.Text(line + "\n");
     }
-    return f.Finish();
+    return f.Commit();
 }
 
-bool WriteSupersonicCoordinateFile(const std::string& path, const SupersonicProfile& p) {
+luvo::WriteStatus WriteSupersonicCoordinateFile(const std::string& path,
+                                                const SupersonicProfile& p) {
     luvo::ResultFile f(path);
-    if (!f.IsOpen()) return false;
+    if (!f.IsOpen()) return {false, f.Error()};
     const int n = p.pointCount;
     std::string text;
     auto line = [&text](const SupersonicPoint& q) {
@@ -473,7 +475,7 @@ bool WriteSupersonicCoordinateFile(const std::string& path, const SupersonicProf
     for (int i = n - 1; i >= 0; --i) line(p.upper[i]);
     for (int i = 1; i < n; ++i) line(p.lower[i]);
     f.Text(text);
-    return f.Finish();
+    return f.Commit();
 }
 
 bool ReadSupersonicContourText(std::string_view text, SupersonicContour& contour) {

@@ -2,12 +2,13 @@
 // Files of the supersonic method: configuration files "*.cfg" (read, written and probed for their
 // window), profile-coordinate files "*.pol" (read and written) and Tecplot-style result files
 // "*.dat" (written). Writers take the texts the windows show; they write Latin-1 with LF line
-// ends and return false when the file cannot be written.
+// ends and return false, with the reason, when the file cannot be written.
 
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "common/core/WriteError.h"
 #include "supersonic/core/SupersonicProfile.h"
 #include "supersonic/core/SupersonicResultTexts.h"
 #include "supersonic/core/SupersonicSettings.h"
@@ -52,18 +53,21 @@ std::string SupersonicConfigText(SupersonicWindow window, const SupersonicSettin
 // counts, the spline choices and end values, in the parts window the coefficient mode and texts.
 // Nothing is written, and false returned, when the file cannot be written or when the reader
 // would refuse the configuration; then `refusedKey` (when given) names the key it refuses.
-bool WriteSupersonicConfig(const std::string& path, SupersonicWindow window,
-                           const SupersonicSettings& settings, const SupersonicShockTexts& shock,
-                           std::string* refusedKey = nullptr);
+luvo::WriteStatus WriteSupersonicConfig(const std::string& path, SupersonicWindow window,
+                                        const SupersonicSettings& settings,
+                                        const SupersonicShockTexts& shock,
+                                        std::string* refusedKey = nullptr);
 
 // Contour, camber and thickness, and the pressure distributions of both theories, in blocks and
 // as a commented table of points; the parts window's layout when the profile is in parts mode.
-bool WriteSupersonicResultFile(const std::string& path, const SupersonicProfile& profile,
-                               const SupersonicShockTexts& shock);
+luvo::WriteStatus WriteSupersonicResultFile(const std::string& path,
+                                            const SupersonicProfile& profile,
+                                            const SupersonicShockTexts& shock);
 
 // Upper contour from the trailing edge to the leading edge, then the lower contour back to the
 // trailing edge, without repeating the leading edge.
-bool WriteSupersonicCoordinateFile(const std::string& path, const SupersonicProfile& profile);
+luvo::WriteStatus WriteSupersonicCoordinateFile(const std::string& path,
+                                                const SupersonicProfile& profile);
 
 // Splits a coordinate file at its last line whose x is exactly 0 (the leading edge, the last upper
 // and first lower point) and sorts both sides by x. Empty lines and lines that begin with "#" are

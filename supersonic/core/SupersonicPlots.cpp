@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/core/NumberText.h"
+#include "common/core/PlotTextLayout.h"
 #include "supersonic/core/SupersonicSolver.h"
 
 using luvo::PlotPainter;
@@ -269,8 +270,8 @@ void Extent(const std::vector<SupersonicPoint>& points, double& lowest, double& 
 
 }  // namespace
 
-void PaintCamberCanvas(PlotPainter& painter, const SupersonicProfile& profile,
-                       double alphaDegrees) {
+void PaintCamberCanvas(PlotPainter& device, const SupersonicProfile& profile, double alphaDegrees) {
+    luvo::LabelPlacingPainter painter(device);
     SupersonicPlotParameters p = kSupersonicCamberPlot;
     if (profile.part1.coefficientMode) {
         // Without handles to drag, the plot fits its height to the line the coefficients give.
@@ -290,7 +291,8 @@ void PaintCamberCanvas(PlotPainter& painter, const SupersonicProfile& profile,
     Curve(painter, profile, profile.part1.points, profile.part1.pointCount, p, false, false);
 }
 
-void PaintThicknessCanvas(PlotPainter& painter, const SupersonicProfile& profile) {
+void PaintThicknessCanvas(PlotPainter& device, const SupersonicProfile& profile) {
+    luvo::LabelPlacingPainter painter(device);
     const SupersonicPlotParameters& p = kSupersonicThicknessPlot;
     const SupersonicCurve& part = profile.part2;
     painter.SetOrigin(0, 0);
@@ -321,8 +323,9 @@ double PressureStep(const SupersonicProfile& profile, const SupersonicPressureOp
 
 }  // namespace
 
-void PaintResultCanvas(PlotPainter& painter, const SupersonicProfile& profile, bool showParts,
+void PaintResultCanvas(PlotPainter& device, const SupersonicProfile& profile, bool showParts,
                        const SupersonicPressureOptions& options) {
+    luvo::LabelPlacingPainter painter(device);
     SupersonicPlotParameters p = kSupersonicResultPlot;
     double lowest = 0.0;
     double highest = 0.0;
@@ -347,8 +350,9 @@ void PaintResultCanvas(PlotPainter& painter, const SupersonicProfile& profile, b
     Pressures(painter, profile, options, cp);
 }
 
-void PaintContourCanvas(PlotPainter& painter, const SupersonicProfile& profile,
+void PaintContourCanvas(PlotPainter& device, const SupersonicProfile& profile,
                         double alphaDegrees) {
+    luvo::LabelPlacingPainter painter(device);
     const SupersonicPlotParameters& p = kSupersonicContourPlot;
     painter.SetOrigin(0, 0);
     DrawPlotFrame(painter, p, "Profilkontur", false);
@@ -366,8 +370,9 @@ void PaintContourCanvas(PlotPainter& painter, const SupersonicProfile& profile,
     }
 }
 
-void PaintPressureCanvas(PlotPainter& painter, const SupersonicProfile& profile,
+void PaintPressureCanvas(PlotPainter& device, const SupersonicProfile& profile,
                          const SupersonicPressureOptions& options) {
+    luvo::LabelPlacingPainter painter(device);
     SupersonicPlotParameters p = kSupersonicPressurePlot;
     p.zv = PressureStep(profile, options, p.zv, p);
     painter.SetOrigin(0, 0);

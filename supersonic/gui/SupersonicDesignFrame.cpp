@@ -81,8 +81,8 @@ void SupersonicDesignFrame::ReportRefusedText(const std::string& key) {
         }
     } else {
         // No field holds it (the drags keep every support point readable): still never silent.
-        luvo::ShowErrorBox(this, wxS("Die Datei konnte nicht geschrieben werden!\n\n"),
-                           wxS("Datei-Fehler"));
+        luvo::ShowWriteErrorBox(this, wxS("Die Datei konnte nicht geschrieben werden!\n\n"),
+                                wxS("Datei-Fehler"), {});
     }
 }
 
@@ -385,7 +385,7 @@ void SupersonicDesignFrame::Save(const wxString& wildcard) {
     }
     if (!IsLive()) return;
     const std::string name = luvo::FileSystemName(path);
-    bool written = false;
+    luvo::WriteStatus written;
     switch (SupersonicSaveFileType(std::string(path.utf8_str()))) {
         case SupersonicFileType::Config: {
             // A text the reader would refuse gets its field's box, and no file is written.
@@ -412,5 +412,5 @@ void SupersonicDesignFrame::Save(const wxString& wildcard) {
                 wxS("\n\nZulässige Typen:\n") + luvo::WildcardTypes(wildcard));
             return;
     }
-    if (!written) luvo::ShowUnwrittenFilesBox(this, {path});
+    if (!written) luvo::ShowUnwrittenFilesBox(this, {{name, written.error}});
 }

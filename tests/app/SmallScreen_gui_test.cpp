@@ -8,13 +8,20 @@
 #include <wx/statusbr.h>
 
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "app/MainFrame.h"
+#include "common/gui/SingleWindow.h"
 #include "etl/gui/EtlAnalysisFrame.h"
 #include "etl/gui/EtlMethodFrame.h"
 #include "etl/gui/EtlModule.h"
+#include "llt/gui/LltModule.h"
+#include "llt/gui/LltTwistDesignFrame.h"
+#include "panel3d/gui/Panel3dGeometryFrame.h"
+#include "panel3d/gui/Panel3dInputModule.h"
+#include "panel3d/gui/XfoilFilesFrame.h"
 #include "supersonic/gui/SupersonicContourFrame.h"
 #include "supersonic/gui/SupersonicMethodFrame.h"
 #include "supersonic/gui/SupersonicPartsFrame.h"
@@ -188,6 +195,122 @@ TEST_F(SmallestScreenTour, ScrolledCanvasesStayInsideTheView) {
         EXPECT_EQ(CurvePixels(screen, wxRect(0, frame.GetBottom() + 1, 800, 600)), 0);
         // The visible part of the plots shows their curves.
         EXPECT_GT(CurvePixels(screen, visible), 50);
+    }
+}
+
+// The button of a window's panel that lies lowest, and of those the rightmost: the last one a
+// student reaches.
+wxButton* LastButton(wxWindow* panel) {
+    wxButton* last = nullptr;
+    for (wxButton* b : FindAll<wxButton>(panel)) {
+        const wxRect r = b->GetRect();
+        if (last == nullptr || r.GetBottom() > last->GetRect().GetBottom() ||
+            (r.GetBottom() == last->GetRect().GetBottom() && r.x > last->GetRect().x)) {
+            last = b;
+        }
+    }
+    return last;
+}
+
+// Pixels of an area of the screen that differ clearly from a colour.
+int PixelsUnlike(const wxImage& screen, const wxRect& area, const wxColour& colour) {
+    const wxRect in = area.Intersect(wxRect(0, 0, screen.GetWidth(), screen.GetHeight()));
+    int n = 0;
+    for (int y = in.GetTop(); y <= in.GetBottom(); ++y) {
+        for (int x = in.GetLeft(); x <= in.GetRight(); ++x) {
+            n += std::abs(screen.GetRed(x, y) - colour.Red()) +
+                     std::abs(screen.GetGreen(x, y) - colour.Green()) +
+                     std::abs(screen.GetBlue(x, y) - colour.Blue()) >
+                 30;
+        }
+    }
+    return n;
+}
+
+// The windows taller or wider than the screen: the view in which each one's content scrolls
+// shows the scroll bars of the directions that do not fit from the start, before anything
+// scrolled, as bars of their own beside the content: they take their room from the view, and the
+// screen shows them there, the slider unlike the window's background. (GTK's overlay bars would
+// take no room and show only while the content scrolls, so that nothing would tell a student that
+// buttons lie beyond the edge.) Scrolled to the end, the last button lies inside the visible
+// part, clear of the bars, where a press finds it.
+TEST_F(SmallestScreenTour, WindowsThatDoNotFitShowTheirScrollBars) {
+    struct Case {
+        const char* name;
+        std::function<luvo::LuvoFrame*()> open;
+    };
+    const Case cases[] = {
+        {"etl_analysis", [&]() -> luvo::LuvoFrame* { return OpenEtlAnalysisAlone(); }},
+        {"panel_method", [] { return dynamic_cast<luvo::LuvoFrame*>(OpenMethodWindow(1)); }},
+        {"panel_geometry",
+         [] {
+             return luvo::OpenSingleWindow(panel3d::Panel3dGeometryWindow,
+                                           wxS("Interaktives Erstellen einer Flügelkonfiguration"),
+                                           wxSize(760, 730));
+         }},
+        {"llt_twist_design",
+         [] {
+             return luvo::OpenSingleWindow(
+                 llt::twistDesignFrame,
+                 wxS("Entwurfsaufgabe - Vorgabe von Zirkulations- und Tiefenverteilung"),
+                 wxSize(775, 680));
+         }},
+        {"xfoil_files", [] { return OpenXfoilFilesFrame(Panel3dRun()); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        luvo::LuvoFrame* f = c.open();
+        ASSERT_NE(f, nullptr);
+        Present(f);
+        auto* view = dynamic_cast<wxScrolledWindow*>(f->GetPanel()->GetParent());
+        ASSERT_NE(view, nullptr) << "the window fits the screen";
+        const wxSize content = f->GetPanel()->GetSize();
+        const wxSize visible = view->GetClientSize();
+        const bool wide = content.x > visible.x;
+        const bool tall = content.y > visible.y;
+        EXPECT_TRUE(wide || tall);
+        const wxPoint at = view->GetScreenPosition();
+        const wxSize outer = view->GetSize();
+        const wxImage screen = ReadWholeScreen();
+        SaveTourImage(screen, ShotName(std::string("smallest_screen_bars_") + c.name));
+        const wxColour background = f->GetPanel()->GetBackgroundColour();
+        // A bar is some pixels thick, and its slider and trough stand out on a good part of it.
+        if (tall) {
+            const int thickness = outer.x - visible.x;
+            EXPECT_GE(thickness, 6);
+            const wxRect bar(at.x + visible.x, at.y, thickness, visible.y);
+            EXPECT_GT(PixelsUnlike(screen, bar, background), bar.width * bar.height / 10);
+        }
+        if (wide) {
+            const int thickness = outer.y - visible.y;
+            EXPECT_GE(thickness, 6);
+            const wxRect bar(at.x, at.y + visible.y, visible.x, thickness);
+            EXPECT_GT(PixelsUnlike(screen, bar, background), bar.width * bar.height / 10);
+        }
+        // The window grew by the bar of the other direction: a direction that fits has no bar
+        // (under a window manager, whose borders come late, it may need one).
+        if (std::getenv("LUVO_WINDOW_MANAGER") == nullptr) {
+            EXPECT_EQ(outer.x - visible.x > 0, tall);
+            EXPECT_EQ(outer.y - visible.y > 0, wide);
+        }
+
+        view->Scroll(content.x, content.y);
+        Pump(300);
+        wxButton* last = LastButton(f->GetPanel());
+        ASSERT_NE(last, nullptr);
+        SCOPED_TRACE(last->GetLabel().utf8_string());
+        const wxRect shown(at, visible);
+        const wxRect button = last->GetScreenRect();
+        EXPECT_TRUE(shown.Contains(button)) << button.x << "," << button.y;
+        EXPECT_TRUE(wxDisplay(f).GetClientArea().Contains(button));
+        const wxPoint centre(button.x + button.width / 2, button.y + button.height / 2);
+        EXPECT_EQ(wxFindWindowAtPoint(centre), last);
+        SaveTourImage(ReadWholeScreen(),
+                      ShotName(std::string("smallest_screen_bars_") + c.name + "_scrolled"));
+        f->Destroy();
+        for (int i = 0; i < 10 && wxTheApp->IsScheduledForDestruction(f); ++i) {
+            wxTheApp->ProcessIdle();
+        }
     }
 }
 

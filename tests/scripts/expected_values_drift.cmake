@@ -38,7 +38,7 @@ string(SUBSTRING "${drifted}" ${start} ${length} after)
 file(WRITE "${OUTPUT}" "${drifted}")
 message("Changed ${before} into ${after}")
 
-execute_process(COMMAND "${PYTHON}" "${SCRIPT}" --check "${OUTPUT}" RESULT_VARIABLE result
+execute_process(COMMAND "${PYTHON}" -B "${SCRIPT}" --check "${OUTPUT}" RESULT_VARIABLE result
                 OUTPUT_VARIABLE report ERROR_VARIABLE report)
 message("${report}")
 if(result EQUAL 0)

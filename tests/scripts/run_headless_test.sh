@@ -21,7 +21,7 @@ trap cleanup EXIT
 stub_setup_and_build "$tmp/bin"
 checkout="$tmp/checkout"
 mkdir -p "$checkout/scripts" "$checkout/build/app"
-cp "$root/scripts/luvo.sh" "$checkout/scripts/"
+cp "$root/scripts/luvo.sh" "$root/scripts/work_folder.sh" "$checkout/scripts/"
 shot="$checkout/build/luvo-main-window.png"
 
 failures=0

@@ -17,7 +17,7 @@ printf '#!/bin/sh\nsleep 1\n' >"$tmp/bin/xdotool"
 chmod +x "$tmp/bin/xdotool"
 checkout="$tmp/checkout"
 mkdir -p "$checkout/scripts" "$checkout/build/app"
-cp "$root/scripts/luvo.sh" "$checkout/scripts/"
+cp "$root/scripts/luvo.sh" "$root/scripts/work_folder.sh" "$checkout/scripts/"
 # Runs on and shows nothing.
 printf '#!/bin/sh\nexec sleep 600\n' >"$checkout/build/app/luvo"
 chmod +x "$checkout/build/app/luvo"

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # `scripts/luvo.sh run` starts the program in the user's working folder (LUVO_WORK_DIR, else
-# ~/Luvo, created when missing) and leaves the checkout as it was. Installing and building are
-# stubbed: the test runs on the finished build, and the program itself is the real one, started
-# on the test's X display. Arguments: the source folder and the built program.
+# ~/Luvo, created with the sample files when missing) and leaves the checkout as it was.
+# Installing and building are stubbed: the test runs on the finished build, and the program
+# itself is the real one, started on the test's X display. Arguments: the source folder and the
+# built program.
 set -euo pipefail
 root=$1
 program=$2
@@ -66,7 +67,19 @@ check() {
 
 check "$tmp/caller" "$tmp/home/Luvo" env -u LUVO_WORK_DIR HOME="$tmp/home"
 check "$tmp/caller" "$tmp/mein Ordner/neu" LUVO_WORK_DIR="$tmp/mein Ordner/neu" HOME="$tmp/home"
+# A folder the user has already, with a grid file of its own.
+mkdir -p "$tmp/caller/relativ"
+printf 'eigenes Gitter\n' >"$tmp/caller/relativ/grid.fdw"
 check "$tmp/caller" "$tmp/caller/relativ" LUVO_WORK_DIR=relativ HOME="$tmp/home"
+
+# The folders the command created hold the samples; the user's folder is as it was.
+for folder in "$tmp/home/Luvo" "$tmp/mein Ordner/neu"; do
+  for name in grid.fdt grid.fde grid.fdw grid.fdp doppelkeil.cfg; do
+    cmp -s "$root/samples/$name" "$folder/$name" || fail "$folder has not the sample $name"
+  done
+done
+[ "$(cat "$tmp/caller/relativ/grid.fdw")" = "eigenes Gitter" ] || fail "the user's grid.fdw changed"
+[ -e "$tmp/caller/relativ/grid.fdt" ] && fail "a sample was added to the user's folder"
 
 if $in_git; then
   status_after=$(git -C "$root" status --porcelain --untracked-files=all)

@@ -112,7 +112,10 @@ void ExpectEveryPlotInsideTheBand(const Solver& s, bool mixed, const std::string
     }
     for (const CirculationPlotRoute<Solver>& plot : plots) {
         SCOPED_TRACE(plot.name);
-        RecordingPainter rec = MeasuringPainter(canvas);
+        // The others stand in the results window, on its canvas (330 x 205 inside a sunken
+        // border).
+        RecordingPainter rec =
+            MeasuringPainter(&plot == &plots.front() ? canvas : wxSize(326, 201));
         plot.paint(rec, s);
         const wxImage image = RenderToImage(320, 230, [&](wxDC& dc) { plot.draw(dc, s); });
         SaveTourImage(image, tour + "_" + plot.name);

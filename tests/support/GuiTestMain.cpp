@@ -2,7 +2,6 @@
 // assert and every unexpected modal box turned into a test failure instead of a hang.
 
 #include <gtest/gtest.h>
-#include <gtk/gtk.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -20,6 +19,9 @@
 #include "app/App.h"
 #include "common/gui/Platform.h"
 #include "tests/support/GuiHarness.h"
+
+// Last: its macros (None, Status, ...) would clash with names in the headers above.
+#include <X11/Xlib.h>
 
 // Outside the unnamed namespace: the application macro defines wxGetApp() for it, which would
 // otherwise be a function of this file that nothing calls.
@@ -62,14 +64,17 @@ class UnexpectedDialogGuard : public wxModalDialogHook {
     void Exit(wxDialog*) override {}
 };
 
-// A busy X server can refuse a connection for a moment, and the toolkit tries only once:
-// open the display here, with patience; the toolkit's own start then finds it open.
-bool WaitForDisplay(int& argc, char** argv) {
+// A busy X server can refuse a connection for a moment, and the toolkit tries only once: wait
+// here, with patience, until the server takes a connection, and hold it until the toolkit has
+// its own (a server whose last client leaves starts afresh and refuses connections meanwhile).
+// Through Xlib, not the toolkit: wx starts GTK itself, after telling it to leave the locale
+// alone, which GTK refuses, with a warning, once it has been started.
+Display* WaitForDisplay() {
     for (long attempt = 0; attempt < luvo::test::kWaitLimitMs / 50; ++attempt) {
-        if (gtk_init_check(&argc, &argv)) return true;
+        if (Display* display = XOpenDisplay(nullptr)) return display;
         usleep(50 * 1000);
     }
-    return false;
+    return nullptr;
 }
 
 // An X server of this process's own, for the tests that read the screen or send real input
@@ -129,7 +134,10 @@ int main(int argc, char** argv) {
     luvo::PrepareDisplayBackend();
     // Before the toolkit starts, so that not even its start can show the assert box.
     wxSetAssertHandler(GtestAssertHandler);
-    if (!WaitForDisplay(argc, argv) || !wxEntryStart(argc, argv)) {
+    Display* waited = WaitForDisplay();
+    const bool started = waited != nullptr && wxEntryStart(argc, argv);
+    if (waited != nullptr) XCloseDisplay(waited);
+    if (!started) {
         std::fprintf(stderr, "wxEntryStart failed: no X display? Run under xvfb-run.\n");
         return 1;
     }

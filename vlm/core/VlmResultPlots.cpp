@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/core/CpPlot.h"
+#include "common/core/PlotTextLayout.h"
 
 namespace {
 
@@ -64,7 +65,8 @@ int VlmScaledCpSteps(const VlmResults& r) {
 }
 
 void DrawVlmSpanLoad(luvo::PlotPainter& painter, const VlmResults& r) {
-    luvo::PlotPixels px(painter, kLimit);
+    luvo::LabelPlacingPainter placing(painter);
+    luvo::PlotPixels px(placing, kLimit);
     px.SmallFont();
     px.Pen(luvo::PlotPen::StockBlack());
     px.Text("ca und Gamma über Spannweite:", 70, 10);
@@ -108,15 +110,45 @@ void DrawVlmSpanLoad(luvo::PlotPainter& painter, const VlmResults& r) {
     px.HalfEllipseOverAxis(-120, 240, 240 * r.liftPerSpan / (VlmPi * mGamma));
     px.Unclip();
 
+    // The legend, three lines with their names from (-20, 28) on, stands below the span axis; where
+    // the curves run there (a wing with negative lift) it moves as a block to the same place
+    // above the axis.
+    luvo::PlotTextLayout curves(px.Area());
+    auto keepCurve = [&](const std::vector<double>& v, double f) {
+        const int ny = std::min<int>(r.spanwiseCount, std::min(r.spanY.size(), v.size()));
+        for (int j = 0; j + 1 < ny; ++j) {
+            curves.KeepSegment(r.spanY[j] / r.span * 240, v[j] * f, r.spanY[j + 1] / r.span * 240,
+                               v[j + 1] * f);
+        }
+    };
+    keepCurve(r.spanCa, -60 / mCa);
+    keepCurve(r.spanCirculation, -60 / mGamma);
+    const double peak = 240 * r.liftPerSpan / (VlmPi * mGamma);
+    for (int k = 0; k < 24; ++k) {
+        auto y = [&](int i) {
+            const double u = -1.0 + i / 12.0;
+            return -peak * std::sqrt(std::fmax(0.0, 1.0 - u * u));
+        };
+        curves.KeepSegment(-120 + 10 * k, y(k), -110 + 10 * k, y(k + 1));
+    }
+    const int legendWidth = 28 + px.TextSize("Gamma_elliptisch").width;
+    int shift = 0;
+    for (int candidate : {0, -109}) {
+        const luvo::PlotRect block{-20, 28 + candidate, legendWidth, 53};
+        if (px.Area().Contains(block) && curves.Free(block)) {
+            shift = candidate;
+            break;
+        }
+    }
     px.Pen(luvo::PlotPen::Red());
-    px.Line(-20, 35, 0, 35);
-    px.Text("ca_lokal", 8, 28);
+    px.Line(-20, 35 + shift, 0, 35 + shift);
+    px.Text("ca_lokal", 8, 28 + shift);
     px.Pen(luvo::PlotPen::Green());
-    px.Line(-20, 55, 0, 55);
-    px.Text("Gamma_lokal", 8, 48);
+    px.Line(-20, 55 + shift, 0, 55 + shift);
+    px.Text("Gamma_lokal", 8, 48 + shift);
     px.Pen(luvo::PlotPen::LightGrey());
-    px.Line(-20, 75, 0, 75);
-    px.Text("Gamma_elliptisch", 8, 68);
+    px.Line(-20, 75 + shift, 0, 75 + shift);
+    px.Text("Gamma_elliptisch", 8, 68 + shift);
 
     px.Number("%1.2f", mGamma, 132, -69);
     px.Number("%1.2f", mGamma / 2, 132, -36);

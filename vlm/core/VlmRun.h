@@ -13,8 +13,8 @@
 
 struct VlmRunOutcome {
     VlmRunError error = VlmRunError::kNone;
-    std::shared_ptr<const VlmResults> results;  // null unless error is kNone
-    std::vector<std::string> unwrittenFiles;    // result files that could not be written
+    std::shared_ptr<const VlmResults> results;       // null unless error is kNone
+    std::vector<luvo::WriteFailure> unwrittenFiles;  // result files that could not be written
 };
 
 // The fields of the geometry and discretisation windows, as entered.

@@ -10,6 +10,7 @@
 
 #include "common/core/DenseLu.h"
 #include "common/core/RunReporter.h"
+#include "common/core/WriteError.h"
 #include "vlm/core/VlmRecords.h"
 #include "vlm/core/VlmSegments.h"
 #include "vlm/core/VlmValues.h"
@@ -76,9 +77,9 @@ class VlmSolver {
     void ComputeLoads();
     void ComputeForcesSymmetric() { ComputeForces(true); }
     void ComputeForcesFull() { ComputeForces(false); }
-    // Writes the three result files with `digits` significant digits per value; returns the
-    // names of those that could not be written.
-    std::vector<std::string> WriteResultFiles(int digits = kResultDigits) const;
+    // Writes the three result files with `digits` significant digits per value; returns those
+    // that could not be written, with the reason.
+    std::vector<luvo::WriteFailure> WriteResultFiles(int digits = kResultDigits) const;
     static constexpr int kResultDigits = 8;
 
     // The solve sequence of a built lattice: system, wake, loads and files, with the progress
@@ -135,7 +136,7 @@ class VlmSolver {
     double wakeGrowthRatio = 0.0;
 
     VlmResults results;
-    std::vector<std::string> unwrittenFiles;  // of the last ComputeLoads
+    std::vector<luvo::WriteFailure> unwrittenFiles;  // of the last ComputeLoads
 
     // Wake passes after which the growth ratio counts as not fitting.
     static constexpr int kWakeFitPassLimit = 10000;

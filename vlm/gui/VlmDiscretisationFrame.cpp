@@ -87,15 +87,15 @@ void VlmDiscretisationFrame::OnWakeRadioBox(wxCommandEvent&) {
 }
 
 void VlmDiscretisationFrame::OnChoose3dFile(wxCommandEvent&) {
-    luvo::ChooseResultFile(this, result3dFileLabel, luvo::ResultFile::Wing3d);
+    luvo::ChooseResultFile(this, result3dFileLabel, luvo::ResultFileKind::Wing3d);
 }
 
 void VlmDiscretisationFrame::OnChooseCpFile(wxCommandEvent&) {
-    luvo::ChooseResultFile(this, cpFileLabel, luvo::ResultFile::CpOverX);
+    luvo::ChooseResultFile(this, cpFileLabel, luvo::ResultFileKind::CpOverX);
 }
 
 void VlmDiscretisationFrame::OnChooseCaFile(wxCommandEvent&) {
-    luvo::ChooseResultFile(this, caFileLabel, luvo::ResultFile::CaOverY);
+    luvo::ChooseResultFile(this, caFileLabel, luvo::ResultFileKind::CaOverY);
 }
 
 bool VlmDiscretisationFrame::PassStartChecks() {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/core/RangeCheck.h"
+#include "common/gui/WxFileName.h"
 #include "vlm/core/VlmRun.h"
 #include "vlm/gui/VlmDiscretisationFrame.h"
 #include "vlm/gui/VlmModule.h"
@@ -42,9 +43,9 @@ void VlmDiscretisationFrame::Run() {
     in.birnbaumCount = static_cast<int>(std::trunc(birnbaumCountField->Number()));
     in.wakeModel = wakeRadioBox->GetSelection();
     in.distributionParameter = distributionSlider->GetValue();
-    in.result3dFileName = result3dFileLabel->GetLabel().utf8_string();
-    in.resultCpFileName = cpFileLabel->GetLabel().utf8_string();
-    in.resultCaFileName = caFileLabel->GetLabel().utf8_string();
+    in.result3dFileName = luvo::FileSystemName(result3dFileLabel->GetLabel());
+    in.resultCpFileName = luvo::FileSystemName(cpFileLabel->GetLabel());
+    in.resultCaFileName = luvo::FileSystemName(caFileLabel->GetLabel());
     vlm::VlmResult3dFileName = result3dFileLabel->GetLabel();
     vlm::VlmResultCpFileName = cpFileLabel->GetLabel();
     vlm::VlmResultCaFileName = caFileLabel->GetLabel();

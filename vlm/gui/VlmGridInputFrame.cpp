@@ -90,15 +90,15 @@ void VlmGridInputFrame::OnChooseGridFile(wxCommandEvent&) {
 }
 
 void VlmGridInputFrame::OnChoose3dFile(wxCommandEvent&) {
-    luvo::ChooseResultFile(this, result3dFileLabel, luvo::ResultFile::Wing3d);
+    luvo::ChooseResultFile(this, result3dFileLabel, luvo::ResultFileKind::Wing3d);
 }
 
 void VlmGridInputFrame::OnChooseCpFile(wxCommandEvent&) {
-    luvo::ChooseResultFile(this, cpFileLabel, luvo::ResultFile::CpOverX);
+    luvo::ChooseResultFile(this, cpFileLabel, luvo::ResultFileKind::CpOverX);
 }
 
 void VlmGridInputFrame::OnChooseCaFile(wxCommandEvent&) {
-    luvo::ChooseResultFile(this, caFileLabel, luvo::ResultFile::CaOverY);
+    luvo::ChooseResultFile(this, caFileLabel, luvo::ResultFileKind::CaOverY);
 }
 
 void VlmGridInputFrame::OnStart(wxCommandEvent&) {

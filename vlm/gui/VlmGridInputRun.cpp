@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/gui/FileChooser.h"
+#include "common/gui/WxFileName.h"
 #include "vlm/core/VlmRun.h"
 #include "vlm/gui/VlmGridInputFrame.h"
 #include "vlm/gui/VlmModule.h"
@@ -10,7 +11,7 @@
 #include "vlm/gui/VlmRunWindows.h"
 
 void VlmGridInputFrame::CheckGridHeader() {
-    checkedGrid = ReadVlmGridFile(gridFileLabel->GetLabel().utf8_string());
+    checkedGrid = ReadVlmGridFile(luvo::FileSystemName(gridFileLabel->GetLabel()));
     if (!checkedGrid) headerError = 1;
 }
 
@@ -25,9 +26,9 @@ void VlmGridInputFrame::RunFromGridFile() {
     in.dampingFactor = dampingFactorField->Number();
     in.birnbaumCount = static_cast<int>(std::trunc(birnbaumCountField->Number()));
     in.wakeModel = wakeRadioBox->GetSelection();
-    in.result3dFileName = result3dFileLabel->GetLabel().utf8_string();
-    in.resultCpFileName = cpFileLabel->GetLabel().utf8_string();
-    in.resultCaFileName = caFileLabel->GetLabel().utf8_string();
+    in.result3dFileName = luvo::FileSystemName(result3dFileLabel->GetLabel());
+    in.resultCpFileName = luvo::FileSystemName(cpFileLabel->GetLabel());
+    in.resultCaFileName = luvo::FileSystemName(caFileLabel->GetLabel());
 
     headerError = 0;
     CheckGridHeader();

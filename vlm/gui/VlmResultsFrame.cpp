@@ -84,7 +84,8 @@ void VlmResultsFrame::ShowResults(std::shared_ptr<const VlmResults> results) {
     if (!results_) return;
     const VlmResults& r = *results_;
     const double values[8] = {r.ca, r.cwi, r.cmx, r.cmy, r.cmz, r.refArea, r.refChord, r.kFactor};
-    for (int i = 0; i < 8; ++i) valueLabels[i]->SetLabel(luvo::FormatLabel("%1.3f", values[i]));
+    // The values end inside their boxes (x 350, 270 wide).
+    for (int i = 0; i < 8; ++i) luvo::SetNumberLabel(valueLabels[i], "%1.3f", values[i], 616);
     if (VlmNeedsKFactorWarning(r) && warningCanvas == nullptr) {
         warningCanvas = new VlmWarningCanvas(panel, wxPoint(349, 315), wxSize(272, 50));
     }

@@ -30,8 +30,7 @@ VlmResultsFrame* VlmOpenResultsWindow(std::shared_ptr<const VlmResults> results)
     return frame;
 }
 
-void VlmReportUnwrittenFiles(VlmResultsFrame* results, const std::vector<std::string>& files) {
-    std::vector<wxString> names;
-    for (const std::string& name : files) names.push_back(wxString::FromUTF8(name));
-    luvo::ShowUnwrittenFilesBox(results, names);
+void VlmReportUnwrittenFiles(VlmResultsFrame* results,
+                             const std::vector<luvo::WriteFailure>& files) {
+    luvo::ShowUnwrittenFilesBox(results, files);
 }

@@ -28,4 +28,5 @@ wxString VlmRunFailureText(VlmRunError error);
 VlmResultsFrame* VlmOpenResultsWindow(std::shared_ptr<const VlmResults> results);
 
 // One error box over the results window naming the result files that could not be written.
-void VlmReportUnwrittenFiles(VlmResultsFrame* results, const std::vector<std::string>& files);
+void VlmReportUnwrittenFiles(VlmResultsFrame* results,
+                             const std::vector<luvo::WriteFailure>& files);

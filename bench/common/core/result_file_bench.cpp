@@ -34,7 +34,7 @@ void BM_ResultFileRows(benchmark::State& state) {
     for (auto _ : state) {
         luvo::ResultFile out(FileName());
         for (double v : values) out.RowValue(v, 8, " ");
-        benchmark::DoNotOptimize(out.Finish());
+        benchmark::DoNotOptimize(out.Commit());
     }
     state.counters["ns_per_number"] =
         benchmark::Counter(static_cast<double>(kNumbers) * static_cast<double>(state.iterations()),

@@ -108,7 +108,7 @@ class ChordDesignWindowModel {
         }
         {
             wxMemoryDC dc(chord_);
-            LltPaintChordDesignChord(dc, *r.record, 0.0);
+            LltPaintChordDesignChord(dc, *r.record, 0.0, r.WingFound());
         }
         r.record->WriteChordFile(file_);
         return r.AreaMissed();

@@ -26,11 +26,11 @@ void BM_Panel3dProfileDragOfOnePoint(benchmark::State& state) {
         return;
     }
     Panel3dPolarEvaluator e;
-    e.SetFlowState(panel3d_test::WithAir(panel3d_test::AnglePolar(-4, 4)));
+    const Panel3dFlowState flow = panel3d_test::WithAir(panel3d_test::AnglePolar(-4, 4));
     int point = 0;
     for (auto _ : state) {
         e.SetOperatingPoint(2.5, point % 4 + 1);
-        e.EvaluateProfileDrag(*w);
+        e.EvaluateProfileDrag(*w, flow);
         benchmark::DoNotOptimize(e.GetTotalCoefficient(0));
         ++point;
     }

@@ -31,14 +31,15 @@ Panel3dRun FourPointRun(int mode) {
     state.speedMax = 90;
     state.speedCount = 4;
     state.wingLoading = 300;
-    run.evaluator->SetFlowState(panel3d_test::WithAir(state));
+    state = panel3d_test::WithAir(state);
+    run.evaluator->SetFlowState(state);
     const double lift = run.model->totalLift;
     for (int p = 1; p <= 4; ++p) {
         run.model->totalLift = lift * (0.5 + 0.25 * p);
         run.model->momentY -= 0.01;
         if (mode == 2) run.evaluator->SetSpeedPoint(p - 1, 15.0 + 15 * p, lift, 4.0);
         run.evaluator->SetOperatingPoint(-4 + 2 * (p - 1), p);
-        run.evaluator->EvaluateProfileDrag(*run.model);
+        run.evaluator->EvaluateProfileDrag(*run.model, state);
     }
     run.model->totalLift = lift;
     run.record = run.evaluator->Record();

@@ -80,41 +80,6 @@ TEST(NumberText, ShownZerosCarryNoMinusSign) {
     EXPECT_EQ(luvo::FormatResult("%.1f", -inf), "---");
 }
 
-// A result too long for its label shortens from three decimals to none, then to the exponent
-// form; a value that is no number has "---" only.
-TEST(NumberText, ResultTextsShortenStepByStep) {
-    using Texts = std::vector<std::string>;
-    EXPECT_EQ(luvo::ResultTextsShortening(39181.1854, 3),
-              (Texts{"39181.185", "39181.19", "39181.2", "39181", "3.92e+04", "3.9e+04", "4e+04"}));
-    EXPECT_EQ(luvo::ResultTextsShortening(-0.0004, 2),
-              (Texts{"0.00", "0.0", "0", "-4.00e-04", "-4.0e-04", "-4e-04"}));
-    // Beyond 1e15 the fixed form holds no digit worth reading.
-    EXPECT_EQ(luvo::ResultTextsShortening(2.5e17, 3), (Texts{"2.50e+17", "2.5e+17", "2e+17"}));
-    EXPECT_EQ(luvo::ResultTextsShortening(std::nan(""), 3), Texts{"---"});
-    EXPECT_EQ(luvo::ResultTextsShortening(-HUGE_VAL, 3), Texts{"---"});
-}
-
-// The k-factor of a wing whose lift shows as 0 (of either sign) is "---"; of any other lift it
-// is a number, however large.
-TEST(NumberText, KFactorOfALiftShownAsZeroReadsDashes) {
-    const struct {
-        double lift;
-        bool shown;
-    } cases[] = {{0.0, false},      {0.0004, false}, {-0.0004999, false},
-                 {0.0005001, true}, {-0.002, true},  {0.3, true}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.lift);
-        const double values[6] = {20.0, 2.0, 5.0, c.lift, 1e-4, 39181.185};
-        const std::vector<std::vector<std::string>> texts = luvo::WingResultTexts(values);
-        ASSERT_EQ(texts.size(), 6u);
-        EXPECT_EQ(texts[0].front(), "20.000");
-        EXPECT_EQ(texts[5].front() != "---", c.shown);
-        if (c.shown) {
-            EXPECT_EQ(texts[5].front(), "39181.185");
-        }
-    }
-}
-
 // A German numeric locale (when the machine has one) must change neither direction.
 TEST(NumberText, IgnoresADecimalCommaLocale) {
     const char* names[] = {"de_DE.UTF-8", "de_DE.utf8", "de_DE", "German"};

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -26,6 +27,7 @@
 #include "tests/panel3d/core/Panel3dXfoilRuns.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/WriteProtectedFile.h"
 
 namespace {
 
@@ -45,10 +47,15 @@ void WriteBytes(const std::string& name, const std::string& bytes) {
     std::ofstream(name, std::ios::binary) << bytes;
 }
 
+// A writer of several files as one status: the first failure's.
+luvo::WriteStatus FirstFailure(const std::vector<luvo::WriteFailure>& failures) {
+    return {failures.empty(), failures.empty() ? 0 : failures.front().error};
+}
+
 struct Writer {
     const char* what;
-    std::vector<std::string> files;  // in the working folder
-    std::function<bool()> write;     // true when the writer reports every file written
+    std::vector<std::string> files;            // in the working folder
+    std::function<luvo::WriteStatus()> write;  // written when the writer reports every file
 };
 
 std::vector<Writer> Writers() {
@@ -78,8 +85,8 @@ std::vector<Writer> Writers() {
          {"3D.dat", "cp-x.dat", "ca-y.dat"},
          [] {
              auto w = panel3d_test::PreparedWing(2, 3, 5, 1, 4.0);
-             return w && panel3d_test::SolveRun(*w, 0) &&
-                    w->WriteResultFiles({"3D.dat", "cp-x.dat", "ca-y.dat"}).empty();
+             if (!w || !panel3d_test::SolveRun(*w, 0)) return luvo::WriteStatus{};
+             return FirstFailure(w->WriteResultFiles({"3D.dat", "cp-x.dat", "ca-y.dat"}));
          }},
         {"supersonic configuration",
          {"konfig.cfg"},
@@ -96,7 +103,8 @@ std::vector<Writer> Writers() {
         {"XFOIL input",
          {"profil_000.pol", "profil_001.pol", "command.cmd", "batch.bat"},
          [] {
-             return WriteXfoilFiles(Panel3dXfoilNames(), panel3d_test::SmallXfoilRun()).empty();
+             return FirstFailure(
+                 WriteXfoilFiles(Panel3dXfoilNames(), panel3d_test::SmallXfoilRun()));
          }},
         {"XFOIL coefficient table",
          {"beiwerte.dat"},
@@ -110,12 +118,14 @@ TEST(WholeFiles, EveryWriterKeepsTheEarlierFileWhenItsWriteFailsPartWay) {
         ScopedWorkDir work;
         for (const std::string& name : w.files) WriteBytes(name, Earlier(name));
         const std::vector<std::string> before = FileNamesIn(".");
-        bool written = true;
+        luvo::WriteStatus written{true, 0};
         {
             ScopedFileSizeLimit limit(kCut);
             written = w.write();
         }
         EXPECT_FALSE(written);
+        // The size limit's error, as a full disk's, reaches the caller.
+        EXPECT_EQ(written.error, EFBIG);
         for (const std::string& name : w.files) EXPECT_EQ(ReadFileBytes(name), Earlier(name));
         EXPECT_EQ(FileNamesIn("."), before);
 
@@ -235,20 +245,31 @@ TEST(WholeFiles, NewFilesNamesThatAreNoFileAndWritersSideBySide) {
     EXPECT_TRUE(fs::is_symlink(d.file("verweis.dat")));
     EXPECT_EQ(ReadFileBytes(d.file("spaeter.dat")), "durch\n");
 
-    // Folders, a missing folder, a circle of links and no name are refused and stay as they are.
+    // Folders, a missing folder, a circle of links and no name are refused, each with its error,
+    // and stay as they are.
     fs::create_directory(d.file("ordner"));
     WriteBytes(d.file("ordner/drin.dat"), "drin\n");
     fs::create_symlink("ordner", d.file("zum-ordner"));
     fs::create_symlink("kreis-b", d.file("kreis-a"));
     fs::create_symlink("kreis-a", d.file("kreis-b"));
     const std::vector<std::string> before = Snapshot(d);
-    for (const std::string& name :
-         {d.file("ordner"), d.file("ordner/"), d.file("zum-ordner"), d.file("fehlt/a.dat"),
-          d.file("fehlt/"), d.file("kreis-a"), d.path().string() + "/.", std::string()}) {
-        luvo::ReplacingFile file(name);
-        EXPECT_FALSE(file.IsOpen()) << name;
+    const struct {
+        std::string name;
+        int error;
+    } refused[] = {
+        {d.file("ordner"), EISDIR},         {d.file("ordner/"), EISDIR},
+        {d.file("zum-ordner"), EISDIR},     {d.file("fehlt/a.dat"), ENOENT},
+        {d.file("fehlt/"), EISDIR},         {d.file("kreis-a"), ELOOP},
+        {d.path().string() + "/.", EISDIR}, {std::string(), ENOENT},
+    };
+    for (const auto& r : refused) {
+        luvo::ReplacingFile file(r.name);
+        EXPECT_FALSE(file.IsOpen()) << r.name;
         file.Out() << "text\n";
-        EXPECT_FALSE(file.Commit()) << name;
+        const luvo::WriteStatus status = file.Commit();
+        EXPECT_FALSE(status) << r.name;
+        EXPECT_EQ(status.error, r.error) << r.name;
+        EXPECT_EQ(file.Error(), r.error) << r.name;
     }
     EXPECT_EQ(Snapshot(d), before);
 
@@ -267,6 +288,133 @@ TEST(WholeFiles, NewFilesNamesThatAreNoFileAndWritersSideBySide) {
     expected.push_back("beide.dat: zweiter\n");
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(Snapshot(d), expected);
+}
+
+// A write-protected file is refused with the system's reason and stays as it was; so is a
+// whole-file write through it.
+TEST(WholeFiles, WriteProtectedFileIsRefusedWithItsError) {
+    TempDir d;
+    const luvo::test::WriteProtectedFile locked(d.file("fest.dat"), "fest\n");
+    if (!locked.Protected()) GTEST_SKIP() << "no way to write-protect a file here";
+    luvo::ReplacingFile file(d.file("fest.dat"));
+    EXPECT_FALSE(file.IsOpen());
+    // Root meets the immutable flag (EPERM), everyone else the permissions (EACCES).
+    EXPECT_TRUE(file.Error() == EACCES || file.Error() == EPERM) << file.Error();
+    const luvo::WriteStatus whole = luvo::WriteWholeFile(d.file("fest.dat"), "neu\n");
+    EXPECT_FALSE(whole);
+    EXPECT_EQ(whole.error, file.Error());
+    EXPECT_EQ(luvo::WriteErrorReason(whole.error), "Keine Berechtigung");
+    EXPECT_EQ(ReadFileBytes(d.file("fest.dat")), "fest\n");
+}
+
+// The reason of each common error, in German, and the number of any other.
+TEST(WholeFiles, ErrorReasonsInGerman) {
+    const struct {
+        int error;
+        const char* reason;
+    } reasons[] = {
+        {ENOSPC, "Kein Platz mehr auf dem Datenträger"},
+        {EDQUOT, "Kein Platz mehr auf dem Datenträger"},
+        {EFBIG, "Kein Platz mehr auf dem Datenträger"},
+        {EACCES, "Keine Berechtigung"},
+        {EPERM, "Keine Berechtigung"},
+        {EROFS, "Keine Berechtigung, der Datenträger ist schreibgeschützt"},
+        {ENOENT, "Ordner nicht vorhanden"},
+        {ENOTDIR, "Ordner nicht vorhanden"},
+        {EISDIR, "Der Name ist ein Ordner"},
+        {0, "Ursache unbekannt"},
+        {EXDEV, "Systemfehler Nr. 18"},
+    };
+    for (const auto& r : reasons) EXPECT_EQ(luvo::WriteErrorReason(r.error), r.reason) << r.error;
+}
+
+// A child process that stays until it is ended: a live process id of another process.
+class LiveChild {
+  public:
+    LiveChild() : pid_(fork()) {
+        if (pid_ == 0) {
+            for (;;) pause();
+        }
+    }
+    ~LiveChild() {
+        if (pid_ > 0) {
+            kill(pid_, SIGKILL);
+            waitpid(pid_, nullptr, 0);
+        }
+    }
+    LiveChild(const LiveChild&) = delete;
+    LiveChild& operator=(const LiveChild&) = delete;
+    pid_t pid() const { return pid_; }
+
+  private:
+    pid_t pid_;
+};
+
+// A writer killed before it put its file in place: its hidden file stays, under the process id
+// of a process that no longer runs.
+std::string KilledWritersLeftover(const std::string& name) {
+    int ready[2];
+    if (pipe(ready) != 0) return {};
+    const pid_t child = fork();
+    if (child == 0) {
+        luvo::ReplacingFile file(name);
+        file.Out() << "halb\n";
+        const char done = file.IsOpen() ? 1 : 0;
+        if (write(ready[1], &done, 1) != 1) _exit(1);
+        for (;;) pause();
+    }
+    close(ready[1]);
+    char done = 0;
+    const bool started = child > 0 && read(ready[0], &done, 1) == 1 && done == 1;
+    close(ready[0]);
+    if (child > 0) {
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+    }
+    return started ? std::to_string(child) : std::string();
+}
+
+// The next write of a name removes the hidden files that killed writers of that name left, and
+// nothing else: not those of processes that still run (this one, a child), not those of other
+// names, not names that only look alike, not what is no plain file.
+TEST(WholeFiles, NextWriteRemovesTheLeftoversOfKilledWriters) {
+    TempDir d;
+    const std::string dead = KilledWritersLeftover(d.file("3D.dat"));
+    ASSERT_FALSE(dead.empty());
+    const std::vector<std::string> left = FileNamesIn(d.path());
+    ASSERT_EQ(left.size(), 1u);
+    const std::string stem = ".3D.dat." + dead + "-";
+    ASSERT_EQ(left[0].compare(0, stem.size(), stem), 0) << left[0];
+    const LiveChild child;
+    ASSERT_GT(child.pid(), 0);
+    const std::string self = std::to_string(getpid());
+    const std::string other = std::to_string(child.pid());
+
+    const std::vector<std::string> removed = {".3D.dat." + dead + "-123456789.tmp"};
+    const std::vector<std::string> kept = {
+        ".3D.dat." + self + "-5.tmp",    // this process may still be writing it
+        ".3D.dat." + other + "-0.tmp",   // so may the child
+        ".cp-x.dat." + dead + "-0.tmp",  // another name's
+        ".3D.dat." + dead + "-0.tmp~",   // only alike
+        ".3D.dat." + dead + "-.tmp",    ".3D.dat." + dead + ".tmp",
+        ".3D.dat.0" + dead + "-0.tmp",  ".3D.dat." + dead + "-01.tmp",
+        ".3D.dat.+" + dead + "-0.tmp",  ".3D.dat." + dead + "-0.TMP",
+        ".3D.dat." + dead + "-0x.tmp",  ".3D.dat.0-0.tmp",
+        "3D.dat." + dead + "-0.tmp",    "..3D.dat." + dead + "-0.tmp",
+        ".3D.da." + dead + "-0.tmp",
+    };
+    for (const std::string& name : removed) WriteBytes(d.file(name), "alt\n");
+    for (const std::string& name : kept) WriteBytes(d.file(name), "alt\n");
+    // A folder of the exact pattern is no leftover.
+    fs::create_directory(d.file(".3D.dat." + dead + "-3.tmp"));
+
+    ASSERT_TRUE(luvo::WriteWholeFile(d.file("3D.dat"), "neu\n"));
+    std::vector<std::string> expected = kept;
+    expected.push_back("3D.dat");
+    expected.push_back(".3D.dat." + dead + "-3.tmp");
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(FileNamesIn(d.path()), expected);
+    EXPECT_EQ(ReadFileBytes(d.file("3D.dat")), "neu\n");
 }
 
 }  // namespace

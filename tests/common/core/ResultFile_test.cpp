@@ -64,7 +64,7 @@ TEST(ResultFile, LayoutPartsUnderAGermanLocale) {
         out.RowValue(inf, 8, "  ");
         out.RowValue(-2.5e-12, 8, "  ");
         out.Out() << '\n';
-        EXPECT_TRUE(out.Finish());
+        EXPECT_TRUE(out.Commit());
     }
     std::setlocale(LC_NUMERIC, "C");
     std::locale::global(old);
@@ -114,7 +114,7 @@ TEST(ResultFile, NumbersExactlyAsTheStreamAndPrintfWriteThem) {
         out.RowValue(-0.1, 3, longAfter);
         expected.precision(3);
         expected << -0.1 << longAfter;
-        EXPECT_TRUE(out.Finish());
+        EXPECT_TRUE(out.Commit());
     }
     const std::string written = ReadFileBytes(dir.file("numbers.dat"));
     const std::string want = expected.str();
@@ -133,7 +133,7 @@ TEST(ResultFile, NamesThatCannotBeWritten) {
         luvo::ResultFile out(name);
         EXPECT_FALSE(out.IsOpen()) << name;
         out.SummaryLine("#S = ", 1.0, 3);
-        EXPECT_FALSE(out.Finish()) << name;
+        EXPECT_FALSE(out.Commit()) << name;
     }
 }
 
@@ -143,7 +143,7 @@ TEST(ResultFile, RewritingReplacesThePlainFileAndWritesThroughLinks) {
     auto write = [](const std::string& name, const char* text) {
         luvo::ResultFile out(name);
         out.Out() << text;
-        return out.Finish();
+        return out.Commit();
     };
     // A plain file written again holds only the new text, however long the old one was.
     const std::string plain = dir.file("3D.dat");

@@ -92,8 +92,9 @@ TYPED_TEST(WingCirculationFiles, CirculationTableByteForByte) {
     EXPECT_EQ(ReadFileBytes(dir.file("Zirkulation.dat")), expected);
 }
 
-// The summary's non-finite values read "nan"; in the rows they are written as 0.
-TYPED_TEST(WingCirculationFiles, NonFiniteValuesReadNanInSummaryAndZeroInRows) {
+// The summary's non-finite values read "---", as the windows show them; in the rows they are
+// written as 0.
+TYPED_TEST(WingCirculationFiles, NonFiniteValuesReadDashesInSummaryAndZeroInRows) {
     TempDir dir;
     auto s = this->HandRecord();
     const double inf = std::numeric_limits<double>::infinity();
@@ -106,8 +107,8 @@ TYPED_TEST(WingCirculationFiles, NonFiniteValuesReadNanInSummaryAndZeroInRows) {
     const auto g = Lines(ReadFileBytes(dir.file("g.dat")));
     ASSERT_GT(g.size(), 7u);
     EXPECT_EQ(g[2], "#S      = 12.5");
-    EXPECT_EQ(g[4], "#Lambda = nan");
-    EXPECT_EQ(g[7], "#k      = nan");
+    EXPECT_EQ(g[4], "#Lambda = ---");
+    EXPECT_EQ(g[7], "#k      = ---");
     const auto z = Lines(ReadFileBytes(dir.file("z.dat")));
     ASSERT_GT(z.size(), 5u);
     EXPECT_EQ(z[5], this->G8(s->chord[2]) + "  " + this->G8(s->twistDeg[2]) + "  0  0  ");
@@ -139,8 +140,8 @@ TYPED_TEST(WingCirculationFiles, DecimalPointUnderAGermanLocale) {
     TempDir dir;
     const std::locale previous = std::locale::global(german);
     const auto s = this->HandRecord();
-    const bool summary = s->WriteCirculationDistributionFile(dir.file("GammaUndCa.dat"));
-    const bool table = s->WriteCirculationFile(dir.file("Zirkulation.dat"));
+    const bool summary = bool(s->WriteCirculationDistributionFile(dir.file("GammaUndCa.dat")));
+    const bool table = bool(s->WriteCirculationFile(dir.file("Zirkulation.dat")));
     std::locale::global(previous);
     std::setlocale(LC_ALL, "C");
     ASSERT_TRUE(summary && table);

@@ -15,8 +15,11 @@
 
 #include "etl/core/EtlPlotPaint.h"
 #include "etl/core/EtlSolver.h"
+#include "llt/core/LltAnalysisRun.h"
 #include "llt/core/LltPlotPaint.h"
 #include "llt/core/LltSolver.h"
+#include "tests/etl/core/EtlTestWings.h"
+#include "tests/llt/core/LltTestWings.h"
 #include "tests/support/RecordingPainter.h"
 
 namespace {
@@ -38,6 +41,13 @@ struct LltPlot {
     }
     static constexpr std::tuple<int, int> kOrigin{40, 113};
     static constexpr Label kGamma{"0.020", -36, -87};  // ends 3 pixels before the ticks
+    // The analysis window's wing, every angle `alpha` [deg].
+    static std::shared_ptr<Record> Solve(double alpha) {
+        LltAnalysisInputs in = llt_test::AnalysisWindowInputs();
+        in.angleA = alpha;
+        in.angleB = in.angleC = in.angleD = 0.0;
+        return LltSolveAnalysis(in);
+    }
 };
 
 struct EtlPlot {
@@ -48,6 +58,12 @@ struct EtlPlot {
     static constexpr std::tuple<int, int> kOrigin{40, 120};
     // The label of the middle tick, half the maximum.
     static constexpr Label kGamma{"0.0100", -42, -47};
+    static std::shared_ptr<Record> Solve(double alpha) {
+        EtlAnalysisInputs in = etl_test::AnalysisWindowInputs();
+        in.angleA = alpha;
+        in.angleB = in.angleC = in.angleD = 0.0;
+        return EtlSolveAnalysis(in);
+    }
 };
 
 template <class T>
@@ -191,6 +207,46 @@ TYPED_TEST(WingCirculationLiftPlot, LoadsOfBothSignsStayInsideTheAxes) {
                 }
             }
             EXPECT_EQ(labels, 4);
+        }
+    }
+}
+
+// At an angle of attack of 0.001 degrees the loads are tiny: the tick labels of both axes still
+// read the values at their rows, which the curves' root points give, to within three pixels (the
+// fortieth of the axis that a label may round off, and a pixel of truncation), so no two read
+// alike, and each stays inside its canvas (5 pixels a character, about the small font's).
+TYPED_TEST(WingCirculationLiftPlot, TinyLoadsKeepTheirTickLabelsApart) {
+    const auto s = TypeParam::Solve(0.001);
+    ASSERT_GT(s->gamma[51], 0.0);
+    ASSERT_LT(s->gamma[51], 1e-3);
+    for (bool results : {false, true}) {
+        SCOPED_TRACE(results ? "results window" : "analysis window");
+        RecordingPainter p;
+        p.canvas = results ? luvo::PlotRect{0, 0, 326, 201} : luvo::PlotRect{0, 0, 276, 161};
+        p.measure = [](const std::string& t) {
+            return luvo::PlotSize{5 * static_cast<int>(t.size()), 13};
+        };
+        TypeParam::Paint(p, *s, results);
+        const DrawStep& origin = p.steps.front();
+        for (const bool gamma : {true, false}) {
+            SCOPED_TRACE(gamma ? "gamma" : "ca");
+            const std::vector<DrawStep> curve =
+                p.LinesIn(gamma ? luvo::PlotPen::Red() : luvo::PlotPen::Green());
+            ASSERT_EQ(curve.size(), 51u);
+            // The load is positive: the span axis at the band's bottom.
+            const double perPixel = (gamma ? s->gamma[51] : s->ca[51]) / -curve[49].y2;
+            std::vector<std::string> texts;
+            for (int row = -80; row < 0; row += 20) {
+                for (const DrawStep& t : p.Of(DrawStep::Text)) {
+                    if (t.y1 != row - 7 || (gamma ? t.x1 > -6 : t.x1 < 200)) continue;
+                    texts.push_back(t.text);
+                    EXPECT_NEAR(std::stod(t.text), -row * perPixel, perPixel * 3) << t.text;
+                    const int width = p.measure(t.text).width;
+                    EXPECT_GE(origin.x1 + t.x1, 0) << t.text;
+                    EXPECT_LE(origin.x1 + t.x1 + width, p.canvas.width) << t.text;
+                }
+            }
+            EXPECT_EQ(texts.size(), 4u);
         }
     }
 }

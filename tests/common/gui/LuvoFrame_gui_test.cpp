@@ -18,7 +18,9 @@ class LuvoFrameTest : public GuiTest {};
 
 // A window larger than the screen's work area opens at most as large as the work area, keeps
 // its layout and lets its content scroll, with its top-left corner (title, menu bar) on screen;
-// a window that fits is centred as before and does not scroll.
+// a window that fits is centred as before and does not scroll. The scroll bar of a direction that
+// does not fit stands beside the content, and the window grows by its thickness in a direction
+// that fits, so that the bar hides none of the content.
 TEST_F(LuvoFrameTest, WindowsLargerThanTheWorkAreaScrollTheirContent) {
     const wxRect area = wxGetClientDisplayRect();
     const struct {
@@ -37,15 +39,22 @@ TEST_F(LuvoFrameTest, WindowsLargerThanTheWorkAreaScrollTheirContent) {
         auto* frame = new luvo::LuvoFrame(wxS("Probe"), wxDefaultPosition, c.size);
         frame->Centre(wxBOTH);
         const wxRect r = frame->GetRect();
-        const wxSize fitted(c.fitsAcross ? c.size.x : area.width,
-                            c.fitsDown ? c.size.y : area.height);
+        auto* scrolled = dynamic_cast<wxScrolledWindow*>(frame->GetPanel()->GetParent());
+        // The room the bars take: across for the one of a window too tall, down for the other.
+        const wxSize bars =
+            scrolled != nullptr ? scrolled->GetSize() - scrolled->GetClientSize() : wxSize(0, 0);
+        EXPECT_EQ(bars.x > 0, !c.fitsDown) << bars.x;
+        EXPECT_EQ(bars.y > 0, !c.fitsAcross) << bars.y;
+        EXPECT_LE(bars.x, 30);
+        EXPECT_LE(bars.y, 30);
+        const wxSize fitted(c.fitsAcross ? c.size.x + bars.x : area.width,
+                            c.fitsDown ? c.size.y + bars.y : area.height);
         EXPECT_EQ(r.GetSize(), fitted);
         EXPECT_NEAR(r.x, area.x + (area.width - fitted.x) / 2, 1);
         EXPECT_NEAR(r.y, area.y + (area.height - fitted.y) / 2, 1);
         // The content keeps the size the window was laid out for: its full size without the
         // menu and status lines.
         const wxSize layout = c.size - (frame->GetSize() - frame->GetClientSize());
-        auto* scrolled = dynamic_cast<wxScrolledWindow*>(frame->GetPanel()->GetParent());
         if (c.fitsAcross && c.fitsDown) {
             EXPECT_EQ(scrolled, nullptr);
         } else {

@@ -10,12 +10,15 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <sstream>
 
 #include "common/gui/LuvoFrame.h"
 #include "tests/common/gui/WingFileRoutes.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/InfoBox.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/WriteProtectedFile.h"
 
 namespace {
 
@@ -154,26 +157,54 @@ TEST_P(WingFileInput, FileDialogsSetTheLabelsAndCancelKeepsThem) {
     EXPECT_FALSE(std::filesystem::exists(dir().file(route.resultName)));
 }
 
+// Each way a result file fails names its reason after the file: a folder in the way, a full disk
+// (a size limit stands in for it), a write-protected file.
 TEST_P(WingFileInput, UnwritableResultFileGivesOneBoxOverTheResultsWindow) {
     WriteWing(dir().file(GetParam().fileName));
     std::filesystem::create_directory(dir().file("ordner"));
-    luvo::WingFileInputFrame* f = Open();
-    f->resultFileLabel->SetLabel(wxS("ordner"));
-    ShownBox seen;
-    bool resultsShown = false;
-    wxTEST_DIALOG(Click(f->startButton), ExpectBox(&seen, [&] {
-                      for (luvo::WingResultsFrame* r : ResultsWindows()) {
-                          resultsShown |= r->IsShown();
-                      }
-                  }));
-    EXPECT_EQ(seen.caption, wxS("Fehler beim Schreiben der Datei"));
-    EXPECT_EQ(seen.message,
-              wxS("Folgende Ergebnisdateien konnten nicht geschrieben werden:\n\nordner\n"));
-    EXPECT_TRUE(seen.HasIcon(wxICON_ERROR));
-    EXPECT_TRUE(resultsShown);
-    wxTheApp->ProcessIdle();
-    EXPECT_EQ(ResultsWindows().size(), 1u);
-    EXPECT_FALSE(GetParam().inputOpen());
+    const WriteProtectedFile locked(dir().file("fest.dat"), "fest\n");
+    const struct {
+        const char* name;
+        rlim_t sizeLimit;  // 0: none
+        const char* reason;
+    } cases[] = {
+        {"ordner", 0, "Der Name ist ein Ordner"},
+        {"voll.dat", 12, "Kein Platz mehr auf dem Datenträger"},
+        {"fest.dat", 0, "Keine Berechtigung"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.name == std::string("fest.dat") && !locked.Protected()) continue;
+        luvo::WingFileInputFrame* f = Open();
+        f->resultFileLabel->SetLabel(c.name);
+        ShownBox seen;
+        bool resultsShown = false;
+        {
+            std::optional<ScopedFileSizeLimit> limit;
+            if (c.sizeLimit > 0) limit.emplace(c.sizeLimit);
+            wxTEST_DIALOG(Click(f->startButton), ExpectBox(&seen, [&] {
+                              for (luvo::WingResultsFrame* r : ResultsWindows()) {
+                                  resultsShown |= r->IsShown();
+                              }
+                          }));
+        }
+        EXPECT_EQ(seen.caption, wxS("Fehler beim Schreiben der Datei"));
+        EXPECT_EQ(seen.message,
+                  wxS("Folgende Ergebnisdateien konnten nicht geschrieben werden:\n\n") +
+                      wxString::FromUTF8(c.name) + wxS(": ") + wxString::FromUTF8(c.reason) +
+                      wxS("\n"));
+        EXPECT_TRUE(seen.HasIcon(wxICON_ERROR));
+        EXPECT_TRUE(resultsShown);
+        wxTheApp->ProcessIdle();
+        EXPECT_FALSE(GetParam().inputOpen());
+        for (luvo::WingResultsFrame* r : ResultsWindows()) r->Destroy();
+        wxTheApp->ProcessIdle();
+    }
+    // Nothing was written: the folder and the protected file are as they were, the full disk
+    // left no file.
+    EXPECT_TRUE(std::filesystem::is_directory(dir().file("ordner")));
+    EXPECT_EQ(ReadFileBytes(dir().file("fest.dat")), "fest\n");
+    EXPECT_FALSE(std::filesystem::exists(dir().file("voll.dat")));
 }
 
 TEST_P(WingFileInput, EveryWayOfClosingEmptiesTheModuleReference) {

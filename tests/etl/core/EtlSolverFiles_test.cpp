@@ -69,7 +69,8 @@ TEST(EtlResultFiles, GammaUndCaByteForByte) {
     EXPECT_EQ(Lines(bytes).size(), 61u);
 }
 
-// A wing without lift (f = 0, f = -1, beta 120): its k-factor reads "nan", its rows are numbers.
+// A wing without lift (f = 0, f = -1, beta 120): its k-factor, 0/0, reads "---" as in the
+// window, its rows are numbers.
 TEST(EtlResultFiles, WingWithoutLift) {
     TempDir dir;
     for (auto [f, beta] : {std::pair{0.0, 0.0}, std::pair{-1.0, 0.0}, std::pair{1.0, 120.0}}) {
@@ -80,7 +81,7 @@ TEST(EtlResultFiles, WingWithoutLift) {
         ASSERT_TRUE(s->WriteCirculationDistributionFile(dir.file("GammaUndCa.dat")));
         const auto lines = Lines(ReadFileBytes(dir.file("GammaUndCa.dat")));
         ASSERT_EQ(lines.size(), 61u);
-        EXPECT_EQ(lines[7], "#k      = nan");
+        EXPECT_EQ(lines[7], "#k      = ---");
         EXPECT_EQ(lines[5], "#caGes  = 0");
         for (size_t row = 10; row < lines.size(); ++row) {
             EXPECT_EQ(lines[row].find("nan"), std::string::npos) << lines[row];

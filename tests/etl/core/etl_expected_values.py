@@ -19,6 +19,8 @@ import math
 import os
 import sys
 
+# The checkout stays clean: no __pycache__ beside the shared module, whoever runs the script.
+sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "support"))
 import expected_table  # noqa: E402
 

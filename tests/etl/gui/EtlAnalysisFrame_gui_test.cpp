@@ -352,9 +352,14 @@ TEST_F(EtlAnalysisFrameTest, EachInputsViolationsShowTheirBoxAndReset) {
     const std::shared_ptr<EtlSolver> before = etl::EtlCurrentSolver;
     SetText(f->liftSlopeField, wxS(""));
     EXPECT_NE(etl::EtlCurrentSolver, before);
-    // f = 0: a wing without lift, whose k-factor 0/0 shows as "---".
+    // f = 0: a wing without lift, whose k-factor 0/0 shows as "---", in the file as well.
     EXPECT_EQ(f->resultLabels[3]->GetLabel(), wxS("0.000"));
     EXPECT_EQ(f->resultLabels[5]->GetLabel(), wxS("---"));
+    const std::vector<std::string> lines = Lines(FileBytes());
+    ASSERT_GT(lines.size(), 7u);
+    EXPECT_EQ(lines[5], "#caGes  = 0");
+    EXPECT_EQ(lines[7], "#k      = ---");
+    EXPECT_EQ(FileBytes().find("nan"), std::string::npos);
     EXPECT_TRUE(boxes.boxes().empty());
 }
 

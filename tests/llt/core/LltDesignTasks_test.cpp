@@ -22,7 +22,9 @@ using llt_test::ChordDesignWindowInputs;
 using llt_test::TwistDesignWindowInputs;
 
 std::array<std::string, 6> Texts(const LltTwistDesignTexts& t) {
-    return {t.area, t.meanChord, t.aspectRatio, t.lift, t.inducedDrag, t.kFactor};
+    // The texts in the labels' formats: the first of each label's forms.
+    return {t.area.front(), t.meanChord.front(),   t.aspectRatio.front(),
+            t.lift.front(), t.inducedDrag.front(), t.kFactor.front()};
 }
 
 double Theta(int station) { return station * LltPi / 102.0; }
@@ -129,10 +131,10 @@ TEST(LltTwistDesignRun, FirstCoefficientZeroShowsDashes) {
         in.liftCoefficient = 0;
         in.a1 = 0;
         const LltTwistDesignTexts t = LltTwistDesignResultTexts(*LltRunTwistDesign(in));
-        EXPECT_EQ(t.area, "12.30");
-        EXPECT_EQ(t.lift, "0.00");
-        EXPECT_EQ(t.inducedDrag, "---");
-        EXPECT_EQ(t.kFactor, "---");
+        EXPECT_EQ(t.area.front(), "12.30");
+        EXPECT_EQ(t.lift.front(), "0.00");
+        EXPECT_EQ(t.inducedDrag, LltLabelForms{"---"});
+        EXPECT_EQ(t.kFactor, LltLabelForms{"---"});
     }
 }
 
@@ -194,15 +196,15 @@ TEST(LltChordDesignRun, DefaultsInBothModes) {
     EXPECT_TRUE(lift.liftMode);
     EXPECT_FALSE(lift.AreaMissed());
     // b² / Lambda, which the wing found has.
-    EXPECT_EQ(lift.area, "37.500");
+    EXPECT_EQ(lift.area.front(), "37.500");
     EXPECT_NEAR(lift.record->area, 37.5, 37.5e-6);
-    EXPECT_EQ(lift.meanChord, "2.583");
-    EXPECT_EQ(lift.aspectRatio, "6.000");
+    EXPECT_EQ(lift.meanChord.front(), "2.583");
+    EXPECT_EQ(lift.aspectRatio.front(), "6.000");
     EXPECT_EQ(lift.rootAngleText, "4.10");
-    EXPECT_EQ(lift.lift, "0.300");
+    EXPECT_EQ(lift.lift.front(), "0.300");
     // cdi = CL² / (pi Lambda) for the elliptic loading.
-    EXPECT_EQ(lift.inducedDrag, FormatNumber("%.3f", 0.09 / (LltPi * 6)));
-    EXPECT_EQ(lift.kFactor, "1.000");
+    EXPECT_EQ(lift.inducedDrag.front(), FormatNumber("%.3f", 0.09 / (LltPi * 6)));
+    EXPECT_EQ(lift.kFactor.front(), "1.000");
     EXPECT_EQ(lift.rootAngle, lift.record->twistA);
     EXPECT_EQ(lift.record->aspectRatio, 6.0);
 
@@ -210,20 +212,63 @@ TEST(LltChordDesignRun, DefaultsInBothModes) {
     const LltChordDesignResult a1 = LltRunChordDesign(in);
     EXPECT_FALSE(a1.liftMode);
     EXPECT_FALSE(a1.AreaMissed());
-    EXPECT_EQ(a1.area, "26.152");
-    EXPECT_EQ(a1.meanChord, "1.821");
-    EXPECT_EQ(a1.aspectRatio, "8.603");
+    EXPECT_EQ(a1.area.front(), "26.152");
+    EXPECT_EQ(a1.meanChord.front(), "1.821");
+    EXPECT_EQ(a1.aspectRatio.front(), "8.603");
     EXPECT_EQ(a1.rootAngleText, "");
-    EXPECT_EQ(a1.lift, "0.405");
-    EXPECT_EQ(a1.inducedDrag, "0.006");
-    EXPECT_EQ(a1.kFactor, "1.000");
+    EXPECT_EQ(a1.lift.front(), "0.405");
+    EXPECT_EQ(a1.inducedDrag.front(), "0.006");
+    EXPECT_EQ(a1.kFactor.front(), "1.000");
     EXPECT_EQ(a1.rootAngle, 5.0);
     EXPECT_EQ(a1.record->twistA, 5.0);
 }
 
+// The chord file as a result writes it: its lines, and the rows of four numbers among them.
+struct ChordFile {
+    std::vector<std::string> lines;
+    std::vector<std::vector<double>> rows;
+};
+ChordFile WrittenChordFile(const LltChordDesignResult& r, const std::string& path) {
+    EXPECT_TRUE(((*r.record).*r.ChordFileWriter())(path));
+    ChordFile f;
+    f.lines = llt_test::Lines(luvo::test::ReadFileBytes(path));
+    for (const std::string& line : f.lines) {
+        std::vector<double> row = llt_test::Row(line);
+        if (row.size() == 4) f.rows.push_back(std::move(row));
+    }
+    return f;
+}
+
+// A result without a wing: every label reads "---", and its chord file is the header of one,
+// the summary's values "---" as the window shows them, and no row.
+void ExpectNoWingShown(const LltChordDesignResult& r, const std::string& path) {
+    EXPECT_FALSE(r.WingFound());
+    for (const LltLabelForms& t :
+         {r.area, r.meanChord, r.aspectRatio, r.lift, r.inducedDrag, r.kFactor}) {
+        EXPECT_EQ(t, LltLabelForms{"---"});
+    }
+    if (r.liftMode) {
+        EXPECT_EQ(r.rootAngleText, "---");
+        EXPECT_TRUE(std::isnan(r.rootAngle));
+    }
+    const ChordFile f = WrittenChordFile(r, path);
+    const std::vector<std::string> expected = {
+        "TITLE = \" Verteilung der Tiefe\"",
+        " ",
+        "#S      = ---",
+        "#l_mue  = ---",
+        "#Lambda = ---",
+        "#caGes  = ---",
+        "#cwiGes = ---",
+        "#k      = ---",
+        "VARIABLES = \"nue\" , \"y_position\" , \"depth\" , \"geom. angle\" ",
+        ""};
+    EXPECT_EQ(f.lines, expected);
+}
+
 // The chord design meets its area b²/Lambda, or says that it cannot and shows the area it has;
 // a wing found with a chord below zero somewhere is no wing whatever its area, and says so
-// first.
+// first. Where no wing is found, nothing of one is shown or written.
 TEST(LltChordDesignRun, AreaMetOrReported) {
     struct Case {
         const char* name;
@@ -237,12 +282,12 @@ TEST(LltChordDesignRun, AreaMetOrReported) {
         {"defaults", 15, 0.3, 6, -1.5, false, false, false, "37.500"},
         {"span 2", 2, 0.6, 8, -1.5, false, false, false, "0.500"},
         // Without lift the circulation, and with it every chord, is 0: no wing, no root angle.
-        {"no lift", 15, 0.0, 6, -1.5, true, false, true, "0.000"},
+        {"no lift", 15, 0.0, 6, -1.5, true, false, true, "---"},
         // The twist's tip lies 20 degrees below the root: the area is met with chords of both
         // signs.
-        {"span 2, -20 degrees at D", 2, 0.6, 8, -20, false, true, false, "0.500"},
+        {"span 2, -20 degrees at D", 2, 0.6, 8, -20, false, true, false, "---"},
         // Nearly no lift: the chords that give the area change sign where the denominator does.
-        {"span 2, CL 0.001", 2, 0.001, 8, -1.5, false, true, false, "0.500"},
+        {"span 2, CL 0.001", 2, 0.001, 8, -1.5, false, true, false, "---"},
     };
     luvo::test::TempDir dir;
     for (const Case& c : cases) {
@@ -261,37 +306,27 @@ TEST(LltChordDesignRun, AreaMetOrReported) {
                                 : c.missed ? kLltAreaMissedStatus
                                            : nullptr;
         EXPECT_EQ(r.Complaint(), complaint);
-        EXPECT_EQ(r.area, c.area);
-        // A root angle only where there is a wing.
-        EXPECT_EQ(r.rootAngleText == "---", c.noWing) << r.rootAngleText;
-        EXPECT_EQ(r.lift, FormatNumber("%.3f", c.lift));
-        // The chord file holds the wing shown: its summary's area, and the chord rows that
-        // integrate to it, negative ones where the status says so.
+        EXPECT_EQ(r.area.front(), c.area);
         const std::string path = dir.file("tiefe.dat");
-        ASSERT_TRUE(r.record->WriteChordFile(path));
-        const std::vector<std::string> lines = llt_test::Lines(luvo::test::ReadFileBytes(path));
+        if (c.negative || c.noWing) {
+            ExpectNoWingShown(r, path);
+            continue;
+        }
+        EXPECT_TRUE(r.WingFound());
+        EXPECT_EQ(r.lift.front(), FormatNumber("%.3f", c.lift));
+        // The chord file holds the wing shown: its summary's area, and the chord rows, all of
+        // them at or above zero, that integrate to it.
+        const ChordFile f = WrittenChordFile(r, path);
+        ASSERT_EQ(f.rows.size(), 51u);
         const double target = c.span * c.span / c.aspectRatio;
-        double half = 0, lastY = 0, lastChord = 0;  // the tip: y = b/2, chord 0
-        double smallest = 0;
-        bool first = true;
-        for (const std::string& line : lines) {
-            const std::vector<double> row = llt_test::Row(line);
-            if (row.size() != 4) continue;
-            if (first) {
-                lastY = c.span / 2;
-                first = false;
-            }
+        double half = 0, lastY = c.span / 2, lastChord = 0;  // the tip: y = b/2, chord 0
+        for (const std::vector<double>& row : f.rows) {
             half += 0.5 * (row[2] + lastChord) * (lastY - row[1]);
             lastY = row[1];
             lastChord = row[2];
-            smallest = std::min(smallest, row[2]);
+            EXPECT_GE(row[2], 0.0);
         }
-        EXPECT_EQ(smallest < 0, c.negative) << smallest;
-        if (!c.missed) {
-            EXPECT_NEAR(2 * half, target, 0.005 * target);
-        } else {
-            EXPECT_EQ(2 * half, 0.0);
-        }
+        EXPECT_NEAR(2 * half, target, 0.005 * target);
     }
 
     // The same inputs in the a1 mode search nothing; a tip 20 degrees below a root of 5 has a
@@ -303,10 +338,53 @@ TEST(LltChordDesignRun, AreaMetOrReported) {
     EXPECT_EQ(LltRunChordDesign(in).Complaint(), nullptr);
     in.angleD = -20;
     EXPECT_EQ(LltRunChordDesign(in).Complaint(), kLltNegativeChordStatus);
+    ExpectNoWingShown(LltRunChordDesign(in), dir.file("a1.dat"));
     // Without a first coefficient there is no lift in this mode either, and no wing.
     in.angleD = -1.5;
     in.a1 = 0.0;
     EXPECT_EQ(LltRunChordDesign(in).Complaint(), kLltNoWingStatus);
+    ExpectNoWingShown(LltRunChordDesign(in), dir.file("a1.dat"));
+}
+
+// The root handle of the circulation plot at the defaults (60 pixels above the axis for the
+// first coefficient A) lowered by 5 to 12 pixels: the refitted series, a3 and a5 below zero,
+// asks the twist of the defaults for chords of both signs, at every root angle the search
+// tries. The window then shows no wing and writes none; left where it is, the handle keeps the
+// wing.
+TEST(LltChordDesignRun, RootCirculationLoweredFindsNoWing) {
+    luvo::test::TempDir dir;
+    for (int drop : {0, 5, 8, 12}) {
+        SCOPED_TRACE(drop);
+        LltChordDesignInputs in = ChordDesignWindowInputs();
+        const std::vector<LltWrite> writes =
+            LltChordDesignCirculationDrag(in, LltCirculationHandle::Root, -60 + drop);
+        ASSERT_EQ(writes.size(), 4u);
+        for (const LltWrite& w : writes) {
+            const double v = std::stod(w.text);
+            switch (w.input) {
+                case LltInput::TotalLift:
+                    in.liftCoefficient = v;
+                    break;
+                case LltInput::A3:
+                    in.a3 = v;
+                    break;
+                case LltInput::A5:
+                    in.a5 = v;
+                    break;
+                default:
+                    break;
+            }
+        }
+        const LltChordDesignResult r = LltRunChordDesign(in);
+        if (drop == 0) {
+            EXPECT_TRUE(r.WingFound());
+            EXPECT_EQ(r.area.front(), "37.500");
+            continue;
+        }
+        EXPECT_LT(in.a3, 0.0);
+        EXPECT_EQ(r.Complaint(), kLltNegativeChordStatus);
+        ExpectNoWingShown(r, dir.file("tiefe.dat"));
+    }
 }
 
 TEST(LltChordDesignRun, FirstCoefficientZeroShowsDashes) {
@@ -314,10 +392,10 @@ TEST(LltChordDesignRun, FirstCoefficientZeroShowsDashes) {
     in.circulationMode = 1.0;
     in.a1 = 0;
     const LltChordDesignResult r = LltRunChordDesign(in);
-    // No circulation, no chord: the wing has no area.
-    EXPECT_EQ(r.area, "0.000");
-    for (const std::string& t : {r.meanChord, r.aspectRatio, r.lift, r.inducedDrag, r.kFactor}) {
-        EXPECT_EQ(t, "---");
+    // No circulation, no chord: no wing, and no value of one.
+    for (const LltLabelForms& t :
+         {r.area, r.meanChord, r.aspectRatio, r.lift, r.inducedDrag, r.kFactor}) {
+        EXPECT_EQ(t, LltLabelForms{"---"});
     }
 }
 

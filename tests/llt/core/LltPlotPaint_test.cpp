@@ -130,6 +130,7 @@ TEST(LltPlotPaint, HandlesBeyondTheirRowsAreDrawnAtTheEdge) {
 TEST(LltPlotPaint, CoincidingSectionsKeepTheirLabelsApart) {
     // BC of length 0: B and C share x = 100; " B " moves 20 pixels left, " C " 10 right.
     RecordingPainter chord;
+    chord.measure = RecordingPainter::NoRoom;  // the places the plot gives
     PaintChordHandles(chord, 10, 50, 0, 50, 2, 1.5, 1.5, 1);
     ExpectText(chord, " B ", 80, 48);  // 150 * 1.5 / 5 + 3
     ExpectText(chord, " C ", 110, 48);
@@ -143,6 +144,7 @@ TEST(LltPlotPaint, CoincidingSectionsKeepTheirLabelsApart) {
 
     // AB over the whole half span: B closes the planform at the tip.
     RecordingPainter tip;
+    tip.measure = RecordingPainter::NoRoom;
     PaintChordHandles(tip, 10, 100, 0, 0, 2, 1, 1, 1);
     EXPECT_EQ(tip.FindText(" C "), nullptr);
     ExpectText(tip, " B ", 198, 33);
@@ -157,6 +159,7 @@ TEST(LltPlotPaint, ChordPlotLayoutsOfTheTwoWindows) {
     s.SetStations(8);
     s.SetTrapezoidChord(8, 50, 25, 25, 2.00, 1.70, 1.30, 0.6);
     RecordingPainter analysis;
+    analysis.measure = RecordingPainter::NoRoom;
     PaintChordPlot(analysis, s, LltChordPlotLayout::Analysis);
     const DrawStep& origin = analysis.steps.front();
     EXPECT_EQ(origin.kind, DrawStep::Origin);
@@ -173,6 +176,7 @@ TEST(LltPlotPaint, ChordPlotLayoutsOfTheTwoWindows) {
     ExpectText(analysis, "1.50", -32, 68);    // 0.75 c_A at s_150 - 7
 
     RecordingPainter twistDesign;
+    twistDesign.measure = RecordingPainter::NoRoom;
     PaintChordPlot(twistDesign, s, LltChordPlotLayout::TwistDesign);
     EXPECT_EQ(std::make_tuple(twistDesign.steps.front().x1, twistDesign.steps.front().y1),
               std::make_tuple(50, 75));
@@ -507,6 +511,7 @@ TEST(LltPlotPaint, ChordResultInBothScalings) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scaling);
         RecordingPainter p;
+        p.measure = RecordingPainter::NoRoom;
         PaintChordResultPlot(p, s, c.scaling);
         EXPECT_EQ(std::make_tuple(p.steps.front().x1, p.steps.front().y1),
                   std::make_tuple(45, 130));
@@ -585,7 +590,8 @@ TEST(LltPlotPaint, ChordResultStaysInsideItsAxes) {
                   axes.end());
         std::vector<std::string> labels;
         for (const DrawStep& t : p.Of(DrawStep::Text)) {
-            if (t.x1 == -28 || t.x1 == -21) labels.push_back(t.text);
+            // Left of the axis, below the caption; the top one may stand aside of the arrow.
+            if (t.x1 >= -40 && t.x1 <= -21 && t.y1 > -100) labels.push_back(t.text);
         }
         EXPECT_EQ(labels, c.labels);
 

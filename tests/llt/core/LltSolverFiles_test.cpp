@@ -13,10 +13,13 @@
 #include <string>
 #include <vector>
 
+#include "common/core/NumberFit.h"
 #include "common/core/NumberText.h"
+#include "llt/core/LltGridFile.h"
 #include "llt/core/LltSolver.h"
 #include "tests/llt/core/LltFileLines.h"
 #include "tests/llt/core/LltTestWings.h"
+#include "tests/llt/core/LltWingFileText.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -78,7 +81,7 @@ TEST(LltResultFiles, GammaUndCaByteForByte) {
 TEST(LltResultFiles, LayoutsOfTheFourFiles) {
     struct Case {
         const char* name;
-        std::function<bool(const LltSolver&, const std::string&)> write;
+        std::function<luvo::WriteStatus(const LltSolver&, const std::string&)> write;
         std::vector<std::string> head;  // the lines before the first row
         int firstStation, lineCount, valuesPerRow;
         bool indexColumn;
@@ -145,7 +148,8 @@ TEST(LltResultFiles, LayoutsOfTheFourFiles) {
     }
 }
 
-TEST(LltResultFiles, NonFiniteValuesReadNanInSummaryAndZeroInRows) {
+// A summary value that is not finite reads "---", as the windows show it; a row value 0.
+TEST(LltResultFiles, NonFiniteValuesReadDashesInSummaryAndZeroInRows) {
     ScopedWorkDir work;
     auto s = HandRecord();
     const double inf = std::numeric_limits<double>::infinity();
@@ -156,9 +160,9 @@ TEST(LltResultFiles, NonFiniteValuesReadNanInSummaryAndZeroInRows) {
     s->twistDeg[3] = std::numeric_limits<double>::quiet_NaN();
     ASSERT_TRUE(s->WriteChordFile("tiefe.dat"));
     const auto lines = Lines(ReadFileBytes("tiefe.dat"));
-    EXPECT_EQ(lines[3], "#l_mue  = nan");
-    EXPECT_EQ(lines[6], "#cwiGes = nan");
-    EXPECT_EQ(lines[7], "#k      = nan");
+    EXPECT_EQ(lines[3], "#l_mue  = ---");
+    EXPECT_EQ(lines[6], "#cwiGes = ---");
+    EXPECT_EQ(lines[7], "#k      = ---");
     EXPECT_EQ(lines[12], "3  " + G8(s->y[3]) + "  0  0  ");
 }
 
@@ -255,6 +259,143 @@ TEST(LltResultFiles, UnwritableNamesFailQuietly) {
     }
     EXPECT_FALSE(std::filesystem::exists("missing"));
     EXPECT_TRUE(std::filesystem::is_empty("aDirectory"));
+}
+
+// What a task of the lifting line shows and writes where its wing has values that do not exist
+// (no lift: induced drag or k-factor 0/0) or where it found no wing: its file's summary and its
+// labels read "---" for exactly those values, and neither ever holds "nan" or "inf". The values
+// that exist stay: the twist design's wing is the chord given, whatever its circulation.
+TEST(LltResultFiles, ValuesThatDoNotExistReadDashesInFilesAndLabels) {
+    using Writer = luvo::WriteStatus (LltSolver::*)(const std::string&) const;
+    struct Run {
+        std::shared_ptr<LltSolver> record;
+        Writer write;
+        std::vector<std::string> labels;  // the six result labels of the window
+    };
+    auto twist = [](auto change) {
+        LltTwistDesignInputs in = llt_test::TwistDesignWindowInputs();
+        change(in);
+        const auto s = LltRunTwistDesign(in);
+        const LltTwistDesignTexts t = LltTwistDesignResultTexts(*s);
+        return Run{s,
+                   &LltSolver::WriteTwistFile,
+                   {t.area.front(), t.meanChord.front(), t.aspectRatio.front(), t.lift.front(),
+                    t.inducedDrag.front(), t.kFactor.front()}};
+    };
+    auto chord = [](auto change) {
+        LltChordDesignInputs in = llt_test::ChordDesignWindowInputs();
+        change(in);
+        const LltChordDesignResult r = LltRunChordDesign(in);
+        return Run{r.record,
+                   r.ChordFileWriter(),
+                   {r.area.front(), r.meanChord.front(), r.aspectRatio.front(), r.lift.front(),
+                    r.inducedDrag.front(), r.kFactor.front()}};
+    };
+    auto solved = [](const std::shared_ptr<LltSolver>& s, Writer write) {
+        const double values[6] = {s->area,     s->meanChord, s->aspectRatio,
+                                  s->clSolved, s->cdi,       s->kFactor};
+        std::vector<std::string> labels;
+        for (const std::vector<std::string>& texts : luvo::WingResultForms(values)) {
+            labels.push_back(texts.front());
+        }
+        return Run{s, write, labels};
+    };
+    auto analysis = [&](auto change) {
+        LltAnalysisInputs in = llt_test::AnalysisWindowInputs();
+        change(in);
+        return solved(LltSolveAnalysis(in), &LltSolver::WriteCirculationDistributionFile);
+    };
+    const double tipTwistOfA3 = 180.0 / LltPi * 0.5 * 9 * 0.1;  // the tip's limit, a1 = a5 = 0
+    struct Case {
+        const char* name;
+        Run run;
+        // The six values of the summary as written; "" for a number not checked here. Empty: a
+        // file without a summary.
+        std::vector<std::string> summary;
+        size_t rows;
+        double tipTwist;  // the twist of the row next to the tip, or NaN where not checked
+    };
+    const double unchecked = std::numeric_limits<double>::quiet_NaN();
+    const std::vector<std::string> noLift = {"12.3", "1.64", "5.2", "0", "---", "---"};
+    const std::vector<std::string> none(6, "---");
+    const Case cases[] = {
+        // No circulation: the twist is 0 everywhere, the induced drag and k-factor 0/0.
+        {"twist design, CL 0", twist([](auto& in) { in.liftCoefficient = 0; }), noLift, 52, 0.0},
+        {"twist design, a1 0", twist([](auto& in) {
+             in.circulationMode = 1;
+             in.a1 = 0;
+         }),
+         noLift, 52, 0.0},
+        {"twist design, a1 0, a3 0.1", twist([](auto& in) {
+             in.circulationMode = 1;
+             in.a1 = 0;
+             in.a3 = 0.1;
+         }),
+         noLift, 52, tipTwistOfA3},
+        // Only the root trapezoid has chord: a triangle of 2 m by b/2 = 2 m on either side.
+        {"twist design, CL 0, chords B to D 0",
+         twist([](auto& in) {
+             in.liftCoefficient = 0;
+             in.chordB = in.chordC = in.chordD = 0;
+         }),
+         {"4", "", "16", "0", "---", "---"},
+         52,
+         0.0},
+        {"chord design, CL 0", chord([](auto& in) { in.liftCoefficient = 0; }), none, 0, unchecked},
+        {"chord design, a1 0", chord([](auto& in) {
+             in.circulationMode = 1;
+             in.a1 = 0;
+         }),
+         none, 0, unchecked},
+        // Sections without lift, or no angle anywhere: no lift and no induced drag, k 0/0.
+        {"analysis, f 0",
+         analysis([](auto& in) { in.liftSlope = 0; }),
+         {"12.3", "1.64", "5.2", "0", "0", "---"},
+         51,
+         unchecked},
+        {"analysis, every angle 0",
+         analysis([](auto& in) { in.angleA = in.angleB = in.angleC = in.angleD = 0; }),
+         {"12.3", "1.64", "5.2", "0", "0", "---"},
+         51,
+         0.0},
+    };
+    luvo::test::TempDir dir;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(c.run.record);
+        const std::string path = dir.file("result.dat");
+        ASSERT_TRUE(((*c.run.record).*c.run.write)(path));
+        const std::string bytes = ReadFileBytes(path);
+        for (const char* word : {"nan", "inf", "NAN", "INF"}) {
+            EXPECT_EQ(bytes.find(word), std::string::npos) << word;
+        }
+        const std::vector<std::string> lines = Lines(bytes);
+        ASSERT_GE(lines.size(), 8u);
+        for (size_t k = 0; k < c.summary.size(); ++k) {
+            const std::string& line = lines[2 + k];
+            ASSERT_GT(line.size(), 10u);
+            const std::string value = line.substr(10);
+            if (!c.summary[k].empty()) {
+                EXPECT_EQ(value, c.summary[k]) << line;
+            } else {
+                EXPECT_TRUE(std::isfinite(std::stod(value))) << line;
+            }
+            // The label shows "---" for exactly the values that the file does not hold.
+            EXPECT_EQ(c.run.labels[k] == "---", value == "---") << c.run.labels[k];
+        }
+        for (const std::string& label : c.run.labels) {
+            for (const char* word : {"nan", "inf"}) EXPECT_EQ(label.find(word), std::string::npos);
+        }
+        std::vector<std::vector<double>> rows;
+        for (const std::string& line : lines) {
+            std::vector<double> row = llt_test::Row(line);
+            if (row.size() >= 4) rows.push_back(std::move(row));
+        }
+        EXPECT_EQ(rows.size(), c.rows);
+        if (!std::isnan(c.tipTwist) && !rows.empty()) {
+            EXPECT_NEAR(rows.front()[3], c.tipTwist, 1e-6) << lines[11];
+        }
+    }
 }
 
 }  // namespace

@@ -132,11 +132,15 @@ TEST_F(LltAnalysisFrameTest, TypingRecomputesAndLimitCasesStayReadable) {
         EXPECT_EQ(f->liftLabel->GetLabel(), wxS("0.000"));
         EXPECT_EQ(f->inducedDragLabel->GetLabel(), wxS("0.000"));
         EXPECT_EQ(f->kFactorLabel->GetLabel(), wxS("---"));
+        // The file's k-factor reads as the label does.
         const std::vector<std::string> lines = Lines(FileBytes());
         ASSERT_EQ(lines.size(), 62u);
-        for (size_t i = 11; i < lines.size(); ++i) {
+        EXPECT_EQ(lines[7], "#k      = ---");
+        for (size_t i = 2; i < lines.size(); ++i) {
             EXPECT_EQ(lines[i].find("nan"), std::string::npos) << lines[i];
-            EXPECT_EQ(Row(lines[i]).size(), 6u) << lines[i];
+            if (i >= 11) {
+                EXPECT_EQ(Row(lines[i]).size(), 6u) << lines[i];
+            }
         }
     }
 }

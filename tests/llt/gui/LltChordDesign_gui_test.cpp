@@ -3,6 +3,7 @@
 // angle, rejected inputs, a chosen result file, the info box.
 
 #include <wx/dcclient.h>
+#include <wx/tooltip.h>
 
 #include <algorithm>
 #include <cmath>
@@ -39,6 +40,27 @@ wxRect ChordPlotTitle() {
     return wxRect(115, 20, size.width, size.height);
 }
 
+// The chord file of a design that found no wing: the header, "---" for every value of the
+// summary, and not one row of a wing.
+const std::vector<std::string> kChordFileWithoutWing = {
+    "TITLE = \" Verteilung der Tiefe\"",
+    " ",
+    "#S      = ---",
+    "#l_mue  = ---",
+    "#Lambda = ---",
+    "#caGes  = ---",
+    "#cwiGes = ---",
+    "#k      = ---",
+    "VARIABLES = \"nue\" , \"y_position\" , \"depth\" , \"geom. angle\" ",
+    ""};
+
+// The grey lines, the chord curve, of the chord plot of this record in either scaling.
+std::vector<DrawStep> ChordCurve(const LltSolver& s, double scaling, bool wing) {
+    RecordingPainter rec;
+    PaintChordResultPlot(rec, s, scaling, wing);
+    return rec.LinesIn(luvo::PlotPen::Grey());
+}
+
 class LltChordDesignTest : public llt_test::TaskWindowTest<LltChordDesignFrame> {
   public:
     // The default name has a blank on either side, and the file is named just so.
@@ -70,6 +92,20 @@ class LltChordDesignTest : public llt_test::TaskWindowTest<LltChordDesignFrame> 
         std::vector<wxString> out;
         for (wxTextCtrl* field : Fields(f)) out.push_back(field->GetValue());
         return out;
+    }
+    // The window shows and writes no wing: every result "---", the chord file without rows, and
+    // a chord plot of axes only in both scalings.
+    void ExpectNoWing(LltChordDesignFrame* f) {
+        std::vector<wxString> shown = Results(f);
+        // The root angle's row is hidden in the a1 mode.
+        if (!RootAngleRowShown(f)) shown.erase(shown.begin() + 3);
+        EXPECT_EQ(shown, std::vector<wxString>(shown.size(), wxS("---")));
+        EXPECT_EQ(Lines(FileBytes()), kChordFileWithoutWing);
+        ASSERT_TRUE(llt::currentSolver);
+        for (const double scaling : {0.0, 1.0}) {
+            SCOPED_TRACE(scaling);
+            EXPECT_EQ(ChordCurve(*llt::currentSolver, scaling, false).size(), 0u);
+        }
     }
     static bool RootAngleRowShown(LltChordDesignFrame* f) {
         const bool shown = f->rootAngleLabel->IsShown();
@@ -260,24 +296,21 @@ TEST_F(LltChordDesignTest, ChordFileHoldsTheAreaOfASmallWing) {
 }
 
 // Without lift there is no circulation, and no chord at any root angle: no wing is found, and
-// the status line says so as for the other designs that cannot be reached. There is no root
-// angle to show, and the chord plot's axis, which has nothing to read but its "0", shows no
-// labels on each other in either scaling. Drags and the info box do not hide the status; a lift
-// coefficient that gives a wing clears it.
+// the status line says so as for the other designs that cannot be reached. No value of a wing is
+// shown, none written, and the chord plot's axis, which has nothing to read but its "0", shows
+// no labels on each other in either scaling. Drags and the info box do not hide the status; a
+// lift coefficient that gives a wing clears it.
 TEST_F(LltChordDesignTest, NoLiftFindsNoWing) {
     LltChordDesignFrame* f = Open();
     SetText(f->liftCoefficientField, wxS("0"));
     EXPECT_EQ(Status(f), kNoWing);
-    EXPECT_EQ(f->rootAngleLabel->GetLabel(), wxS("---"));
-    EXPECT_EQ(f->areaLabel->GetLabel(), wxS("0.000"));
-    EXPECT_EQ(f->liftLabel->GetLabel(), wxS("0.000"));
-    EXPECT_EQ(Lines(FileBytes()).size(), 61u);
+    ExpectNoWing(f);
     ASSERT_TRUE(llt::currentSolver);
     const wxSize canvas = f->chordCanvas->GetClientSize();
     for (const double scaling : {0.0, 1.0}) {
         SCOPED_TRACE(scaling);
         RecordingPainter rec = MeasuringPainter(canvas);
-        PaintChordResultPlot(rec, *llt::currentSolver, scaling);
+        PaintChordResultPlot(rec, *llt::currentSolver, scaling, false);
         EXPECT_EQ(CrowdedTexts(rec, canvas, {{"title", ChordPlotTitle()}}),
                   std::vector<std::string>());
     }
@@ -293,6 +326,22 @@ TEST_F(LltChordDesignTest, NoLiftFindsNoWing) {
     EXPECT_EQ(f->rootAngleLabel->GetLabel(), wxS("4.10"));
     EXPECT_EQ(f->areaLabel->GetLabel(), wxS("37.500"));
     EXPECT_EQ(Status(f), wxS("Eingabe der Parameter"));
+    EXPECT_EQ(Lines(FileBytes()).size(), 61u);
+}
+
+// The root handle of the circulation plot at the defaults lowered by 8 pixels: the refitted
+// series asks the twist for chords of both signs. The status says that no wing is reachable,
+// and no value or row of one is shown or written; the drag's next steps keep it so.
+TEST_F(LltChordDesignTest, RootCirculationLoweredShowsNoWing) {
+    LltChordDesignFrame* f = Open();
+    // Plot origin (50, 110): the root handle stands 60 pixels above the axis.
+    Drag(f->circulationCanvas, wxPoint(50, 50), wxPoint(50, 58), 4);
+    EXPECT_EQ(Status(f), kNegativeChord);
+    ExpectNoWing(f);
+    SendMouse(f->twistCanvas, wxEVT_MOTION, wxPoint(20, 20), false);
+    EXPECT_EQ(Status(f), kNegativeChord);
+    Repaint(f);
+    ExpectNoWing(f);
 }
 
 // Every grey line of the chord plot of this record, in both scalings, stays inside the plot's
@@ -389,8 +438,8 @@ TEST_F(LltChordDesignTest, ChordAxisLabelsOfAHugeChordStayLeftOfTheAxis) {
 }
 
 // A wing found with a chord below zero somewhere is no wing: the status line says so, whichever
-// mode found it, while the chord file holds it; its plot stays inside its axes. A wing without
-// one keeps the input status.
+// mode found it, and no value or row of it is shown or written. A wing without one keeps the
+// input status, and its plot stays inside its axes.
 TEST_F(LltChordDesignTest, ImpossibleWingIsNeverShownAsValid) {
     LltChordDesignFrame* f = Open();
     struct Case {
@@ -419,20 +468,23 @@ TEST_F(LltChordDesignTest, ImpossibleWingIsNeverShownAsValid) {
         SCOPED_TRACE(c.name);
         if (f->circulationMode != c.mode) SelectRadio(f->circulationModeRadio, c.mode);
         for (const auto& [field, text] : c.texts) SetText(field, text);
-        // The chords of the file as written.
-        double smallest = 0;
-        for (const std::string& line : Lines(FileBytes())) {
-            const std::vector<double> row = Row(line);
-            if (row.size() == 4) smallest = std::min(smallest, row[2]);
-        }
-        EXPECT_EQ(smallest < 0, c.impossible) << smallest;
         if (c.impossible) {
             EXPECT_EQ(Status(f), kNegativeChord);
+            ExpectNoWing(f);
         } else {
             EXPECT_EQ(Status(f), wxS("Eingabe der Parameter"));
+            // The chords of the file as written.
+            int rows = 0;
+            for (const std::string& line : Lines(FileBytes())) {
+                const std::vector<double> row = Row(line);
+                if (row.size() != 4) continue;
+                ++rows;
+                EXPECT_GE(row[2], 0.0);
+            }
+            EXPECT_EQ(rows, 51);
+            ASSERT_TRUE(llt::currentSolver);
+            ExpectChordPlotInsideItsAxes(*llt::currentSolver);
         }
-        ASSERT_TRUE(llt::currentSolver);
-        ExpectChordPlotInsideItsAxes(*llt::currentSolver);
         // Moving over the twist plot does not hide it.
         SendMouse(f->twistCanvas, wxEVT_MOTION, wxPoint(20, 20), false);
         EXPECT_EQ(Status(f) == kNegativeChord, c.impossible);
@@ -579,6 +631,44 @@ TEST_F(ScreenLltChordDesign, TwistPlotRepaintedAloneShowsItsPlot) {
     Pump(200);
     EXPECT_GT(pixels(dark), 300);
     EXPECT_GT(pixels(blue), 10);
+}
+
+}  // namespace
+
+namespace {
+
+// The root handle of the circulation plot lowered by 8 pixels through the X server: no wing is
+// reachable, and the window shows none, neither its values nor its chords on the screen, and
+// writes none. The grey chord curve that the default wing has on the screen is gone.
+TEST_F(ScreenLltChordDesign, RootCirculationLoweredShowsNoWing) {
+    wxToolTip::Enable(false);
+    LltChordDesignFrame* f = Open();
+    f->Raise();
+    Pump(300);
+    // Grey pixels of the plot's area above the span axis and right of the chord axis (origin
+    // (45, 130)), below the title: where the chords stand, and no text.
+    const auto greyPixels = [f] {
+        const wxImage image = ReadScreen(f->chordCanvas);
+        int n = 0;
+        for (int y = 40; y <= 126 && y < image.GetHeight(); ++y) {
+            for (int x = 50; x <= 245 && x < image.GetWidth(); ++x) {
+                if (image.GetRed(x, y) == 128 && image.GetGreen(x, y) == 128 &&
+                    image.GetBlue(x, y) == 128) {
+                    ++n;
+                }
+            }
+        }
+        return n;
+    };
+    // The default wing's curve runs over the whole half span of 200 pixels.
+    EXPECT_GT(greyPixels(), 60);
+    RealFastDrag(f->circulationCanvas, wxPoint(50, 110 - 60), wxPoint(50, 110 - 52));
+    EXPECT_TRUE(WaitFor([&] { return Status(f) == kNegativeChord; }, 20000));
+    EXPECT_TRUE(WaitFor([&] { return Lines(FileBytes()) == kChordFileWithoutWing; }, 20000));
+    ExpectNoWing(f);
+    Pump(300);
+    EXPECT_EQ(greyPixels(), 0);
+    wxToolTip::Enable(true);
 }
 
 }  // namespace

@@ -189,9 +189,19 @@ TEST_F(LltTwistDesignTest, FirstCoefficientZeroShowsDashes) {
     Repaint(f);
     f->twistCanvas->Refresh();
     f->twistCanvas->Update();
+    // The file holds the wing, the chord given, with no twist, and no value where the labels
+    // show none.
     const std::vector<std::string> lines = Lines(FileBytes());
     ASSERT_EQ(lines.size(), 63u);
-    for (size_t i = 11; i < lines.size(); ++i) EXPECT_EQ(Row(lines[i]).size(), 4u) << lines[i];
+    const std::vector<std::string> summary(lines.begin() + 2, lines.begin() + 8);
+    const std::vector<std::string> expected = {"#S      = 12.3", "#l_mue  = 1.64", "#Lambda = 5.2",
+                                               "#caGes  = 0",    "#cwiGes = ---",  "#k      = ---"};
+    EXPECT_EQ(summary, expected);
+    for (size_t i = 11; i < lines.size(); ++i) {
+        const std::vector<double> row = Row(lines[i]);
+        ASSERT_EQ(row.size(), 4u) << lines[i];
+        EXPECT_EQ(row[3], 0.0) << lines[i];
+    }
 }
 
 TEST_F(LltTwistDesignTest, RejectedInputNeverReachesTheFile) {

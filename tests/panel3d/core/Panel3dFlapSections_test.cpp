@@ -131,9 +131,10 @@ TEST_F(FlapSectionsTest, FirstDrawingShowsTheRootRowInBlackWithItsMarkerAndThePl
     // Plan view in the black of the cut, its root leading edge 10 pixels below the top.
     const auto plan = After(p, kPlanX, kPlanY);
     ASSERT_FALSE(plan.empty());
-    EXPECT_EQ(plan[0].kind, DrawStep::Text);
-    EXPECT_EQ(plan[0].text, "Draufsicht");
-    EXPECT_EQ(plan[0].y1, static_cast<int>(kRootLe));
+    // The labels are written last, over the drawing, at the plan view's origin.
+    const DrawStep* name = p.FindText("Draufsicht");
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->y1, static_cast<int>(kRootLe));
     const auto outline = Only(plan, DrawStep::Line, PlotPen::StockBlack());
     ASSERT_EQ(outline.size(), 6u);  // no root chord, no flap
     for (int side : {0, 3}) {

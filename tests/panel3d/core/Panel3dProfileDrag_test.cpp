@@ -85,10 +85,22 @@ Panel3dFlowState Flow(double v, double nu, int mode, int count) {
     return f;
 }
 
-Panel3dPolarEvaluator Evaluator(double v, double nu, int mode, int count) {
-    Panel3dPolarEvaluator e;
-    e.SetFlowState(Flow(v, nu, mode, count));
-    return e;
+// The shared evaluator as a run drives it: the run's own flow state goes with every point.
+class RunEvaluator : public Panel3dPolarEvaluator {
+  public:
+    explicit RunEvaluator(const Panel3dFlowState& flow) : flow_(flow) {}
+    // A new run with its flow state.
+    void StartRun(const Panel3dFlowState& flow) { flow_ = flow; }
+    void EvaluateProfileDrag(const Panel3dModel& model) {
+        Panel3dPolarEvaluator::EvaluateProfileDrag(model, flow_);
+    }
+
+  private:
+    Panel3dFlowState flow_;
+};
+
+RunEvaluator Evaluator(double v, double nu, int mode, int count) {
+    return RunEvaluator(Flow(v, nu, mode, count));
 }
 
 const std::vector<double> kProfile = {2.1, 1.1, 1.0, 0.1, 0.5, 0.9, 1.0, 1.05};
@@ -296,7 +308,7 @@ TEST(Panel3dProfileDrag, PointsFillTheirIndexOfThePolarSeries) {
         EXPECT_TRUE(r->pointSpeed.empty());
         EXPECT_TRUE(std::isnan(r->GetPointCa(0)));
         EXPECT_DOUBLE_EQ(r->GetTotalCoefficient(3), 0.4);
-        EXPECT_DOUBLE_EQ(e.GetPointCount(), 1.0);
+        EXPECT_EQ(r->Points(), 1);
         EXPECT_DOUBLE_EQ(r->GetPointStripLift(1, 1), 0.2);
     }
     {
@@ -361,7 +373,7 @@ TEST(Panel3dProfileDrag, PointsFillTheirIndexOfThePolarSeries) {
         const auto r = e.Record();
         EXPECT_TRUE(std::isnan(r->GetVvEp(5)));
         EXPECT_TRUE(std::isnan(r->GetVvXfoil(0)));  // the XFOIL series wait for XFOIL
-        EXPECT_DOUBLE_EQ(e.GetPointCount(), 5.0);
+        EXPECT_EQ(r->Points(), 5);
     }
 }
 
@@ -432,7 +444,7 @@ TEST(Panel3dProfileDrag, EachRunKeepsItsOwnRecord) {
     single.pointCount = 1;
     single.speed = 50;
     single.viscosity = 1.5e-5;
-    e.SetFlowState(single);
+    e.StartRun(single);
     auto large =
         PlateWing({{1, 1, 1, 1, 1}, {2, 1, 0, -1, -2}, {kProfile, kProfile, kProfile, kProfile}});
     e.SetOperatingPoint(3, 1);
@@ -450,6 +462,7 @@ TEST(Panel3dProfileDrag, EachRunKeepsItsOwnRecord) {
     // The method window's mode stands beside the record's.
     e.SetFlowState(Flow(50, 1.5e-5, 2, 5));
     EXPECT_EQ(e.GetMode(), 2);
+    EXPECT_EQ(e.GetPointCount(), 5);
     EXPECT_EQ(e.Record()->GetMode(), 0);
 }
 

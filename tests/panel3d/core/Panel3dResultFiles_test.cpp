@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <clocale>
 #include <fstream>
 #include <iterator>
@@ -191,7 +192,8 @@ TEST(Panel3dResultFiles, AFolderAsANameIsReportedAndTheOthersAreWritten) {
     TempDir dir;
     Panel3dResultFileNames names = NameFiles(dir);
     names.fileCa = dir.path().string();
-    EXPECT_EQ(w->WriteResultFiles(names), std::vector<std::string>{dir.path().string()});
+    EXPECT_EQ(w->WriteResultFiles(names),
+              (std::vector<luvo::WriteFailure>{{dir.path().string(), EISDIR}}));
     EXPECT_FALSE(ReadFile(names.file3d).empty());
     EXPECT_FALSE(ReadFile(names.fileCp).empty());
 }

@@ -65,6 +65,7 @@ std::vector<DrawStep> Ticks(const RecordingPainter& p, int x1, int x2) {
 TEST(Panel3dSpanLoadPlot, CurvesScalesAndTheEllipse) {
     const Panel3dSpanSeries s = SpanRun();
     RecordingPainter p;
+    p.measure = RecordingPainter::NoRoom;
     DrawPanel3dSpanLoad(p, s);
     // The outermost strip at each tip is left out of ca and Gamma: 2M-3 segments; cw runs over
     // every section: 2M-1.
@@ -133,6 +134,7 @@ TEST(Panel3dSpanLoadPlot, EllipseOfNegativeLiftIsMirroredAndOfNoLiftLeftOut) {
         }
         none.totalLiftCirculation = lift;
         RecordingPainter p;
+        p.measure = RecordingPainter::NoRoom;
         DrawPanel3dSpanLoad(p, none);
         EXPECT_TRUE(p.Of(DrawStep::EllipticArc).empty()) << lift;
         EXPECT_NE(p.FindText("Gamma_elliptisch"), nullptr);
@@ -153,6 +155,7 @@ TEST(Panel3dSpanLoadPlot, SmallMaximaAreDrawnAgainstTheFloors) {
     for (double& v : s.cfInt) v *= 0.01;
     for (double& v : s.stripCirculation) v *= 1e-5;  // largest 4e-6 < 1e-5
     RecordingPainter p;
+    p.measure = RecordingPainter::NoRoom;
     DrawPanel3dSpanLoad(p, s);
     // The half of the floor needs a third decimal to read apart from it.
     const auto labels = p.TextsAtX(-152);
@@ -174,6 +177,7 @@ TEST(Panel3dSpanLoadPlot, ZeroLiftScalesTheAxisToTheDragWithDistinctLabels) {
     for (auto* v : {&s.stripLift, &s.stripCirculation}) v->assign(v->size(), 0.0);
     s.totalLiftCirculation = 0;
     RecordingPainter p;
+    p.measure = RecordingPainter::NoRoom;
     DrawPanel3dSpanLoad(p, s);
     const auto cw = CurveLines(p, PlotPen::StockCyan(), -20);
     ASSERT_EQ(cw.size(), 7u);
@@ -194,6 +198,7 @@ TEST(Panel3dSpanLoadPlot, ValuesWithoutNumberStayOutOfScaleAndCurve) {
     s.cwi.assign(8, kNaN);
     s.totalLiftCirculation = kNaN;
     RecordingPainter p;
+    p.measure = RecordingPainter::NoRoom;
     DrawPanel3dSpanLoad(p, s);
     EXPECT_EQ(p.TextsAtX(-152).front().text, "0.50");
     EXPECT_EQ(p.TextsAtX(132).front().text, "0.40");
@@ -246,6 +251,7 @@ TEST(Panel3dSpanLoadPlot, CirculationLabelsStayInsideTheCanvas) {
 
 TEST(Panel3dSpanDragPlot, FourCurvesOnOneScale) {
     RecordingPainter p;
+    p.measure = RecordingPainter::NoRoom;
     DrawPanel3dSpanDrag(p, SpanRun());
     EXPECT_EQ(p.TextsAtX(-152).front().text, "0.020");
     EXPECT_EQ(p.TextsAtX(-157).front().text, "-0.020");
@@ -306,6 +312,7 @@ void DrawEveryPolar(RecordingPainter* p, const Panel3dPolarSeries& s) {
 
 TEST(Panel3dPolarPlots, LiftCurveAndPressurePointOnTheirAxes) {
     RecordingPainter p;
+    p.measure = RecordingPainter::NoRoom;
     DrawPanel3dLiftAlpha(p, PolarRun());
     // alpha -4..2 on a symmetric axis of 4 -> 30 px per degree; cA 0.4 -> 60 px.
     const auto ca = CurveLines(p, PlotPen::StockRed(), -20);
@@ -331,6 +338,7 @@ TEST(Panel3dPolarPlots, LiftCurveAndPressurePointOnTheirAxes) {
 
 TEST(Panel3dPolarPlots, DragPolarSumsOnASymmetricAxis) {
     RecordingPainter p;
+    p.measure = RecordingPainter::NoRoom;
     DrawPanel3dDragPolar(p, PolarRun(), true);
     // Largest drag sum 0.008 + 0.012 = 0.02: 120 px; both ends labelled, -max on the left.
     EXPECT_EQ(p.FindText("0.020")->x1, 93);
@@ -344,6 +352,7 @@ TEST(Panel3dPolarPlots, DragPolarSumsOnASymmetricAxis) {
     EXPECT_NEAR(ep[0].x1, 48, 1);
     // Without XFOIL the largest sum is 0.016 and there is no grey curve.
     RecordingPainter q;
+    q.measure = RecordingPainter::NoRoom;
     DrawPanel3dDragPolar(q, PolarRun(), false);
     EXPECT_NE(q.FindText("0.016"), nullptr);
     EXPECT_TRUE(q.LinesIn(PlotPen::LightGrey()).empty());
@@ -379,6 +388,7 @@ TEST(Panel3dPolarPlots, PointsBetweenFailedXfoilPointsAreMarked) {
         Panel3dPolarSeries s = PolarRun();
         s.cwrXfoil = c.cwrXfoil;
         RecordingPainter p;
+        p.measure = RecordingPainter::NoRoom;
         DrawPanel3dDragPolar(p, s, true);
         const auto xf = CurveLines(p, PlotPen::LightGrey(), -90);
         EXPECT_EQ(xf.size(), c.segments + 2 * c.marked.size());
@@ -394,6 +404,7 @@ TEST(Panel3dPolarPlots, PointsBetweenFailedXfoilPointsAreMarked) {
     Panel3dPolarSeries s = PolarRun();
     s.speed[3].vv = {kNaN, -1.2, kNaN, kNaN};
     RecordingPainter speed;
+    speed.measure = RecordingPainter::NoRoom;
     DrawPanel3dSpeedPolar(speed, s, true);
     const auto xf = CurveLines(speed, PlotPen::LightGrey(), 10);
     ASSERT_EQ(xf.size(), 2u);
@@ -584,6 +595,7 @@ TEST(Panel3dPolarPlots, OnePointZerosAndValuesWithoutNumberDrawOnlyTheFrame) {
     for (const Panel3dPolarSeries* s :
          std::vector<const Panel3dPolarSeries*>{&one, &zero, &none, &empty}) {
         RecordingPainter p[7];
+        for (RecordingPainter& each : p) each.measure = RecordingPainter::NoRoom;
         DrawEveryPolar(p, *s);
         for (int k = 0; k < 7; ++k) {
             // Only the legend lines are drawn in the curves' pens.
@@ -599,6 +611,7 @@ TEST(Panel3dPolarPlots, OnePointZerosAndValuesWithoutNumberDrawOnlyTheFrame) {
         }
     }
     RecordingPainter p;
+    p.measure = RecordingPainter::NoRoom;
     DrawPanel3dLiftAlpha(p, zero);
     EXPECT_EQ(p.FindText("0.000")->y1, -69);
 }
@@ -652,6 +665,7 @@ TEST(Panel3dPressurePlot, FittedAxisFollowsTheLowestCp) {
         SetCp(*model, 0, {-0.2, c.cpMin, 0.5, 0.2});
         SetCp(*model, 3, {-0.1, -0.3, 0.3, 0.1});
         RecordingPainter p;
+        p.measure = RecordingPainter::NoRoom;
         p.measure = RecordingPainter::NoRoom;  // the places the plot gives
         DrawPanel3dPressure(p, *model, true);
         EXPECT_EQ(p.Of(DrawStep::Line)[0].y1, c.axisY) << c.cpMin;
@@ -676,6 +690,7 @@ TEST(Panel3dPressurePlot, CurvesOfTipAndRootStrip) {
     SetCp(*model, 0, {-0.4, -0.5, 0.5, 0.25});  // upper TE, upper LE, lower LE, lower TE
     SetCp(*model, 3, {0.0, -0.25, 0.25, 0.0});
     RecordingPainter p;
+    p.measure = RecordingPainter::NoRoom;
     DrawPanel3dPressure(p, *model, false);
     // One segment per side and strip, from the leading edge (x 0.25 -> -60) backward.
     const auto tip = CurveLines(p, PlotPen::StockRed(), 20);
@@ -707,6 +722,7 @@ TEST(Panel3dPressurePlot, SevenStepsPutCpZeroOnePixelAboveTheAxis) {
     SetCp(*model, 0, {0.0, -5.0, 0.0, 0.0});
     SetCp(*model, 3, {0.0, 0.0, 0.0, 0.0});
     RecordingPainter p;
+    p.measure = RecordingPainter::NoRoom;
     DrawPanel3dPressure(p, *model, true);
     EXPECT_EQ(p.Of(DrawStep::Line)[0].y1, 43);
     const auto root = CurveLines(p, PlotPen::StockGreen(), 20);
@@ -742,6 +758,7 @@ TEST(Panel3dPressurePlot, TipCurveIsTheDrawableStripNearestTheRightTip) {
         for (int j = 0; j < 2 * c.m; ++j) SetCp(*model, j, {0.0, -0.05 * j, 0.1, 0.0});
         if (c.change) c.change(*model);
         RecordingPainter p;
+        p.measure = RecordingPainter::NoRoom;
         DrawPanel3dPressure(p, *model, false);
         const auto tip = CurveLines(p, PlotPen::StockRed(), 20);
         ASSERT_EQ(tip.size(), 2u) << c.name;
@@ -755,6 +772,7 @@ TEST(Panel3dPressurePlot, TipCurveIsTheDrawableStripNearestTheRightTip) {
     auto none = PressureModel(1);
     for (Panel3dPanel& p : none->wingPanels) p.pressureCoefficient = kNaN;
     RecordingPainter q;
+    q.measure = RecordingPainter::NoRoom;
     DrawPanel3dPressure(q, *none, true);
     EXPECT_TRUE(CurveLines(q, PlotPen::StockRed(), 20).empty());
 }
@@ -772,6 +790,7 @@ TEST(Panel3dWarnings, RedLinesSeventeenPixelsApart) {
     };
     for (const auto& c : cases) {
         RecordingPainter p;
+        p.measure = RecordingPainter::NoRoom;
         luvo::DrawWarningText(p, *c.lines);
         const auto texts = p.Of(DrawStep::Text);
         ASSERT_EQ(texts.size(), c.texts.size());

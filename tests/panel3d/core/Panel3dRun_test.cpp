@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -163,8 +164,8 @@ TEST_F(Panel3dRunTest, LiftPolarSolvesEachAngleAsASingleStateWouldAndWritesAfter
     EXPECT_NEAR(last, SingleLift(2), 1e-9);
 }
 
-// The evaluator may still hold the flow state of an older run or "&OK": each run evaluates its
-// points with its own, never a record sized or aired for another.
+// The evaluator may hold the flow state of another "&OK": each run evaluates its points with its
+// own, never a record sized or aired for another, and leaves the evaluator's as it was.
 TEST_F(Panel3dRunTest, EachRunEvaluatesWithItsOwnFlowStateWhateverTheEvaluatorHeld) {
     const Panel3dFlowState polar = LiftPolar(-4, 2, 4);
     struct Case {
@@ -186,8 +187,8 @@ TEST_F(Panel3dRunTest, EachRunEvaluatesWithItsOwnFlowStateWhateverTheEvaluatorHe
         EXPECT_EQ(r.GetMode(), c.run.taskMode);
         EXPECT_EQ(r.Points(), points);
         EXPECT_EQ(r.EvaluatedPoints(), points);
-        EXPECT_EQ(evaluator->GetMode(), c.run.taskMode);
-        EXPECT_EQ(evaluator->GetPointCount(), points);
+        EXPECT_EQ(evaluator->GetMode(), c.held.taskMode);
+        EXPECT_EQ(evaluator->GetPointCount(), c.held.pointCount);
         EXPECT_EQ(r.Flow().speed, 45);
         EXPECT_EQ(r.Flow().viscosity, 1.8e-5);
         if (points == 1) {
@@ -469,7 +470,7 @@ TEST_F(Panel3dRunTest, UnwritableFilesAreNamedOnceAndTheRunGoesOn) {
     s.result3dFileName = "ordner";
     const Panel3dRunOutcome out = RunPanel3dGridFile(s, nullptr, nullptr);
     ASSERT_EQ(out.error, Panel3dRunError::kNone);
-    EXPECT_EQ(out.unwrittenFiles, std::vector<std::string>{"ordner"});
+    EXPECT_EQ(out.unwrittenFiles, (std::vector<luvo::WriteFailure>{{"ordner", EISDIR}}));
     EXPECT_FALSE(Read("ca-y.dat").empty());
 }
 

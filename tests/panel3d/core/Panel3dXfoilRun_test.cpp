@@ -41,13 +41,14 @@ Panel3dInteractiveRunSettings SmallWing(double alpha) {
 std::shared_ptr<Panel3dEvaluationRecord> Solve(const std::vector<double>& alphas) {
     const int points = static_cast<int>(alphas.size());
     Panel3dPolarEvaluator evaluator;
-    evaluator.SetFlowState(panel3d_test::WithAir(panel3d_test::AnglePolar(alphas[0], points)));
+    const Panel3dFlowState flow =
+        panel3d_test::WithAir(panel3d_test::AnglePolar(alphas[0], points));
     for (int p = 0; p < points; ++p) {
         const Panel3dRunOutcome out = RunPanel3dInteractive(SmallWing(alphas[p]), nullptr, nullptr);
         EXPECT_EQ(out.error, Panel3dRunError::kNone);
         if (!out.model) return nullptr;
         evaluator.SetOperatingPoint(alphas[p], p + 1);
-        evaluator.EvaluateProfileDrag(*out.model);
+        evaluator.EvaluateProfileDrag(*out.model, flow);
     }
     return evaluator.Record();
 }
@@ -130,7 +131,7 @@ TEST(Panel3dXfoilRun, DefaultLiftPolarReadsItsOwnResults) {
         << ReadFileBytes("xfoil.out").substr(0, 2000);
     const Panel3dXfoilResults r = ReadXfoilResults(names, reading);
     EXPECT_EQ(r.otherRunFiles, 0);
-    EXPECT_TRUE(r.logWritten);
+    EXPECT_TRUE(r.log.written);
     EXPECT_GT(reading.GetXfoilTotalCoefficient(0), 0.003);
 }
 

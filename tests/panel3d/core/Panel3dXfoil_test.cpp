@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cerrno>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -89,7 +90,7 @@ TEST(Panel3dXfoilWriter, DefaultsWriteProfilesCommandsAndBatchAndNoResultFile) {
     ScopedWorkDir work;
     // An old result of the same name would make XFOIL stop reading its commands.
     Write("xfoil_results_001_01_00.dat", Converged());
-    const std::vector<std::string> unwritten =
+    const std::vector<luvo::WriteFailure> unwritten =
         WriteXfoilFiles(Panel3dXfoilNames(), SmallXfoilRun());
     EXPECT_TRUE(unwritten.empty());
 
@@ -235,9 +236,10 @@ TEST(Panel3dXfoilWriter, NamesWhatCannotBeWrittenAndKeepsAFolder) {
     fs::create_directory("xfoil_results_000_00_00.dat");
     Panel3dXfoilNames names;
     names.commandFile = "fehlt/command.cmd";
-    const std::vector<std::string> unwritten = WriteXfoilFiles(names, SmallXfoilRun());
-    EXPECT_EQ(unwritten,
-              (std::vector<std::string>{"xfoil_results_000_00_00.dat", "fehlt/command.cmd"}));
+    const std::vector<luvo::WriteFailure> unwritten = WriteXfoilFiles(names, SmallXfoilRun());
+    // Each with its reason: a folder cannot be removed as a file, the folder is missing.
+    EXPECT_EQ(unwritten, (std::vector<luvo::WriteFailure>{{"xfoil_results_000_00_00.dat", EISDIR},
+                                                          {"fehlt/command.cmd", ENOENT}}));
     EXPECT_TRUE(fs::is_directory("xfoil_results_000_00_00.dat"));
     EXPECT_TRUE(fs::exists("profil_001.pol"));
     EXPECT_EQ(ReadFileBytes("batch.bat"), "xfoilP4.exe < fehlt/command.cmd\n");
@@ -321,7 +323,7 @@ TEST(Panel3dXfoilReader, CrashedRunCodesFlagAndLog) {
     const Panel3dXfoilResults r = ReadXfoilResults(Panel3dXfoilNames(), run);
     EXPECT_EQ(r.codes, (std::vector<int>{0, 0, 2, 1, 1, 1, 1, 1}));
     EXPECT_TRUE(r.failed);
-    EXPECT_TRUE(r.logWritten);
+    EXPECT_TRUE(r.log.written);
     EXPECT_EQ(ReadFileBytes("XFOIL_abnormalties.txt"),
               "X-Foil Abnormalties (Error log)\n"
               "====================================================================\n"
@@ -490,7 +492,7 @@ TEST(Panel3dXfoilReader, FilesOfAnotherRunCountAsMissingAndNothingIsWritten) {
     Panel3dXfoilResults r = ReadXfoilResults(Panel3dXfoilNames(), run);
     EXPECT_EQ(r.otherRunFiles, 4);
     EXPECT_EQ(r.codes, std::vector<int>(4, kXfoilMissing));
-    EXPECT_FALSE(r.logWritten);
+    EXPECT_FALSE(r.log.written);
     EXPECT_EQ(ReadFileBytes("XFOIL_abnormalties.txt"), "alt");
     EXPECT_TRUE(std::isnan(run.xfoilTotals[0]));
 
@@ -506,7 +508,7 @@ TEST(Panel3dXfoilReader, FilesOfAnotherRunCountAsMissingAndNothingIsWritten) {
         Write(MakeXfoilFileNames({}, 0, s).result, Polar(run, 0.00889, 0.001));
     r = ReadXfoilResults(Panel3dXfoilNames(), run);
     EXPECT_EQ(r.otherRunFiles, 0);
-    EXPECT_TRUE(r.logWritten);
+    EXPECT_TRUE(r.log.written);
     EXPECT_NEAR(run.xfoilTotals[0], 0.00889, 1e-9);
 }
 
@@ -532,7 +534,7 @@ TEST(Panel3dXfoilReader, ReynoldsNumbersAtARoundingBoundaryAreTheRunsOwn) {
         }
         const Panel3dXfoilResults r = ReadXfoilResults(Panel3dXfoilNames(), run);
         EXPECT_EQ(r.otherRunFiles, c.own ? 0 : 4) << c.reynolds << " " << c.printed;
-        EXPECT_EQ(r.logWritten, c.own) << c.reynolds << " " << c.printed;
+        EXPECT_EQ(r.log.written, c.own) << c.reynolds << " " << c.printed;
     }
 }
 
@@ -584,7 +586,7 @@ TEST(Panel3dXfoilReader, RunsWithEqualLiftsAreToldApartByTheProfileName) {
     }
     Panel3dXfoilResults r = ReadXfoilResults(Panel3dXfoilNames(), thick);
     EXPECT_EQ(r.otherRunFiles, 4);
-    EXPECT_FALSE(r.logWritten);
+    EXPECT_FALSE(r.log.written);
     EXPECT_TRUE(std::isnan(thick.xfoilTotals[0]));
     r = ReadXfoilResults(Panel3dXfoilNames(), thin);
     EXPECT_EQ(r.otherRunFiles, 0);
@@ -601,7 +603,7 @@ TEST(Panel3dXfoilReader, ResultsWithoutAHeaderAreAFailedSectionOfThisRun) {
     EXPECT_EQ(r.otherRunFiles, 0);
     EXPECT_EQ(r.codes, (std::vector<int>{0, 0, kXfoilMissing, 0}));
     EXPECT_TRUE(r.failed);
-    EXPECT_TRUE(r.logWritten);
+    EXPECT_TRUE(r.log.written);
     EXPECT_TRUE(std::isnan(run.GetSectionCwrXfoil(2)));
     EXPECT_TRUE(std::isnan(run.xfoilTotals[0]));
     ASSERT_TRUE(WriteCoefficientFile("beiwerte.dat", run));
@@ -676,6 +678,16 @@ TEST(Panel3dXfoilReader, AFailedSectionLeavesItsPointWithoutXfoilDrag) {
     EXPECT_EQ(xfoil[1].y1, -15);  // cA 0.1
     EXPECT_EQ(xfoil[1].y2, -15);
     EXPECT_EQ(xfoil[2].x1, xfoil[2].x2);
+    // Along cW the curve adds XFOIL's friction CD - CDp (0.008), not its total drag CD (0.01):
+    // points 2 and 3 at cWi + 0.008 = 0.011 and 0.012, the largest sum on 120 px (with the
+    // total, 0.013 of 0.014: 111 px). Pixels truncate, and the friction read back from XFOIL's
+    // single-precision numbers lies a little below 0.008.
+    EXPECT_GE(xfoil[0].x1, 109);
+    EXPECT_LE(xfoil[0].x1, 110);
+    EXPECT_GE(xfoil[0].x2, 119);
+    EXPECT_LE(xfoil[0].x2, 120);
+    EXPECT_EQ(Panel3dPolarSeriesOf({nullptr, polarRecord, nullptr}).cwrXfoil[2],
+              double(0.01f) - double(0.002f));
     EXPECT_EQ(DragPolarCurve(plot, luvo::PlotPen::StockGreen()).size(), 3u);
 
     // Speed polar of two speeds, the first failed: its XFOIL speeds, power and thrust are none.

@@ -251,8 +251,8 @@ TEST_F(Panel3dGridRunTest, UnwrittenFilesGiveOneBoxOverTheOpenResultsWindow) {
                       resultsWhileShown = FramesTitled(wxS("Polaren")).size();
                   }));
     EXPECT_EQ(seen.caption, wxS("Fehler beim Schreiben der Datei"));
-    EXPECT_EQ(seen.message,
-              wxS("Folgende Ergebnisdateien konnten nicht geschrieben werden:\n\nordner\n"));
+    EXPECT_EQ(seen.message, wxS("Folgende Ergebnisdateien konnten nicht geschrieben werden:\n\n"
+                                "ordner: Der Name ist ein Ordner\n"));
     EXPECT_TRUE(seen.HasIcon(wxICON_ERROR));
     EXPECT_EQ(resultsWhileShown, 1u);
     EXPECT_FALSE(panel3d::Panel3dGridInputOpen());

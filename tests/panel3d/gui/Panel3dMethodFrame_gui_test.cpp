@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/MainFrame.h"
+#include "panel3d/core/Panel3dPolarEvaluator.h"
 #include "panel3d/gui/Panel3dDiscretisationFrame.h"
 #include "panel3d/gui/Panel3dFlapFrame.h"
 #include "panel3d/gui/Panel3dGeometryFrame.h"
@@ -126,6 +127,10 @@ TEST_F(Panel3dMethodFrameTest, EachTaskEnablesItsFieldsAndHandsItsDefaultsOver) 
         EXPECT_DOUBLE_EQ(s.efficiency, row.state.efficiency);
         EXPECT_DOUBLE_EQ(s.speed, row.speed);
         EXPECT_NEAR(s.viscosity, row.viscosity, 1e-12 * row.viscosity);
+        // The shared evaluator keeps the mode and the count of every "&OK".
+        ASSERT_TRUE(panel3d::Panel3dSharedEvaluator);
+        EXPECT_EQ(panel3d::Panel3dSharedEvaluator->GetMode(), row.state.taskMode);
+        EXPECT_EQ(panel3d::Panel3dSharedEvaluator->GetPointCount(), row.state.pointCount);
         CloseAll(Open<Panel3dSourceFrame>());
     }
 

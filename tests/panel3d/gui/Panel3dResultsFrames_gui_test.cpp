@@ -54,12 +54,13 @@ Panel3dRun SolvedRun(int n, int m, int mode, std::vector<double> alphas,
     state.speedMax = 90;
     state.speedCount = 5;
     state.wingLoading = 300;
-    run.evaluator->SetFlowState(panel3d_test::WithAir(state));
+    state = panel3d_test::WithAir(state);
+    run.evaluator->SetFlowState(state);
     for (size_t p = 0; p < alphas.size(); ++p) {
         run.model = panel3d_test::PreparedWing(n, m, 5, 1, alphas[p], change);
         EXPECT_TRUE(run.model && panel3d_test::SolveRun(*run.model, 0));
         run.evaluator->SetOperatingPoint(alphas[p], static_cast<int>(p) + 1);
-        run.evaluator->EvaluateProfileDrag(*run.model);
+        run.evaluator->EvaluateProfileDrag(*run.model, state);
     }
     run.record = run.evaluator->Record();
     return run;

@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+#include "common/core/CpPlot.h"
 #include "common/core/RangeCheck.h"
 #include "common/gui/WxNumber.h"
 #include "panel3d/core/Panel3dFlowState.h"
@@ -60,7 +61,7 @@ Panel3dRun SolvedRun(const std::vector<double>& alphas, double thickness = 12, d
         run.model = RunPanel3dInteractive(s, nullptr, nullptr).model;
         EXPECT_TRUE(run.model);
         run.evaluator->SetOperatingPoint(alphas[p], p + 1);
-        run.evaluator->EvaluateProfileDrag(*run.model);
+        run.evaluator->EvaluateProfileDrag(*run.model, flow);
     }
     run.record = run.evaluator->Record();
     return run;
@@ -324,6 +325,26 @@ TEST_F(XfoilWindowsTest, ResultsOfALaterRunInTheSameFolderAreRefusedInOneBox) {
     ASSERT_NE(results, nullptr);
     EXPECT_EQ(results->warningCanvas, nullptr);
     EXPECT_EQ(results->valueTexts[3]->GetLabel(), wxS("0.010"));
+
+    // Every label its own value: the panel method's cA and cWi, the flat plate's and the integral
+    // method's friction, and XFOIL's total CD 0.010, friction CD - CDp 0.008 and CDp 0.002.
+    const Panel3dModel& m = *results->Run().model;
+    const Panel3dEvaluationRecord& r = *results->Run().record;
+    const double values[7] = {
+        m.totalLift, luvo::ShownInducedDrag(m.totalInducedDrag), r.totals[0], 0.010, 0.008, 0.002,
+        r.totals[1]};
+    ASSERT_GT(std::fabs(r.totals[1] - r.totals[0]), 0.002);
+    for (int i = 0; i < 7; ++i) {
+        // The coarse grid's induced drag below zero shows as "---".
+        if (std::isnan(values[i])) {
+            EXPECT_EQ(results->valueTexts[i]->GetLabel(), wxS("---")) << i;
+            continue;
+        }
+        double shown = 0;
+        ASSERT_TRUE(results->valueTexts[i]->GetLabel().ToCDouble(&shown)) << i;
+        EXPECT_NE(shown, 0.0) << i;
+        EXPECT_NEAR(shown, values[i], 0.0005 + 1e-9) << i;
+    }
 }
 
 TEST_F(XfoilWindowsTest, InstalledXfoilTwoRunsInOneFolder) {
@@ -450,7 +471,9 @@ TEST_F(XfoilWindowsTest, AHundredUnwrittenFilesFitInOneBox) {
     wxTEST_DIALOG(Click(files->startButton), ExpectBox(&seen));
     EXPECT_EQ(seen.caption, wxS("Fehler beim Schreiben der Datei"));
     wxString expected = wxS("Folgende Ergebnisdateien konnten nicht geschrieben werden:\n\n");
-    for (int s = 0; s < 20; ++s) expected += wxString::Format("fehlt/profil_%03d.pol\n", s);
+    for (int s = 0; s < 20; ++s) {
+        expected += wxString::Format("fehlt/profil_%03d.pol: Ordner nicht vorhanden\n", s);
+    }
     expected += wxS("… und 80 weitere\n");
     EXPECT_EQ(seen.message, expected);
 }

@@ -297,6 +297,7 @@ TEST(SupersonicPlotCanvases, CamberLineFromCoefficientsStaysInsideItsPlot) {
             top = std::max(top, profile.part1.points[i].z);
         }
         RecordingPainter rec;
+        rec.measure = RecordingPainter::NoRoom;  // the step label at its own place
         PaintCamberCanvas(rec, profile, profile.alpha);
         const auto curve = rec.LinesIn(luvo::PlotPen::StockRed());
         ASSERT_GT(curve.size(), 100u);

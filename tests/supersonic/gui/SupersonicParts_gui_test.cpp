@@ -351,7 +351,7 @@ TEST_F(SupersonicPartsTest, SaveRoutesByTypeAndAConfigurationReopensTheSameWindo
     wxTEST_DIALOG(Click(FindButton(f, wxS("S&peichern"))), ExpectFile(wxString::FromUTF8(cannot)),
                   ExpectBox(&seen));
     EXPECT_EQ(seen.message, wxS("Folgende Ergebnisdateien konnten nicht geschrieben werden:\n\n") +
-                                wxString::FromUTF8(cannot) + wxS("\n"));
+                                wxString::FromUTF8(cannot) + wxS(": Der Name ist ein Ordner\n"));
 
     const wxString lift = f->liftLinearText->GetLabel();
     SupersonicPartsFrame* again = Open(wxString::FromUTF8(cfg));
@@ -405,7 +405,7 @@ TEST_F(SupersonicPartsTest, SaveDialogsOfferTheTypesAndStartWithoutAPattern) {
             EXPECT_EQ(seen.caption, wxS("Fehler beim Schreiben der Datei"));
             EXPECT_EQ(seen.message,
                       wxS("Folgende Ergebnisdateien konnten nicht geschrieben werden:\n\n") +
-                          wxString::FromUTF8(folder) + wxS("\n"));
+                          wxString::FromUTF8(folder) + wxS(": Der Name ist ein Ordner\n"));
             EXPECT_TRUE(seen.HasIcon(wxICON_ERROR));
             EXPECT_TRUE(std::filesystem::is_directory(folder));
         }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <sstream>
@@ -162,7 +163,8 @@ TEST(VlmResultFiles, UnwritableFileIsReportedAndTheOthersAreWritten) {
     in.resultCaFileName = "";
     const VlmRunOutcome out = RunVlmGrid(VlmGridRunValues(in, *grid), *grid, nullptr);
     ASSERT_EQ(out.error, VlmRunError::kNone);
-    EXPECT_EQ(out.unwrittenFiles, (std::vector<std::string>{"fehlt/3D.dat", ""}));
+    EXPECT_EQ(out.unwrittenFiles,
+              (std::vector<luvo::WriteFailure>{{"fehlt/3D.dat", ENOENT}, {"", ENOENT}}));
     EXPECT_FALSE(ReadFileBytes("cp-x.dat").empty());
     ASSERT_TRUE(out.results);
     EXPECT_GT(out.results->ca, 0.0);

@@ -107,8 +107,9 @@ TEST_F(VlmResultsFrameTest, SpanPlotOfAWingWithoutAndWithNegativeLift) {
     const wxColour grey(192, 192, 192);
     const wxColour green(0, 128, 0);
     // Canvas pixels around the origin (160, 110): above the axis (between the arrow heads and
-    // the labels of the x axis), and below it left of the legend.
-    const wxRect above(41, 40, 238, 46);
+    // the labels of the x axis) left of where the legend moves for negative lift, and below it
+    // left of the legend.
+    const wxRect above(41, 40, 94, 46);
     const wxRect belowLeft(41, 113, 94, 65);
     const struct {
         double factor;  // of the default loads

@@ -203,6 +203,36 @@ TEST_F(VlmRunTest, GridFileOfTheDefaultWingShowsTheInteractiveLabels) {
     EXPECT_EQ(Status(again), wxS("Rechnung starten"));
 }
 
+// Both runs take their file names by the rule of every other window: a name's trailing blanks and
+// dots are dropped, so "3D.dat. " reads and writes "3D.dat".
+TEST_F(VlmRunTest, FileLabelsNameTheirFilesWithoutTrailingBlanksAndDots) {
+    VlmDiscretisationFrame* d = OpenDiscretisation();
+    SetText(d->chordwiseCountField, wxS("4"));
+    SetText(d->spanwiseCountField, wxS("3"));
+    d->result3dFileLabel->SetLabel(wxS("Flügel 3D.dat. "));
+    d->cpFileLabel->SetLabel(wxS("cp-x.dat.."));
+    d->caFileLabel->SetLabel(wxS("ca-y.dat  "));
+    Click(d->startButton);
+    Settle();
+    EXPECT_EQ(FileNamesIn(dir().path()),
+              (std::vector<std::string>{"Flügel 3D.dat", "ca-y.dat", "cp-x.dat"}));
+
+    const VlmRunValues values = VlmInteractiveRunValues(FlatRectangle(4, 1, 2, 4, 3));
+    std::ofstream(dir().file("grid.fdw")) << GridFileText(*BuildInteractive(values), values);
+    VlmGridInputFrame* g = OpenGridInput(OpenMethod());
+    g->gridFileLabel->SetLabel(wxS("grid.fdw ."));
+    g->result3dFileLabel->SetLabel(wxS("Gitter 3D.dat."));
+    g->cpFileLabel->SetLabel(wxS("Gitter cp-x.dat "));
+    g->caFileLabel->SetLabel(wxS("Gitter ca-y.dat . "));
+    VlmResultsFrame* before = vlm::VlmResultsWindow;
+    Click(g->startButton);
+    Settle();
+    EXPECT_NE(vlm::VlmResultsWindow, before);
+    EXPECT_EQ(FileNamesIn(dir().path()),
+              (std::vector<std::string>{"Flügel 3D.dat", "Gitter 3D.dat", "Gitter ca-y.dat",
+                                        "Gitter cp-x.dat", "ca-y.dat", "cp-x.dat", "grid.fdw"}));
+}
+
 TEST_F(VlmRunTest, UnreadableGridFilesStopBeforeSolving) {
     const VlmRunValues values = VlmInteractiveRunValues(FlatRectangle(4, 1, 2, 4, 3));
     const std::string good = GridFileText(*BuildInteractive(values), values);
@@ -312,7 +342,7 @@ TEST_F(VlmRunTest, UnwritableResultFileIsNamedAfterTheResultsWindowOpens) {
     EXPECT_TRUE(resultsShownFirst);
     EXPECT_EQ(box.caption, wxS("Fehler beim Schreiben der Datei"));
     EXPECT_EQ(box.message, wxS("Folgende Ergebnisdateien konnten nicht geschrieben werden:\n\n") +
-                               unwritable + wxS("\n"));
+                               unwritable + wxS(": Ordner nicht vorhanden\n"));
     EXPECT_TRUE(box.HasIcon(wxICON_ERROR));
     EXPECT_TRUE(Exists("3D.dat"));
     EXPECT_TRUE(Exists("ca-y.dat"));
@@ -321,8 +351,9 @@ TEST_F(VlmRunTest, UnwritableResultFileIsNamedAfterTheResultsWindowOpens) {
 
 TEST_F(VlmRunTest, FullDiskKeepsTheEarlierResultFilesWhole) {
     // A default run's three files, then a run of 40 x 20 vortices on a disk with room for only a
-    // few kilobytes a file: the two large files are named in the box and keep the earlier run's
-    // text byte for byte, the small one is written, and nothing else is left in the folder.
+    // few kilobytes a file: the two large files are named in the box with the full disk as the
+    // reason and keep the earlier run's text byte for byte, the small one is written, and nothing
+    // else is left in the folder.
     Click(OpenDiscretisation()->startButton);
     Settle();
     const std::vector<std::string> names = FileNamesIn(dir().path());
@@ -342,9 +373,9 @@ TEST_F(VlmRunTest, FullDiskKeepsTheEarlierResultFilesWhole) {
         wxTEST_DIALOG(Click(d->startButton), ExpectBox(&box));
     }
     EXPECT_EQ(box.caption, wxS("Fehler beim Schreiben der Datei"));
-    EXPECT_EQ(
-        box.message,
-        wxS("Folgende Ergebnisdateien konnten nicht geschrieben werden:\n\n3D.dat\ncp-x.dat\n"));
+    EXPECT_EQ(box.message, wxS("Folgende Ergebnisdateien konnten nicht geschrieben werden:\n\n"
+                               "3D.dat: Kein Platz mehr auf dem Datenträger\n"
+                               "cp-x.dat: Kein Platz mehr auf dem Datenträger\n"));
     for (size_t k : {0, 2}) {
         const std::string now = ReadFileBytes(dir().file(names[k]));
         EXPECT_TRUE(now == earlier[k]) << names[k] << ": " << now.size() << " bytes instead of the "

@@ -1,0 +1,209 @@
+#include "common/core/NumberFit.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+
+#include "common/core/NumberText.h"
+#include "common/core/PlotPainter.h"
+
+namespace luvo {
+
+namespace {
+
+// Beyond this a double holds no digit after the point, and "%.3f" of 1e300 is 300 digits.
+constexpr double kFixedLimit = 1e15;
+// The most decimals an axis takes to keep its labels distinct; smaller scales take the exponent.
+constexpr int kMostDecimals = 6;
+const char* const kExponentForms[] = {"%.2e", "%.1e", "%.0e"};
+
+// The decimals of a fixed-point format ("%2.3f" -> 3, "%f" -> 6), -1 for any other format.
+int DecimalsOf(const char* fmt) {
+    const size_t n = std::strlen(fmt);
+    if (n < 2 || fmt[0] != '%' || fmt[n - 1] != 'f') return -1;
+    const char* point = std::strchr(fmt, '.');
+    if (point == nullptr) return 6;
+    return std::atoi(point + 1);
+}
+
+// "1.50e+07" -> "1.50e7", "1e-05" -> "1e-5": the exponent without a plus sign and the zeros it
+// does not need, which saves the two characters that a label at a narrow place lacks.
+std::string ShortExponent(std::string s) {
+    size_t i = s.find('e');
+    if (i == std::string::npos) return s;
+    ++i;
+    if (i < s.size() && s[i] == '+') {
+        s.erase(i, 1);
+    } else if (i < s.size() && s[i] == '-') {
+        ++i;
+    }
+    while (i + 1 < s.size() && s[i] == '0') s.erase(i, 1);
+    return s;
+}
+
+// A label's text: "---" for a value that is not finite, the format's text of any other.
+std::string Shown(const std::string& fmt, double value) {
+    if (!std::isfinite(value)) return "---";
+    const std::string text = FormatShown(fmt.c_str(), value);
+    return fmt.back() == 'e' ? ShortExponent(text) : text;
+}
+
+std::string Fixed(int decimals) { return "%." + std::to_string(decimals) + "f"; }
+
+// The formats of a value from `fmt` on, in the order of NumberForms.
+std::vector<std::string> Formats(const char* fmt, bool fixed) {
+    std::vector<std::string> formats;
+    if (fixed) {
+        formats.push_back(fmt);
+        for (int d = DecimalsOf(fmt) - 1; d >= 0; --d) formats.push_back(Fixed(d));
+    }
+    for (const char* e : kExponentForms) formats.push_back(e);
+    return formats;
+}
+
+bool AllFixable(const std::vector<double>& values) {
+    return std::all_of(values.begin(), values.end(),
+                       [](double v) { return !std::isfinite(v) || std::fabs(v) < kFixedLimit; });
+}
+
+// Whether every label of the format reads its value to within `share` of the largest value.
+bool Within(const std::string& fmt, const std::vector<double>& values, double share) {
+    double largest = 0.0;
+    for (double v : values) {
+        if (std::isfinite(v)) largest = std::max(largest, std::fabs(v));
+    }
+    const double tolerance = share * largest * (1.0 + 1e-9);
+    for (double v : values) {
+        if (!std::isfinite(v)) continue;
+        if (!(std::fabs(ParseLeadingNumber(Shown(fmt, v)) - v) <= tolerance)) return false;
+    }
+    return true;
+}
+
+// Whether the labels of the format tell their values apart: each reads its value to within a
+// tenth of the largest, no two different values read alike, and none but zero reads as zero.
+bool Apart(const std::string& fmt, const std::vector<double>& values) {
+    std::vector<std::string> texts;
+    for (double v : values) texts.push_back(Shown(fmt, v));
+    for (size_t i = 0; i < values.size(); ++i) {
+        if (!std::isfinite(values[i])) continue;
+        if (values[i] != 0.0 && ParseLeadingNumber(texts[i]) == 0.0) return false;
+        for (size_t j = 0; j < i; ++j) {
+            if (values[j] != values[i] && texts[j] == texts[i]) return false;
+        }
+    }
+    return Within(fmt, values, 0.1);
+}
+
+// Whether the labels of the format tell their values apart, each reading its value to within a
+// fortieth of the largest (two pixels of an axis 80 pixels long).
+bool Close(const std::string& fmt, const std::vector<double>& values) {
+    return Within(fmt, values, 0.025) && Apart(fmt, values);
+}
+
+}  // namespace
+
+TextWidth PlotTextWidth(PlotPixels& px) {
+    return [&px](const std::string& text) { return px.TextSize(text).width; };
+}
+
+std::vector<std::string> NumberForms(const char* fmt, double value) {
+    if (!std::isfinite(value)) return {"---"};
+    std::vector<std::string> forms;
+    for (const std::string& f : Formats(fmt, std::fabs(value) < kFixedLimit)) {
+        forms.push_back(Shown(f, value));
+    }
+    return forms;
+}
+
+std::string FitForm(const std::vector<std::string>& forms, int room, const TextWidth& width) {
+    const std::string* narrowest = nullptr;
+    int narrowestWidth = 0;
+    for (const std::string& form : forms) {
+        const int w = width(form);
+        if (w <= room) return form;
+        if (narrowest == nullptr || w < narrowestWidth) {
+            narrowest = &form;
+            narrowestWidth = w;
+        }
+    }
+    return narrowest != nullptr ? *narrowest : std::string();
+}
+
+std::vector<std::string> FitAxisNumbers(const char* fmt, const std::vector<double>& values,
+                                        int room, const TextWidth& width) {
+    return FitAxisNumbers(fmt, values, std::vector<int>(values.size(), room), width);
+}
+
+std::vector<std::string> FitAxisNumbers(const char* fmt, const std::vector<double>& values,
+                                        const std::vector<int>& rooms, const TextWidth& width) {
+    const bool fixed = AllFixable(values);
+    const int decimals = DecimalsOf(fmt);
+    using Test = bool (*)(const std::string&, const std::vector<double>&);
+    // The forms whose labels pass the test: `fmt`, or where it does not, the fewest further
+    // decimals that do, then the shorter forms.
+    auto passing = [&](Test test) {
+        std::vector<std::string> formats = Formats(fmt, fixed);
+        if (fixed && decimals >= 0 && !test(fmt, values)) {
+            for (int d = decimals + 1; d <= kMostDecimals; ++d) {
+                if (test(Fixed(d), values)) {
+                    formats.insert(formats.begin(), Fixed(d));
+                    break;
+                }
+            }
+        }
+        std::vector<std::string> out;
+        for (const std::string& f : formats) {
+            if (test(f, values)) out.push_back(f);
+        }
+        return out;
+    };
+    auto texts = [&](const std::string& f) {
+        std::vector<std::string> out;
+        for (double v : values) out.push_back(Shown(f, v));
+        return out;
+    };
+    // The most that a label of the form runs past its room.
+    auto overrun = [&](const std::vector<std::string>& labels) {
+        int most = std::numeric_limits<int>::min();
+        for (size_t k = 0; k < labels.size(); ++k) {
+            most = std::max(most, width(labels[k]) - (k < rooms.size() ? rooms[k] : 0));
+        }
+        return most;
+    };
+    // `fmt` and its shorter forms where it tells the labels apart; else, on a scale too small for
+    // it, labels that read their values closely where they fit, or that still read apart.
+    const bool apart = !fixed || Apart(fmt, values);
+    const std::vector<Test> tests =
+        apart ? std::vector<Test>{Apart} : std::vector<Test>{Close, Apart};
+    for (Test test : tests) {
+        for (const std::string& f : passing(test)) {
+            std::vector<std::string> labels = texts(f);
+            if (overrun(labels) <= 0) return labels;
+        }
+    }
+    std::vector<std::string> formats = passing(Apart);
+    if (formats.empty()) formats = Formats(fmt, fixed);
+    std::vector<std::string> narrowest;
+    int narrowestOverrun = 0;
+    for (const std::string& f : formats) {
+        std::vector<std::string> labels = texts(f);
+        const int o = overrun(labels);
+        if (narrowest.empty() || o < narrowestOverrun) {
+            narrowest = std::move(labels);
+            narrowestOverrun = o;
+        }
+    }
+    return narrowest;
+}
+
+std::vector<std::vector<std::string>> WingResultForms(const double (&values)[6]) {
+    std::vector<std::vector<std::string>> forms;
+    for (double v : values) forms.push_back(NumberForms("%.3f", v));
+    if (FormatResult("%.3f", values[3]) == FormatResult("%.3f", 0.0)) forms[5] = {"---"};
+    return forms;
+}
+
+}  // namespace luvo

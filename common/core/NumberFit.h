@@ -1,0 +1,52 @@
+#pragma once
+// How a number fits the room of its label, for every label that shows one (result labels of the
+// windows, the numbers of every plot's axes): its forms from the most to the least precise, the
+// first that the room holds, or the narrowest where none does. The caller measures the texts
+// (a plot's painter, a static text of a window). One exponent spelling throughout: "1.50e7",
+// "1.00e-5", with fewer decimals as the room shrinks; the exponent has no plus sign and no
+// leading zeros, which a label at a narrow place cannot spare. Result files never go through
+// this.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace luvo {
+
+class PlotPixels;
+
+// The width in pixels of a text as the caller's device draws it.
+using TextWidth = std::function<int(const std::string&)>;
+
+// The width function of a plot's painter, in its current font.
+TextWidth PlotTextWidth(PlotPixels& px);
+
+// The forms of one value: `fmt` ("%.3f", "%2.2f"), then the fixed form with fewer decimals down
+// to none, then the exponent form with two, one and no decimals. A value that is not finite has
+// "---" only; from 1e15 on, where the fixed form is a row of meaningless digits, only the
+// exponent forms.
+std::vector<std::string> NumberForms(const char* fmt, double value);
+
+// The first of `forms` at most `room` pixels wide, else the narrowest (the first of equal ones).
+std::string FitForm(const std::vector<std::string>& forms, int room, const TextWidth& width);
+
+// The labels of one axis, in one form so that they read alike: the first form in which every
+// label is at most `room` wide, else the form whose widest label is the narrowest. A form counts
+// only where its labels tell the values apart: each reads its value to within a tenth of the
+// largest, no two different values read alike, and none but zero reads as zero. Where `fmt` does
+// not, on a scale of tiny values, the forms come from more decimals (up to six) and the exponent
+// form, those that read each value to within a fortieth of the largest first: such labels shorten
+// no further than they stay distinct.
+std::vector<std::string> FitAxisNumbers(const char* fmt, const std::vector<double>& values,
+                                        int room, const TextWidth& width);
+// As above, label k in rooms[k] pixels: the first form in which every label fits its room, else
+// the one whose labels run the least past theirs.
+std::vector<std::string> FitAxisNumbers(const char* fmt, const std::vector<double>& values,
+                                        const std::vector<int>& rooms, const TextWidth& width);
+
+// The forms of the six values of a solved wing (area, mean chord, aspect ratio, lift and induced
+// drag coefficients, k-factor), "%.3f" first. The k-factor relates the induced drag to the lift's
+// square: a wing whose lift shows as 0 has none, and its k-factor reads "---".
+std::vector<std::vector<std::string>> WingResultForms(const double (&values)[6]);
+
+}  // namespace luvo

@@ -1,0 +1,516 @@
+// Every plot of every method's windows, recorded in the real small font on its canvas: no label
+// crosses a curve, an axis, a tick, an arrow, a handle, another label or the canvas's edge, at
+// the windows' defaults and over a sweep of their inputs.
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/gui/WxPlotPainter.h"
+#include "etl/core/EtlPlotPaint.h"
+#include "etl/core/EtlRuns.h"
+#include "etl/gui/EtlAnalysisFrame.h"
+#include "etl/gui/EtlAnalysisPlots.h"
+#include "llt/core/LltAnalysisRun.h"
+#include "llt/core/LltPlotPaint.h"
+#include "llt/gui/LltAnalysisFrame.h"
+#include "llt/gui/LltChordDesignFrame.h"
+#include "llt/gui/LltPlots.h"
+#include "panel3d/core/Panel3dPolarEvaluator.h"
+#include "panel3d/core/Panel3dResultPlots.h"
+#include "panel3d/core/Panel3dResultSeries.h"
+#include "panel3d/core/Panel3dRun.h"
+#include "supersonic/core/SupersonicPlots.h"
+#include "supersonic/core/SupersonicSettings.h"
+#include "tests/etl/core/EtlTestWings.h"
+#include "tests/llt/core/LltTestWings.h"
+#include "tests/panel3d/core/Panel3dTestGeometry.h"
+#include "tests/support/GuiHarness.h"
+#include "tests/support/LabelClearance.h"
+#include "tests/support/PlotTexts.h"
+#include "tests/vlm/core/VlmTestWings.h"
+#include "vlm/core/VlmResultPlots.h"
+
+namespace {
+
+using namespace luvo::test;
+
+// The left caption of the lifting lines' twist plots: "alfa" with the subscripts written over
+// its gaps.
+const std::vector<std::string> kTwistCaption = {"alfa", "rel              g_y          g_y=0",
+                                                "[\xc2\xb0] = alfa       - alfa"};
+
+// The canvases of the results windows (330 x 200 with a sunken border) and of the supersonic
+// design windows (480 x 200, the same border).
+const wxSize kResultCanvas(326, 196);
+const wxSize kSupersonicCanvas(476, 196);
+
+struct PlotCase {
+    std::string name;
+    wxSize canvas;
+    std::function<void(luvo::PlotPainter&)> paint;
+    LabelClearanceOptions options;
+};
+
+// A title the window writes on the canvas, in canvas pixels.
+std::pair<std::string, luvo::PlotRect> TitleBox(const luvo::PlotText& title) {
+    const luvo::PlotSize size = SmallFontTextSize(title.text);
+    return {"title",
+            {static_cast<int>(title.x), static_cast<int>(title.y), size.width, size.height}};
+}
+
+void ExpectLabelsClear(const std::vector<PlotCase>& cases) {
+    for (const PlotCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordingPainter rec = MeasuringPainter(c.canvas);
+        c.paint(rec);
+        const std::vector<std::string> clashes =
+            LabelClashes(rec, {c.canvas.x, c.canvas.y}, c.options);
+        std::string texts;  // where each text landed, to read a clash against
+        for (const PlacedText& t : TextBoxes(rec)) {
+            texts +=
+                t.text + " at (" + std::to_string(t.box.x) + ", " + std::to_string(t.box.y) + ") ";
+        }
+        EXPECT_EQ(clashes, std::vector<std::string>()) << texts;
+        // The plot as the window shows it, for the tour.
+        std::string name = std::string("plot_labels_") +
+                           ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_" +
+                           c.name;
+        for (char& ch : name) {
+            if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+        }
+        SaveTourImage(RenderToImage(c.canvas.x, c.canvas.y,
+                                    [&](wxDC& dc) {
+                                        luvo::WxPlotPainter painter(dc);
+                                        c.paint(painter);
+                                    }),
+                      name);
+    }
+}
+
+class PlotLabels : public GuiTest {};
+
+// ---- the lifting lines' twist plots with their handles ----
+
+struct LltTwist {
+    double b, alphaA, dB, dC, dD, s1, s2, s3;
+};
+
+TEST_F(PlotLabels, LiftingLineTwistPlots) {
+    auto* analysis = new LltAnalysisFrame(wxS("Probe"), wxDefaultPosition, wxSize(755, 690),
+                                          wxDEFAULT_FRAME_STYLE);
+    auto* design = new LltChordDesignFrame(wxS("Probe"), wxDefaultPosition, wxSize(845, 700),
+                                           wxDEFAULT_FRAME_STYLE);
+    const struct {
+        const char* name;
+        wxSize canvas;
+        luvo::PlotText title;
+        LltTwist t;
+    } plots[] = {
+        {"llt analysis",
+         analysis->twistCanvas->GetClientSize(),
+         kLltAnalysisTwistTitle,
+         {8, 5.0, -0.5, -0.8, -1.5, 50, 25, 25}},
+        {"llt chord design",
+         design->twistCanvas->GetClientSize(),
+         kLltChordDesignTwistTitle,
+         {15, 5.0, -0.4, -0.75, -1.5, 50, 25, 25}},
+    };
+    const struct {
+        const char* name;
+        void (*change)(LltTwist&);
+    } sweeps[] = {
+        {"defaults", [](LltTwist&) {}},
+        {"twist up", [](LltTwist& t) { t.dB = 1.0, t.dC = 2.0, t.dD = 2.8; }},
+        {"steep down", [](LltTwist& t) { t.dB = -2.0, t.dC = -1.0, t.dD = -2.0; }},
+        {"flat", [](LltTwist& t) { t.dB = t.dC = t.dD = 0.0; }},
+        {"negative root", [](LltTwist& t) { t.alphaA = -4.0; }},
+        {"large root", [](LltTwist& t) { t.alphaA = 25.0; }},
+        {"short outer", [](LltTwist& t) { t.s1 = 80, t.s2 = 15, t.s3 = 5; }},
+        {"long outer", [](LltTwist& t) { t.s1 = 10, t.s2 = 10, t.s3 = 80; }},
+        {"small span", [](LltTwist& t) { t.b = 1.0; }},
+        {"large span", [](LltTwist& t) { t.b = 120.0; }},
+    };
+    std::vector<PlotCase> cases;
+    for (const auto& p : plots) {
+        for (const auto& w : sweeps) {
+            LltTwist t = p.t;
+            w.change(t);
+            const luvo::PlotText title = p.title;
+            cases.push_back({std::string(p.name) + ", " + w.name,
+                             p.canvas,
+                             [t, title](luvo::PlotPainter& rec) {
+                                 LltSolver s;
+                                 s.SetStations(t.b);
+                                 s.SetTrapezoidTwist(t.b, t.alphaA, t.dB, t.dC, t.dD, t.s1, t.s2,
+                                                     t.s3);
+                                 PaintTwistPlot(rec, s, title);
+                                 PaintTwistHandles(rec, t.b, t.alphaA, t.dB, t.dC, t.dD, t.s1, t.s2,
+                                                   t.s3, title);
+                             },
+                             {{TitleBox(title)}, kTwistCaption}});
+        }
+    }
+    auto* etl = new EtlAnalysisFrame(wxS("Probe"), wxDefaultPosition, wxSize(860, 680),
+                                     wxDEFAULT_FRAME_STYLE);
+    const wxSize etlCanvas = etl->twistCanvas->GetClientSize();
+    const struct {
+        const char* name;
+        void (*change)(EtlAnalysisInputs&);
+    } etlSweeps[] = {
+        {"defaults", [](EtlAnalysisInputs&) {}},
+        {"twist up", [](EtlAnalysisInputs& in) { in.angleB = 1, in.angleC = 2, in.angleD = 2.8; }},
+        {"twist down",
+         [](EtlAnalysisInputs& in) { in.angleB = -0.5, in.angleC = -0.8, in.angleD = -1.5; }},
+        {"negative root", [](EtlAnalysisInputs& in) { in.angleA = -4; }},
+        {"short outer", [](EtlAnalysisInputs& in) { in.lengthAB = 80, in.lengthBC = 15; }},
+        {"large span", [](EtlAnalysisInputs& in) { in.span = 120; }},
+    };
+    for (const auto& w : etlSweeps) {
+        EtlAnalysisInputs in = etl_test::AnalysisWindowInputs();
+        w.change(in);
+        cases.push_back({std::string("etl analysis, ") + w.name,
+                         etlCanvas,
+                         [in](luvo::PlotPainter& rec) {
+                             const auto s = EtlSolveAnalysis(in);
+                             EtlPaintTwistPlot(rec, *s, kEtlTwistTitle);
+                             EtlPaintTwistHandles(rec, in.span, in.angleA, in.angleA + in.angleB,
+                                                  in.angleA + in.angleC, in.angleA + in.angleD,
+                                                  in.lengthAB, in.lengthBC, in.lengthCD,
+                                                  kEtlTwistTitle);
+                         },
+                         {{TitleBox(kEtlTwistTitle)}, kTwistCaption}});
+    }
+    ExpectLabelsClear(cases);
+}
+
+// ---- the analysis windows' chord and circulation plots of both lifting lines ----
+
+TEST_F(PlotLabels, LiftingLineChordAndCirculationPlots) {
+    auto* analysis = new LltAnalysisFrame(wxS("Probe"), wxDefaultPosition, wxSize(755, 690),
+                                          wxDEFAULT_FRAME_STYLE);
+    const wxSize chordCanvas = analysis->chordCanvas->GetClientSize();
+    const wxSize circulationCanvas = analysis->circulationCanvas->GetClientSize();
+    const struct {
+        const char* name;
+        void (*change)(LltAnalysisInputs&);
+    } sweeps[] = {
+        {"defaults", [](LltAnalysisInputs&) {}},
+        {"negative lift", [](LltAnalysisInputs& in) { in.angleA = -5; }},
+        {"mixed lift", [](LltAnalysisInputs& in) { in.angleA = 0.5, in.angleD = -3; }},
+        {"angle 0.001",
+         [](LltAnalysisInputs& in) { in.angleA = 0.001, in.angleB = in.angleC = in.angleD = 0; }},
+        {"large wing",
+         [](LltAnalysisInputs& in) {
+             in.span = 80, in.chordA = 12, in.chordB = 10, in.chordC = 8, in.chordD = 3;
+         }},
+        {"small wing",
+         [](LltAnalysisInputs& in) {
+             in.span = 0.5, in.chordA = 0.1, in.chordB = 0.08, in.chordC = 0.05, in.chordD = 0.02;
+         }},
+        {"growing chord",
+         [](LltAnalysisInputs& in) {
+             in.chordA = 0.5, in.chordB = 1.0, in.chordC = 2.0, in.chordD = 3.0;
+         }},
+    };
+    std::vector<PlotCase> cases;
+    for (const auto& w : sweeps) {
+        LltAnalysisInputs in = llt_test::AnalysisWindowInputs();
+        w.change(in);
+        const std::shared_ptr<LltSolver> s = LltSolveAnalysis(in);
+        cases.push_back({std::string("llt chord, ") + w.name,
+                         chordCanvas,
+                         [s, in](luvo::PlotPainter& rec) {
+                             PaintChordPlot(rec, *s, LltChordPlotLayout::Analysis);
+                             PaintChordHandles(rec, in.span, in.s1, in.s2, in.s3, in.chordA,
+                                               in.chordB, in.chordC, in.chordD);
+                         },
+                         {{TitleBox({"Tiefenverteilung", 115, 10})}, {}}});
+        cases.push_back({std::string("llt circulation, ") + w.name,
+                         circulationCanvas,
+                         [s](luvo::PlotPainter& rec) { PaintCirculationLiftPlot(rec, *s); },
+                         {{TitleBox({"Zirkulationsverteilung", 100, 10})}, {}}});
+    }
+    auto* etl = new EtlAnalysisFrame(wxS("Probe"), wxDefaultPosition, wxSize(860, 680),
+                                     wxDEFAULT_FRAME_STYLE);
+    const wxSize etlCanvas = etl->circulationCanvas->GetClientSize();
+    const struct {
+        const char* name;
+        void (*change)(EtlAnalysisInputs&);
+    } etlSweeps[] = {
+        {"defaults", [](EtlAnalysisInputs&) {}},
+        {"negative lift", [](EtlAnalysisInputs& in) { in.angleA = -5; }},
+        {"angle 0.001", [](EtlAnalysisInputs& in) { in.angleA = 0.001; }},
+        {"swept -30 in sideslip",
+         [](EtlAnalysisInputs& in) { in.sweep1 = in.sweep2 = in.sweep3 = -30, in.sideslip = 20; }},
+        {"large span", [](EtlAnalysisInputs& in) { in.span = 120; }},
+    };
+    for (const auto& w : etlSweeps) {
+        EtlAnalysisInputs in = etl_test::AnalysisWindowInputs();
+        w.change(in);
+        const auto s = std::shared_ptr<EtlSolver>(EtlSolveAnalysis(in));
+        cases.push_back({std::string("etl circulation, ") + w.name,
+                         etlCanvas,
+                         [s](luvo::PlotPainter& rec) { EtlPaintCirculationLiftPlot(rec, *s); },
+                         {{TitleBox({"Zirkulationsverteilung", 100, 20})}, {}}});
+    }
+    ExpectLabelsClear(cases);
+}
+
+// ---- the extended lifting line's plan form ----
+
+TEST_F(PlotLabels, ExtendedLiftingLinePlanform) {
+    auto* etl = new EtlAnalysisFrame(wxS("Probe"), wxDefaultPosition, wxSize(860, 680),
+                                     wxDEFAULT_FRAME_STYLE);
+    const wxSize canvas = etl->chordCanvas->GetClientSize();
+    const struct {
+        const char* name;
+        void (*change)(EtlAnalysisInputs&);
+    } sweeps[] = {
+        {"defaults", [](EtlAnalysisInputs&) {}},
+        {"swept 30", [](EtlAnalysisInputs& in) { in.sweep1 = in.sweep2 = in.sweep3 = 30; }},
+        {"swept 45", [](EtlAnalysisInputs& in) { in.sweep1 = in.sweep2 = in.sweep3 = 45; }},
+        {"swept -30", [](EtlAnalysisInputs& in) { in.sweep1 = in.sweep2 = in.sweep3 = -30; }},
+        {"swept -45, tapered",
+         [](EtlAnalysisInputs& in) {
+             in.sweep1 = in.sweep2 = in.sweep3 = -45;
+             in.chordB = 1.5, in.chordC = 1.0, in.chordD = 0.5;
+         }},
+        {"mixed sweeps", [](EtlAnalysisInputs& in) { in.sweep1 = -20, in.sweep3 = 40; }},
+        {"sideslip", [](EtlAnalysisInputs& in) { in.sideslip = 20; }},
+        {"short root chord, long span",
+         [](EtlAnalysisInputs& in) {
+             in.sideslip = -30;
+             in.chordA = 0.5;
+             in.span = 40;
+         }},
+    };
+    std::vector<PlotCase> cases;
+    for (const auto& w : sweeps) {
+        EtlAnalysisInputs in = etl_test::AnalysisWindowInputs();
+        w.change(in);
+        cases.push_back({w.name,
+                         canvas,
+                         [in](luvo::PlotPainter& rec) {
+                             const auto s = EtlSolveAnalysis(in);
+                             EtlPaintPlanform(rec, *s, kEtlChordTitle);
+                             EtlPaintChordHandles(rec, in.span, in.lengthAB, in.lengthBC,
+                                                  in.lengthCD, in.chordA, in.chordB, in.chordC,
+                                                  in.chordD, in.sweep1, in.sweep2, in.sweep3,
+                                                  kEtlChordTitle);
+                         },
+                         {{TitleBox(kEtlChordTitle)}, {}}});
+    }
+    ExpectLabelsClear(cases);
+}
+
+// ---- the vortex lattice's results ----
+
+std::shared_ptr<VlmResults> VlmSolved(const VlmInteractiveInputs& in) {
+    const VlmRunValues v = VlmInteractiveRunValues(in);
+    auto s = vlm_test::BuildInteractive(v);
+    EXPECT_EQ(s->Solve(), VlmRunError::kNone);
+    return std::make_shared<VlmResults>(s->results);
+}
+
+TEST_F(PlotLabels, VortexLatticeResults) {
+    struct Wing {
+        const char* name;
+        VlmInteractiveInputs in;
+    };
+    std::vector<Wing> wings;
+    wings.push_back({"defaults", vlm_test::DefaultInputs()});
+    VlmInteractiveInputs fine = vlm_test::DefaultInputs();
+    fine.chordwiseCount = 60;
+    fine.spanwiseCountPerHalf = 30;
+    wings.push_back({"60 x 30", fine});
+    VlmInteractiveInputs coarse = vlm_test::DefaultInputs();
+    coarse.chordwiseCount = 2;
+    coarse.spanwiseCountPerHalf = 2;
+    coarse.alpha = 8;
+    wings.push_back({"2 x 2 at 8 degrees", coarse});
+    VlmInteractiveInputs negative = vlm_test::DefaultInputs();
+    negative.alpha = -10;
+    wings.push_back({"alpha -10", negative});
+    VlmInteractiveInputs forward = vlm_test::DefaultInputs();
+    forward.sweep = -30;
+    forward.alpha = 5;
+    forward.beta = 10;
+    wings.push_back({"forward sweep in sideslip", forward});
+    std::vector<PlotCase> cases;
+    for (const Wing& w : wings) {
+        const auto r = VlmSolved(w.in);
+        cases.push_back({std::string(w.name) + ", span",
+                         kResultCanvas,
+                         [r](luvo::PlotPainter& rec) { DrawVlmSpanLoad(rec, *r); },
+                         {}});
+        for (bool scaled : {false, true}) {
+            cases.push_back(
+                {std::string(w.name) + (scaled ? ", cp scaled" : ", cp"),
+                 kResultCanvas,
+                 [r, scaled](luvo::PlotPainter& rec) { DrawVlmPressure(rec, *r, scaled); },
+                 {}});
+        }
+    }
+    ExpectLabelsClear(cases);
+}
+
+// ---- the panel method's results ----
+
+Panel3dRun PanelRun(const Panel3dGeometryInputs& wing, int n, int m, double alpha) {
+    const Panel3dFlowInputs flow = {alpha, -4.0, 2.0, 4, 100, 17.08, 30, 90, 5, 200, 0.95};
+    Panel3dInteractiveRunSettings s;
+    s.flow = MakePanel3dFlowState(0, flow);
+    s.wing = wing;
+    s.chordPanels = n;
+    s.spanPanels = m;
+    s.clustering = 4;
+    Panel3dRun run;
+    run.evaluator = std::make_shared<Panel3dPolarEvaluator>();
+    const Panel3dRunOutcome out = RunPanel3dInteractive(s, run.evaluator.get(), nullptr);
+    EXPECT_EQ(out.error, Panel3dRunError::kNone);
+    run.model = out.model;
+    run.record = out.evaluation;
+    return run;
+}
+
+TEST_F(PlotLabels, PanelMethodResults) {
+    struct Wing {
+        const char* name;
+        Panel3dGeometryInputs wing;
+        int n, m;
+        double alpha;
+    };
+    std::vector<Wing> wings;
+    wings.push_back({"defaults", panel3d_test::DefaultGeometry(), 12, 8, 2.5});
+    Panel3dGeometryInputs flaps = panel3d_test::DefaultGeometry();
+    flaps.flapActive = true;
+    flaps.leftDeflection = flaps.rightDeflection = 20;
+    wings.push_back({"flaps 20", flaps, 12, 8, 2.5});
+    wings.push_back({"flaps 20, 30 x 15", flaps, 30, 15, 2.5});
+    flaps.leftDeflection = flaps.rightDeflection = -20;
+    wings.push_back({"flaps -20 at 8 degrees", flaps, 12, 8, 8.0});
+    wings.push_back({"coarse", panel3d_test::DefaultGeometry(), 4, 3, 4.0});
+    std::vector<PlotCase> cases;
+    for (const Wing& w : wings) {
+        const Panel3dRun run = PanelRun(w.wing, w.n, w.m, w.alpha);
+        if (!run.model || !run.record) continue;
+        const Panel3dSpanSeries span = Panel3dSpanSeriesOf(run);
+        cases.push_back({std::string(w.name) + ", span",
+                         kResultCanvas,
+                         [span](luvo::PlotPainter& rec) { DrawPanel3dSpanLoad(rec, span); },
+                         {}});
+        cases.push_back({std::string(w.name) + ", span drag",
+                         kResultCanvas,
+                         [span](luvo::PlotPainter& rec) { DrawPanel3dSpanDrag(rec, span); },
+                         {}});
+        // XFOIL's friction drag as its results window shows it: about that of the plate.
+        Panel3dSpanSeries xfoil = span;
+        xfoil.cdfXfoil.clear();
+        for (double cf : span.cfEp) xfoil.cdfXfoil.push_back(1.1 * cf);
+        cases.push_back({std::string(w.name) + ", XFOIL span drag",
+                         kResultCanvas,
+                         [xfoil](luvo::PlotPainter& rec) { DrawPanel3dSpanDrag(rec, xfoil); },
+                         {}});
+        for (bool scaled : {false, true}) {
+            const std::shared_ptr<Panel3dModel> model = run.model;
+            cases.push_back({std::string(w.name) + (scaled ? ", cp scaled" : ", cp"),
+                             kResultCanvas,
+                             [model, scaled](luvo::PlotPainter& rec) {
+                                 DrawPanel3dPressure(rec, *model, scaled);
+                             },
+                             {}});
+        }
+    }
+    ExpectLabelsClear(cases);
+}
+
+// The lift polar of the panel method window's defaults, and the same wing with flaps, drawn in
+// every polar plot, with XFOIL's friction drag taken as 1.1 times the plate's.
+TEST_F(PlotLabels, PanelMethodPolars) {
+    std::vector<PlotCase> cases;
+    Panel3dGeometryInputs flaps = panel3d_test::DefaultGeometry();
+    flaps.flapActive = true;
+    flaps.leftDeflection = flaps.rightDeflection = 20;
+    for (const auto& [name, wing] : {std::pair<std::string, Panel3dGeometryInputs>{
+                                         "defaults", panel3d_test::DefaultGeometry()},
+                                     {"flaps 20", flaps}}) {
+        const Panel3dFlowInputs flow = {2.5, -4.0, 2.0, 4, 100, 17.08, 30, 90, 5, 200, 0.95};
+        Panel3dInteractiveRunSettings settings;
+        settings.flow = MakePanel3dFlowState(1, flow);
+        settings.wing = wing;
+        settings.chordPanels = 12;
+        settings.spanPanels = 8;
+        settings.clustering = 4;
+        Panel3dRun run;
+        run.evaluator = std::make_shared<Panel3dPolarEvaluator>();
+        const Panel3dRunOutcome out = RunPanel3dInteractive(settings, run.evaluator.get(), nullptr);
+        ASSERT_EQ(out.error, Panel3dRunError::kNone);
+        run.model = out.model;
+        run.record = out.evaluation;
+        Panel3dPolarSeries s = Panel3dPolarSeriesOf(run);
+        s.cwrXfoil.clear();
+        for (double cw : s.cwrEp) s.cwrXfoil.push_back(1.1 * cw);
+        cases.push_back({name + ", lift curve",
+                         kResultCanvas,
+                         [s](luvo::PlotPainter& rec) { DrawPanel3dLiftAlpha(rec, s); },
+                         {}});
+        for (bool xfoil : {false, true}) {
+            cases.push_back(
+                {name + (xfoil ? ", drag polar with XFOIL" : ", drag polar"),
+                 kResultCanvas,
+                 [s, xfoil](luvo::PlotPainter& rec) { DrawPanel3dDragPolar(rec, s, xfoil); },
+                 {}});
+        }
+    }
+    ExpectLabelsClear(cases);
+}
+
+// ---- the supersonic design windows ----
+
+TEST_F(PlotLabels, SupersonicDesignWindows) {
+    const SupersonicProfile parts = SupersonicStartProfile(
+        SupersonicWindow::Parts, SupersonicDefaultSettings(SupersonicWindow::Parts));
+    const SupersonicProfile contour = SupersonicStartProfile(
+        SupersonicWindow::Contour, SupersonicDefaultSettings(SupersonicWindow::Contour));
+    SupersonicPressureOptions every;
+    for (bool& b : every.show) b = true;
+    const SupersonicPressureOptions usual;
+    std::vector<PlotCase> cases = {
+        {"parts, camber",
+         kSupersonicCanvas,
+         [&](luvo::PlotPainter& rec) { PaintCamberCanvas(rec, parts, parts.alpha); },
+         {}},
+        {"parts, thickness",
+         kSupersonicCanvas,
+         [&](luvo::PlotPainter& rec) { PaintThicknessCanvas(rec, parts); },
+         {}},
+        {"parts, result",
+         kSupersonicCanvas,
+         [&](luvo::PlotPainter& rec) { PaintResultCanvas(rec, parts, false, usual); },
+         {}},
+        {"parts, result with every curve",
+         kSupersonicCanvas,
+         [&](luvo::PlotPainter& rec) { PaintResultCanvas(rec, parts, true, every); },
+         {}},
+        {"contour, contour",
+         kSupersonicCanvas,
+         [&](luvo::PlotPainter& rec) { PaintContourCanvas(rec, contour, contour.alpha); },
+         {}},
+        {"contour, pressure",
+         kSupersonicCanvas,
+         [&](luvo::PlotPainter& rec) { PaintPressureCanvas(rec, contour, usual); },
+         {}},
+        {"contour, pressure with every curve",
+         kSupersonicCanvas,
+         [&](luvo::PlotPainter& rec) { PaintPressureCanvas(rec, contour, every); },
+         {}},
+    };
+    ExpectLabelsClear(cases);
+}
+
+}  // namespace

@@ -1,0 +1,159 @@
+#include "common/core/NumberFit.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Texts = std::vector<std::string>;
+
+// Six pixels a character, as the tests' recording painter estimates them.
+int SixEach(const std::string& text) { return 6 * static_cast<int>(text.size()); }
+
+const double kNan = std::numeric_limits<double>::quiet_NaN();
+const double kInf = std::numeric_limits<double>::infinity();
+
+// The forms of a value, most precise first: the given format, fewer decimals, then the exponent
+// form with two, one and no decimals, the exponent without plus sign or leading zeros.
+TEST(NumberFit, FormsFromTheGivenFormatToTheShortestExponent) {
+    EXPECT_EQ(luvo::NumberForms("%.3f", 39181.1854),
+              (Texts{"39181.185", "39181.19", "39181.2", "39181", "3.92e4", "3.9e4", "4e4"}));
+    // A format's field width stays with the first form only; a value that reads as zero has no
+    // minus sign in the fixed forms, but keeps it where the exponent shows its digits.
+    EXPECT_EQ(luvo::NumberForms("%2.2f", -0.0004),
+              (Texts{"0.00", "0.0", "0", "-4.00e-4", "-4.0e-4", "-4e-4"}));
+    EXPECT_EQ(luvo::NumberForms("%2.1f", 5.0), (Texts{"5.0", "5", "5.00e0", "5.0e0", "5e0"}));
+    // From 1e15 on the fixed form holds no digit worth reading.
+    EXPECT_EQ(luvo::NumberForms("%.3f", 2.6e17), (Texts{"2.60e17", "2.6e17", "3e17"}));
+    EXPECT_EQ(luvo::NumberForms("%.3f", kNan), Texts{"---"});
+    EXPECT_EQ(luvo::NumberForms("%.3f", -kInf), Texts{"---"});
+}
+
+// One value in rooms from wide to too narrow for every form: the first form that fits, else the
+// narrowest.
+TEST(NumberFit, OneValueTakesTheFirstFormThatFits) {
+    const struct {
+        const char* fmt;
+        double value;
+        int room;
+        const char* text;
+    } cases[] = {
+        {"%.3f", 39181.1854, 60, "39181.185"},
+        {"%.3f", 39181.1854, 50, "39181.19"},
+        {"%.3f", 39181.1854, 42, "39181.2"},
+        {"%.3f", 39181.1854, 30, "39181"},
+        {"%.3f", 39181.1854, 29, "4e4"},
+        {"%.3f", 39181.1854, 0, "4e4"},
+        {"%2.2f", -12.3456, 36, "-12.35"},
+        {"%2.2f", -12.3456, 35, "-12.3"},
+        {"%2.2f", -12.3456, 5, "-12"},
+        {"%1.3f", 0.0, 30, "0.000"},
+        {"%1.3f", 0.0, 3, "0"},
+        {"%1.3f", -1.234e-7, 30, "0.000"},  // a result label keeps its format while it fits
+        {"%1.3f", 2.6e17, 100, "2.60e17"},
+        {"%1.3f", -2.6e17, 30, "-3e17"},
+        {"%1.3f", kNan, 100, "---"},
+        {"%1.3f", kInf, 0, "---"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.fmt) + " " + std::to_string(c.value) + " in " +
+                     std::to_string(c.room));
+        EXPECT_EQ(luvo::FitForm(luvo::NumberForms(c.fmt, c.value), c.room, SixEach), c.text);
+    }
+}
+
+// The labels of an axis share one form, the first in which all fit, and only forms that tell the
+// values apart count (each within a tenth of the largest, no two alike, none but zero reading 0;
+// on a scale too small for the given format, those within a fortieth first): tiny scales take
+// more decimals or the exponent form instead of reading "0.000" on every tick.
+TEST(NumberFit, AxisLabelsShareOneFormThatTellsThemApart) {
+    const struct {
+        const char* name;
+        const char* fmt;
+        std::vector<double> values;
+        int room;
+        Texts texts;
+    } cases[] = {
+        {"usual", "%2.1f", {2.0, 1.5, 1.0, 0.5}, 100, {"2.0", "1.5", "1.0", "0.5"}},
+        {"usual, narrow", "%2.2f", {2.0, 1.5, 1.0, 0.5}, 18, {"2.0", "1.5", "1.0", "0.5"}},
+        {"both signs", "%2.2f", {-0.4, -0.2, 0.2, 0.4}, 100, {"-0.40", "-0.20", "0.20", "0.40"}},
+        {"both signs, narrow", "%2.2f", {-0.4, -0.2, 0.2, 0.4}, 24, {"-0.4", "-0.2", "0.2", "0.4"}},
+        {"whole numbers, narrow", "%2.1f", {40, 30, 20, 10}, 12, {"40", "30", "20", "10"}},
+        // "0" for all would fit, but reads none of them.
+        {"no form reading zero", "%2.2f", {0.4, 0.3, 0.2, 0.1}, 6, {"0.4", "0.3", "0.2", "0.1"}},
+        {"tiny",
+         "%2.3f",
+         {4e-5, 3e-5, 2e-5, 1e-5},
+         100,
+         {"0.00004", "0.00003", "0.00002", "0.00001"}},
+        {"tiny, narrow", "%2.3f", {4e-5, 3e-5, 2e-5, 1e-5}, 30, {"4e-5", "3e-5", "2e-5", "1e-5"}},
+        {"tinier than six decimals",
+         "%2.2f",
+         {-2e-8, -1e-8, 1e-8},
+         100,
+         {"-2.00e-8", "-1.00e-8", "1.00e-8"}},
+        // Six decimals would read 2.42e-6 as 2e-6: the exponent reads it closely where it fits,
+        // and apart from its neighbours where only one digit has room.
+        {"tiny, close",
+         "%2.3f",
+         {9.67e-6, 7.25e-6, 4.84e-6, 2.42e-6},
+         100,
+         {"9.67e-6", "7.25e-6", "4.84e-6", "2.42e-6"}},
+        {"tiny, close, narrower",
+         "%2.3f",
+         {9.67e-6, 7.25e-6, 4.84e-6, 2.42e-6},
+         36,
+         {"9.7e-6", "7.3e-6", "4.8e-6", "2.4e-6"}},
+        {"tiny, apart",
+         "%2.3f",
+         {9.67e-6, 7.25e-6, 4.84e-6, 2.42e-6},
+         30,
+         {"1e-5", "7e-6", "5e-6", "2e-6"}},
+        {"too narrow for all",
+         "%2.3f",
+         {4e-5, 3e-5, 2e-5, 1e-5},
+         6,
+         {"4e-5", "3e-5", "2e-5", "1e-5"}},
+        {"huge", "%2.1f", {2e15, 1e15}, 100, {"2.00e15", "1.00e15"}},
+        {"huge, narrow", "%2.1f", {2e15, 1e15}, 24, {"2e15", "1e15"}},
+        {"megawatts", "%1.0f", {15441408.0, 11581056.0}, 34, {"1.5e7", "1.2e7"}},
+        {"zero", "%2.1f", {0.0, 0.0}, 100, {"0.0", "0.0"}},
+        {"not finite", "%2.1f", {kNan, 1.0, kInf}, 100, {"---", "1.0", "---"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(luvo::FitAxisNumbers(c.fmt, c.values, c.room, SixEach), c.texts);
+    }
+    // Each label in its own room: the negative labels start further left.
+    EXPECT_EQ(luvo::FitAxisNumbers("%1.3f", {0.8, -0.8}, {30, 36}, SixEach),
+              (Texts{"0.800", "-0.800"}));
+    EXPECT_EQ(luvo::FitAxisNumbers("%1.3f", {0.8, -0.8}, {30, 30}, SixEach),
+              (Texts{"0.80", "-0.80"}));
+}
+
+// The k-factor of a wing whose lift shows as 0 (of either sign) is "---"; of any other lift it
+// is a number, however large.
+TEST(NumberFit, KFactorOfALiftShownAsZeroReadsDashes) {
+    const struct {
+        double lift;
+        bool shown;
+    } cases[] = {{0.0, false},      {0.0004, false}, {-0.0004999, false},
+                 {0.0005001, true}, {-0.002, true},  {0.3, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lift);
+        const double values[6] = {20.0, 2.0, 5.0, c.lift, 1e-4, 39181.185};
+        const std::vector<Texts> forms = luvo::WingResultForms(values);
+        ASSERT_EQ(forms.size(), 6u);
+        EXPECT_EQ(forms[0].front(), "20.000");
+        EXPECT_EQ(forms[5].front() != "---", c.shown);
+        if (c.shown) {
+            EXPECT_EQ(forms[5].front(), "39181.185");
+        }
+    }
+}
+
+}  // namespace
