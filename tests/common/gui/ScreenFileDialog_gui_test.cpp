@@ -135,6 +135,19 @@ class RunFileDialogs : public wxModalDialogHook {
     int runs_ = 0;
 };
 
+// Gives the window the keyboard, as a window manager would when it is presented; true once it
+// has it. Not waited for here: a timer's handler calls it again until it holds.
+bool Focus(GtkWidget* window) {
+    if (gtk_window_is_active(GTK_WINDOW(window))) return true;
+    gtk_window_present(GTK_WINDOW(window));
+    return false;
+}
+
+bool Activate(wxFrame* frame) {
+    Present(frame);
+    return WaitFor([&] { return Focus(frame->GetHandle()); });
+}
+
 class ScreenFileDialogTest : public GuiTest {
   protected:
     void SetUp() override {
@@ -154,8 +167,7 @@ class ScreenFileDialogTest : public GuiTest {
 TEST_F(ScreenFileDialogTest, APasteAnsweredAfterTheChooserClosedLeavesTheProgramSound) {
     luvo::WingFileInputFrame* f = wing_routes::EtlRoute().open();
     f->Centre(wxBOTH);
-    f->Show(true);
-    ASSERT_TRUE(WaitFor([&] { return f->IsShownOnScreen() && f->IsActive(); }));
+    ASSERT_TRUE(Activate(f));
     f->chooseGridButton->SetFocus();
     ASSERT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == f->chooseGridButton; }));
 
@@ -186,10 +198,8 @@ TEST_F(ScreenFileDialogTest, APasteAnsweredAfterTheChooserClosedLeavesTheProgram
             }
             return;
         }
-        if (!gtk_widget_get_mapped(dialog->GetHandle()) ||
-            !gtk_window_is_active(GTK_WINDOW(dialog->GetHandle()))) {
-            return;
-        }
+        if (!gtk_widget_get_mapped(dialog->GetHandle())) return;
+        if (!Focus(dialog->GetHandle())) return;
         keysSent = true;
         first = dialog;
         wxUIActionSimulator sim;
@@ -236,8 +246,7 @@ TEST_F(ScreenFileDialogTest, APasteAnsweredAfterTheChooserClosedLeavesTheProgram
 TEST_F(ScreenFileDialogTest, APasteWhileTheChooserIsOpenSelectsTheFile) {
     luvo::WingFileInputFrame* f = wing_routes::EtlRoute().open();
     f->Centre(wxBOTH);
-    f->Show(true);
-    ASSERT_TRUE(WaitFor([&] { return f->IsShownOnScreen() && f->IsActive(); }));
+    ASSERT_TRUE(Activate(f));
     const std::string path = dir().file("fluegel.fde");
     std::ofstream(path) << "\n";
     gchar* uri = g_filename_to_uri(path.c_str(), nullptr, nullptr);
@@ -255,7 +264,8 @@ TEST_F(ScreenFileDialogTest, APasteWhileTheChooserIsOpenSelectsTheFile) {
         if (dialog == nullptr) return;
         GtkWidget* widget = dialog->GetHandle();
         if (!pasted) {
-            if (!gtk_widget_get_mapped(widget) || !gtk_window_is_active(GTK_WINDOW(widget))) return;
+            if (!gtk_widget_get_mapped(widget)) return;
+            if (!Focus(widget)) return;
             pasted = true;
             wxUIActionSimulator().Char('v', wxMOD_CONTROL);
             return;
