@@ -82,9 +82,10 @@ TEST(LltPlotPaint, ChordHandlesOfTheDefaultSegments) {
     EXPECT_EQ(Corners(p.Of(DrawStep::Rect)), expected);
     for (const DrawStep& s : p.steps) EXPECT_EQ(s.pen, PlotPen::Grey());
     ExpectText(p, " A ", 8, 78);  // beside the chord axis's arrow head
+    // Below their marks, a pixel clear of the outline where it runs right against them.
     ExpectText(p, " B ", 98, 66);
-    ExpectText(p, " C ", 148, 51);
-    ExpectText(p, " D ", 198, 25);
+    ExpectText(p, " C ", 148, 52);
+    ExpectText(p, " D ", 199, 26);
 }
 
 TEST(LltPlotPaint, TwistHandlesOfTheDefaultSegments) {
