@@ -322,7 +322,7 @@ void PaintCirculationPlot(luvo::PlotPainter& painter, const LltSolver& s, double
     p.Text("0.25", -28, -22);
     p.Text("0", -22, -7);
     p.Text("gamma/a  [-]", -30, -85);
-    p.Text("1", 13, -81);
+    p.TextOver("1", 13, -81);  // the subscript of a_1, in the gap left for it
 
     // 60 pixels per unit of gamma/A, upwards. A series that overshoots the fixed scale (a held
     // one after a drag) stays between the axes, up to the canvas's top where a held handle may

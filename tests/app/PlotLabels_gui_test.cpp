@@ -59,6 +59,10 @@ using namespace luvo::test;
 const std::vector<std::string> kTwistCaption = {"alfa", "rel              g_y          g_y=0",
                                                 "[\xc2\xb0] = alfa       - alfa"};
 
+// The caption of the design windows' circulation plots: "gamma/a" with the 1 of a_1 written in
+// its gap.
+const std::vector<std::string> kCirculationCaption = {"gamma/a  [-]", "1"};
+
 // The canvases of the results windows (330 x 200 with a sunken border) and of the supersonic
 // design windows (480 x 200, the same border).
 const wxSize kResultCanvas(326, 196);
@@ -324,7 +328,7 @@ TEST_F(PlotLabels, LiftingLineDesignPlots) {
                              PaintCirculationPlot(rec, *s, mode);
                              PaintCirculationHandles(rec, *s, mode);
                          },
-                         {{TitleBox(circulationTitle)}, {}}});
+                         {{TitleBox(circulationTitle)}, kCirculationCaption}});
         cases.push_back({std::string("twist design chord, ") + w.name,
                          twist->chordCanvas->GetClientSize(),
                          [s, in](luvo::PlotPainter& rec) {
@@ -367,7 +371,7 @@ TEST_F(PlotLabels, LiftingLineDesignPlots) {
                              PaintCirculationPlot(rec, *s, mode);
                              PaintCirculationHandles(rec, *s, mode);
                          },
-                         {{TitleBox(circulationTitle)}, {}}});
+                         {{TitleBox(circulationTitle)}, kCirculationCaption}});
         // The twist plot with its handles about the root angle the design found.
         const double root = r.rootAngle;
         cases.push_back({std::string("chord design twist, ") + w.name,

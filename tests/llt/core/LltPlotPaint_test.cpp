@@ -634,7 +634,14 @@ TEST(LltPlotPaint, ZeroOrInfiniteScalesDrawAxesAndLabelsButNoCurve) {
     PaintCirculationHandles(circulation, s, 1.0);
     EXPECT_TRUE(circulation.LinesIn(PlotPen::Red()).empty());
     EXPECT_TRUE(circulation.Of(DrawStep::Rect).empty());
-    ExpectText(circulation, "gamma/a  [-]", -30, -85);
+    // The caption may move as a whole, but the 1 of a_1 stays in the gap left for it in
+    // "gamma/a", 43 pixels right of the caption's start and 4 pixels lower.
+    const DrawStep* caption = circulation.FindText("gamma/a  [-]");
+    const DrawStep* subscript = circulation.FindText("1");
+    ASSERT_NE(caption, nullptr);
+    ASSERT_NE(subscript, nullptr);
+    EXPECT_EQ(std::make_pair(subscript->x1 - caption->x1, subscript->y1 - caption->y1),
+              std::make_pair(43, 4));
 
     RecordingPainter chord;
     PaintChordResultPlot(chord, s, 1.0);
