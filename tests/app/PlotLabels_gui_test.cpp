@@ -869,7 +869,7 @@ CamberState PressureShown(const CamberPressureFrame* f) { return f->DraggedState
 // The three points at the defaults and dragged to the edges of the plot's range, all up, all
 // down and alternating, near the leading and the trailing edge.
 template <class Frame>
-void ExpectInteractivePlotsClear(int task, CamberPointSet& points,
+void ExpectInteractivePlotsClear(const std::string& window, int task, CamberPointSet& points,
                                  const std::vector<CamberPointSet>& sets) {
     auto* f = dynamic_cast<Frame*>(OpenCamberTask(task));
     ASSERT_NE(f, nullptr);
@@ -879,7 +879,8 @@ void ExpectInteractivePlotsClear(int task, CamberPointSet& points,
             // The pressure task moves its points with the angle: they are set after it.
             SetText(f->AngleField(), wxString::FromUTF8(angle));
             points = sets[k];
-            const std::string name = "points " + std::to_string(k) + " at " + angle + " degrees";
+            const std::string name =
+                window + ", points " + std::to_string(k) + " at " + angle + " degrees";
             ExpectLabelsClear(
                 {{"camber line, " + name,
                   f->CamberCanvas()->GetClientSize(),
@@ -897,7 +898,8 @@ void ExpectInteractivePlotsClear(int task, CamberPointSet& points,
 
 TEST_F(PlotLabels, ThinAirfoilInteractivePlots) {
     // Camber z/t from -0.04 to 0.1 on the plot.
-    ExpectInteractivePlotsClear<CamberLineFrame>(1, CamberLineFrame::camberPoints,
+    ExpectInteractivePlotsClear<CamberLineFrame>("camber-line task", 1,
+                                                 CamberLineFrame::camberPoints,
                                                  {kDefaultCamberPoints,
                                                   {{{0.2, 0.1}, {0.4, 0.1}, {0.7, 0.1}}},
                                                   {{{0.2, -0.04}, {0.4, -0.04}, {0.7, -0.04}}},
@@ -905,7 +907,8 @@ TEST_F(PlotLabels, ThinAirfoilInteractivePlots) {
                                                   {{{0.02, -0.04}, {0.5, 0.1}, {0.98, -0.04}}},
                                                   {{{0.02, 0.1}, {0.05, -0.04}, {0.98, 0.1}}}});
     // Upper-side pressure cp from -2.5 to 1.0 on the plot.
-    ExpectInteractivePlotsClear<CamberPressureFrame>(2, CamberPressureFrame::pressurePoints,
+    ExpectInteractivePlotsClear<CamberPressureFrame>("pressure task", 2,
+                                                     CamberPressureFrame::pressurePoints,
                                                      {kDefaultPressurePoints,
                                                       {{{0.2, -2.5}, {0.5, -2.5}, {0.8, -2.5}}},
                                                       {{{0.2, 1.0}, {0.5, 1.0}, {0.8, 1.0}}},
