@@ -282,7 +282,7 @@ void LuvoFrame::FitContent() {
     wxRect r(before.GetPosition(), before.GetSize() + grow);
     if (r.width > area.width || r.height > area.height) {
         // The borders leave too little room: the content scrolls after all.
-        layout_ = content;
+        fitPending_ = false;
         panel_->Reparent(ScrollContent());
         panel_->SetSize(wxRect(wxPoint(0, 0), content));
         r.SetSize(ShowScrollBarsThatAreNeeded(view_, before.GetSize() + grow, area));

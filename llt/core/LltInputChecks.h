@@ -68,8 +68,8 @@ struct LltWrite {
     LltInput input;
     std::string text;
     // Where given: the forms of the same value, `text` first and each with fewer decimals, for a
-    // window whose field is too narrow to show `text` whole; the field then holds the first one
-    // it shows, and with it the value that this form reads.
+    // window whose field is too narrow to show `text` whole: the field shows the first one that
+    // fits and works with `text`.
     std::vector<std::string> forms = {};
 };
 

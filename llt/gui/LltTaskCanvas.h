@@ -37,12 +37,15 @@ class LltTaskCanvas : public luvo::TaskCanvas<Frame> {
     // window's recomputation, before the next one. A write that raises a check box ends the step.
     void WriteFields(const std::vector<LltWrite>& writes) {
         for (const LltWrite& w : writes) {
-            if (!this->WriteField(this->frame_.Field(w.input), Shown(w))) return;
+            if (!this->WriteField(this->frame_.Field(w.input), wxString::FromUTF8(w.text),
+                                  Shown(w))) {
+                return;
+            }
         }
     }
 
     // The text of a write as its field shows it whole: the first of its forms that fits the
-    // field's fixed width.
+    // field's fixed width. The field keeps working with the write's full text.
     wxString Shown(const LltWrite& w) {
         wxTextCtrl* field = this->frame_.Field(w.input);
         if (w.forms.empty() || field == nullptr) return wxString::FromUTF8(w.text);
@@ -54,7 +57,8 @@ class LltTaskCanvas : public luvo::TaskCanvas<Frame> {
     void MoveHandles(const std::vector<LltHandleMove>& moves, wxPoint origin, const wxPen& pen,
                      const wxBrush& brush) {
         for (const LltHandleMove& move : moves) {
-            if (!this->WriteField(this->frame_.Field(move.write.input), Shown(move.write))) {
+            if (!this->WriteField(this->frame_.Field(move.write.input),
+                                  wxString::FromUTF8(move.write.text), Shown(move.write))) {
                 return;
             }
             this->DrawHandleMark({move.markX, move.markY}, origin, pen, brush);

@@ -1,6 +1,6 @@
 // The texts that the circulation drags of the two design windows write into their fields show
-// whole in the fields' fixed width, for coefficients of both signs, and the window computes with
-// the value that the field shows.
+// whole in the fields' fixed width, for coefficients of both signs; the window keeps computing
+// with the fit's full value, which the shown text reads to its decimals.
 
 #include <gtk/gtk.h>
 #include <wx/tooltip.h>
@@ -67,9 +67,17 @@ void ExpectWrittenFieldsShowWhole(Frame* f) {
             EXPECT_EQ(HiddenPixels(field), 0) << text;
             EXPECT_GE(Decimals(text), 2) << text;
         }
+        // The window computes with the fit's full value, which the shown text reads to its
+        // decimals.
         ASSERT_TRUE(llt::currentSolver);
-        EXPECT_DOUBLE_EQ(llt::currentSolver->a3, luvo::ToNumber(f->a3Field->GetValue()));
-        EXPECT_DOUBLE_EQ(llt::currentSolver->a5, luvo::ToNumber(f->a5Field->GetValue()));
+        const double a3 = llt::currentSolver->a3;
+        const double a5 = llt::currentSolver->a5;
+        const wxString a3Text = f->a3Field->GetValue();
+        const wxString a5Text = f->a5Field->GetValue();
+        EXPECT_NEAR(luvo::ToNumber(a3Text), a3, 0.5 * std::pow(10.0, -Decimals(a3Text)) + 1e-12)
+            << a3Text;
+        EXPECT_NEAR(luvo::ToNumber(a5Text), a5, 0.5 * std::pow(10.0, -Decimals(a5Text)) + 1e-12)
+            << a5Text;
         negative += luvo::ToNumber(f->a3Field->GetValue()) < 0;
         negative += luvo::ToNumber(f->a5Field->GetValue()) < 0;
     }
