@@ -54,8 +54,12 @@ void PlotTextLayout::KeepSegment(double x1, double y1, double x2, double y2) {
         1, static_cast<int>(std::ceil(std::fmax(std::fabs(x2 - x1), std::fabs(y2 - y1)) / 4.0)));
     auto at = [&](int i, double a, double b) { return a + (b - a) * i / pieces; };
     for (int i = 0; i < pieces; ++i) {
-        KeepLine(static_cast<int>(at(i, x1, x2)), static_cast<int>(at(i, y1, y2)),
-                 static_cast<int>(at(i + 1, x1, x2)), static_cast<int>(at(i + 1, y1, y2)));
+        const int ax = static_cast<int>(at(i, x1, x2)), ay = static_cast<int>(at(i, y1, y2));
+        const int bx = static_cast<int>(at(i + 1, x1, x2)),
+                  by = static_cast<int>(at(i + 1, y1, y2));
+        const int left = std::min(ax, bx) - kCurveGap, top = std::min(ay, by) - kCurveGap;
+        Keep({left, top, std::max(ax, bx) + kCurveGap - left + 1,
+              std::max(ay, by) + kCurveGap - top + 1});
     }
 }
 
@@ -67,10 +71,12 @@ bool PlotTextLayout::Free(const PlotRect& r) const {
 }
 
 PlotRect PlotTextLayout::Place(PlotSize size, int x, int y) {
+    const bool empty = size.width <= 0 || size.height <= 0;
     const auto nearestFree = [&](int x0, int y0, PlotRect& found) {
         for (const Offset& o : OffsetsNearestFirst()) {
             const PlotRect candidate{x0 + o.dx, y0 + o.dy, size.width, size.height};
-            if (area_.Contains(candidate) && Free(Spaced(candidate))) {
+            // A text of no extent covers nothing.
+            if (area_.Contains(candidate) && (empty || Free(Widened(candidate)))) {
                 found = candidate;
                 return true;
             }
@@ -91,7 +97,7 @@ PlotRect PlotTextLayout::Place(PlotSize size, int x, int y) {
 }
 
 LabelPlacingPainter::LabelPlacingPainter(PlotPainter& device)
-    : device_(device), area_(device.Area()) {}
+    : device_(device), area_(PlotTextLayout::Inner(device.Area())) {}
 
 void LabelPlacingPainter::Keep(const PlotRect& r) {
     solids_.push_back({r.x + originX_, r.y + originY_, r.width, r.height});
@@ -115,7 +121,7 @@ void LabelPlacingPainter::SetTextColour(PlotColour colour) {
 
 void LabelPlacingPainter::AddStroke(int x1, int y1, int x2, int y2) {
     strokes_.push_back(
-        {x1 + originX_, y1 + originY_, x2 + originX_, y2 + originY_, clipped_, clip_});
+        {x1 + originX_, y1 + originY_, x2 + originX_, y2 + originY_, clipped_, clip_, curvePen_});
 }
 
 void LabelPlacingPainter::Line(int x1, int y1, int x2, int y2) {
@@ -235,15 +241,17 @@ bool LabelPlacingPainter::EveryTextFree(const std::vector<Group>& groups) const 
     for (size_t i = 0; i < groups.size(); ++i) {
         const PlotRect& box = groups[i].box;
         if (!area_.Contains(box)) return false;
-        const PlotRect spaced = PlotTextLayout::Spaced(box);
+        const PlotRect widened = PlotTextLayout::Widened(box);
         for (size_t j = 0; j < i; ++j) {
-            if (PlotTextLayout::Spaced(groups[j].box).Intersects(spaced)) return false;
+            if (PlotTextLayout::Spaced(groups[j].box).Intersects(widened)) return false;
         }
         for (const PlotRect& r : solids_) {
             if (r.Intersects(box)) return false;
         }
+        const int g = box.width > 0 ? PlotTextLayout::kCurveGap : 0;
+        const PlotRect beside{box.x - g, box.y - g, box.width + 2 * g, box.height + 2 * g};
         for (const Stroke& st : strokes_) {
-            if (StrokeIn(st, box)) return false;
+            if (StrokeIn(st, st.curve ? beside : box)) return false;
         }
     }
     return true;
@@ -272,12 +280,15 @@ void LabelPlacingPainter::PlaceGroups(std::vector<Group>& groups) {
         if (x >= left && x < right && y >= top && y < bottom) at(x - left + 1, y - top + 1) = 1;
     };
     for (const Stroke& s : strokes_) {
-        if (std::max(s.x1, s.x2) < left || std::min(s.x1, s.x2) >= right ||
-            std::max(s.y1, s.y2) < top || std::min(s.y1, s.y2) >= bottom) {
+        const int g = s.curve ? PlotTextLayout::kCurveGap : 0;
+        if (std::max(s.x1, s.x2) + g < left || std::min(s.x1, s.x2) - g >= right ||
+            std::max(s.y1, s.y2) + g < top || std::min(s.y1, s.y2) - g >= bottom) {
             continue;
         }
         StrokePixels(s, [&](int x, int y) {
-            mark(x, y);
+            for (int dy = -g; dy <= g; ++dy) {
+                for (int dx = -g; dx <= g; ++dx) mark(x + dx, y + dy);
+            }
             return false;
         });
     }
@@ -301,9 +312,9 @@ void LabelPlacingPainter::PlaceGroups(std::vector<Group>& groups) {
         if (!area_.Contains(r)) return false;
         // Lines may pass right beside a text; texts keep a gap between them.
         if (drawnIn(r)) return false;
-        const PlotRect spaced = PlotTextLayout::Spaced(r);
+        const PlotRect widened = PlotTextLayout::Widened(r);
         for (const PlotRect& p : placed) {
-            if (p.Intersects(spaced)) return false;
+            if (p.Intersects(widened)) return false;
         }
         return true;
     };

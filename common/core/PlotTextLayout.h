@@ -22,16 +22,30 @@ class PlotTextLayout {
     // The farthest a text moves along each axis.
     static constexpr int kReach = 60;
 
-    // `area`: where texts may go, in the coordinates that the texts are given in.
-    explicit PlotTextLayout(const PlotRect& area) : area_(area) {}
+    // The pixels a text keeps from the edge of the drawing area and from the texts above and
+    // below it: one flush with the edge reads as cut off, two stacked without a gap as one.
+    static constexpr int kGap = 2;
+    // The pixels a text keeps from a curve (a line not drawn in black), which right against it
+    // reads as underlining or striking it. Axes, ticks and frames are black and have texts right
+    // beside them by design.
+    static constexpr int kCurveGap = 1;
+
+    // `area`: the drawing area, in the coordinates that the texts are given in; texts go inside
+    // it, kGap from its edge.
+    explicit PlotTextLayout(const PlotRect& area) : area_(Inner(area)) {}
+
+    // Where in the drawing area a text may stand: kGap inside its edge.
+    static PlotRect Inner(const PlotRect& area) {
+        return {area.x + kGap, area.y + kGap, area.width - 2 * kGap, area.height - 2 * kGap};
+    }
 
     // Something drawn (or still to be drawn) that no text may cover.
     void Keep(const PlotRect& r) { kept_.push_back(r); }
     // A horizontal or vertical line from (x1, y1) to (x2, y2), both ends included.
     void KeepLine(int x1, int y1, int x2, int y2);
-    // A line of any slope: kept piece by piece, a few pixels each, so that a text may stand in the
-    // corner beside a sloping line. A line with an end that is not finite or far beyond any canvas
-    // is left out.
+    // A curve's straight piece of any slope: kept piece by piece, a few pixels each and kCurveGap
+    // wider on every side, so that a text may stand in the corner beside a sloping line. A line
+    // with an end that is not finite or far beyond any canvas is left out.
     void KeepSegment(double x1, double y1, double x2, double y2);
 
     // The box of this size at the corner (x, y) when it lies inside the area and, with its
@@ -46,8 +60,13 @@ class PlotTextLayout {
 
     // A text's box with the room that keeps it from reading as one word with a neighbour on its
     // left or right.
-    static PlotRect Spaced(const PlotRect& r) {
+    static PlotRect Widened(const PlotRect& r) {
         return r.width > 0 ? PlotRect{r.x - 2, r.y, r.width + 4, r.height} : r;
+    }
+    // A placed text's box as it is kept: widened, and kGap taller above and below, so that a text
+    // placed after it, widened, leaves 4 pixels across and kGap up and down between the two.
+    static PlotRect Spaced(const PlotRect& r) {
+        return r.width > 0 ? PlotRect{r.x - 2, r.y - kGap, r.width + 4, r.height + 2 * kGap} : r;
     }
 
   private:
@@ -78,7 +97,10 @@ class LabelPlacingPainter : public PlotPainter {
     void Finish();
 
     void SetOrigin(int x, int y) override;
-    void SetPen(const PlotPen& pen) override { device_.SetPen(pen); }
+    void SetPen(const PlotPen& pen) override {
+        curvePen_ = pen.colour != PlotColour::Black();
+        device_.SetPen(pen);
+    }
     void SetBrush(const PlotBrush& brush) override { device_.SetBrush(brush); }
     void SetTextColour(PlotColour colour) override;
     void UseSmallFont() override { device_.UseSmallFont(); }
@@ -99,6 +121,7 @@ class LabelPlacingPainter : public PlotPainter {
         int x1, y1, x2, y2;
         bool clipped;
         PlotRect clip;
+        bool curve;  // not black: texts keep kCurveGap from it
     };
     struct HeldText {
         std::string text;
@@ -125,6 +148,7 @@ class LabelPlacingPainter : public PlotPainter {
     int originX_ = 0, originY_ = 0;
     PlotColour colour_ = PlotColour::Black();
     bool clipped_ = false;
+    bool curvePen_ = false;
     PlotRect clip_;  // device pixels
     std::vector<Stroke> strokes_;
     std::vector<PlotRect> solids_;

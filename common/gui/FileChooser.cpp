@@ -1,9 +1,91 @@
 #include "common/gui/FileChooser.h"
 
-#include <wx/filedlg.h>
+#include <gtk/gtk.h>
+#include <wx/filefn.h>
+#include <wx/filename.h>
 #include <wx/statbox.h>
 
+#include "common/gui/LuvoFrame.h"
+
 namespace luvo {
+
+namespace {
+
+// Set while a file dialog of the program is open or closing.
+bool g_dialogOpen = false;
+
+class DialogOpen {
+  public:
+    DialogOpen() { g_dialogOpen = true; }
+    ~DialogOpen() { g_dialogOpen = false; }
+    DialogOpen(const DialogOpen&) = delete;
+    DialogOpen& operator=(const DialogOpen&) = delete;
+};
+
+// GTK's file chooser pastes Ctrl+V as a location: it asks for the clipboard's text and, when the
+// text comes, uses the chooser, which it does not hold. A dialog closed before the clipboard's
+// owner answers (Escape right after Ctrl+V, or a slow owner) is used after it is gone. The paste
+// is made here instead, as GTK makes it, with the chooser held until the text comes and left
+// alone when it was destroyed meanwhile.
+struct ChooserPaste {
+    GtkWidget* chooser;
+    gulong destroyHandler = 0;
+    bool destroyed = false;
+};
+
+void OnPastedChooserDestroyed(GtkWidget*, gpointer data) {
+    static_cast<ChooserPaste*>(data)->destroyed = true;
+}
+
+void OnChooserPasteText(GtkClipboard*, const gchar* text, gpointer data) {
+    auto* paste = static_cast<ChooserPaste*>(data);
+    if (!paste->destroyed && text != nullptr) {
+        // A pasted file is selected; any other text goes into the location entry.
+        GFile* file = g_file_new_for_uri(text);
+        if (!gtk_file_chooser_select_file(GTK_FILE_CHOOSER(paste->chooser), file, nullptr)) {
+            g_signal_emit_by_name(paste->chooser, "location-popup", text);
+        }
+        g_object_unref(file);
+    }
+    // A destroyed widget has dropped its handlers already.
+    if (!paste->destroyed) g_signal_handler_disconnect(paste->chooser, paste->destroyHandler);
+    g_object_unref(paste->chooser);
+    delete paste;
+}
+
+GtkWidget* FindChooserWidget(GtkWidget* widget) {
+    if (GTK_IS_FILE_CHOOSER_WIDGET(widget)) return widget;
+    if (!GTK_IS_CONTAINER(widget)) return nullptr;
+    GList* children = gtk_container_get_children(GTK_CONTAINER(widget));
+    GtkWidget* found = nullptr;
+    for (GList* child = children; child != nullptr && found == nullptr; child = child->next) {
+        found = FindChooserWidget(static_cast<GtkWidget*>(child->data));
+    }
+    g_list_free(children);
+    return found;
+}
+
+gboolean OnChooserKey(GtkWidget* dialog, GdkEventKey* event, gpointer) {
+    const guint modifiers = event->state & gtk_accelerator_get_default_mod_mask();
+    if (modifiers != GDK_CONTROL_MASK ||
+        (event->keyval != GDK_KEY_v && event->keyval != GDK_KEY_V)) {
+        return FALSE;
+    }
+    // Entries paste for themselves, and hold themselves while they wait.
+    GtkWidget* focus = gtk_window_get_focus(GTK_WINDOW(dialog));
+    if (focus != nullptr && GTK_IS_EDITABLE(focus)) return FALSE;
+    GtkWidget* chooser = FindChooserWidget(dialog);
+    if (chooser == nullptr) return FALSE;
+    auto* paste = new ChooserPaste{chooser};
+    g_object_ref(chooser);
+    paste->destroyHandler =
+        g_signal_connect(chooser, "destroy", G_CALLBACK(OnPastedChooserDestroyed), paste);
+    gtk_clipboard_request_text(gtk_widget_get_clipboard(chooser, GDK_SELECTION_CLIPBOARD),
+                               OnChooserPasteText, paste);
+    return TRUE;
+}
+
+}  // namespace
 
 FileChoice GridFileChoice(const wxString& defaultName, const wxString& wildcard) {
     return {wxS("Datei wählen"), defaultName, wildcard, FileChoice::Open};
@@ -13,13 +95,85 @@ FileChoice ResultFileChoice(const wxString& defaultName) {
     return {wxS("Dateiname wählen"), defaultName, wxS("*.dat"), FileChoice::Save};
 }
 
-bool ChooseFileInto(wxWindow* parent, wxStaticText* label, const FileChoice& choice) {
-    const long style = choice.kind == FileChoice::Open ? wxFD_OPEN : wxFD_SAVE;
+bool ChooseFile(wxWindow* parent, const FileChoice& choice, wxString* path) {
+    // A key or event handled while a dialog runs its modal loop starts no second dialog.
+    if (g_dialogOpen) return false;
+    const DialogOpen open;
+    const long style =
+        (choice.kind == FileChoice::Open ? wxFD_OPEN : wxFD_SAVE) | choice.extraStyle;
     wxFileDialog dialog(parent, choice.message, wxString(), choice.defaultName, choice.wildcard,
                         style);
-    if (dialog.ShowModal() != wxID_OK) return false;
-    label->SetLabel(dialog.GetPath());
+    // Before GTK's own handling of the keys.
+    g_signal_connect(dialog.GetHandle(), "key-press-event", G_CALLBACK(OnChooserKey), nullptr);
+    for (;;) {
+        if (dialog.ShowModal() != wxID_OK) return false;
+        const wxString typed = dialog.GetPath();
+        if (choice.kind == FileChoice::Open) {
+            *path = typed;
+            return true;
+        }
+        // The type chosen in the dialog gives a bare name its extension.
+        const wxString full = WithDefaultExtension(
+            typed, WildcardExtension(choice.wildcard, dialog.GetFilterIndex()));
+        // The dialog asked only about the name as typed: an existing file of the full name is
+        // asked about in the dialog once more.
+        if (full != typed && (style & wxFD_OVERWRITE_PROMPT) != 0 && wxFileExists(full)) {
+            dialog.SetPath(full);
+            continue;
+        }
+        *path = full;
+        return true;
+    }
+}
+
+bool ChooseFileInto(wxWindow* parent, wxStaticText* label, const FileChoice& choice) {
+    wxString path;
+    if (!ChooseFile(parent, choice, &path)) return false;
+    label->SetLabel(path);
     return true;
+}
+
+wxString WildcardExtension(const wxString& wildcard, int index) {
+    wxArrayString descriptions;
+    wxArrayString filters;
+    const int count = wxParseCommonDialogsFilter(wildcard, descriptions, filters);
+    if (index < 0 || index >= count) return wxString();
+    const wxString first = filters[index].BeforeFirst(wxS(';')).Trim(false).Trim(true);
+    if (!first.StartsWith(wxS("*."))) return wxString();
+    const wxString extension = first.Mid(2);
+    if (extension.empty() || extension.find_first_of(wxS("*?")) != wxString::npos) {
+        return wxString();
+    }
+    return extension;
+}
+
+wxString WithDefaultExtension(const wxString& path, const wxString& extension) {
+    if (extension.empty()) return path;
+    wxFileName name(path);
+    if (name.GetName().empty() || !name.GetExt().empty()) return path;
+    name.SetExt(extension);
+    return name.GetFullPath();
+}
+
+wxString WildcardTypes(const wxString& wildcard) {
+    wxArrayString descriptions;
+    wxArrayString filters;
+    wxParseCommonDialogsFilter(wildcard, descriptions, filters);
+    return wxJoin(descriptions, wxS('\n'), 0);
+}
+
+wxString AbsoluteFileName(const wxString& name) {
+    wxFileName file(name);
+    // Only what the file system does with the name itself: no "~" or variables expanded.
+    file.Normalize(wxPATH_NORM_DOTS | wxPATH_NORM_ABSOLUTE);
+    return file.GetFullPath();
+}
+
+void ShowFileErrorBox(wxWindow* parent, const wxString& text, const wxString& caption,
+                      const wxString& fileName, const wxString& afterName) {
+    wxString message = text;
+    if (!message.EndsWith(wxS("\n"))) message += wxS("\n");
+    ShowErrorBox(parent, message + AbsoluteFileName(fileName) + afterName, caption);
 }
 
 FileChooserRow AddFileChooserRow(wxWindow* panel, int top, wxWindowID buttonId,

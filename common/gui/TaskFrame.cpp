@@ -1,7 +1,6 @@
 #include "common/gui/TaskFrame.h"
 
-#include <wx/filedlg.h>
-
+#include "common/gui/FileChooser.h"
 #include "common/gui/WxFileName.h"
 
 namespace luvo {
@@ -57,10 +56,11 @@ void TaskFrame::AddFileControls(const wxString& label, wxPoint labelAt, int butt
 }
 
 void TaskFrame::OnChooseFile(wxCommandEvent&) {
-    wxFileDialog dialog(this, wxS("Dateiname wählen"), wxString(), setup_.dialogFile, wxS("*.dat"),
-                        wxFD_SAVE);
+    wxString path;
     // The new name takes effect at the next recomputation.
-    if (dialog.ShowModal() == wxID_OK) fileNameLabel->SetLabelText(dialog.GetPath());
+    if (ChooseFile(this, ResultFileChoice(setup_.dialogFile), &path)) {
+        fileNameLabel->SetLabelText(path);
+    }
 }
 
 void TaskFrame::OnInfo(wxCommandEvent&) {

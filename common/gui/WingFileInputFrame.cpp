@@ -67,10 +67,10 @@ void WingFileInputFrame::OnChooseResultFile(wxCommandEvent&) {
 
 void WingFileInputFrame::ShowReadError() {
     SetStatusText(wxS("Fehler!"), 0);
-    ShowErrorBox(this,
-                 wxS("Fehler beim Einlesen der Datei!\nDateiformat falsch oder Datei nicht "
-                     "vorhanden.\n"),
-                 wxS("Fehler beim Einlesen der Datei"));
+    ShowFileErrorBox(this,
+                     wxS("Fehler beim Einlesen der Datei!\nDateiformat falsch oder Datei nicht "
+                         "vorhanden.\n"),
+                     wxS("Fehler beim Einlesen der Datei"), gridFileLabel->GetLabel());
     SetStatusText(kReady, 0);
 }
 

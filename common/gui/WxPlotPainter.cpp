@@ -105,8 +105,23 @@ void WxPlotPainter::Text(const std::string& text, int x, int y) {
 }
 
 PlotSize WxPlotPainter::TextSize(const std::string& text) {
+    // The font is compared by its shared data: the copy kept here holds that data alive, so
+    // a font set on the context since (even through the context itself) is never taken for it.
+    double scaleX = 0.0, scaleY = 0.0;
+    dc_.GetUserScale(&scaleX, &scaleY);
+    if (!dc_.GetFont().IsSameAs(measuredFont_) || scaleX != measuredScaleX_ ||
+        scaleY != measuredScaleY_) {
+        measured_.clear();
+        measuredFont_ = dc_.GetFont();
+        measuredScaleX_ = scaleX;
+        measuredScaleY_ = scaleY;
+    }
+    const auto known = measured_.find(text);
+    if (known != measured_.end()) return known->second;
     const wxSize extent = dc_.GetTextExtent(wxString::FromUTF8(text));
-    return {extent.x, extent.y};
+    const PlotSize size{extent.x, extent.y};
+    measured_.emplace(text, size);
+    return size;
 }
 
 PlotRect WxPlotPainter::Area() {

@@ -4,6 +4,8 @@
 #include <wx/dc.h>
 #include <wx/font.h>
 
+#include <string>
+#include <unordered_map>
 #include <utility>
 
 #include "common/core/PlotPainter.h"
@@ -32,6 +34,11 @@ class WxPlotPainter : public PlotPainter {
 
   private:
     wxDC& dc_;
+    // Fitting numbers and placing labels measure the same texts many times in one paint, and
+    // each measurement lays the text out anew; the sizes hold while the font and scale do.
+    std::unordered_map<std::string, PlotSize> measured_;
+    wxFont measuredFont_;
+    double measuredScaleX_ = 0.0, measuredScaleY_ = 0.0;
 };
 
 // The small 8-point sans-serif font of the plots (titles and labels).

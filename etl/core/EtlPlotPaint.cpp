@@ -248,15 +248,15 @@ luvo::PlotTextLayout PlanformLayout(Plot& p, double span, const PlanformWing& wi
     auto place = [&](const std::string& text, double x, double y) {
         if (!p.Drawable(x) || !p.Drawable(y)) return luvo::PlotRect{};
         const luvo::PlotSize size = p.TextSize(text);
-        const luvo::PlotRect area = p.Area();
+        const luvo::PlotRect area = luvo::PlotTextLayout::Inner(p.Area());
         const int spots[2][2] = {{static_cast<int>(x), static_cast<int>(y)},
-                                 {area.Right() - size.width - 2, area.Bottom() - size.height - 2}};
+                                 {area.Right() - size.width, area.Bottom() - size.height}};
         luvo::PlotRect box{};
         for (int k = 0; k < 2; ++k) {
             luvo::PlotTextLayout trial = captions;
             const luvo::PlotRect found = trial.Place(size, spots[k][0], spots[k][1]);
             const bool free =
-                area.Contains(found) && captions.Free(luvo::PlotTextLayout::Spaced(found));
+                area.Contains(found) && captions.Free(luvo::PlotTextLayout::Widened(found));
             if (k == 0 || free) box = found;
             if (free) break;
         }

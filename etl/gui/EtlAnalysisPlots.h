@@ -10,9 +10,9 @@
 #include "etl/core/EtlRuns.h"
 
 // The titles that the window writes above its plan form, at the top where the flow direction's
-// name leaves room, and above its twist plot, below the captions of the angle axes (canvas
-// pixels).
-inline const luvo::PlotText kEtlChordTitle{"Tiefenverteilung", 115, 0};
+// name leaves room (kept off the edge), and above its twist plot, below the captions of the angle
+// axes (canvas pixels).
+inline const luvo::PlotText kEtlChordTitle{"Tiefenverteilung", 115, 2};
 inline const luvo::PlotText kEtlTwistTitle{"Schränkungsverteilung", 85, 22};
 
 // `chordwise`: the plan form's chordwise factor; not finite: the wing's own.

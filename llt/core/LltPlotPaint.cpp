@@ -37,7 +37,8 @@ class Plot : public luvo::PlotPixels {
     // The texts of a vertical axis's labels, in one form that fits between the canvas's left
     // edge and the axis (LeftText).
     std::vector<std::string> LeftNumbers(const char* fmt, const std::vector<double>& values) {
-        return luvo::FitAxisNumbers(fmt, values, static_cast<int>(-7.0 - Area().x),
+        return luvo::FitAxisNumbers(fmt, values,
+                                    static_cast<int>(-7.0 - luvo::PlotTextLayout::Inner(Area()).x),
                                     luvo::PlotTextWidth(*this));
     }
     // A label of the vertical axis at x where it ends left of the axis's ticks (3 pixels
@@ -51,7 +52,8 @@ class Plot : public luvo::PlotPixels {
     // one form that ends inside the canvas.
     void RightNumbers(const std::vector<double>& values) {
         const std::vector<std::string> t =
-            luvo::FitAxisNumbers("%2.1f", values, Area().Right() - 208, luvo::PlotTextWidth(*this));
+            luvo::FitAxisNumbers("%2.1f", values, luvo::PlotTextLayout::Inner(Area()).Right() - 208,
+                                 luvo::PlotTextWidth(*this));
         for (size_t k = 0; k < t.size(); ++k) Text(t[k], 208, -67.0 + 20.0 * k);
     }
 
@@ -320,7 +322,7 @@ void PaintCirculationPlot(luvo::PlotPainter& painter, const LltSolver& s, double
     p.Text("0.25", -28, -22);
     p.Text("0", -22, -7);
     p.Text("gamma/a  [-]", -30, -85);
-    p.Text("1", 13, -81);
+    p.TextOver("1", 13, -81);  // the subscript of a_1, in the gap left for it
 
     // 60 pixels per unit of gamma/A, upwards. A series that overshoots the fixed scale (a held
     // one after a drag) stays between the axes, up to the canvas's top where a held handle may
@@ -646,7 +648,8 @@ void PaintTwistResultPlot(luvo::PlotPainter& painter, const LltSolver& s, double
         values.push_back(-k * range / 6.0);
     }
     const std::vector<std::string> texts = luvo::FitAxisNumbers(
-        "%2.1f", values, static_cast<int>(-6.0 - p.Area().x), luvo::PlotTextWidth(p));
+        "%2.1f", values, static_cast<int>(-6.0 - luvo::PlotTextLayout::Inner(p.Area()).x),
+        luvo::PlotTextWidth(p));
     for (size_t k = 0; k < left.size(); ++k) {
         p.Text(texts[k], std::fmin(left[k].x, -6.0 - p.TextSize(texts[k]).width), left[k].y);
     }

@@ -131,9 +131,11 @@ std::string AxisFormat(int decimals) { return "%1." + std::to_string(decimals) +
 // before the axis.
 void LeftLabels(PlotPixels& px, int decimals, double max, int x0) {
     constexpr int kAxis = -120;
+    // The negative ones end before the axis's ticks and keep off the canvas's edge.
+    const int negative = std::min(kAxis - x0, kAxis - 5 - luvo::PlotTextLayout::Inner(px.Area()).x);
     const std::vector<std::string> t = luvo::FitAxisNumbers(
         AxisFormat(decimals).c_str(), {max, 0.5 * max, -max, -0.5 * max},
-        {kAxis + 152, kAxis + 152, kAxis - x0, kAxis - x0}, luvo::PlotTextWidth(px));
+        {kAxis + 152, kAxis + 152, negative, negative}, luvo::PlotTextWidth(px));
     px.Text(t[0], -152, -69);
     px.Text(t[1], -152, -36);
     px.Text(t[2], x0, 55);
@@ -164,10 +166,9 @@ void FittedLabels(PlotPixels& px, std::initializer_list<AxisLabel> labels, int d
 // The labels of the right axis end inside the drawing area, which leaves them little room past
 // the ticks: a circulation of rounding noise against its floor reads "1e-5".
 void RightLabels(PlotPixels& px, int decimals, double max) {
-    const luvo::PlotRect area = px.Area();
     FittedLabels(px,
                  {{max, 132, -69}, {0.5 * max, 132, -36}, {-max, 135, 55}, {-0.5 * max, 135, 22}},
-                 decimals, 126, area.x + area.width);
+                 decimals, 126, luvo::PlotTextLayout::Inner(px.Area()).Right());
 }
 
 // The labels left of the speed and power plots' value axis, between the canvas's left edge and
@@ -175,7 +176,7 @@ void RightLabels(PlotPixels& px, int decimals, double max) {
 // where the values are small.
 void SpeedAxisLabels(PlotPixels& px, int decimals, std::initializer_list<AxisLabel> labels) {
     constexpr int kBeforeTicks = -6;
-    FittedLabels(px, labels, decimals, px.Area().x, kBeforeTicks);
+    FittedLabels(px, labels, decimals, luvo::PlotTextLayout::Inner(px.Area()).x, kBeforeTicks);
 }
 
 // The symmetric x labels of the polars: max at the right tick, -max at the left end.

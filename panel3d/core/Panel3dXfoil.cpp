@@ -459,8 +459,8 @@ Panel3dXfoilResults ReadXfoilResults(const Panel3dXfoilNames& names, Panel3dEval
     for (int p = 0; p < points; ++p) {
         bool pointFailed = false;
         for (int s = 0; s < sections; ++s) {
-            Panel3dXfoilFileResult file =
-                ReadXfoilResultFile(MakeXfoilFileNames(names, p, s).result);
+            const std::string resultName = MakeXfoilFileNames(names, p, s).result;
+            Panel3dXfoilFileResult file = ReadXfoilResultFile(resultName);
             if (XfoilResultWithoutHeader(file)) {
                 // Numbers that do not say what they were solved for are no section's results.
                 file = Panel3dXfoilFileResult();
@@ -469,7 +469,7 @@ Panel3dXfoilResults ReadXfoilResults(const Panel3dXfoilNames& names, Panel3dEval
                                              Written(run.GetPointStripLift(p + 1, s)))) {
                 // The names repeat from run to run: a later run's batch overwrites this run's
                 // files.
-                ++out.otherRunFiles;
+                if (out.otherRunFiles++ == 0) out.firstOtherRunFile = resultName;
                 file = Panel3dXfoilFileResult();
             }
             // A section without a result has no drag, not a drag of zero.

@@ -32,6 +32,8 @@ struct Panel3dXfoilResults {
     // Result files that XFOIL computed for another run (they count as missing). When there is
     // one, the reading is no reading of this run: the error log is not written.
     int otherRunFiles = 0;
+    // The first of them, as it was opened.
+    std::string firstOtherRunFile;
     // Whether the error log could be written, and why not.
     luvo::WriteStatus log;
 };

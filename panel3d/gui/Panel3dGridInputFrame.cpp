@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "common/core/RangeCheck.h"
+#include "common/gui/FileChooser.h"
 #include "common/gui/GridInputLayout.h"
 #include "common/gui/RangeCheckBox.h"
 #include "common/gui/SingleWindow.h"
@@ -155,15 +156,18 @@ void Panel3dGridInputFrame::RunComputation() {
         screen.progress()->Hide();
         SetStatusText(wxS("Fehler!"), 0);
         screen.End();
-        // A file that cannot be read or built, or too little memory, takes the file's path; a
-        // polar point that cannot be solved names its own reason.
+        // A file that cannot be read or built is named in the file's box, too little memory is
+        // told under the file's caption; a polar point that cannot be solved names its own
+        // reason.
         const bool fileError = headerError != 0 || outcome.error == Panel3dRunError::kGridFile;
-        if (fileError || outcome.error == Panel3dRunError::kOutOfMemory) {
-            luvo::ShowErrorBox(this,
-                               fileError ? wxString(wxS("Fehler beim Einlesen der Datei!\n"
-                                                        "Dateiformat falsch oder Datei nicht "
-                                                        "vorhanden.\n"))
-                                         : Panel3dRunFailureText(outcome.error),
+        if (fileError) {
+            luvo::ShowFileErrorBox(this,
+                                   wxS("Fehler beim Einlesen der Datei!\nDateiformat falsch oder "
+                                       "Datei nicht vorhanden.\n"),
+                                   wxS("Fehler beim Einlesen der Datei"),
+                                   gridFileLabel->GetLabel());
+        } else if (outcome.error == Panel3dRunError::kOutOfMemory) {
+            luvo::ShowErrorBox(this, Panel3dRunFailureText(outcome.error),
                                wxS("Fehler beim Einlesen der Datei"));
         } else {
             luvo::ShowErrorBox(this, Panel3dRunFailureText(outcome.error),

@@ -5,6 +5,7 @@
 #include <memory>
 #include <utility>
 
+#include "common/gui/FileChooser.h"
 #include "panel3d/core/Panel3dEvaluationRecord.h"
 #include "panel3d/gui/XfoilResultsFrames.h"
 
@@ -43,11 +44,12 @@ void XfoilRunFrame::OnStart(wxCommandEvent&) {
     const Panel3dXfoilResults results = ReadXfoilResults(names_, *reading);
     // The file names repeat from run to run; a later run's batch has replaced this run's files.
     if (results.otherRunFiles > 0) {
-        luvo::ShowErrorBox(this,
-                           wxS("Die XFOIL-Ergebnisse gehören nicht zu dieser Rechnung. Bitte in "
-                               "XFOIL Dateien dieser Rechnung erneut Starten drücken und das "
-                               "Batchfile ausführen."),
-                           wxS("Fehler beim Einlesen der Datei"));
+        luvo::ShowFileErrorBox(
+            this,
+            wxS("Die XFOIL-Ergebnisse gehören nicht zu dieser Rechnung. Bitte in XFOIL Dateien "
+                "dieser Rechnung erneut Starten drücken und das Batchfile ausführen."),
+            wxS("Fehler beim Einlesen der Datei"),
+            wxString(results.firstOtherRunFile.c_str(), *wxConvFileName));
         return;
     }
     std::vector<luvo::WriteFailure> unwritten;

@@ -37,7 +37,7 @@ SupersonicContourFrame::SupersonicContourFrame(const wxString& title, const wxPo
     if (coordinates) {
         fileContour_ = ReadSupersonicContourFile(luvo::FileSystemName(fileName), contour);
         // A file that holds no contour opens the defaults, and says so.
-        if (!fileContour_) fileUnreadable_ = true;
+        if (!fileContour_) unreadableFile_ = fileName;
     }
     // A coordinate file gives the contour; the other inputs keep their defaults.
     const SupersonicSettings s = StartSettings(coordinates ? wxString() : fileName);

@@ -1,11 +1,11 @@
 #include "supersonic/gui/SupersonicDesignFrame.h"
 
-#include <wx/filedlg.h>
 #include <wx/statbox.h>
 
 #include <algorithm>
 
 #include "common/core/TextScanner.h"
+#include "common/gui/FileChooser.h"
 #include "common/gui/WxFileName.h"
 #include "common/gui/WxNumber.h"
 #include "supersonic/core/SupersonicResultTexts.h"
@@ -53,17 +53,17 @@ SupersonicSettings SupersonicDesignFrame::StartSettings(const wxString& fileName
     if (fileName.empty()) return settings;
     // A file refused anywhere leaves the defaults whole.
     if (!ReadSupersonicConfigFile(luvo::FileSystemName(fileName), window_, settings)) {
-        fileUnreadable_ = true;
+        unreadableFile_ = fileName;
     }
     return settings;
 }
 
 void SupersonicDesignFrame::ReportFileProblems() {
-    if (fileUnreadable_) {
-        luvo::ShowErrorBox(this, wxS("Die Datei konnte nicht gelesen werden!\n\n"),
-                           wxS("Datei-Fehler"));
+    if (!unreadableFile_.empty()) {
+        luvo::ShowFileErrorBox(this, wxS("Die Datei konnte nicht gelesen werden!\n\n"),
+                               wxS("Datei-Fehler"), unreadableFile_);
     }
-    fileUnreadable_ = false;
+    unreadableFile_.clear();
 }
 
 void SupersonicDesignFrame::ReportRefusedText(const std::string& key) {
@@ -376,10 +376,13 @@ SupersonicShockTexts SupersonicDesignFrame::ShockTexts() const {
 void SupersonicDesignFrame::Save(const wxString& wildcard) {
     // No starting name: the toolkit takes one as a file name, and Return would write a file named
     // by a pattern. The wildcard offers the types.
-    wxFileDialog dialog(this, wxS("Dateiname wählen"), wxEmptyString, wxEmptyString, wildcard,
-                        wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
-    if (dialog.ShowModal() != wxID_OK) return;
-    const wxString path = dialog.GetPath();
+    wxString path;
+    if (!luvo::ChooseFile(this,
+                          {wxS("Dateiname wählen"), wxEmptyString, wildcard, luvo::FileChoice::Save,
+                           wxFD_OVERWRITE_PROMPT},
+                          &path)) {
+        return;
+    }
     if (!IsLive()) return;
     const std::string name = luvo::FileSystemName(path);
     luvo::WriteStatus written;
@@ -402,9 +405,11 @@ void SupersonicDesignFrame::Save(const wxString& wildcard) {
             written = WriteSupersonicCoordinateFile(name, *profile_);
             break;
         case SupersonicFileType::None:
-            luvo::ShowWriteErrorBox(
+            // A name whose extension is none of the types: the box names the file and the types.
+            luvo::ShowFileErrorBox(
                 this, wxS("Die Datei konnte nicht geschrieben werden, ungültiger Typ!\n\n"),
-                wxS("Datei-Fehler"), {});
+                wxS("Datei-Fehler"), path,
+                wxS("\n\nZulässige Typen:\n") + luvo::WildcardTypes(wildcard));
             return;
     }
     if (!written) luvo::ShowUnwrittenFilesBox(this, {{name, written.error}});

@@ -117,8 +117,8 @@ class SupersonicDesignFrame : public luvo::LuvoFrame, public SupersonicControlHo
 
     std::unique_ptr<SupersonicProfile> profile_;
     std::vector<SupersonicModePair> pairs_;
-    // File problems waiting for the window to be shown.
-    bool fileUnreadable_ = false;
+    // A file that could not be read, told once the window is shown; empty when none.
+    wxString unreadableFile_;
     SupersonicWindow window_;
 
   private:

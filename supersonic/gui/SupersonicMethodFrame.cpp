@@ -1,8 +1,8 @@
 #include "supersonic/gui/SupersonicMethodFrame.h"
 
-#include <wx/filedlg.h>
 #include <wx/stattext.h>
 
+#include "common/gui/FileChooser.h"
 #include "common/gui/WxFileName.h"
 #include "supersonic/core/SupersonicFiles.h"
 #include "supersonic/gui/SupersonicContourFrame.h"
@@ -136,18 +136,19 @@ void SupersonicMethodFrame::OnStart(wxCommandEvent&) {
         }
         return;
     }
-    wxFileDialog dialog(this, wxS("Dateiname wählen"), wxEmptyString, wxS("*.cfg"),
-                        wxS("Konfiguration (*.cfg)|*.cfg|Profilkoordinaten (*.pol)|*.pol"),
-                        wxFD_OPEN | wxFD_FILE_MUST_EXIST);
-    if (dialog.ShowModal() != wxID_OK) return;
-    const wxString path = dialog.GetPath();
+    wxString path;
+    const luvo::FileChoice fileChoice{
+        wxS("Dateiname wählen"), wxS("*.cfg"),
+        wxS("Konfiguration (*.cfg)|*.cfg|Profilkoordinaten (*.pol)|*.pol"), luvo::FileChoice::Open,
+        wxFD_FILE_MUST_EXIST};
+    if (!luvo::ChooseFile(this, fileChoice, &path)) return;
     switch (SupersonicOpenFileType(std::string(path.utf8_str()))) {
         case SupersonicFileType::Coordinates: {
             // A file that is not a whole contour opens nothing, and the open window stays.
             SupersonicContour contour;
             if (!ReadSupersonicContourFile(luvo::FileSystemName(path), contour)) {
-                luvo::ShowErrorBox(this, wxS("Die Datei konnte nicht gelesen werden!\n\n"),
-                                   wxS("Datei-Fehler"));
+                luvo::ShowFileErrorBox(this, wxS("Die Datei konnte nicht gelesen werden!\n\n"),
+                                       wxS("Datei-Fehler"), path);
                 return;
             }
             OpenSupersonicContourFrame(path);
@@ -160,8 +161,8 @@ void SupersonicMethodFrame::OnStart(wxCommandEvent&) {
             const SupersonicWindow window = SupersonicProbeConfigFile(name);
             SupersonicSettings settings = SupersonicDefaultSettings(window);
             if (!ReadSupersonicConfigFile(name, window, settings)) {
-                luvo::ShowErrorBox(this, wxS("Die Datei konnte nicht gelesen werden!\n\n"),
-                                   wxS("Datei-Fehler"));
+                luvo::ShowFileErrorBox(this, wxS("Die Datei konnte nicht gelesen werden!\n\n"),
+                                       wxS("Datei-Fehler"), path);
                 return;
             }
             if (window == SupersonicWindow::Parts) {
@@ -172,8 +173,8 @@ void SupersonicMethodFrame::OnStart(wxCommandEvent&) {
             return;
         }
         default:
-            luvo::ShowErrorBox(this, wxS("Die Datei konnte nicht gelesen werden!\n\n"),
-                               wxS("Datei-Fehler"));
+            luvo::ShowFileErrorBox(this, wxS("Die Datei konnte nicht gelesen werden!\n\n"),
+                                   wxS("Datei-Fehler"), path);
             return;
     }
 }

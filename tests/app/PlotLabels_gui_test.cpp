@@ -5,25 +5,35 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "common/core/ChordwiseSpacingSketch.h"
+#include "common/core/CpPlot.h"
+#include "common/core/NumberText.h"
+#include "common/core/WingPreview.h"
 #include "common/gui/WxPlotPainter.h"
 #include "etl/core/EtlPlotPaint.h"
 #include "etl/core/EtlRuns.h"
 #include "etl/gui/EtlAnalysisFrame.h"
 #include "etl/gui/EtlAnalysisPlots.h"
 #include "llt/core/LltAnalysisRun.h"
+#include "llt/core/LltDesignTasks.h"
 #include "llt/core/LltPlotPaint.h"
 #include "llt/gui/LltAnalysisFrame.h"
 #include "llt/gui/LltChordDesignFrame.h"
 #include "llt/gui/LltPlots.h"
+#include "llt/gui/LltTwistDesignFrame.h"
+#include "panel3d/core/Panel3dFlapSections.h"
 #include "panel3d/core/Panel3dPolarEvaluator.h"
 #include "panel3d/core/Panel3dResultPlots.h"
 #include "panel3d/core/Panel3dResultSeries.h"
 #include "panel3d/core/Panel3dRun.h"
+#include "panel3d/core/Panel3dXfoil.h"
 #include "supersonic/core/SupersonicPlots.h"
 #include "supersonic/core/SupersonicSettings.h"
 #include "tests/etl/core/EtlTestWings.h"
@@ -32,6 +42,7 @@
 #include "tests/support/GuiHarness.h"
 #include "tests/support/LabelClearance.h"
 #include "tests/support/PlotTexts.h"
+#include "tests/support/TempDir.h"
 #include "tests/vlm/core/VlmTestWings.h"
 #include "vlm/core/VlmResultPlots.h"
 
@@ -43,6 +54,10 @@ using namespace luvo::test;
 // its gaps.
 const std::vector<std::string> kTwistCaption = {"alfa", "rel              g_y          g_y=0",
                                                 "[\xc2\xb0] = alfa       - alfa"};
+
+// The caption of the design windows' circulation plots: "gamma/a" with the 1 of a_1 written in
+// its gap.
+const std::vector<std::string> kCirculationCaption = {"gamma/a  [-]", "1"};
 
 // The canvases of the results windows (330 x 200 with a sunken border) and of the supersonic
 // design windows (480 x 200, the same border).
@@ -261,6 +276,122 @@ TEST_F(PlotLabels, LiftingLineChordAndCirculationPlots) {
     ExpectLabelsClear(cases);
 }
 
+// ---- the simple lifting line's design windows: circulation with its handles, results ----
+
+TEST_F(PlotLabels, LiftingLineDesignPlots) {
+    auto* twist = new LltTwistDesignFrame(wxS("Probe"), wxDefaultPosition, wxSize(775, 680),
+                                          wxDEFAULT_FRAME_STYLE);
+    auto* chord = new LltChordDesignFrame(wxS("Probe"), wxDefaultPosition, wxSize(845, 700),
+                                          wxDEFAULT_FRAME_STYLE);
+    const luvo::PlotText circulationTitle{"Zirkulationsverteilung", 100, 10};
+    const struct {
+        const char* name;
+        void (*change)(LltTwistDesignInputs&);
+    } twistSweeps[] = {
+        {"defaults", [](LltTwistDesignInputs&) {}},
+        {"negative lift", [](LltTwistDesignInputs& in) { in.liftCoefficient = -0.5; }},
+        {"large lift", [](LltTwistDesignInputs& in) { in.liftCoefficient = 1.5; }},
+        {"a1 mode with a3 and a5",
+         [](LltTwistDesignInputs& in) {
+             in.circulationMode = 1, in.a1 = 0.05, in.a3 = -0.02, in.a5 = 0.01;
+         }},
+        {"a1 mode, tiny", [](LltTwistDesignInputs& in) { in.circulationMode = 1, in.a1 = 1e-5; }},
+        {"large wing",
+         [](LltTwistDesignInputs& in) {
+             in.span = 80, in.chordA = 12, in.chordB = 10, in.chordC = 8, in.chordD = 3;
+         }},
+        {"small wing",
+         [](LltTwistDesignInputs& in) {
+             in.span = 0.5, in.chordA = 0.1, in.chordB = 0.08, in.chordC = 0.05, in.chordD = 0.02;
+         }},
+        {"growing chord",
+         [](LltTwistDesignInputs& in) {
+             in.chordA = 0.5, in.chordB = 1.0, in.chordC = 2.0, in.chordD = 3.0;
+         }},
+    };
+    std::vector<PlotCase> cases;
+    for (const auto& w : twistSweeps) {
+        LltTwistDesignInputs in = llt_test::TwistDesignWindowInputs();
+        w.change(in);
+        const std::shared_ptr<LltSolver> s = LltRunTwistDesign(in);
+        const double mode = in.circulationMode;
+        cases.push_back({std::string("twist design circulation, ") + w.name,
+                         twist->circulationCanvas->GetClientSize(),
+                         [s, mode](luvo::PlotPainter& rec) {
+                             PaintCirculationPlot(rec, *s, mode);
+                             PaintCirculationHandles(rec, *s, mode);
+                         },
+                         {{TitleBox(circulationTitle)}, kCirculationCaption}});
+        cases.push_back({std::string("twist design chord, ") + w.name,
+                         twist->chordCanvas->GetClientSize(),
+                         [s, in](luvo::PlotPainter& rec) {
+                             PaintChordPlot(rec, *s, LltChordPlotLayout::TwistDesign);
+                             PaintChordHandles(rec, in.span, in.s1, in.s2, in.s3, in.chordA,
+                                               in.chordB, in.chordC, in.chordD,
+                                               LltChordPlotLayout::TwistDesign);
+                         },
+                         {{TitleBox({"Tiefenverteilung", 115, 10})}, {}}});
+        for (int scaling : {0, 1}) {
+            cases.push_back(
+                {std::string("twist design twist, ") + w.name +
+                     (scaling == 0 ? "" : ", not to scale"),
+                 twist->twistCanvas->GetClientSize(),
+                 [s, scaling](luvo::PlotPainter& rec) { PaintTwistResultPlot(rec, *s, scaling); },
+                 {{}, kTwistCaption}});
+        }
+    }
+    const struct {
+        const char* name;
+        void (*change)(LltChordDesignInputs&);
+    } chordSweeps[] = {
+        {"defaults", [](LltChordDesignInputs&) {}},
+        {"negative lift", [](LltChordDesignInputs& in) { in.liftCoefficient = -0.5; }},
+        {"large lift", [](LltChordDesignInputs& in) { in.liftCoefficient = 1.2; }},
+        {"a1 mode", [](LltChordDesignInputs& in) { in.circulationMode = 1, in.a1 = 0.05; }},
+        {"twist up", [](LltChordDesignInputs& in) { in.angleB = 1, in.angleC = 2, in.angleD = 3; }},
+        {"small span", [](LltChordDesignInputs& in) { in.span = 1; }},
+        {"large span", [](LltChordDesignInputs& in) { in.span = 120; }},
+    };
+    for (const auto& w : chordSweeps) {
+        LltChordDesignInputs in = llt_test::ChordDesignWindowInputs();
+        w.change(in);
+        const LltChordDesignResult r = LltRunChordDesign(in);
+        const std::shared_ptr<LltSolver> s = r.record;
+        const double mode = in.circulationMode;
+        cases.push_back({std::string("chord design circulation, ") + w.name,
+                         chord->circulationCanvas->GetClientSize(),
+                         [s, mode](luvo::PlotPainter& rec) {
+                             PaintCirculationPlot(rec, *s, mode);
+                             PaintCirculationHandles(rec, *s, mode);
+                         },
+                         {{TitleBox(circulationTitle)}, kCirculationCaption}});
+        // The twist plot with its handles about the root angle the design found.
+        const double root = r.rootAngle;
+        cases.push_back({std::string("chord design twist, ") + w.name,
+                         chord->twistCanvas->GetClientSize(),
+                         [s, root, in](luvo::PlotPainter& rec) {
+                             const double step =
+                                 LltTwistPlotStep(std::nan(""), in.angleB, in.angleC, in.angleD);
+                             PaintTwistPlot(rec, *s, kLltChordDesignTwistTitle, step, root);
+                             PaintTwistHandles(rec, in.span, root, in.angleB, in.angleC, in.angleD,
+                                               in.s1, in.s2, in.s3, kLltChordDesignTwistTitle,
+                                               step);
+                         },
+                         {{TitleBox(kLltChordDesignTwistTitle)}, kTwistCaption}});
+        const bool wing = r.WingFound();
+        for (double scaling : {0.0, 1.0}) {
+            cases.push_back({std::string("chord design chord, ") + w.name +
+                                 (scaling == 0.0 ? "" : ", not to scale"),
+                             chord->chordCanvas->GetClientSize(),
+                             [s, scaling, wing](luvo::PlotPainter& rec) {
+                                 PaintChordResultPlot(rec, *s, scaling, wing);
+                             },
+                             {{TitleBox({"Tiefenverteilung", 115, 20})}, {}}});
+        }
+    }
+    ExpectLabelsClear(cases);
+}
+
 // ---- the extended lifting line's plan form ----
 
 TEST_F(PlotLabels, ExtendedLiftingLinePlanform) {
@@ -429,6 +560,30 @@ TEST_F(PlotLabels, PanelMethodResults) {
     ExpectLabelsClear(cases);
 }
 
+// The span drag plot of "XFOIL Ergebnisse" after a run of the installed XFOIL on the panel
+// method window's defaults: the XFOIL curve keeps off the axis labels.
+TEST_F(PlotLabels, XfoilSpanDragAfterARun) {
+    if (!std::filesystem::exists("/usr/bin/xfoil")) GTEST_SKIP() << "no XFOIL installed";
+    ScopedWorkDir work;
+    Panel3dRun run = PanelRun(panel3d_test::DefaultGeometry(), 12, 8, 2.5);
+    ASSERT_TRUE(run.record);
+    Panel3dXfoilNames names;
+    names.program = "/usr/bin/xfoil";
+    ASSERT_EQ(CheckXfoilInput(names, *run.record), "");
+    ASSERT_TRUE(WriteXfoilFiles(names, *run.record).empty());
+    ASSERT_EQ(std::system("xvfb-run -a sh batch.bat > xfoil.out 2>&1"), 0);
+    auto reading = std::make_shared<Panel3dEvaluationRecord>(*run.record);
+    const Panel3dXfoilResults r = ReadXfoilResults(names, *reading);
+    ASSERT_FALSE(r.failed);
+    run.record = reading;
+    const Panel3dSpanSeries span = Panel3dSpanSeriesOf(run);
+    ASSERT_FALSE(span.cdfXfoil.empty());
+    ExpectLabelsClear({{"XFOIL span drag",
+                        kResultCanvas,
+                        [span](luvo::PlotPainter& rec) { DrawPanel3dSpanDrag(rec, span); },
+                        {}}});
+}
+
 // The lift polar of the panel method window's defaults, and the same wing with flaps, drawn in
 // every polar plot, with XFOIL's friction drag taken as 1.1 times the plate's.
 TEST_F(PlotLabels, PanelMethodPolars) {
@@ -470,46 +625,199 @@ TEST_F(PlotLabels, PanelMethodPolars) {
     ExpectLabelsClear(cases);
 }
 
+// ---- the 3D methods' geometry, flap and discretisation windows, the k-factor warning ----
+
+// The canvases with a sunken border lose 2 pixels on every side.
+wxSize Sunken(int width, int height) { return wxSize(width - 4, height - 4); }
+
+TEST_F(PlotLabels, WingPreviews) {
+    const struct {
+        const char* name;
+        void (*change)(luvo::WingPreviewInputs&);
+    } sweeps[] = {
+        {"defaults", [](luvo::WingPreviewInputs&) {}},
+        {"swept forward", [](luvo::WingPreviewInputs& in) { in.sweep = -45; }},
+        {"swept back 60", [](luvo::WingPreviewInputs& in) { in.sweep = 60; }},
+        {"anhedral", [](luvo::WingPreviewInputs& in) { in.dihedral = -15; }},
+        {"large dihedral", [](luvo::WingPreviewInputs& in) { in.dihedral = 30; }},
+        {"incidences up",
+         [](luvo::WingPreviewInputs& in) { in.rootIncidence = 10, in.tipIncidence = 8; }},
+        {"incidences down, negative angles",
+         [](luvo::WingPreviewInputs& in) {
+             in.rootIncidence = -10, in.tipIncidence = -8, in.alpha = -10, in.beta = -20;
+         }},
+        {"thick, strongly cambered",
+         [](luvo::WingPreviewInputs& in) {
+             in.rootThickness = in.tipThickness = 20;
+             in.rootCamber = in.tipCamber = 10;
+             in.rootCamberPosition = 10, in.tipCamberPosition = 90;
+         }},
+        {"negative camber",
+         [](luvo::WingPreviewInputs& in) { in.rootCamber = in.tipCamber = -6, in.alpha = 10; }},
+        {"tapered to a point, long",
+         [](luvo::WingPreviewInputs& in) { in.span = 40, in.tipChord = 0.05; }},
+        {"short, growing chord",
+         [](luvo::WingPreviewInputs& in) { in.span = 0.5, in.rootChord = 0.2, in.tipChord = 0.4; }},
+        {"flaps",
+         [](luvo::WingPreviewInputs& in) {
+             in.flapShown = true, in.flapInner = 20, in.flapOuter = 80, in.hingePosition = 70;
+         }},
+    };
+    std::vector<PlotCase> cases;
+    for (const auto& w : sweeps) {
+        luvo::WingPreviewInputs in;
+        w.change(in);
+        cases.push_back({std::string("top view, ") + w.name,
+                         Sunken(330, 269),
+                         [in](luvo::PlotPainter& rec) { luvo::PaintPlanformView(rec, in); },
+                         {}});
+        cases.push_back({std::string("front view, ") + w.name,
+                         Sunken(330, 150),
+                         [in](luvo::PlotPainter& rec) { luvo::PaintFrontView(rec, in, false, 0); },
+                         {}});
+        cases.push_back({std::string("root section, ") + w.name,
+                         Sunken(160, 115),
+                         [in](luvo::PlotPainter& rec) {
+                             luvo::PaintProfileView(
+                                 rec, "Profil Fl\xc3\xbcgelwurzel", in.rootThickness, in.rootCamber,
+                                 in.rootCamberPosition, in.rootIncidence, in.alpha);
+                         },
+                         {}});
+        cases.push_back({std::string("tip section, ") + w.name,
+                         Sunken(160, 115),
+                         [in](luvo::PlotPainter& rec) {
+                             luvo::PaintProfileView(rec, "Profil Randbogen", in.tipThickness,
+                                                    in.tipCamber, in.tipCamberPosition,
+                                                    in.tipIncidence, in.alpha);
+                         },
+                         {}});
+    }
+    ExpectLabelsClear(cases);
+}
+
+TEST_F(PlotLabels, FlapSectionsSpacingSketchAndWarning) {
+    std::vector<PlotCase> cases;
+    Panel3dGeometryInputs flaps = panel3d_test::DefaultGeometry();
+    flaps.flapActive = true;
+    flaps.leftDeflection = flaps.rightDeflection = 20;
+    Panel3dGeometryInputs up = flaps;
+    up.leftDeflection = -20, up.rightDeflection = 10;
+    const struct {
+        const char* name;
+        Panel3dGeometryInputs wing;
+        int n, m, first, second;
+    } wings[] = {
+        {"defaults", panel3d_test::DefaultGeometry(), 12, 8, 0, 0},
+        {"flaps 20", flaps, 12, 8, 0, 0},
+        {"flaps -20 and 10, two cuts", up, 12, 8, 3, 14},
+        {"flaps 20, fine", flaps, 30, 15, 1, 30},
+        {"coarse", panel3d_test::DefaultGeometry(), 4, 3, 2, 5},
+    };
+    for (const auto& w : wings) {
+        const Panel3dRun run = PanelRun(w.wing, w.n, w.m, 2.5);
+        if (!run.model) continue;
+        const auto model = run.model;
+        const auto geometry = std::make_shared<Panel3dGeometryInputs>(w.wing);
+        const int first = w.first, second = w.second;
+        const wxSize canvas = Sunken(760, 280);
+        cases.push_back({std::string("flap sections, ") + w.name,
+                         canvas,
+                         [model, geometry, first, second, canvas](luvo::PlotPainter& rec) {
+                             Panel3dSectionView view;
+                             view.model = model.get();
+                             view.geometry = geometry.get();
+                             view.width = canvas.x;
+                             view.height = canvas.y;
+                             view.firstChoice = first;
+                             view.secondChoice = second;
+                             PaintFlapSections(rec, view);
+                         },
+                         {}});
+    }
+    for (int k : {1, 30, 70, 100}) {
+        cases.push_back({"chordwise spacing, k " + std::to_string(k),
+                         wxSize(150, 140),
+                         [k](luvo::PlotPainter& rec) {
+                             luvo::DrawChordwiseSpacingSketch(rec,
+                                                              luvo::ChordwiseSpacingSketchFor(k));
+                         },
+                         {}});
+    }
+    cases.push_back(
+        {"k-factor warning",
+         wxSize(272, 50),
+         [](luvo::PlotPainter& rec) { luvo::DrawWarningText(rec, luvo::KFactorWarningLines()); },
+         {}});
+    ExpectLabelsClear(cases);
+}
+
 // ---- the supersonic design windows ----
 
+// Both design windows over Mach numbers from 1.1 to 5, angles of both signs, and profiles from
+// a tenth to three times the default thickness and camber (the contour window's sides as its
+// drags leave them).
 TEST_F(PlotLabels, SupersonicDesignWindows) {
-    const SupersonicProfile parts = SupersonicStartProfile(
-        SupersonicWindow::Parts, SupersonicDefaultSettings(SupersonicWindow::Parts));
-    const SupersonicProfile contour = SupersonicStartProfile(
-        SupersonicWindow::Contour, SupersonicDefaultSettings(SupersonicWindow::Contour));
     SupersonicPressureOptions every;
     for (bool& b : every.show) b = true;
     const SupersonicPressureOptions usual;
-    std::vector<PlotCase> cases = {
-        {"parts, camber",
-         kSupersonicCanvas,
-         [&](luvo::PlotPainter& rec) { PaintCamberCanvas(rec, parts, parts.alpha); },
-         {}},
-        {"parts, thickness",
-         kSupersonicCanvas,
-         [&](luvo::PlotPainter& rec) { PaintThicknessCanvas(rec, parts); },
-         {}},
-        {"parts, result",
-         kSupersonicCanvas,
-         [&](luvo::PlotPainter& rec) { PaintResultCanvas(rec, parts, false, usual); },
-         {}},
-        {"parts, result with every curve",
-         kSupersonicCanvas,
-         [&](luvo::PlotPainter& rec) { PaintResultCanvas(rec, parts, true, every); },
-         {}},
-        {"contour, contour",
-         kSupersonicCanvas,
-         [&](luvo::PlotPainter& rec) { PaintContourCanvas(rec, contour, contour.alpha); },
-         {}},
-        {"contour, pressure",
-         kSupersonicCanvas,
-         [&](luvo::PlotPainter& rec) { PaintPressureCanvas(rec, contour, usual); },
-         {}},
-        {"contour, pressure with every curve",
-         kSupersonicCanvas,
-         [&](luvo::PlotPainter& rec) { PaintPressureCanvas(rec, contour, every); },
-         {}},
-    };
+    std::vector<PlotCase> cases;
+    for (double mach : {1.1, 1.5, 2.2, 5.0}) {
+        for (double alpha : {-5.0, 0.0, 2.0, 8.0}) {
+            for (double scale : {0.1, 1.0, 3.0}) {
+                const std::string name = "Mach " + luvo::FormatResult("%.1f", mach) + ", alpha " +
+                                         luvo::FormatResult("%.0f", alpha) + ", profile x " +
+                                         luvo::FormatResult("%.1f", scale);
+                std::shared_ptr<SupersonicProfile> profiles[2];
+                for (SupersonicWindow window :
+                     {SupersonicWindow::Parts, SupersonicWindow::Contour}) {
+                    SupersonicSettings settings = SupersonicDefaultSettings(window);
+                    settings.mach = mach;
+                    settings.alpha = alpha;
+                    for (SupersonicSide* side : {&settings.part1, &settings.part2}) {
+                        for (SupersonicPoint& point : side->supportPoints) point.z *= scale;
+                    }
+                    profiles[window == SupersonicWindow::Parts ? 0 : 1] =
+                        std::make_shared<SupersonicProfile>(
+                            SupersonicStartProfile(window, settings));
+                }
+                const auto parts = profiles[0];
+                const auto contour = profiles[1];
+                cases.push_back({"parts, camber, " + name,
+                                 kSupersonicCanvas,
+                                 [parts, alpha](luvo::PlotPainter& rec) {
+                                     PaintCamberCanvas(rec, *parts, alpha);
+                                 },
+                                 {}});
+                cases.push_back(
+                    {"parts, thickness, " + name,
+                     kSupersonicCanvas,
+                     [parts](luvo::PlotPainter& rec) { PaintThicknessCanvas(rec, *parts); },
+                     {}});
+                cases.push_back({"contour, contour, " + name,
+                                 kSupersonicCanvas,
+                                 [contour, alpha](luvo::PlotPainter& rec) {
+                                     PaintContourCanvas(rec, *contour, alpha);
+                                 },
+                                 {}});
+                for (bool all : {false, true}) {
+                    const SupersonicPressureOptions options = all ? every : usual;
+                    const std::string curves = all ? " with every curve" : "";
+                    cases.push_back({"parts, result" + curves + ", " + name,
+                                     kSupersonicCanvas,
+                                     [parts, all, options](luvo::PlotPainter& rec) {
+                                         PaintResultCanvas(rec, *parts, all, options);
+                                     },
+                                     {}});
+                    cases.push_back({"contour, pressure" + curves + ", " + name,
+                                     kSupersonicCanvas,
+                                     [contour, options](luvo::PlotPainter& rec) {
+                                         PaintPressureCanvas(rec, *contour, options);
+                                     },
+                                     {}});
+                }
+            }
+        }
+    }
     ExpectLabelsClear(cases);
 }
 

@@ -297,6 +297,10 @@ int BoxRecorder::Enter(wxDialog* dialog) {
     return wxID_OK;
 }
 
+wxString FileBoxText(const wxString& words, const std::string& path) {
+    return words + (words.EndsWith(wxS("\n")) ? wxS("") : wxS("\n")) + wxString::FromUTF8(path);
+}
+
 int ExpectBox::OnInvoked(wxMessageDialogBase* dialog) const {
     if (seen_ != nullptr) *seen_ = ReadBox(dialog);
     if (whileShown_) whileShown_();
@@ -313,6 +317,10 @@ int ExpectFile::OnInvoked(wxFileDialog* dialog) const {
     if (seen_ != nullptr) {
         *seen_ = {dialog->GetMessage(), dialog->GetFilename(), dialog->GetWildcard(),
                   dialog->GetWindowStyle()};
+    }
+    if (filterIndex_ >= 0) {
+        dialog->SetFilterIndex(filterIndex_);
+        EXPECT_EQ(dialog->GetFilterIndex(), filterIndex_) << "the file dialog has no such type";
     }
     dialog->SetPath(path_);
     // A cancelled dialog's path is not for the program to read, and GTK never reports one of a

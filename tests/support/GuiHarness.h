@@ -136,6 +136,9 @@ struct ShownBox {
 // What a message box shows: its texts, style and whether an icon image is in it.
 ShownBox ReadBox(wxMessageDialogBase* box);
 
+// The text of a box about a file: `words`, then the file's path on a line of its own.
+wxString FileBoxText(const wxString& words, const std::string& path);
+
 // Records every message box shown while it lives and answers it with OK. For expectations of
 // one particular box, prefer wxTEST_DIALOG with ExpectBox.
 class BoxRecorder : public wxModalDialogHook {
@@ -197,11 +200,13 @@ struct ShownFileDialog {
 };
 
 // wxTEST_DIALOG expectation for a file dialog that GTK fills asynchronously; its settings are
-// copied into *seen when given.
+// copied into *seen when given. A `filterIndex` of 0 or more chooses that type in the dialog
+// before the path is typed.
 class ExpectFile : public wxExpectModalBase<wxFileDialog, ExpectFile> {
   public:
-    explicit ExpectFile(const wxString& path, int answer = wxID_OK, ShownFileDialog* seen = nullptr)
-        : path_(path), answer_(answer), seen_(seen) {}
+    explicit ExpectFile(const wxString& path, int answer = wxID_OK, ShownFileDialog* seen = nullptr,
+                        int filterIndex = -1)
+        : path_(path), answer_(answer), seen_(seen), filterIndex_(filterIndex) {}
 
   protected:
     int OnInvoked(wxFileDialog* dialog) const override;
@@ -210,6 +215,7 @@ class ExpectFile : public wxExpectModalBase<wxFileDialog, ExpectFile> {
     wxString path_;
     int answer_;
     ShownFileDialog* seen_;
+    int filterIndex_;
 };
 
 // Draws with `paint` into a white bitmap and returns the pixels.

@@ -1,8 +1,9 @@
 #pragma once
 // The one check of a recorded plot's labels: no text box crosses a drawn line (curves, axes,
-// ticks, arrows, the outline of a box), an arc, a handle or dot, another text, or the canvas's
-// edge. Lines count as the pixels the device sets along them, clipped where the plot clipped
-// them; a text's box is its extent in the painter's measure at the place it was drawn.
+// ticks, arrows, the outline of a box), an arc, a handle or dot, another text or the canvas's
+// edge, nor stands closer than kLabelGap to another text or the edge. Lines count as the pixels the
+// device sets along them, clipped where the plot clipped them; a text's box is its extent in the
+// painter's measure at the place it was drawn.
 
 #include <algorithm>
 #include <cmath>
@@ -52,7 +53,8 @@ struct Stroke {
     std::string what;
     bool clipped;
     PlotRect clip;
-    int curve = 0;  // strokes of one curve (one pen in a row) share a number
+    int curve = 0;      // strokes of one curve (one pen in a row) share a number
+    bool black = true;  // an axis, tick or frame rather than a curve
 };
 
 inline std::string Where(const char* kind, int x, int y) {
@@ -80,6 +82,11 @@ inline void EllipsePieces(double cx, double cy, double rx, double ry, double sta
 }
 
 }  // namespace detail
+
+// The pixels that a text keeps free between its box and the canvas's edge or another text.
+constexpr int kLabelGap = 2;
+// The pixels that a text keeps free between its box and a curve (a line not drawn in black).
+constexpr int kLineGap = 1;
 
 // Every clash of a text of the recorded plot, as "text / what" ("text / line (x, y)-(x, y)",
 // "text / text", "text / outside", ...), on a canvas of `canvas` pixels whose top-left corner
@@ -122,7 +129,7 @@ inline std::vector<std::string> LabelClashes(const RecordingPainter& rec, PlotSi
                                    "line (" + std::to_string(s.x1) + ", " + std::to_string(s.y1) +
                                        ")-(" + std::to_string(s.x2) + ", " + std::to_string(s.y2) +
                                        ")",
-                                   clipped, clip, curve});
+                                   clipped, clip, curve, s.pen.colour == PlotColour::Black()});
                 break;
             }
             case DrawStep::Rect: {
@@ -171,27 +178,37 @@ inline std::vector<std::string> LabelClashes(const RecordingPainter& rec, PlotSi
                options.captionPieces.end();
     };
     std::vector<std::string> out;
-    const PlotRect area{0, 0, canvas.width, canvas.height};
+    // A text flush with the canvas's edge, or stacked right against another, reads as cut off or
+    // as one with its neighbour: each keeps kLabelGap pixels.
+    const PlotRect area{kLabelGap, kLabelGap, canvas.width - 2 * kLabelGap,
+                        canvas.height - 2 * kLabelGap};
     for (size_t i = 0; i < texts.size(); ++i) {
         const PlacedBox& t = texts[i];
         if (!area.Contains(t.box)) out.push_back(t.text + " / outside");
+        const PlotRect gapped{t.box.x - kLabelGap, t.box.y - kLabelGap, t.box.width + 2 * kLabelGap,
+                              t.box.height + 2 * kLabelGap};
         for (size_t j = i + 1; j < texts.size(); ++j) {
             if (inCaption(t.text) && inCaption(texts[j].text)) continue;
-            if (t.box.Intersects(texts[j].box)) out.push_back(t.text + " / " + texts[j].text);
+            if (gapped.Intersects(texts[j].box)) out.push_back(t.text + " / " + texts[j].text);
         }
         if (inCaption(t.text)) continue;
         for (const PlacedBox& s : solids) {
             if (t.box.Intersects(s.box)) out.push_back(t.text + " / " + s.text);
         }
         int reported = 0;
+        // A curve right against a text's box reads as underlining or striking it. Axes, ticks and
+        // frames are black and have texts beside them by design: these only may not cross.
+        const PlotRect beside{t.box.x - kLineGap, t.box.y - kLineGap, t.box.width + 2 * kLineGap,
+                              t.box.height + 2 * kLineGap};
         for (const Stroke& s : strokes) {
             if (s.curve != 0 && s.curve == reported) continue;
+            const PlotRect& near = s.black ? t.box : beside;
             const PlotRect bounds{std::min(s.x1, s.x2), std::min(s.y1, s.y2),
                                   std::abs(s.x2 - s.x1) + 1, std::abs(s.y2 - s.y1) + 1};
-            if (!bounds.Intersects(t.box)) continue;
+            if (!bounds.Intersects(near)) continue;
             bool hit = false;
             LinePixels(s.x1, s.y1, s.x2, s.y2, [&](int x, int y) {
-                hit = BoxHas(t.box, x, y) && (!s.clipped || BoxHas(s.clip, x, y));
+                hit = BoxHas(near, x, y) && (!s.clipped || BoxHas(s.clip, x, y));
                 return hit;
             });
             if (hit) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/gui/FileChooser.h"
 #include "common/gui/WxFileName.h"
 #include "vlm/core/VlmRun.h"
 #include "vlm/gui/VlmGridInputFrame.h"
@@ -46,12 +47,16 @@ void VlmGridInputFrame::RunFromGridFile() {
         screen.progress()->Hide();
         SetStatusText(wxS("Fehler!"), 0);
         screen.End();
-        luvo::ShowErrorBox(this,
-                           outcome.error == VlmRunError::kOutOfMemory
-                               ? VlmRunFailureText(outcome.error)
-                               : wxString(wxS("Fehler beim Einlesen der Datei!\nDateiformat "
-                                              "falsch oder Datei nicht vorhanden.\n")),
-                           wxS("Fehler beim Einlesen der Datei"));
+        if (outcome.error == VlmRunError::kOutOfMemory) {
+            luvo::ShowErrorBox(this, VlmRunFailureText(outcome.error),
+                               wxS("Fehler beim Einlesen der Datei"));
+        } else {
+            luvo::ShowFileErrorBox(this,
+                                   wxS("Fehler beim Einlesen der Datei!\nDateiformat falsch oder "
+                                       "Datei nicht vorhanden.\n"),
+                                   wxS("Fehler beim Einlesen der Datei"),
+                                   gridFileLabel->GetLabel());
+        }
         SetStatusText(wxS("Rechnung starten"), 0);
         return;
     }

@@ -15,7 +15,8 @@ std::tuple<int, int, int, int> Of(const luvo::PlotRect& r) {
 
 // A 20 x 10 text preferred at (x, y) in the area (0, 0)-(99, 49), where a box (40, 20, 10, 10)
 // and a vertical line at x = 70 are kept: it stays where it is free and otherwise moves by the
-// fewest pixels to a free place inside the area, 2 pixels clear of things left and right of it.
+// fewest pixels to a free place inside the area and 2 pixels off its edge, 2 pixels clear of
+// things left and right of it.
 TEST(PlotTextLayout, EachTextTakesTheFreePlaceNearestToItsOwn) {
     const struct {
         int x, y;
@@ -25,7 +26,7 @@ TEST(PlotTextLayout, EachTextTakesTheFreePlaceNearestToItsOwn) {
         {35, 15, 35, 10},  // overlaps the box by 5 rows: up 5
         {45, 22, 45, 30},  // into the box: down 8 (7 to the right would touch the line)
         {60, 30, 48, 30},  // across the line: left of it (12 pixels) rather than right (13)
-        {90, -3, 80, 0},   // beyond two edges: down 3, left 10
+        {90, -3, 78, 2},   // beyond two edges: down 5, left 12
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.x);
@@ -37,18 +38,19 @@ TEST(PlotTextLayout, EachTextTakesTheFreePlaceNearestToItsOwn) {
     }
 }
 
-// A placed text is kept: the next one moves around it. A text far outside the area goes to the
-// free place nearest to where it enters the area; without any free place it stays there.
+// A placed text is kept: the next one moves around it, 2 rows below it rather than right under
+// it. A text far outside the area goes to the free place nearest to where it enters the area, 2
+// pixels off its edge; without any free place it stays there.
 TEST(PlotTextLayout, PlacedTextsAreKeptAndAFullAreaLeavesTheTextInside) {
     luvo::PlotTextLayout layout({0, 0, 100, 50});
     EXPECT_EQ(Of(layout.Place({20, 10}, 10, 10)), std::make_tuple(10, 10, 20, 10));
-    EXPECT_EQ(Of(layout.Place({20, 10}, 12, 12)), std::make_tuple(12, 20, 20, 10));
+    EXPECT_EQ(Of(layout.Place({20, 10}, 12, 12)), std::make_tuple(12, 22, 20, 10));
     layout.Keep({80, 0, 20, 15});
-    EXPECT_EQ(Of(layout.Place({20, 10}, 90, -200)), std::make_tuple(80, 15, 20, 10));
+    EXPECT_EQ(Of(layout.Place({20, 10}, 90, -200)), std::make_tuple(78, 15, 20, 10));
 
     luvo::PlotTextLayout full({0, 0, 100, 50});
     full.Keep({0, 0, 100, 50});
-    EXPECT_EQ(Of(full.Place({20, 10}, 95, 45)), std::make_tuple(80, 40, 20, 10));
+    EXPECT_EQ(Of(full.Place({20, 10}, 95, 45)), std::make_tuple(78, 38, 20, 10));
 }
 
 // Drawn where the layout puts it; a place that is no number draws nothing.

@@ -67,6 +67,73 @@ TEST_F(CommonInputTest, DialogsProposeTheBuiltInNameAndOnlyOkChangesTheLabel) {
     EXPECT_FALSE(seen.style & wxFD_FILE_MUST_EXIST);
 }
 
+// A save dialog gives a name typed without an extension the extension of the chosen type; a
+// name that has one, and any open dialog, keep the name as it was typed.
+TEST_F(CommonInputTest, ABareSavedNameGetsTheChosenTypesExtension) {
+    const wxString folder = wxString::FromUTF8(dir().path().string());
+    const struct {
+        const char* typed;
+        luvo::FileChoice choice;
+        int type;
+        const char* chosen;
+    } cases[] = {
+        {"ergebnis", luvo::ResultFileChoice(wxS("3D.dat")), 0, "ergebnis.dat"},
+        {"ergebnis.txt", luvo::ResultFileChoice(wxS("3D.dat")), 0, "ergebnis.txt"},
+        {"ergebnis",
+         {wxS("Datei"), wxS(""), wxS("A (*.cfg)|*.cfg|B (*.pol;*.p)|*.pol;*.p"),
+          luvo::FileChoice::Save},
+         1,
+         "ergebnis.pol"},
+        {"ergebnis",
+         {wxS("Datei"), wxS(""), wxS("Alle (*)|*"), luvo::FileChoice::Save},
+         0,
+         "ergebnis"},
+        {"ergebnis", luvo::GridFileChoice(wxS("grid.fdw"), wxS("*.fdw")), 0, "ergebnis"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const wxString typed = folder + wxS("/") + wxString::FromUTF8(c.typed);
+        // GTK reports the path of an open dialog only for a file that exists.
+        if (c.choice.kind == luvo::FileChoice::Open) wxFile().Create(typed, true);
+        wxTEST_DIALOG(luvo::ChooseFileInto(frame, row.label, c.choice),
+                      ExpectFile(typed, wxID_OK, nullptr, c.type));
+        EXPECT_EQ(row.label->GetLabel(), folder + wxS("/") + wxString::FromUTF8(c.chosen));
+    }
+}
+
+// An expectation that, while the file dialog is shown, tries to open a second one.
+class ChooseAgainWhileShown : public wxExpectModalBase<wxFileDialog, ChooseAgainWhileShown> {
+  public:
+    ChooseAgainWhileShown(wxWindow* parent, bool* secondChosen)
+        : parent_(parent), secondChosen_(secondChosen) {}
+
+  protected:
+    int OnInvoked(wxFileDialog*) const override {
+        wxString path;
+        // A second dialog would be an unexpected one, which the harness reports.
+        *secondChosen_ =
+            luvo::ChooseFile(parent_, luvo::ResultFileChoice(wxS("zweite.dat")), &path);
+        return wxID_CANCEL;
+    }
+
+  private:
+    wxWindow* parent_;
+    bool* secondChosen_;
+};
+
+// While one file dialog is open (or still closing) no second one opens; afterwards one does.
+TEST_F(CommonInputTest, NoSecondFileDialogWhileOneIsOpen) {
+    bool secondChosen = true;
+    wxTEST_DIALOG(luvo::ChooseFileInto(frame, row.label, luvo::ResultFileChoice(wxS("3D.dat"))),
+                  ChooseAgainWhileShown(frame, &secondChosen));
+    EXPECT_FALSE(secondChosen);
+    EXPECT_EQ(row.label->GetLabel(), wxS("3D.dat"));
+    const wxString next = wxString::FromUTF8(dir().file("danach.dat"));
+    wxTEST_DIALOG(luvo::ChooseFileInto(frame, row.label, luvo::ResultFileChoice(wxS("3D.dat"))),
+                  ExpectFile(next));
+    EXPECT_EQ(row.label->GetLabel(), next);
+}
+
 TEST_F(CommonInputTest, RangeChecksShowOnlyTheFirstFailureInTheErrorBox) {
     ShownBox seen;
     bool passed = true;

@@ -184,9 +184,14 @@ class WingFileStartTest : public luvo::test::GuiTest {
         wxString statusWhileOpen;
         wxTEST_DIALOG(Click(f->startButton), ExpectBoxNotingStatus(&seen, &statusWhileOpen, f));
         EXPECT_EQ(seen.caption, wxS("Fehler beim Einlesen der Datei"));
+        // The box names the file it looked for, with its folder.
+        const std::string label = f->gridFileLabel->GetLabel().utf8_string();
+        const std::string looked =
+            std::filesystem::path(label).is_absolute() ? label : dir().file(label);
         EXPECT_EQ(seen.message,
-                  wxS("Fehler beim Einlesen der Datei!\nDateiformat falsch oder Datei nicht "
-                      "vorhanden.\n"));
+                  FileBoxText(wxS("Fehler beim Einlesen der Datei!\nDateiformat falsch oder "
+                                  "Datei nicht vorhanden.\n"),
+                              looked));
         EXPECT_TRUE(seen.HasIcon(wxICON_ERROR));
         EXPECT_EQ(statusWhileOpen, wxS("Fehler!"));
         EXPECT_EQ(f->GetStatusBar()->GetStatusText(0), wxS("Rechnung starten"));

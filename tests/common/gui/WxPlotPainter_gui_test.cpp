@@ -2,11 +2,13 @@
 #include <wx/bitmap.h>
 #include <wx/colour.h>
 #include <wx/dcmemory.h>
+#include <wx/font.h>
 #include <wx/image.h>
 
 #include <cmath>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "common/gui/WxPlotPainter.h"
 #include "tests/support/GuiHarness.h"
@@ -129,6 +131,39 @@ TEST(WxPlotPainter, DottedPenLeavesGapsWhereASolidOneDoesNot) {
     EXPECT_GE(blackOnRow(luvo::PlotPenStyle::Solid), 99);
     EXPECT_LT(blackOnRow(luvo::PlotPenStyle::Dot), 80);
     EXPECT_LT(blackOnRow(luvo::PlotPenStyle::ShortDash), 90);
+}
+
+// A text measured once is measured again after the context's font or scale changed, whether
+// the painter or the code around it changed them: fitted numbers and placed labels would
+// otherwise take the room of a text in another font.
+TEST(WxPlotPainter, TextSizesFollowTheContextsFontAndScale) {
+    wxBitmap bmp(100, 100, 24);
+    wxMemoryDC dc(bmp);
+    const wxFont large(wxFontInfo(20).Family(wxFONTFAMILY_SWISS));
+    const std::string text = "cA = 1.25";
+    auto extent = [&dc, &text] {
+        const wxSize s = dc.GetTextExtent(wxString::FromUTF8(text));
+        return std::pair<int, int>(s.x, s.y);
+    };
+    luvo::WxPlotPainter p(dc);
+    auto measured = [&p, &text] {
+        const luvo::PlotSize s = p.TextSize(text);
+        return std::pair<int, int>(s.width, s.height);
+    };
+    dc.SetFont(large);
+    const std::pair<int, int> inLarge = extent();
+    EXPECT_EQ(measured(), inLarge);
+    EXPECT_EQ(measured(), inLarge);
+    p.UseSmallFont();
+    const std::pair<int, int> inSmall = extent();
+    ASSERT_LT(inSmall.first, inLarge.first);
+    EXPECT_EQ(measured(), inSmall);
+    dc.SetFont(large);
+    EXPECT_EQ(measured(), inLarge);
+    dc.SetUserScale(2.0, 2.0);
+    // The text is laid out for the device's pixels: its size in the context's units moves a
+    // little with the scale.
+    EXPECT_EQ(measured(), extent());
 }
 
 }  // namespace

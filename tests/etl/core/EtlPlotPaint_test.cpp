@@ -240,7 +240,7 @@ TEST(EtlPlotPaint, ChordHandles) {
          50,
          {Corner{98, int(yB - 1)}, Corner{98, int(yB - 2)},
           Corner{198, int((5.0 * t + 1.5) * 40 - 2)}},
-         {L{" A ", 4, 63}, L{" B ", 80, int(yB + 1.4)}, L{" C ", 110, int(yB + 2)},
+         {L{" A ", 4, 63}, L{" B ", 80, int(yB + 1.4)}, L{" C ", 110, int(yB + 3)},
           L{" D ", 198, teD + 3}}},
         {50,
          50,

@@ -82,9 +82,10 @@ TEST(LltPlotPaint, ChordHandlesOfTheDefaultSegments) {
     EXPECT_EQ(Corners(p.Of(DrawStep::Rect)), expected);
     for (const DrawStep& s : p.steps) EXPECT_EQ(s.pen, PlotPen::Grey());
     ExpectText(p, " A ", 8, 78);  // beside the chord axis's arrow head
+    // Below their marks, a pixel clear of the outline where it runs right against them.
     ExpectText(p, " B ", 98, 66);
-    ExpectText(p, " C ", 148, 51);
-    ExpectText(p, " D ", 198, 25);
+    ExpectText(p, " C ", 148, 52);
+    ExpectText(p, " D ", 199, 26);
 }
 
 TEST(LltPlotPaint, TwistHandlesOfTheDefaultSegments) {
@@ -633,7 +634,14 @@ TEST(LltPlotPaint, ZeroOrInfiniteScalesDrawAxesAndLabelsButNoCurve) {
     PaintCirculationHandles(circulation, s, 1.0);
     EXPECT_TRUE(circulation.LinesIn(PlotPen::Red()).empty());
     EXPECT_TRUE(circulation.Of(DrawStep::Rect).empty());
-    ExpectText(circulation, "gamma/a  [-]", -30, -85);
+    // The caption may move as a whole, but the 1 of a_1 stays in the gap left for it in
+    // "gamma/a", 43 pixels right of the caption's start and 4 pixels lower.
+    const DrawStep* caption = circulation.FindText("gamma/a  [-]");
+    const DrawStep* subscript = circulation.FindText("1");
+    ASSERT_NE(caption, nullptr);
+    ASSERT_NE(subscript, nullptr);
+    EXPECT_EQ(std::make_pair(subscript->x1 - caption->x1, subscript->y1 - caption->y1),
+              std::make_pair(43, 4));
 
     RecordingPainter chord;
     PaintChordResultPlot(chord, s, 1.0);

@@ -223,7 +223,7 @@ TEST_F(Panel3dGridInputTest, StartChecksTheAnglesThenTheIterationsOfARelaxedWake
             EXPECT_EQ(seen.message, wxString(c.message));
         } else {
             EXPECT_EQ(seen.caption, wxS("Fehler beim Einlesen der Datei"));
-            EXPECT_EQ(seen.message, wxString(kFileErrorText));
+            EXPECT_EQ(seen.message, FileBoxText(kFileErrorText, dir().file("grid.fdp")));
         }
         EXPECT_EQ(panel3d::Panel3dPanelModel,
                   before);  // neither a refused nor a failed run changes it
@@ -239,7 +239,7 @@ TEST_F(Panel3dGridInputTest, AWrongHeaderShowsTheFileErrorAndKeepsTheWindowAndTh
     WriteGrid(sound.substr(0, sound.size() - 40));
     ShownBox bodyBox;
     wxTEST_DIALOG(Click(f->startButton), ExpectBox(&bodyBox));
-    EXPECT_EQ(bodyBox.message, wxString(kFileErrorText));
+    EXPECT_EQ(bodyBox.message, FileBoxText(kFileErrorText, dir().file("grid.fdp")));
     EXPECT_EQ(f->headerError, 0);
     EXPECT_EQ(f->gridHeader.wakeRowCount, 12);
     EXPECT_EQ(f->gridHeader.chordPanelCount, 4);
@@ -252,7 +252,7 @@ TEST_F(Panel3dGridInputTest, AWrongHeaderShowsTheFileErrorAndKeepsTheWindowAndTh
         wxString statusWhileShown;
         wxTEST_DIALOG(Click(f->startButton), ExpectBoxNotingStatus(&seen, &statusWhileShown, f));
         EXPECT_EQ(seen.caption, wxS("Fehler beim Einlesen der Datei"));
-        EXPECT_EQ(seen.message, wxString(kFileErrorText));
+        EXPECT_EQ(seen.message, FileBoxText(kFileErrorText, dir().file("grid.fdp")));
         EXPECT_EQ(statusWhileShown, wxS("Fehler!"));
         EXPECT_EQ(Status(f), wxS("Rechnung starten"));
         EXPECT_EQ(f->headerError, 1);

@@ -178,7 +178,7 @@ TEST_F(Panel3dGridRunTest, AFailedRunShowsTheFileBoxAndLeavesModuleAndModelAsThe
         wxString statusWhileShown;
         wxTEST_DIALOG(Click(f->startButton), ExpectBoxNotingStatus(&seen, &statusWhileShown, f));
         EXPECT_EQ(seen.caption, wxS("Fehler beim Einlesen der Datei"));
-        EXPECT_EQ(seen.message, wxString(kFileErrorText));
+        EXPECT_EQ(seen.message, FileBoxText(kFileErrorText, dir().file("grid.fdp")));
         EXPECT_TRUE(seen.HasIcon(wxICON_ERROR));
         EXPECT_EQ(statusWhileShown, wxS("Fehler!"));
         EXPECT_EQ(f->GetStatusBar()->GetStatusText(0), wxS("Rechnung starten"));

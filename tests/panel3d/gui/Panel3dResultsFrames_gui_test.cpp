@@ -26,6 +26,7 @@
 #include "tests/panel3d/core/Panel3dTestGeometry.h"
 #include "tests/support/GuiHarness.h"
 #include "tests/support/InfoBox.h"
+#include "tests/support/LabelClearance.h"
 #include "tests/support/PlotTexts.h"
 
 namespace {
@@ -347,9 +348,9 @@ TEST_F(Panel3dResultsTest, LiftPolarsShowTheirNeutralPointOnce) {
     EXPECT_EQ(equal->neutralPointText->GetLabel(), wxS("---"));
 }
 
-// In the real small font, the value labels of the speed, power and thrust polars keep clear of
-// each other, of the legend and axis titles, of the canvas's edges and of the axes and ticks: of
-// the usual figures, of speeds up to 900 m/s (megawatts) and of small values.
+// In the real small font, the value labels of the speed, power and thrust polars pass the label
+// check (clear of each other, the legend and axis titles, the canvas's edges, the axes, ticks and
+// curves): of the usual figures, of speeds up to 900 m/s (megawatts) and of small values.
 TEST_F(Panel3dResultsTest, SpeedPolarLabelsKeepClearInTheSmallFont) {
     const struct {
         const char* name;
@@ -376,8 +377,7 @@ TEST_F(Panel3dResultsTest, SpeedPolarLabelsKeepClearInTheSmallFont) {
         DrawPanel3dPowerPolar(power, s, false, true);
         DrawPanel3dPowerPolar(thrust, s, true, true);
         for (const RecordingPainter* rec : {&speed, &power, &thrust}) {
-            EXPECT_EQ(CrowdedTexts(*rec, canvas), std::vector<std::string>());
-            EXPECT_EQ(TextsOnLines(*rec, luvo::PlotPen::StockBlack()), std::vector<std::string>());
+            EXPECT_EQ(LabelClashes(*rec, {canvas.x, canvas.y}), std::vector<std::string>());
         }
     }
 }

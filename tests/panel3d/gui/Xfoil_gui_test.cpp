@@ -120,15 +120,20 @@ XfoilRunFrame* WriteXfoilInput(const Panel3dRun& run,
     return panel3d::g_xfoilRunFrame;
 }
 
-// "&Starten" of a run window whose files another run's batch has replaced: one box, no
-// results window, and neither the error log nor the coefficient file written.
+// "&Starten" of a run window whose files another run's batch has replaced: one box that names
+// the first of them (point 0, section 0, in the working folder), no results window, and neither
+// the error log nor the coefficient file written.
 void ExpectOtherRunsResults(XfoilRunFrame* window) {
     ShownBox seen;
     wxTEST_DIALOG(Click(window->startButton), ExpectBox(&seen));
     Settle();
+    const fs::path first =
+        fs::current_path() / MakeXfoilFileNames(Panel3dXfoilNames(), 0, 0).result;
     EXPECT_EQ(seen.message,
-              wxS("Die XFOIL-Ergebnisse gehören nicht zu dieser Rechnung. Bitte in XFOIL Dateien "
-                  "dieser Rechnung erneut Starten drücken und das Batchfile ausführen."));
+              FileBoxText(wxS("Die XFOIL-Ergebnisse gehören nicht zu dieser Rechnung. Bitte in "
+                              "XFOIL Dateien dieser Rechnung erneut Starten drücken und das "
+                              "Batchfile ausführen."),
+                          first.string()));
     EXPECT_TRUE(seen.style & wxICON_ERROR);
     EXPECT_EQ(FindFrame(wxS("XFOIL Ergebnisse")), nullptr);
     EXPECT_FALSE(fs::exists("beiwerte.dat"));

@@ -207,7 +207,8 @@ TEST_F(SupersonicMethodTest, FileWayOpensTheWindowTheFileAsksFor) {
             CloseSupersonicDesignFrame();
             wxTEST_DIALOG(Click(m->okButton), ExpectFile(wxString::FromUTF8(path)),
                           ExpectBox(&seen));
-            EXPECT_EQ(seen.message, wxS("Die Datei konnte nicht gelesen werden!\n\n"));
+            EXPECT_EQ(seen.message,
+                      FileBoxText(wxS("Die Datei konnte nicht gelesen werden!\n\n"), path));
             EXPECT_EQ(seen.caption, wxS("Datei-Fehler"));
             EXPECT_TRUE(seen.HasIcon(wxICON_ERROR));
             EXPECT_FALSE(supersonic::g_partsFrameOpen() || supersonic::g_contourFrameOpen());
@@ -266,7 +267,8 @@ TEST_F(SupersonicMethodTest, AFileTheReaderRefusesOpensNothing) {
         const std::string path = Write(name, text);
         ShownBox seen;
         wxTEST_DIALOG(Click(m->okButton), ExpectFile(wxString::FromUTF8(path)), ExpectBox(&seen));
-        EXPECT_EQ(seen.message, wxS("Die Datei konnte nicht gelesen werden!\n\n"));
+        EXPECT_EQ(seen.message,
+                  FileBoxText(wxS("Die Datei konnte nicht gelesen werden!\n\n"), path));
         EXPECT_EQ(seen.caption, wxS("Datei-Fehler"));
         EXPECT_TRUE(seen.HasIcon(wxICON_ERROR));
         wxTheApp->ProcessIdle();

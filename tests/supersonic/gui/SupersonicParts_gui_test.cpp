@@ -337,7 +337,12 @@ TEST_F(SupersonicPartsTest, SaveRoutesByTypeAndAConfigurationReopensTheSameWindo
     const std::string bad = dir().file("k.txt");
     wxTEST_DIALOG(Click(FindButton(f, wxS("S&peichern"))), ExpectFile(wxString::FromUTF8(bad)),
                   ExpectBox(&seen));
-    EXPECT_EQ(seen.message, wxS("Die Datei konnte nicht geschrieben werden, ungültiger Typ!\n\n"));
+    // The box names the file and the types that can be saved.
+    EXPECT_EQ(
+        seen.message,
+        FileBoxText(wxS("Die Datei konnte nicht geschrieben werden, ungültiger Typ!\n\n"), bad) +
+            wxS("\n\nZulässige Typen:\nKonfiguration (*.cfg)\nErgebnisdatei (*.dat)\n"
+                "Profilkoordinaten (*.pol)"));
     EXPECT_EQ(seen.caption, wxS("Datei-Fehler"));
     EXPECT_FALSE(std::filesystem::exists(bad));
     // A folder of that name cannot be written as a file.
@@ -407,6 +412,80 @@ TEST_F(SupersonicPartsTest, SaveDialogsOfferTheTypesAndStartWithoutAPattern) {
     }
 }
 
+// A name typed without an extension is saved with the extension of the type chosen in the
+// dialog, in both design windows and for each type; a name with another extension still gets the
+// box, which names the file and the types.
+TEST_F(SupersonicPartsTest, ABareNameIsSavedWithTheChosenTypesExtension) {
+    struct Window {
+        const char* name;
+        std::function<SupersonicDesignFrame*()> open;
+        wxString types;  // as the box lists them
+    };
+    const Window windows[] = {
+        {"parts", [this] { return static_cast<SupersonicDesignFrame*>(Open()); },
+         wxS("Konfiguration (*.cfg)\nErgebnisdatei (*.dat)\nProfilkoordinaten (*.pol)")},
+        {"contour",
+         [] { return static_cast<SupersonicDesignFrame*>(OpenSupersonicContourFrame(wxS(""))); },
+         wxS("Konfiguration (*.cfg)\nErgebnis (*.dat)\nProfilkoordianten (*.pol)")},
+    };
+    // What each type's file holds, told apart by its own reader or its own heading.
+    const std::function<bool(const std::string&, SupersonicWindow)> holds[] = {
+        [](const std::string& path, SupersonicWindow window) {
+            SupersonicSettings settings = SupersonicDefaultSettings(window);
+            return ReadAll(path).find("mode:") != std::string::npos &&
+                   ReadSupersonicConfigFile(path, window, settings);
+        },
+        [](const std::string& path, SupersonicWindow) {
+            return ReadAll(path).find("ZONE T=\"Daten\"") != std::string::npos;
+        },
+        [](const std::string& path, SupersonicWindow) {
+            SupersonicContour contour;
+            return ReadSupersonicContourFile(path, contour);
+        },
+    };
+    const char* extensions[] = {"cfg", "dat", "pol"};
+    for (const Window& w : windows) {
+        SCOPED_TRACE(w.name);
+        SupersonicDesignFrame* f = w.open();
+        const SupersonicWindow window =
+            std::string(w.name) == "parts" ? SupersonicWindow::Parts : SupersonicWindow::Contour;
+        wxButton* save = FindButton(f, wxS("S&peichern"));
+        for (int type = 0; type < 3; ++type) {
+            SCOPED_TRACE(extensions[type]);
+            const std::string bare = dir().file(std::string(w.name) + "1");
+            const std::string full = bare + "." + extensions[type];
+            wxTEST_DIALOG(Click(save),
+                          ExpectFile(wxString::FromUTF8(bare), wxID_OK, nullptr, type));
+            EXPECT_FALSE(std::filesystem::exists(bare));
+            ASSERT_TRUE(std::filesystem::exists(full));
+            EXPECT_TRUE(holds[type](full, window));
+        }
+        // The file of the full name exists now: the dialog comes again with it, so that its
+        // question before overwriting is asked about the file that will be written.
+        const std::string bare = dir().file(std::string(w.name) + "1");
+        std::filesystem::remove(bare + ".cfg");
+        std::ofstream(bare + ".cfg") << "alt\n";
+        wxTEST_DIALOG(Click(save), ExpectFile(wxString::FromUTF8(bare), wxID_OK, nullptr, 0),
+                      ExpectFile(wxString::FromUTF8(bare + ".cfg"), wxID_OK, nullptr, 0));
+        EXPECT_TRUE(holds[0](bare + ".cfg", window));
+        EXPECT_FALSE(std::filesystem::exists(bare));
+
+        // Another extension: no file, and the box names the file and the types.
+        const std::string other = dir().file(std::string(w.name) + ".txt");
+        ShownBox seen;
+        wxTEST_DIALOG(Click(save), ExpectFile(wxString::FromUTF8(other), wxID_OK, nullptr, 1),
+                      ExpectBox(&seen));
+        EXPECT_EQ(seen.caption, wxS("Datei-Fehler"));
+        EXPECT_EQ(seen.message,
+                  FileBoxText(wxS("Die Datei konnte nicht geschrieben werden, ungültiger Typ!\n\n"),
+                              other) +
+                      wxS("\n\nZulässige Typen:\n") + w.types);
+        EXPECT_FALSE(std::filesystem::exists(other));
+        CloseSupersonicDesignFrame();
+        wxTheApp->ProcessIdle();
+    }
+}
+
 // A file its reader refuses (here: a Mach number out of range and a count that is no number)
 // gives the reading box once the window is shown, and the window starts with its defaults.
 TEST_F(SupersonicPartsTest, AFileTheReaderRefusesOpensTheDefaultsWithTheReadingBox) {
@@ -418,7 +497,8 @@ TEST_F(SupersonicPartsTest, AFileTheReaderRefusesOpensTheDefaultsWithTheReadingB
         BoxRecorder boxes;
         SupersonicPartsFrame* f = Open(wxString::FromUTF8(file));
         ASSERT_EQ(boxes.boxes().size(), 1u);
-        EXPECT_EQ(boxes.boxes()[0].message, wxS("Die Datei konnte nicht gelesen werden!\n\n"));
+        EXPECT_EQ(boxes.boxes()[0].message,
+                  FileBoxText(wxS("Die Datei konnte nicht gelesen werden!\n\n"), file));
         EXPECT_EQ(boxes.boxes()[0].caption, wxS("Datei-Fehler"));
         EXPECT_EQ(f->machField->GetValue(), wxS("3.0"));
         EXPECT_DOUBLE_EQ(f->Profile().mach, 3.0);

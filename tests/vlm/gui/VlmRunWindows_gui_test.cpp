@@ -257,7 +257,7 @@ TEST_F(VlmRunTest, UnreadableGridFilesStopBeforeSolving) {
         ShownBox box;
         wxString statusWhileShown;
         wxTEST_DIALOG(Click(g->startButton), ExpectBoxNotingStatus(&box, &statusWhileShown, g));
-        EXPECT_EQ(box.message, kReadError) << c.what;
+        EXPECT_EQ(box.message, FileBoxText(kReadError, dir().file("grid.fdw"))) << c.what;
         EXPECT_EQ(box.caption, wxS("Fehler beim Einlesen der Datei"));
         EXPECT_TRUE(box.HasIcon(wxICON_ERROR));
         EXPECT_EQ(statusWhileShown, wxS("Fehler!"));

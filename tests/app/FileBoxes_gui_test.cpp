@@ -1,0 +1,132 @@
+// The boxes of every window that reads a file name the file it looked for, with its folder, on a
+// line of their own under their unchanged words.
+
+#include <wx/app.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+
+#include "app/MainFrame.h"
+#include "panel3d/gui/Panel3dGridInputFrame.h"
+#include "supersonic/gui/SupersonicDesignWindows.h"
+#include "supersonic/gui/SupersonicMethodFrame.h"
+#include "supersonic/gui/SupersonicModule.h"
+#include "tests/common/gui/WingFileRoutes.h"
+#include "tests/panel3d/gui/Panel3dInputWindows.h"
+#include "tests/support/GuiHarness.h"
+#include "tests/vlm/gui/VlmWindowFixture.h"
+#include "vlm/gui/VlmGridInputFrame.h"
+#include "vlm/gui/VlmMethodFrame.h"
+#include "vlm/gui/VlmModule.h"
+
+namespace {
+
+using namespace luvo::test;
+
+const wxString kGridWords =
+    wxS("Fehler beim Einlesen der Datei!\nDateiformat falsch oder Datei nicht vorhanden.\n");
+const wxString kGridCaption = wxS("Fehler beim Einlesen der Datei");
+const wxString kSupersonicWords = wxS("Die Datei konnte nicht gelesen werden!\n\n");
+
+// Starts a run on the grid window's file `name` and returns the box it showed.
+ShownBox StartOn(wxButton* startButton, wxStaticText* gridLabel, const wxString& name) {
+    gridLabel->SetLabel(name);
+    ShownBox seen;
+    wxTEST_DIALOG(Click(startButton), ExpectBox(&seen));
+    return seen;
+}
+
+class FileBoxesTest : public GuiTest {
+  protected:
+    void SetUp() override {
+        GuiTest::SetUp();
+        Reset();
+        panel3d::Panel3dSharedEvaluator = std::make_shared<Panel3dPolarEvaluator>();
+    }
+    void TearDown() override {
+        CloseSupersonicDesignFrame();
+        GuiTest::TearDown();
+        Reset();
+        panel3d::Panel3dSharedEvaluator.reset();
+    }
+    static void Reset() {
+        for (const wing_routes::WingFileRoute& r : wing_routes::Routes()) r.reset();
+        vlm_test::ResetModule();
+        panel3d_test::ResetInputModule();
+    }
+};
+
+TEST_F(FileBoxesTest, EveryReadingWindowNamesTheFileWithItsFolder) {
+    std::filesystem::create_directories(dir().file("daten"));
+    // A file in a folder below the working folder, named relatively or with its whole path: the
+    // box shows the whole path either way.
+    struct Row {
+        const char* window;
+        std::string file;  // as the window is given it; relative to the working folder
+        bool absolute;
+        wxString words;
+        wxString caption;
+        std::function<ShownBox(const wxString& name)> read;
+    };
+    const Row rows[] = {
+        {"llt", "daten/fehlt.fdt", false, kGridWords, kGridCaption,
+         [](const wxString& name) {
+             luvo::WingFileInputFrame* f = wing_routes::LltRoute().open();
+             return StartOn(f->startButton, f->gridFileLabel, name);
+         }},
+        {"etl", "daten/fehlt.fde", true, kGridWords, kGridCaption,
+         [](const wxString& name) {
+             luvo::WingFileInputFrame* f = wing_routes::EtlRoute().open();
+             return StartOn(f->startButton, f->gridFileLabel, name);
+         }},
+        {"vlm", "daten/fehlt.fdw", false, kGridWords, kGridCaption,
+         [](const wxString& name) {
+             auto* method = dynamic_cast<VlmMethodFrame*>(OpenMethodWindow(4));
+             SelectRadio(method->taskRadio, 0);
+             Click(method->okButton);
+             VlmGridInputFrame* f = vlm::VlmGridInputWindow;
+             return StartOn(f->startButton, f->gridFileLabel, name);
+         }},
+        {"panel3d", "daten/fehlt.fdp", true, kGridWords, kGridCaption,
+         [](const wxString& name) {
+             auto* f = new Panel3dGridInputFrame(wxS("Daten über eine Datei einlesen"),
+                                                 wxDefaultPosition, wxSize(420, 450));
+             panel3d::Panel3dGridInputWindow = f;
+             f->Show(true);
+             return StartOn(f->startButton, f->gridFileLabel, name);
+         }},
+        // The method window's file way, on a file of no known type (its dialog returns only
+        // files that exist).
+        {"supersonic method", "daten/profil.txt", true, kSupersonicWords, wxS("Datei-Fehler"),
+         [](const wxString& name) {
+             std::ofstream(name.utf8_string()) << "1 0\n0 0\n1 0\n";
+             auto* method = dynamic_cast<SupersonicMethodFrame*>(OpenMethodWindow(5));
+             ShownBox seen;
+             wxTEST_DIALOG(Click(method->okButton), ExpectFile(name), ExpectBox(&seen));
+             return seen;
+         }},
+        // A design window opened with a file that is not there.
+        {"supersonic parts", "daten/fehlt.cfg", false, kSupersonicWords, wxS("Datei-Fehler"),
+         [](const wxString& name) {
+             BoxRecorder boxes;
+             OpenSupersonicPartsFrame(name);
+             EXPECT_EQ(boxes.boxes().size(), 1u);
+             return boxes.boxes().empty() ? ShownBox() : boxes.boxes()[0];
+         }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.window);
+        const std::string whole = dir().file(row.file);
+        const ShownBox seen = row.read(wxString::FromUTF8(row.absolute ? whole : row.file));
+        EXPECT_EQ(seen.caption, row.caption);
+        EXPECT_TRUE(seen.HasIcon(wxICON_ERROR));
+        // The words as they were, then the path alone on the last line.
+        ASSERT_TRUE(seen.message.StartsWith(row.words)) << seen.message.utf8_string();
+        EXPECT_EQ(seen.message.Mid(row.words.length()), wxString::FromUTF8(whole));
+        wxTheApp->ProcessIdle();
+    }
+}
+
+}  // namespace
