@@ -1,12 +1,19 @@
 #include "common/gui/FieldChecks.h"
 
 #include "common/gui/LuvoFrame.h"
+#include "common/gui/NumericField.h"
 
 namespace luvo {
 
 namespace {
 
 std::string Utf8(const wxString& text) { return std::string(text.utf8_str()); }
+
+// The text a field works with, the full one behind a shortened one it shows.
+std::string Utf8(const wxTextCtrl* field) {
+    const auto* numeric = dynamic_cast<const NumericField*>(field);
+    return Utf8(numeric != nullptr ? numeric->WorkingText() : field->GetValue());
+}
 
 }  // namespace
 
@@ -16,7 +23,7 @@ class FieldChecks::Host : public CheckHost {
 
     std::string Text(int input) const override {
         wxTextCtrl* field = checks_.Field(input);
-        return field != nullptr ? Utf8(field->GetValue()) : std::string();
+        return field != nullptr ? Utf8(field) : std::string();
     }
 
     void Write(int input, const std::string& text) override {
@@ -72,7 +79,7 @@ FieldTextState FieldChecks::JudgeTyped(const wxTextCtrl* field, const wxString& 
         // for the finished text.
         CheckTexts texts(table_.inputCount);
         for (int other : table_.order) {
-            if (wxTextCtrl* f = Field(other)) texts[other] = Utf8(f->GetValue());
+            if (wxTextCtrl* f = Field(other)) texts[other] = Utf8(f);
         }
         texts[input] = Utf8(text);
         const PassOutcome::Kind kind = EvaluatePass(table_, texts).kind;
@@ -87,7 +94,7 @@ bool FieldChecks::Accepted() const {
     if (boxesOpen_ > 0) return false;
     CheckTexts texts(table_.inputCount);
     for (int input : table_.order) {
-        if (wxTextCtrl* field = Field(input)) texts[input] = Utf8(field->GetValue());
+        if (wxTextCtrl* field = Field(input)) texts[input] = Utf8(field);
     }
     return EvaluatePass(table_, texts).kind == PassOutcome::Kind::Accepted;
 }

@@ -213,28 +213,28 @@ LuvoFrame::LuvoFrame(const wxString& title, const wxPoint& pos, const wxSize& si
     if (statusFields > 0) {
         CreateStatusBar(statusFields, wxSTB_DEFAULT_STYLE, wxID_ANY, wxS("status_line"));
     }
+    // The size is the window's outer size. The window's layout was made for the content area
+    // that size leaves without a window manager; the borders of one, known from the windows shown
+    // before, are added, so that the content area holds the whole layout.
+    const wxSize borders(m_decorSize.left + m_decorSize.right,
+                         m_decorSize.top + m_decorSize.bottom);
+    layout_ = GetClientSize() + borders;
+    const wxSize full = GetSize() + borders;
     // A window larger than the screen's work area keeps its layout: it opens at most as large as
     // the work area and its content scrolls, so that every control and the status line can be
     // reached. Shrunk by a window manager instead, its lower controls would vanish under the
     // status line.
     const wxRect area = wxDisplay(0u).GetClientArea();
-    const wxSize full = GetSize();
     if (full.x > area.width || full.y > area.height) {
-        // The panel keeps its size inside a view that scrolls it as a whole; scrolling the panel
-        // itself would move its hidden controls too, which GTK refuses.
-        const wxSize layout = GetClientSize();
-        auto* view = new wxScrolledWindow(this, wxID_ANY, wxPoint(0, 0), layout,
-                                          wxTAB_TRAVERSAL | wxNO_BORDER | wxHSCROLL | wxVSCROLL,
-                                          wxS("view"));
-        panel_ = new wxPanel(view, wxID_ANY, wxPoint(0, 0), layout, wxTAB_TRAVERSAL | wxNO_BORDER,
-                             wxS("panel"));
-        view->SetVirtualSize(layout);
-        view->SetScrollRate(10, 10);
-        SetSize(ShowScrollBarsThatAreNeeded(view, full, area));
-    } else {
-        panel_ = new wxPanel(this, wxID_ANY, wxPoint(0, 0), GetClientSize(),
+        panel_ = new wxPanel(ScrollContent(), wxID_ANY, wxPoint(0, 0), layout_,
                              wxTAB_TRAVERSAL | wxNO_BORDER, wxS("panel"));
+        SetSize(ShowScrollBarsThatAreNeeded(view_, full, area));
+    } else {
+        panel_ = new wxPanel(this, wxID_ANY, wxPoint(0, 0), layout_, wxTAB_TRAVERSAL | wxNO_BORDER,
+                             wxS("panel"));
+        if (full != GetSize()) SetSize(full);
     }
+    Bind(wxEVT_SIZE, &LuvoFrame::OnSizeFit, this);
     focusOnPress_ = std::make_unique<FocusOnPress>(this);
     // Added last, so that it sees a press before the focus moves.
     pendingTextGate_ = std::make_unique<PendingTextGate>(this);
@@ -254,9 +254,60 @@ void LuvoFrame::OnMenuShortcut(wxKeyEvent& event) {
     ProcessCommand(id);
 }
 
+wxWindow* LuvoFrame::ScrollContent() {
+    // The panel keeps its size inside a view that scrolls it as a whole; scrolling the panel
+    // itself would move its hidden controls too, which GTK refuses.
+    view_ =
+        new wxScrolledWindow(this, wxID_ANY, wxPoint(0, 0), GetClientSize(),
+                             wxTAB_TRAVERSAL | wxNO_BORDER | wxHSCROLL | wxVSCROLL, wxS("view"));
+    view_->SetVirtualSize(layout_);
+    view_->SetScrollRate(10, 10);
+    return view_;
+}
+
+void LuvoFrame::FitContent() {
+    if (view_ != nullptr) return;
+    // The layout, not every control: some lie beyond it on purpose, shown only when a student
+    // enlarges the window.
+    const wxSize content = layout_;
+    const wxSize client = GetClientSize();
+    const wxSize grow(std::max(0, content.x - client.x), std::max(0, content.y - client.y));
+    if (grow == wxSize(0, 0)) {
+        // Held, and shown with the window manager's borders: from now on the size is the user's.
+        if (IsShownOnScreen() && !m_deferShow) fitPending_ = false;
+        return;
+    }
+    const wxRect area = wxDisplay(this).GetClientArea();
+    const wxRect before = GetRect();
+    wxRect r(before.GetPosition(), before.GetSize() + grow);
+    if (r.width > area.width || r.height > area.height) {
+        // The borders leave too little room: the content scrolls after all.
+        fitPending_ = false;
+        panel_->Reparent(ScrollContent());
+        panel_->SetSize(wxRect(wxPoint(0, 0), content));
+        r.SetSize(ShowScrollBarsThatAreNeeded(view_, before.GetSize() + grow, area));
+    }
+    // Grown about its centre, and kept on the work area with its top-left corner.
+    r.x = before.x + (before.width - r.width) / 2;
+    r.y = before.y + (before.height - r.height) / 2;
+    r.x = std::max(area.x, std::min(r.x, area.GetRight() + 1 - r.width));
+    r.y = std::max(area.y, std::min(r.y, area.GetBottom() + 1 - r.height));
+    SetSize(r);
+}
+
+void LuvoFrame::OnSizeFit(wxSizeEvent& event) {
+    event.Skip();
+    if (fitPending_) CallAfter(&LuvoFrame::FitContent);
+}
+
 bool LuvoFrame::Show(bool show) {
     if (show) PrepareFirstShow(this);
     const bool changed = wxFrame::Show(show);
+    if (show && !shownBefore_) {
+        shownBefore_ = true;
+        fitPending_ = true;
+        FitContent();
+    }
     if (show && m_deferShow && gtk_widget_get_realized(m_widget)) {
         // The toolkit holds the first window of each kind of frame back until the window manager
         // has told the size of its borders, and meanwhile creates it at the screen's top-left

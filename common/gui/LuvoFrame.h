@@ -12,6 +12,7 @@
 #include "common/core/WriteError.h"
 
 class wxEventFilter;
+class wxScrolledWindow;
 
 namespace luvo {
 
@@ -60,6 +61,18 @@ class LuvoFrame : public wxFrame {
     // The menu shortcuts ("Alt-S", "Alt-I", "Alt-B") run their entries before GTK offers the key
     // to a button mnemonic such as "&Starten".
     void OnMenuShortcut(wxKeyEvent& event);
+
+    // The window's content area holds the layout the window was made for, also once a window
+    // manager's borders are known: the window grows by what it lacks, within the screen's work
+    // area; where it does not fit there, its content scrolls.
+    wxWindow* ScrollContent();
+    void FitContent();
+    void OnSizeFit(wxSizeEvent& event);
+
+    wxSize layout_;                     // the content area the window was laid out for
+    wxScrolledWindow* view_ = nullptr;  // the view that scrolls the panel, if any
+    bool shownBefore_ = false;
+    bool fitPending_ = false;
 
     std::unique_ptr<wxEventFilter> focusOnPress_;
     std::unique_ptr<wxEventFilter> pendingTextGate_;

@@ -82,15 +82,24 @@ NumericField::NumericField(wxWindow* parent, wxWindowID id, const wxString& valu
     Bind(wxEVT_KILL_FOCUS, &NumericField::OnKillFocus, this);
 }
 
-double NumericField::Number() const { return ToNumber(SettledText()); }
+double NumericField::Number() const { return ToNumber(Behind(SettledText())); }
 
 double NumericField::CheckValue() const {
-    return FieldCheckValue(std::string(GetValue().utf8_str()));
+    return FieldCheckValue(std::string(WorkingText().utf8_str()));
+}
+
+void NumericField::WriteShortened(const wxString& full, const wxString& shown) {
+    full_ = full;
+    shown_ = shown;
+    writingShortened_ = true;
+    SetValue(shown);
+    writingShortened_ = false;
 }
 
 FieldTextState NumericField::JudgeTyped(const wxString&) const { return FieldTextState::Accepted; }
 
 void NumericField::DoSetValue(const wxString& value, int flags) {
+    if (!writingShortened_) full_.clear();
     ++programWrites_;
     wxTextCtrl::DoSetValue(value, flags);
     --programWrites_;
@@ -184,6 +193,8 @@ void NumericField::OnText(wxCommandEvent& event) {
     }
     pending_ = false;
     settled_ = text;
+    // The student's own text: no longer a shortened form of another.
+    full_.clear();
     event.Skip();
 }
 

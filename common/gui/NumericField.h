@@ -52,6 +52,14 @@ class NumericField : public wxTextCtrl {
     double Value(bool forCheck) const { return forCheck ? CheckValue() : Number(); }
     bool IsPending() const { return pending_; }
 
+    // Writes a number whose text `full` is wider than the field: the field shows `shown`, the
+    // same number with fewer decimals, and works with `full` (its number and its checks) for as
+    // long as it shows that text.
+    void WriteShortened(const wxString& full, const wxString& shown);
+    // The text the field works with: the full text behind a shortened one it shows, else its
+    // text.
+    wxString WorkingText() const { return Behind(GetValue()); }
+
     // Before an action of the window: runs the change handling on a pending text. False when
     // the text is refused (its box has been shown once) and the action must not happen.
     bool SettlePending();
@@ -82,12 +90,18 @@ class NumericField : public wxTextCtrl {
     // the text before it.
     void ReplaceTyped(const wxString& text, long insertionPoint);
     void AfterProgramWrite();
+    wxString Behind(const wxString& text) const {
+        return !full_.empty() && text == shown_ ? full_ : text;
+    }
 
     int programWrites_ = 0;
     bool pending_ = false;
     bool finishing_ = false;
     wxString settled_;   // the text before a pending one
     wxString lastText_;  // the text at the last change
+    bool writingShortened_ = false;
+    wxString full_;   // the text behind a shortened one, empty when there is none
+    wxString shown_;  // that shortened text
 };
 
 // Settles the pending text of any numeric field of the window that `control` lies in, before

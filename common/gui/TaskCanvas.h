@@ -81,9 +81,19 @@ class TaskCanvas : public PlotCanvas {
     // recomputation. False when the checks showed a box: the drag then stops until the button
     // is released, and the canvas holds no pointer grab while the user answers the box.
     bool WriteField(wxTextCtrl* field, const wxString& text) {
+        return WriteField(field, text, text);
+    }
+    // As above; the field shows `shown`, the same number with fewer decimals, where `text` is
+    // wider than the field, and works with `text` (NumericField::WriteShortened).
+    bool WriteField(wxTextCtrl* field, const wxString& text, const wxString& shown) {
         if (field == nullptr) return true;
         const int boxesBefore = frame_.BoxesShown();
-        field->SetValue(text);
+        auto* numeric = dynamic_cast<NumericField*>(field);
+        if (numeric != nullptr && shown != text) {
+            numeric->WriteShortened(text, shown);
+        } else {
+            field->SetValue(text);
+        }
         if (frame_.BoxesShown() == boxesBefore) return true;
         if (HasCapture()) ReleaseMouse();
         steps_.Stop();

@@ -1,5 +1,7 @@
 #include "common/gui/WxNumber.h"
 
+#include <gtk/gtk.h>
+
 #include "common/core/NumberFit.h"
 #include "common/core/NumberText.h"
 
@@ -25,6 +27,24 @@ void SetFittingLabel(wxStaticText* label, const std::vector<std::string>& forms,
     };
     const wxString text = wxString::FromUTF8(FitForm(forms, right - label->GetPosition().x, width));
     if (label->GetLabel() != text) label->SetLabel(text);
+}
+
+int FieldTextRoom(wxTextCtrl* field) {
+    GtkWidget* entry = GTK_WIDGET(field->GetHandle());
+    GtkStyleContext* style = gtk_widget_get_style_context(entry);
+    const GtkStateFlags state = gtk_style_context_get_state(style);
+    GtkBorder padding{};
+    GtkBorder border{};
+    gtk_style_context_get_padding(style, state, &padding);
+    gtk_style_context_get_border(style, state, &border);
+    return field->GetSize().x - padding.left - padding.right - border.left - border.right;
+}
+
+wxString FittingFieldText(wxTextCtrl* field, const std::vector<std::string>& forms) {
+    const TextWidth width = [field](const std::string& text) {
+        return field->GetTextExtent(wxString::FromUTF8(text)).x;
+    };
+    return wxString::FromUTF8(FitForm(forms, FieldTextRoom(field), width));
 }
 
 void SetNumberLabel(wxStaticText* label, const char* fmt, double value, int right) {

@@ -4,6 +4,7 @@
 
 #include <wx/stattext.h>
 #include <wx/string.h>
+#include <wx/textctrl.h>
 
 #include <string>
 #include <vector>
@@ -27,6 +28,14 @@ wxString FormatLabel(const char* fmt, double value);
 // the panel's x `right`, where the label's box ends, or to the narrowest; an unchanged text is
 // left alone.
 void SetFittingLabel(wxStaticText* label, const std::vector<std::string>& forms, int right);
+
+// The width in pixels in which a text field shows its text: its own width less its frame and
+// inner padding.
+int FieldTextRoom(wxTextCtrl* field);
+
+// The first of `forms` (most precise first) that `field` shows whole, else the narrowest: the
+// text that a window writes into a field of fixed width.
+wxString FittingFieldText(wxTextCtrl* field, const std::vector<std::string>& forms);
 
 // A result value in its label: "fmt" where it ends before `right`, shortened where not
 // (luvo::NumberForms).

@@ -46,22 +46,23 @@ LltWrite Write(LltInput input, const char* format, double value) {
 // A coefficient of a circulation fit as its field takes it: with as many decimals (at most six,
 // at least two) as the field's length allows, trailing zeros beyond two dropped. Two decimals
 // alone would move the handles by several pixels (a coefficient of 0.03 rounded by 0.005); a
-// value too large for two decimals keeps them, and the field's check reports it.
+// value too large for two decimals keeps them, and the field's check reports it. The forms with
+// fewer decimals, down to two, follow for a field that cannot show all of them.
 LltWrite FitWrite(LltInput input, double value) {
     const size_t room = static_cast<size_t>(LltRuleFor(input).maxLength);
-    std::string text = luvo::FormatShown("%.2f", value);
-    for (const char* format : {"%.6f", "%.5f", "%.4f", "%.3f"}) {
-        const std::string longer = luvo::FormatShown(format, value);
-        if (longer.size() <= room) {
-            text = longer;
-            break;
+    std::vector<std::string> forms;
+    for (const char* format : {"%.6f", "%.5f", "%.4f", "%.3f", "%.2f"}) {
+        std::string text = luvo::FormatShown(format, value);
+        const size_t point = text.find('.');
+        while (point != std::string::npos && text.size() > point + 3 && text.back() == '0') {
+            text.pop_back();
+        }
+        const bool last = format[2] == '2';
+        if ((text.size() <= room || last) && (forms.empty() || forms.back() != text)) {
+            forms.push_back(text);
         }
     }
-    const size_t point = text.find('.');
-    while (point != std::string::npos && text.size() > point + 3 && text.back() == '0') {
-        text.pop_back();
-    }
-    return {input, text};
+    return {input, forms.front(), forms};
 }
 
 // The first coefficient of the inputs' series: a1 (a1 mode) or the one of the lift coefficient

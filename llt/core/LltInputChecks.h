@@ -67,6 +67,10 @@ constexpr double kLltSegmentSumTolerance = 1e-9;
 struct LltWrite {
     LltInput input;
     std::string text;
+    // Where given: the forms of the same value, `text` first and each with fewer decimals, for a
+    // window whose field is too narrow to show `text` whole: the field shows the first one that
+    // fits and works with `text`.
+    std::vector<std::string> forms = {};
 };
 
 // What the segment-sum rule decides for lengths s1, s2, s3 [%] and the values read.

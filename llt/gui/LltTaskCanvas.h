@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/gui/TaskCanvas.h"
+#include "common/gui/WxNumber.h"
 #include "llt/core/LltDesignTasks.h"
 
 template <class Frame>
@@ -36,8 +37,19 @@ class LltTaskCanvas : public luvo::TaskCanvas<Frame> {
     // window's recomputation, before the next one. A write that raises a check box ends the step.
     void WriteFields(const std::vector<LltWrite>& writes) {
         for (const LltWrite& w : writes) {
-            if (!this->WriteField(this->frame_.Field(w.input), wxString::FromUTF8(w.text))) return;
+            if (!this->WriteField(this->frame_.Field(w.input), wxString::FromUTF8(w.text),
+                                  Shown(w))) {
+                return;
+            }
         }
+    }
+
+    // The text of a write as its field shows it whole: the first of its forms that fits the
+    // field's fixed width. The field keeps working with the write's full text.
+    wxString Shown(const LltWrite& w) {
+        wxTextCtrl* field = this->frame_.Field(w.input);
+        if (w.forms.empty() || field == nullptr) return wxString::FromUTF8(w.text);
+        return luvo::FittingFieldText(field, w.forms);
     }
 
     // The handles that one drag step moved, each on its own: the write, then the handle's 4 x 4
@@ -46,7 +58,7 @@ class LltTaskCanvas : public luvo::TaskCanvas<Frame> {
                      const wxBrush& brush) {
         for (const LltHandleMove& move : moves) {
             if (!this->WriteField(this->frame_.Field(move.write.input),
-                                  wxString::FromUTF8(move.write.text))) {
+                                  wxString::FromUTF8(move.write.text), Shown(move.write))) {
                 return;
             }
             this->DrawHandleMark({move.markX, move.markY}, origin, pen, brush);

@@ -230,7 +230,7 @@ TEST_F(LltChordDesignTest, CirculationDragWritesTheCoefficients) {
     }
     EXPECT_NE(f->liftCoefficientField->GetValue(), wxS("0.30"));
     EXPECT_EQ(f->liftLabel->GetLabel(),
-              luvo::FormatWx("%.3f", luvo::ToNumber(f->liftCoefficientField->GetValue())));
+              luvo::FormatWx("%.3f", luvo::ToNumber(f->liftCoefficientField->WorkingText())));
     EXPECT_EQ(Status(f), wxS("Eingabe der Zirkulations-Parameter"));
 
     // a1 variant: the lift coefficient field, unused in this mode, is left alone.
@@ -241,7 +241,7 @@ TEST_F(LltChordDesignTest, CirculationDragWritesTheCoefficients) {
     EXPECT_EQ(f->liftCoefficientField->GetValue(), wxS("0.7"));
     EXPECT_NE(f->a1Field->GetValue(), wxS("0.50"));
     EXPECT_TRUE(FitText(f->a1Field->GetValue()));
-    EXPECT_DOUBLE_EQ(llt::currentSolver->a1, luvo::ToNumber(f->a1Field->GetValue()));
+    EXPECT_DOUBLE_EQ(llt::currentSolver->a1, luvo::ToNumber(f->a1Field->WorkingText()));
 }
 
 // The handle that the press picked follows the pointer until the release: the root handle

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "common/core/NumberText.h"
+#include "common/gui/NumericField.h"
 #include "llt/core/LltDesignTasks.h"
 #include "llt/gui/LltAnalysisFrame.h"
 #include "llt/gui/LltChordDesignFrame.h"
@@ -24,6 +25,11 @@
 namespace {
 
 using namespace luvo::test;
+
+// The text a field works with: a write too wide for it shows shortened but keeps its full text.
+std::string WorkingText(wxTextCtrl* field) {
+    return static_cast<luvo::NumericField*>(field)->WorkingText().utf8_string();
+}
 
 class ScreenLltRealDrag : public GuiTest {
   protected:
@@ -110,7 +116,7 @@ TEST_F(ScreenLltRealDrag, TwistDesignRootCirculationDragWorksFromThePress) {
         EXPECT_TRUE(boxes.boxes().empty());
         ASSERT_EQ(oneStep.size(), 4u);
         for (const LltWrite& w : oneStep) {
-            EXPECT_EQ(f->Field(w.input)->GetValue().utf8_string(), w.text);
+            EXPECT_EQ(WorkingText(f->Field(w.input)), w.text);
         }
         const auto twoDecimals = [](wxTextCtrl* field) {
             return luvo::FormatNumber("%.2f",
@@ -137,7 +143,7 @@ TEST_F(ScreenLltRealDrag, ChordDesignBriskCirculationDragWorksFromThePress) {
     EXPECT_TRUE(boxes.boxes().empty());
     ASSERT_EQ(oneStep.size(), 4u);
     for (const LltWrite& w : oneStep) {
-        EXPECT_EQ(f->Field(w.input)->GetValue().utf8_string(), w.text);
+        EXPECT_EQ(WorkingText(f->Field(w.input)), w.text);
     }
 }
 
@@ -303,7 +309,7 @@ TEST_F(ScreenLltRealDrag, ChordDesignDragBeyondThePlotStopsAtItsEdge) {
             EXPECT_TRUE(boxes.boxes().empty());
             ASSERT_EQ(atTheEdge.size(), 4u);
             for (const LltWrite& w : atTheEdge) {
-                EXPECT_EQ(f->Field(w.input)->GetValue().utf8_string(), w.text);
+                EXPECT_EQ(WorkingText(f->Field(w.input)), w.text);
             }
             f->Destroy();
             wxTheApp->ProcessIdle();

@@ -135,9 +135,10 @@ TEST_F(LltTwistDesignTest, CirculationDragWritesTheFourCoefficientsAndRecomputes
     EXPECT_NE(f->a3Field->GetValue(), wxS("0.00"));
     // The lift mode shows the lift coefficient as written, and the record has it.
     EXPECT_EQ(f->liftLabel->GetLabel(),
-              luvo::FormatWx("%.2f", luvo::ToNumber(f->liftCoefficientField->GetValue())));
-    EXPECT_DOUBLE_EQ(llt::currentSolver->cl, luvo::ToNumber(f->liftCoefficientField->GetValue()));
-    EXPECT_DOUBLE_EQ(llt::currentSolver->a3, luvo::ToNumber(f->a3Field->GetValue()));
+              luvo::FormatWx("%.2f", luvo::ToNumber(f->liftCoefficientField->WorkingText())));
+    EXPECT_DOUBLE_EQ(llt::currentSolver->cl,
+                     luvo::ToNumber(f->liftCoefficientField->WorkingText()));
+    EXPECT_DOUBLE_EQ(llt::currentSolver->a3, luvo::ToNumber(f->a3Field->WorkingText()));
     EXPECT_NE(FileBytes(), before);
     EXPECT_EQ(Status(f), wxS("Eingabe der Zirkulations-Parameter"));
 
