@@ -252,18 +252,7 @@ void ExpectNoWingShown(const LltChordDesignResult& r, const std::string& path) {
         EXPECT_TRUE(std::isnan(r.rootAngle));
     }
     const ChordFile f = WrittenChordFile(r, path);
-    const std::vector<std::string> expected = {
-        "TITLE = \" Verteilung der Tiefe\"",
-        " ",
-        "#S      = ---",
-        "#l_mue  = ---",
-        "#Lambda = ---",
-        "#caGes  = ---",
-        "#cwiGes = ---",
-        "#k      = ---",
-        "VARIABLES = \"nue\" , \"y_position\" , \"depth\" , \"geom. angle\" ",
-        ""};
-    EXPECT_EQ(f.lines, expected);
+    EXPECT_EQ(f.lines, llt_test::kChordFileWithoutWing);
 }
 
 // The chord design meets its area b²/Lambda, or says that it cannot and shows the area it has;

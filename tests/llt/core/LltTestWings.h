@@ -4,12 +4,28 @@
 // root-angle search.
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "llt/core/LltAnalysisRun.h"
 #include "llt/core/LltDesignTasks.h"
 #include "llt/core/LltSolver.h"
 
 namespace llt_test {
+
+// The chord file of a design that found no wing: the header, "---" for every value of the
+// summary, and not one row of a wing.
+inline const std::vector<std::string> kChordFileWithoutWing = {
+    "TITLE = \" Verteilung der Tiefe\"",
+    " ",
+    "#S      = ---",
+    "#l_mue  = ---",
+    "#Lambda = ---",
+    "#caGes  = ---",
+    "#cwiGes = ---",
+    "#k      = ---",
+    "VARIABLES = \"nue\" , \"y_position\" , \"depth\" , \"geom. angle\" ",
+    ""};
 
 // The analysis window's default inputs.
 inline LltAnalysisInputs AnalysisWindowInputs() {

@@ -16,6 +16,7 @@
 #include "llt/core/LltPlotPaint.h"
 #include "llt/gui/LltChordDesignFrame.h"
 #include "llt/gui/LltModule.h"
+#include "tests/llt/core/LltTestWings.h"
 #include "tests/llt/gui/LltTaskWindowFixture.h"
 #include "tests/support/PlotTexts.h"
 #include "tests/support/RecordingPainter.h"
@@ -39,20 +40,6 @@ wxRect ChordPlotTitle() {
     const luvo::PlotSize size = SmallFontTextSize("Tiefenverteilung");
     return wxRect(115, 20, size.width, size.height);
 }
-
-// The chord file of a design that found no wing: the header, "---" for every value of the
-// summary, and not one row of a wing.
-const std::vector<std::string> kChordFileWithoutWing = {
-    "TITLE = \" Verteilung der Tiefe\"",
-    " ",
-    "#S      = ---",
-    "#l_mue  = ---",
-    "#Lambda = ---",
-    "#caGes  = ---",
-    "#cwiGes = ---",
-    "#k      = ---",
-    "VARIABLES = \"nue\" , \"y_position\" , \"depth\" , \"geom. angle\" ",
-    ""};
 
 // The grey lines, the chord curve, of the chord plot of this record in either scaling.
 std::vector<DrawStep> ChordCurve(const LltSolver& s, double scaling, bool wing) {
@@ -100,7 +87,7 @@ class LltChordDesignTest : public llt_test::TaskWindowTest<LltChordDesignFrame> 
         // The root angle's row is hidden in the a1 mode.
         if (!RootAngleRowShown(f)) shown.erase(shown.begin() + 3);
         EXPECT_EQ(shown, std::vector<wxString>(shown.size(), wxS("---")));
-        EXPECT_EQ(Lines(FileBytes()), kChordFileWithoutWing);
+        EXPECT_EQ(Lines(FileBytes()), llt_test::kChordFileWithoutWing);
         ASSERT_TRUE(llt::currentSolver);
         for (const double scaling : {0.0, 1.0}) {
             SCOPED_TRACE(scaling);
@@ -664,7 +651,8 @@ TEST_F(ScreenLltChordDesign, RootCirculationLoweredShowsNoWing) {
     EXPECT_GT(greyPixels(), 60);
     RealFastDrag(f->circulationCanvas, wxPoint(50, 110 - 60), wxPoint(50, 110 - 52));
     EXPECT_TRUE(WaitFor([&] { return Status(f) == kNegativeChord; }, 20000));
-    EXPECT_TRUE(WaitFor([&] { return Lines(FileBytes()) == kChordFileWithoutWing; }, 20000));
+    EXPECT_TRUE(
+        WaitFor([&] { return Lines(FileBytes()) == llt_test::kChordFileWithoutWing; }, 20000));
     ExpectNoWing(f);
     Pump(300);
     EXPECT_EQ(greyPixels(), 0);
