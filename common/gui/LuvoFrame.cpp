@@ -287,6 +287,13 @@ void LuvoFrame::FitContent() {
         panel_->SetSize(wxRect(wxPoint(0, 0), content));
         r.SetSize(ShowScrollBarsThatAreNeeded(view_, before.GetSize() + grow, area));
     }
+    if (centred_) {
+        // A window the program centred is centred again with its new size: its position may
+        // already count the window manager's borders, which its size did not when it was placed.
+        SetSize(r.GetSize());
+        Centre(wxBOTH);
+        return;
+    }
     // Grown about its centre, and kept on the work area with its top-left corner.
     r.x = before.x + (before.width - r.width) / 2;
     r.y = before.y + (before.height - r.height) / 2;
@@ -319,6 +326,7 @@ bool LuvoFrame::Show(bool show) {
 }
 
 void LuvoFrame::DoCentre(int direction) {
+    centred_ = (direction & wxBOTH) == wxBOTH;
     wxFrame::DoCentre(direction);
     // The library moves a window that does not fit until its bottom-right corner shows, which
     // puts the top, with the menu bar, off screen. Keep the size; show the top-left corner.

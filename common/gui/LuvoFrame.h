@@ -73,6 +73,7 @@ class LuvoFrame : public wxFrame {
     wxScrolledWindow* view_ = nullptr;  // the view that scrolls the panel, if any
     bool shownBefore_ = false;
     bool fitPending_ = false;
+    bool centred_ = false;  // placed by Centre(wxBOTH), on both axes
 
     std::unique_ptr<wxEventFilter> focusOnPress_;
     std::unique_ptr<wxEventFilter> pendingTextGate_;
