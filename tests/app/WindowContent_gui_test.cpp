@@ -70,21 +70,8 @@ std::function<wxFrame*()> Built(const wxString& title, wxSize size, Extra... ext
 
 // The default wing solved at one angle and evaluated in the task mode, as a run leaves it.
 Panel3dRun SolvedRun(int mode) {
-    Panel3dRun run;
-    run.evaluator = std::make_shared<Panel3dPolarEvaluator>();
-    Panel3dFlowState state = panel3d_test::AnglePolar(4.0, 1);
-    state.taskMode = mode;
-    state.speedMin = 30;
-    state.speedMax = 90;
-    state.speedCount = 5;
-    state.wingLoading = 300;
-    state = panel3d_test::WithAir(state);
-    run.evaluator->SetFlowState(state);
-    run.model = panel3d_test::PreparedWing(4, 4, 5, 1, 4.0);
-    EXPECT_TRUE(run.model && panel3d_test::SolveRun(*run.model, 0));
-    run.evaluator->SetOperatingPoint(4.0, 1);
-    run.evaluator->EvaluateProfileDrag(*run.model, state);
-    run.record = run.evaluator->Record();
+    Panel3dRun run = panel3d_test::SolvedTaskRun(4, 4, mode, {4.0});
+    EXPECT_TRUE(run.model && run.record);
     return run;
 }
 

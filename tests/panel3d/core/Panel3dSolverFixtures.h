@@ -8,6 +8,8 @@
 
 #include "common/core/RunReporter.h"
 #include "panel3d/core/Panel3dModel.h"
+#include "panel3d/core/Panel3dPolarEvaluator.h"
+#include "panel3d/core/Panel3dResultSeries.h"
 #include "panel3d/core/Panel3dRun.h"
 #include "tests/panel3d/core/Panel3dTestGeometry.h"
 #include "tests/panel3d/core/Panel3dTestWings.h"
@@ -95,5 +97,30 @@ struct Recorder : luvo::RunReporter {
         texts.push_back(std::to_string(field) + ":" + text);
     }
 };
+
+// The default wing (changed by `change` when given) with N chordwise and M spanwise panels
+// solved at each angle (flat wake, half model), evaluated in the task mode as a run does it.
+inline Panel3dRun SolvedTaskRun(int n, int m, int mode, const std::vector<double>& alphas,
+                                void (*change)(Panel3dModel&) = nullptr) {
+    Panel3dRun run;
+    run.evaluator = std::make_shared<Panel3dPolarEvaluator>();
+    Panel3dFlowState state = AnglePolar(alphas.front(), static_cast<int>(alphas.size()));
+    state.taskMode = mode;
+    state.speedMin = 30;
+    state.speedMax = 90;
+    state.speedCount = 5;
+    state.wingLoading = 300;
+    state = WithAir(state);
+    run.evaluator->SetFlowState(state);
+    for (size_t p = 0; p < alphas.size(); ++p) {
+        run.model = PreparedWing(n, m, 5, 1, alphas[p], change);
+        if (!run.model || !SolveRun(*run.model, 0)) run.model.reset();
+        if (!run.model) return run;
+        run.evaluator->SetOperatingPoint(alphas[p], static_cast<int>(p) + 1);
+        run.evaluator->EvaluateProfileDrag(*run.model, state);
+    }
+    run.record = run.evaluator->Record();
+    return run;
+}
 
 }  // namespace panel3d_test

@@ -42,28 +42,11 @@ void Settle() {
     Pump(20);
 }
 
-// The default wing (changed by `change` when given) with N chordwise and M spanwise panels
-// solved at each angle (flat wake, half model), evaluated in the task mode as a run does it.
+// The default wing solved at each angle and evaluated in the task mode, as a run leaves it.
 Panel3dRun SolvedRun(int n, int m, int mode, std::vector<double> alphas,
                      void (*change)(Panel3dModel&) = nullptr) {
-    Panel3dRun run;
-    run.evaluator = std::make_shared<Panel3dPolarEvaluator>();
-    Panel3dFlowState state =
-        panel3d_test::AnglePolar(alphas.front(), static_cast<int>(alphas.size()));
-    state.taskMode = mode;
-    state.speedMin = 30;
-    state.speedMax = 90;
-    state.speedCount = 5;
-    state.wingLoading = 300;
-    state = panel3d_test::WithAir(state);
-    run.evaluator->SetFlowState(state);
-    for (size_t p = 0; p < alphas.size(); ++p) {
-        run.model = panel3d_test::PreparedWing(n, m, 5, 1, alphas[p], change);
-        EXPECT_TRUE(run.model && panel3d_test::SolveRun(*run.model, 0));
-        run.evaluator->SetOperatingPoint(alphas[p], static_cast<int>(p) + 1);
-        run.evaluator->EvaluateProfileDrag(*run.model, state);
-    }
-    run.record = run.evaluator->Record();
+    Panel3dRun run = panel3d_test::SolvedTaskRun(n, m, mode, alphas, change);
+    EXPECT_TRUE(run.model && run.record);
     return run;
 }
 
