@@ -14,6 +14,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/core/TokenReader.h"
+
 struct EtlGridHeader {
     double span = 0;             // b [m]
     double liftSlopeFactor = 0;  // f: the section lift slope is 2 pi f
@@ -21,8 +23,11 @@ struct EtlGridHeader {
     double rootAngle = 0;        // [deg]
 };
 
-// The header of a wing file's text (tokens 1..18); nothing when it does not pass.
-std::optional<EtlGridHeader> ParseEtlGridHeader(std::string_view fileText);
+// The header of a wing file's text (tokens 1..18); nothing when it does not pass, and then
+// `error` (when given) says which check failed and where.
+std::optional<EtlGridHeader> ParseEtlGridHeader(std::string_view fileText,
+                                                luvo::ReadError* error = nullptr);
 
 // The same for a file; nothing also when it cannot be read. The file is never created.
-std::optional<EtlGridHeader> ReadEtlGridHeader(const std::string& fileName);
+std::optional<EtlGridHeader> ReadEtlGridHeader(const std::string& fileName,
+                                               luvo::ReadError* error = nullptr);

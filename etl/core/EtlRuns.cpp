@@ -26,8 +26,8 @@ std::shared_ptr<EtlSolver> EtlSolveAnalysis(const EtlAnalysisInputs& in) {
 namespace {
 
 template <class ReadTable>
-std::shared_ptr<EtlSolver> SolveGrid(const EtlGridHeader& header, double beta,
-                                     ReadTable readTable) {
+std::shared_ptr<EtlSolver> SolveGrid(const EtlGridHeader& header, double beta, ReadTable readTable,
+                                     luvo::ReadError* error) {
     auto s = std::make_shared<EtlSolver>();
     const double b = header.span;
     s->SetStations(b);
@@ -44,18 +44,24 @@ std::shared_ptr<EtlSolver> SolveGrid(const EtlGridHeader& header, double beta,
     s->ComputeInducedAngles();
     s->ComputeCoefficients();
     // A wing whose numbers overflow or vanish has no results to show, only "---" or 0.
-    if (!s->HasShowableResults()) return nullptr;
+    if (!s->HasShowableResults()) {
+        luvo::ReadFailed(error, luvo::kNoShowableWing);
+        return nullptr;
+    }
     return s;
 }
 
 }  // namespace
 
 std::shared_ptr<EtlSolver> EtlSolveGridText(std::string_view fileText, const EtlGridHeader& header,
-                                            double beta) {
-    return SolveGrid(header, beta, [&](EtlSolver& s) { return s.ReadGridText(fileText); });
+                                            double beta, luvo::ReadError* error) {
+    return SolveGrid(
+        header, beta, [&](EtlSolver& s) { return s.ReadGridText(fileText, error); }, error);
 }
 
 std::shared_ptr<EtlSolver> EtlSolveGridFile(const std::string& fileName,
-                                            const EtlGridHeader& header, double beta) {
-    return SolveGrid(header, beta, [&](EtlSolver& s) { return s.ReadGridFile(fileName); });
+                                            const EtlGridHeader& header, double beta,
+                                            luvo::ReadError* error) {
+    return SolveGrid(
+        header, beta, [&](EtlSolver& s) { return s.ReadGridFile(fileName, error); }, error);
 }

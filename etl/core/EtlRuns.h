@@ -25,8 +25,10 @@ std::shared_ptr<EtlSolver> EtlSolveAnalysis(const EtlAnalysisInputs& in);
 
 // The wing-file sequence for a header that passed, with `beta` [deg] the angle handed to the sweep
 // matrix (the wing-file window negates the typed value). Null when the file (or text) does not
-// pass the reader, or when its wing has no results to show (EtlSolver::HasShowableResults).
+// pass the reader, or when its wing has no results to show (EtlSolver::HasShowableResults); then
+// `error` (when given) says why.
 std::shared_ptr<EtlSolver> EtlSolveGridText(std::string_view fileText, const EtlGridHeader& header,
-                                            double beta);
+                                            double beta, luvo::ReadError* error = nullptr);
 std::shared_ptr<EtlSolver> EtlSolveGridFile(const std::string& fileName,
-                                            const EtlGridHeader& header, double beta);
+                                            const EtlGridHeader& header, double beta,
+                                            luvo::ReadError* error = nullptr);

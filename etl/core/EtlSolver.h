@@ -15,6 +15,10 @@
 #include "common/core/RecyclingAllocator.h"
 #include "common/core/WriteError.h"
 
+namespace luvo {
+struct ReadError;
+}
+
 // The method's pi, computed once at start-up.
 inline const double EtlPi = std::acos(-1.0);
 
@@ -76,9 +80,9 @@ class EtlSolver {
     // SetSegmentTwist, then the solve as above ----
     // Fills `rootChord`, `rootTwist`, the segment arrays and the raw slots 1..11 of `chord` and
     // `twistDeg` from a wing file "*.fde". False, with the record unchanged, when the file cannot
-    // be read or does not pass (see etl/core/EtlGridFile.h).
-    bool ReadGridFile(const std::string& fileName);
-    bool ReadGridText(std::string_view fileText);
+    // be read or does not pass (see etl/core/EtlGridFile.h); then `error` (when given) says why.
+    bool ReadGridFile(const std::string& fileName, luvo::ReadError* error = nullptr);
+    bool ReadGridText(std::string_view fileText, luvo::ReadError* error = nullptr);
     // Reads the raw chords, so it runs before SetSegmentChord.
     void SetSegmentSweep(double b);
     void SetSegmentChord(double b, double rootChordValue);

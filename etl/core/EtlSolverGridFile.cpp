@@ -1,6 +1,6 @@
 // Reader of the wing file "*.fde" into the extended lifting-line record.
 
-#include "common/core/TextScanner.h"
+#include "common/core/TokenReader.h"
 #include "etl/core/EtlGridFile.h"
 #include "etl/core/EtlSolver.h"
 
@@ -9,27 +9,27 @@ namespace {
 constexpr int kFreeWords = 10;
 
 // Tokens 1..18: free words, then each tag followed by its number.
-bool ReadHeader(luvo::TextScanner& in, EtlGridHeader& header) {
-    std::string_view word;
-    for (int k = 0; k < kFreeWords; ++k) {
-        if (!in.Word(word)) {
-            return false;
-        }
-    }
+bool ReadHeader(luvo::TokenReader& in, EtlGridHeader& header) {
+    if (!in.Words(kFreeWords)) return false;
     const struct {
         const char* tag;
         double* value;
-    } fields[] = {{"#b", &header.span},
-                  {"#dc", &header.liftSlopeFactor},
-                  {"#de", &header.rootChord},
-                  {"#al", &header.rootAngle}};
+        const char* name;
+        const char* subject;  // with its article, for a value out of range
+    } fields[] = {{"#b", &header.span, "Spannweite b", "Die Spannweite b"},
+                  {"#dc", &header.liftSlopeFactor, "Auftriebsanstiegsfaktor f",
+                   "Der Auftriebsanstiegsfaktor f"},
+                  {"#de", &header.rootChord, "Wurzeltiefe", "Die Wurzeltiefe"},
+                  {"#al", &header.rootAngle, "Anstellwinkel der Wurzel", ""}};
     for (const auto& field : fields) {
-        if (!in.Word(word) || !luvo::StartsWith(word, field.tag) || !in.Number(*field.value)) {
-            return false;
+        if (!in.Tag(field.tag) || !in.Number(*field.value, field.name)) return false;
+        // A span or factor not above 0 gives no wing to solve, a root chord not above 0 none to
+        // read.
+        if (field.value != &header.rootAngle && *field.value <= 0.0) {
+            return in.Refuse(field.subject, "muss größer als 0 sein");
         }
     }
-    // A span or factor not above 0 gives no wing to solve, a root chord not above 0 none to read.
-    return header.span > 0.0 && header.liftSlopeFactor > 0.0 && header.rootChord > 0.0;
+    return true;
 }
 
 // One segment of the table: length, outer twist, outer chord, leading-edge sweep.
@@ -40,48 +40,64 @@ struct Segment {
     double sweep = 0;
 };
 
-bool ReadSegments(luvo::TextScanner& in, Segment (&segments)[EtlSolver::kSegments + 1]) {
+bool ReadSegments(luvo::TokenReader& in, Segment (&segments)[EtlSolver::kSegments + 1]) {
+    constexpr int kNumbers = 4 * EtlSolver::kSegments;
+    const char* what = "Länge, Winkel, Tiefe und Pfeilung der 10 Segmente";
     bool anyLength = false;
     for (int k = 1; k <= EtlSolver::kSegments; ++k) {
         Segment& s = segments[k];
-        if (!in.Number(s.length) || !in.Number(s.twist) || !in.Number(s.chord) ||
-            !in.Number(s.sweep)) {
+        const int first = 4 * (k - 1);
+        if (!in.BlockNumber(s.length, first, kNumbers, what)) return false;
+        if (s.length < 0.0) {
+            return in.Refuse("Die Länge von Segment " + std::to_string(k),
+                             "darf nicht kleiner als 0 sein");
+        }
+        if (!in.BlockNumber(s.twist, first + 1, kNumbers, what) ||
+            !in.BlockNumber(s.chord, first + 2, kNumbers, what)) {
             return false;
         }
-        if (s.length < 0.0 || s.chord < 0.0) {
-            return false;
+        if (s.chord < 0.0) {
+            return in.Refuse("Die Tiefe am Ende von Segment " + std::to_string(k),
+                             "darf nicht kleiner als 0 sein");
         }
+        if (!in.BlockNumber(s.sweep, first + 3, kNumbers, what)) return false;
         anyLength = anyLength || s.length > 0.0;
     }
-    return anyLength;
+    if (!anyLength) {
+        return in.RefuseHere(
+            "Alle Segmentlängen sind 0: mindestens ein Segment braucht eine Länge.");
+    }
+    return true;
 }
 
 }  // namespace
 
-std::optional<EtlGridHeader> ParseEtlGridHeader(std::string_view fileText) {
-    luvo::TextScanner in(fileText);
+std::optional<EtlGridHeader> ParseEtlGridHeader(std::string_view fileText, luvo::ReadError* error) {
+    luvo::TokenReader in(fileText);
     EtlGridHeader header;
     if (!ReadHeader(in, header)) {
+        in.Report(error);
         return std::nullopt;
     }
     return header;
 }
 
-std::optional<EtlGridHeader> ReadEtlGridHeader(const std::string& fileName) {
+std::optional<EtlGridHeader> ReadEtlGridHeader(const std::string& fileName,
+                                               luvo::ReadError* error) {
     std::string text;
-    if (!luvo::ReadTextFile(fileName, text)) {
+    if (!luvo::ReadTextFile(fileName, text, error)) {
         return std::nullopt;
     }
-    return ParseEtlGridHeader(text);
+    return ParseEtlGridHeader(text, error);
 }
 
-bool EtlSolver::ReadGridText(std::string_view fileText) {
+bool EtlSolver::ReadGridText(std::string_view fileText, luvo::ReadError* error) {
     // Everything is read and checked first, so a file that does not pass leaves the record alone.
-    luvo::TextScanner in(fileText);
+    luvo::TokenReader in(fileText);
     EtlGridHeader header;
     Segment segments[kSegments + 1];
     if (!ReadHeader(in, header) || !ReadSegments(in, segments)) {
-        return false;
+        return in.Report(error);
     }
     for (int k = 1; k <= kSegments; ++k) {
         segmentLength[k] = segments[k].length;
@@ -96,7 +112,7 @@ bool EtlSolver::ReadGridText(std::string_view fileText) {
     return true;
 }
 
-bool EtlSolver::ReadGridFile(const std::string& fileName) {
+bool EtlSolver::ReadGridFile(const std::string& fileName, luvo::ReadError* error) {
     std::string text;
-    return luvo::ReadTextFile(fileName, text) && ReadGridText(text);
+    return luvo::ReadTextFile(fileName, text, error) && ReadGridText(text, error);
 }

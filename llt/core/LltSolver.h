@@ -13,6 +13,10 @@
 #include "common/core/WriteError.h"
 #include "llt/core/LltRootAngleResult.h"
 
+namespace luvo {
+struct ReadError;
+}
+
 // The method's pi, computed once at start-up.
 inline const double LltPi = std::acos(-1.0);
 
@@ -87,9 +91,9 @@ class LltSolver {
     // Reads the 52 pairs of twist [deg] and chord [m] after the file's header into `chord`,
     // `twistDeg` and `twistRad` (`chord` and `twistRad` mirrored to the left half). False, with
     // those arrays unchanged, when the file cannot be read, its header does not pass, its body
-    // ends early or holds a word that is no number.
-    bool ReadGridFile(const std::string& fileName);
-    bool ReadGridText(std::string_view fileText);
+    // ends early or holds a word that is no number; then `error` (when given) says where.
+    bool ReadGridFile(const std::string& fileName, luvo::ReadError* error = nullptr);
+    bool ReadGridText(std::string_view fileText, luvo::ReadError* error = nullptr);
 
     // Whether a solved wing has results to show: its distributions (stations 1..101) finite, a
     // wing area and aspect ratio that are not 0, and every value the results window shows a

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "common/core/ShowableResults.h"
-#include "common/core/TextScanner.h"
+#include "common/core/TokenReader.h"
 #include "llt/core/LltAnalysisRun.h"
 #include "llt/core/LltGridFile.h"
 
@@ -13,63 +13,59 @@ constexpr int kPairs = 52;  // stations 0 (tip) .. 51 (root)
 
 // Tokens 1 to 12. Only the tags' prefixes are compared; a span or lift-slope factor that is not
 // above 0 would divide by zero or give a wing without lift, so it fails like a wrong tag.
-bool ReadHeader(luvo::TextScanner& in, LltGridHeader& header) {
-    std::string_view word;
-    for (int k = 0; k < 8; ++k) {
-        if (!in.Word(word)) {
-            return false;
-        }
-    }
-    if (!in.Word(word) || !luvo::StartsWith(word, "#b")) {
+bool ReadHeader(luvo::TokenReader& in, LltGridHeader& header) {
+    if (!in.Words(8) || !in.Tag("#b") || !in.Number(header.span, "Spannweite b")) return false;
+    if (header.span <= 0.0) return in.Refuse("Die Spannweite b", "muss größer als 0 sein");
+    if (!in.Tag("#dc") || !in.Number(header.liftSlopeFactor, "Auftriebsanstiegsfaktor f")) {
         return false;
     }
-    if (!in.Number(header.span)) {
-        return false;
+    if (header.liftSlopeFactor <= 0.0) {
+        return in.Refuse("Der Auftriebsanstiegsfaktor f", "muss größer als 0 sein");
     }
-    if (!in.Word(word) || !luvo::StartsWith(word, "#dc")) {
-        return false;
-    }
-    if (!in.Number(header.liftSlopeFactor)) {
-        return false;
-    }
-    return header.span > 0.0 && header.liftSlopeFactor > 0.0;
+    return true;
 }
 
 }  // namespace
 
-std::optional<LltGridHeader> ParseLltGridHeader(std::string_view fileText) {
-    luvo::TextScanner in(fileText);
+std::optional<LltGridHeader> ParseLltGridHeader(std::string_view fileText, luvo::ReadError* error) {
+    luvo::TokenReader in(fileText);
     LltGridHeader header;
     if (!ReadHeader(in, header)) {
+        in.Report(error);
         return std::nullopt;
     }
     return header;
 }
 
-std::optional<LltGridHeader> ReadLltGridHeader(const std::string& fileName) {
+std::optional<LltGridHeader> ReadLltGridHeader(const std::string& fileName,
+                                               luvo::ReadError* error) {
     std::string text;
-    if (!luvo::ReadTextFile(fileName, text)) {
+    if (!luvo::ReadTextFile(fileName, text, error)) {
         return std::nullopt;
     }
-    return ParseLltGridHeader(text);
+    return ParseLltGridHeader(text, error);
 }
 
-bool LltSolver::ReadGridText(std::string_view fileText) {
-    luvo::TextScanner in(fileText);
+bool LltSolver::ReadGridText(std::string_view fileText, luvo::ReadError* error) {
+    luvo::TokenReader in(fileText);
     LltGridHeader header;
     if (!ReadHeader(in, header)) {
-        return false;
+        return in.Report(error);
     }
     // Read all pairs first, so that a short or broken body leaves the record as it was.
     std::array<double, kPairs> twist{};
     std::array<double, kPairs> chords{};
     for (int i = 0; i < kPairs; ++i) {
-        if (!in.Number(readTwist) || !in.Number(readChord)) {
-            return false;
+        const std::string what = "Winkel und Tiefe der " + std::to_string(kPairs) + " Stationen";
+        if (!in.BlockNumber(readTwist, 2 * i, 2 * kPairs, what) ||
+            !in.BlockNumber(readChord, 2 * i + 1, 2 * kPairs, what)) {
+            return in.Report(error);
         }
         // A negative chord describes no wing: an error like a span or factor not above 0.
         if (readChord < 0.0) {
-            return false;
+            in.Refuse("Die Tiefe der Station " + std::to_string(i),
+                      "darf nicht kleiner als 0 sein");
+            return in.Report(error);
         }
         twist[i] = readTwist;
         chords[i] = readChord;
@@ -83,9 +79,9 @@ bool LltSolver::ReadGridText(std::string_view fileText) {
     return true;
 }
 
-bool LltSolver::ReadGridFile(const std::string& fileName) {
+bool LltSolver::ReadGridFile(const std::string& fileName, luvo::ReadError* error) {
     std::string text;
-    return luvo::ReadTextFile(fileName, text) && ReadGridText(text);
+    return luvo::ReadTextFile(fileName, text, error) && ReadGridText(text, error);
 }
 
 bool LltSolver::HasShowableResults() const {
@@ -98,7 +94,8 @@ namespace {
 
 // The wing-file run on a new record whose pairs `readPairs` fills; null when it cannot.
 template <class ReadPairs>
-std::shared_ptr<LltSolver> SolveGrid(const LltGridHeader& header, ReadPairs readPairs) {
+std::shared_ptr<LltSolver> SolveGrid(const LltGridHeader& header, ReadPairs readPairs,
+                                     luvo::ReadError* error) {
     auto s = std::make_shared<LltSolver>();
     s->SetStations(header.span);
     if (!readPairs(*s)) {
@@ -106,18 +103,23 @@ std::shared_ptr<LltSolver> SolveGrid(const LltGridHeader& header, ReadPairs read
     }
     LltSolveDistributions(*s, header.span, header.liftSlopeFactor);
     // A wing whose numbers overflow or vanish has no results to show, only "---" or 0.
-    if (!s->HasShowableResults()) return nullptr;
+    if (!s->HasShowableResults()) {
+        luvo::ReadFailed(error, luvo::kNoShowableWing);
+        return nullptr;
+    }
     return s;
 }
 
 }  // namespace
 
-std::shared_ptr<LltSolver> SolveLltGridText(std::string_view fileText,
-                                            const LltGridHeader& header) {
-    return SolveGrid(header, [&](LltSolver& s) { return s.ReadGridText(fileText); });
+std::shared_ptr<LltSolver> SolveLltGridText(std::string_view fileText, const LltGridHeader& header,
+                                            luvo::ReadError* error) {
+    return SolveGrid(
+        header, [&](LltSolver& s) { return s.ReadGridText(fileText, error); }, error);
 }
 
 std::shared_ptr<LltSolver> SolveLltGridFile(const std::string& fileName,
-                                            const LltGridHeader& header) {
-    return SolveGrid(header, [&](LltSolver& s) { return s.ReadGridFile(fileName); });
+                                            const LltGridHeader& header, luvo::ReadError* error) {
+    return SolveGrid(
+        header, [&](LltSolver& s) { return s.ReadGridFile(fileName, error); }, error);
 }

@@ -1,94 +1,93 @@
 #include "panel3d/core/Panel3dGridHeader.h"
 
-#include <charconv>
-#include <cmath>
-#include <system_error>
+#include <string>
 
-#include "common/core/TextScanner.h"
+#include "common/core/TokenReader.h"
 
 namespace {
 
-// A word made only of an optional sign and decimal digits, within int: "9.0" or "9x" is none.
-bool IntegerWord(std::string_view word, int& value) {
-    const bool negative = !word.empty() && word.front() == '-';
-    if (!word.empty() && (word.front() == '+' || negative)) word.remove_prefix(1);
+using luvo::TokenReader;
+
+// A word made only of an optional sign and decimal digits: "9.0" is none.
+bool IntegerWord(std::string_view word) {
+    if (!word.empty() && (word.front() == '+' || word.front() == '-')) word.remove_prefix(1);
     if (word.empty()) return false;
     for (char c : word) {
         if (c < '0' || c > '9') return false;
     }
-    const std::from_chars_result r = std::from_chars(word.data(), word.data() + word.size(), value);
-    if (r.ec != std::errc()) return false;
-    if (negative) value = -value;
     return true;
 }
 
-// A word that is one decimal number and nothing else.
-bool NumberWord(std::string_view word, double& value) {
-    luvo::TextScanner in(word);
-    std::string_view rest;
-    return in.Number(value) && !in.Word(rest);
+bool Integer(TokenReader& in, int& value, const char* name) {
+    if (!in.Count(value, name)) return false;
+    if (!IntegerWord(in.Last())) {
+        return in.Refuse(name, "muss eine ganze Zahl ohne Dezimalpunkt sein");
+    }
+    return true;
 }
 
-bool OddPointCount(int points) { return points >= 3 && points % 2 == 1; }
-
-bool PositiveFactor(double v) { return std::isfinite(v) && v > 0.0; }
-
-class HeaderReader {
-  public:
-    explicit HeaderReader(std::string_view text) : in_(text) {}
-
-    bool Skip(int words) {
-        std::string_view word;
-        for (int k = 0; k < words; ++k) {
-            if (!in_.Word(word)) return false;
-        }
-        return true;
+// Even counts or fewer than three points leave panels without corners.
+bool OddPointCount(TokenReader& in, int& points, const char* name) {
+    if (!Integer(in, points, name)) return false;
+    if (points < 3 || points % 2 == 0) {
+        return in.Refuse(name, "muss ungerade und mindestens 3 sein");
     }
-    bool Tag(std::string_view prefix) {
-        std::string_view word;
-        return in_.Word(word) && luvo::StartsWith(word, prefix);
-    }
-    bool Integer(int& value) {
-        std::string_view word;
-        return in_.Word(word) && IntegerWord(word, value);
-    }
-    bool Number(double& value) {
-        std::string_view word;
-        return in_.Word(word) && NumberWord(word, value);
-    }
+    return true;
+}
 
-  private:
-    luvo::TextScanner in_;
-};
+// A wake without rows or length cannot be solved.
+bool PositiveFactor(TokenReader& in, double& value, const char* name, const char* subject) {
+    if (!in.Number(value, name)) return false;
+    if (!(value > 0.0)) return in.Refuse(subject, "muss größer als 0 sein");
+    return true;
+}
 
-}  // namespace
-
-std::optional<Panel3dGridHeader> ParsePanel3dGridHeader(std::string_view fileText) {
-    HeaderReader in(fileText);
-    Panel3dGridHeader h;
-    const bool read = in.Skip(9) && in.Tag("#nw") && in.Integer(h.wakeRowCount) && in.Tag("#e") &&
-                      in.Number(h.trailingEdgeWakeFactor) && in.Tag("#wl") &&
-                      in.Number(h.wakeLengthFactor) && in.Tag("#sf") &&
-                      in.Integer(h.symmetryFlag) && in.Skip(1) && in.Integer(h.chordPointCount) &&
-                      in.Skip(2) && in.Integer(h.spanPointCount);
-    if (!read) return std::nullopt;
-    // Even counts or fewer than three points leave panels without corners; more panels than
-    // the model takes, or a wake without rows or length, cannot be solved.
-    if (!OddPointCount(h.chordPointCount) || !OddPointCount(h.spanPointCount)) return std::nullopt;
-    if (h.wakeRowCount < 1 || h.wakeRowCount > 100) return std::nullopt;
-    if (!PositiveFactor(h.trailingEdgeWakeFactor) || !PositiveFactor(h.wakeLengthFactor)) {
-        return std::nullopt;
+bool ReadHeader(TokenReader& in, Panel3dGridHeader& h) {
+    if (!in.Words(9) || !in.Tag("#nw") ||
+        !Integer(in, h.wakeRowCount, "Die Zahl der Nachlaufreihen nw")) {
+        return false;
+    }
+    if (h.wakeRowCount < 1 || h.wakeRowCount > 100) {
+        return in.Refuse("Die Zahl der Nachlaufreihen nw", "erlaubt sind 1 bis 100");
+    }
+    if (!in.Tag("#e") ||
+        !PositiveFactor(in, h.trailingEdgeWakeFactor, "Längenfaktor der Hinterkantenreihe",
+                        "Der Längenfaktor der Hinterkantenreihe") ||
+        !in.Tag("#wl") ||
+        !PositiveFactor(in, h.wakeLengthFactor, "Nachlauflänge", "Die Nachlauflänge") ||
+        !in.Tag("#sf") || !Integer(in, h.symmetryFlag, "Die Symmetrie-Kennzahl") || !in.Words(1) ||
+        !OddPointCount(in, h.chordPointCount, "Die Punktzahl je Schnitt 2N + 1") || !in.Words(2) ||
+        !OddPointCount(in, h.spanPointCount, "Die Schnittzahl 2M + 1")) {
+        return false;
     }
     h.chordPanelCount = (h.chordPointCount - 1) / 2;
     h.spanPanelCount = (h.spanPointCount - 1) / 2;
     // Both counts are below 2^31 / 2 here; the product in 64 bits cannot overflow.
     const long long panels = 4LL * h.chordPanelCount * h.spanPanelCount;
-    if (panels > kPanel3dMaxWingPanels) return std::nullopt;
+    if (panels > kPanel3dMaxWingPanels) {
+        return in.RefuseHere("4 N M = " + std::to_string(panels) +
+                             " Paneele, erlaubt sind höchstens " +
+                             std::to_string(kPanel3dMaxWingPanels) + ".");
+    }
+    return true;
+}
+
+}  // namespace
+
+std::optional<Panel3dGridHeader> ParsePanel3dGridHeader(std::string_view fileText,
+                                                        luvo::ReadError* error) {
+    TokenReader in(fileText);
+    Panel3dGridHeader h;
+    if (!ReadHeader(in, h)) {
+        in.Report(error);
+        return std::nullopt;
+    }
     return h;
 }
 
-std::optional<Panel3dGridHeader> ReadPanel3dGridHeader(const std::string& fileName) {
+std::optional<Panel3dGridHeader> ReadPanel3dGridHeader(const std::string& fileName,
+                                                       luvo::ReadError* error) {
     std::string text;
-    if (!luvo::ReadTextFile(fileName, text)) return std::nullopt;
-    return ParsePanel3dGridHeader(text);
+    if (!luvo::ReadTextFile(fileName, text, error)) return std::nullopt;
+    return ParsePanel3dGridHeader(text, error);
 }

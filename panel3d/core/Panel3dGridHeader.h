@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/core/TokenReader.h"
+
 struct Panel3dGridHeader {
     int wakeRowCount = 0;               // nw, 1..100
     double trailingEdgeWakeFactor = 0;  // finite, above 0
@@ -26,9 +28,12 @@ constexpr int kPanel3dMaxWingPanels = 6000;
 
 // The header of a file's text. Nothing when a tag does not match, the text ends early, a count
 // or the symmetry flag is no whole integer word, a factor is no number, or a value lies outside
-// the ranges above or the panel limit.
-std::optional<Panel3dGridHeader> ParsePanel3dGridHeader(std::string_view fileText);
+// the ranges above or the panel limit; then `error` (when given) says which check failed and
+// where.
+std::optional<Panel3dGridHeader> ParsePanel3dGridHeader(std::string_view fileText,
+                                                        luvo::ReadError* error = nullptr);
 
 // The same for a file; nothing also when it cannot be read (missing, a folder). The file is
 // never created.
-std::optional<Panel3dGridHeader> ReadPanel3dGridHeader(const std::string& fileName);
+std::optional<Panel3dGridHeader> ReadPanel3dGridHeader(const std::string& fileName,
+                                                       luvo::ReadError* error = nullptr);

@@ -19,6 +19,7 @@
 
 #include "common/core/DenseLu.h"
 #include "common/core/RunReporter.h"
+#include "common/core/TokenReader.h"
 #include "common/core/WriteError.h"
 #include "panel3d/core/Panel3dFreeWakePanel.h"
 #include "panel3d/core/Panel3dInducedVelocity.h"
@@ -101,8 +102,9 @@ class Panel3dModel {
     // stores the (2N+1)(2M+1) points into the corners of every wing panel that shares them.
     // False when the file cannot be read, the body is short or a coordinate is no finite
     // number; the corners are then left as they were. Tokens after the body are ignored.
-    bool ReadGridPoints(const std::string& fileName);
-    bool ReadGridPointsText(std::string_view fileText);
+    // Then `error` (when given) says where.
+    bool ReadGridPoints(const std::string& fileName, luvo::ReadError* error = nullptr);
+    bool ReadGridPointsText(std::string_view fileText, luvo::ReadError* error = nullptr);
 
     // ---- interactive wing ----
     // Mean-line height and half thickness [m] of the NACA section at the global x of a point on

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "common/core/TextScanner.h"
+#include "common/core/TokenReader.h"
 #include "panel3d/core/Panel3dModel.h"
 
 namespace {
@@ -12,26 +12,25 @@ constexpr int kHeaderTokens = 27;
 
 }  // namespace
 
-bool Panel3dModel::ReadGridPoints(const std::string& fileName) {
+bool Panel3dModel::ReadGridPoints(const std::string& fileName, luvo::ReadError* error) {
     std::string text;
-    return luvo::ReadTextFile(fileName, text) && ReadGridPointsText(text);
+    return luvo::ReadTextFile(fileName, text, error) && ReadGridPointsText(text, error);
 }
 
-bool Panel3dModel::ReadGridPointsText(std::string_view fileText) {
-    luvo::TextScanner in(fileText);
-    std::string_view word;
-    for (int k = 0; k < kHeaderTokens; ++k) {
-        if (!in.Word(word)) {
-            return false;
-        }
-    }
+bool Panel3dModel::ReadGridPointsText(std::string_view fileText, luvo::ReadError* error) {
+    luvo::TokenReader in(fileText);
+    if (!in.Words(kHeaderTokens)) return in.Report(error);
     const int chordPoints = 2 * ChordPanels() + 1;
     const int stations = 2 * SpanPanels() + 1;
     // The whole body first, so that a broken one leaves the corners as they were.
     std::vector<Panel3dVector> points(static_cast<size_t>(chordPoints) * stations);
+    const int total = static_cast<int>(3 * points.size());
+    const std::string what = "x, y, z von " + std::to_string(stations) + " Schnitten zu je " +
+                             std::to_string(chordPoints) + " Punkten";
+    int index = 0;
     for (Panel3dVector& p : points) {
-        if (!in.Number(p.x) || !in.Number(p.y) || !in.Number(p.z)) {
-            return false;
+        for (double* c : {&p.x, &p.y, &p.z}) {
+            if (!in.BlockNumber(*c, index++, total, what)) return in.Report(error);
         }
     }
     // Point (i, s) is a corner of up to four panels (i', j): corner 0 of (i-1, s-1), corner 1

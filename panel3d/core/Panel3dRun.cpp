@@ -21,6 +21,10 @@ constexpr int kMaxLiftSteps = 5;
 constexpr double kMaxSpeedPolarAngle = 90;
 
 const char* const kRunning = "Rechnung läuft";
+// Every number of the file passed, but its points make no wing that can be solved.
+const char* const kNoPanels =
+    "Die Punkte der Datei ergeben keinen Flügel, der sich rechnen lässt (Paneele ohne Fläche, "
+    "Punkte doppelt oder außerhalb des Zahlenbereichs?).";
 const char* const kWriting = "Ergebnisse werden in Datei geschrieben...";
 
 // One run from the first point to the last; both paths differ only in how the model is made
@@ -31,9 +35,10 @@ class Run {
         luvo::RunReporter* reporter)
         : settings_(settings), evaluator_(evaluator), progress_(reporter), reporter_(reporter) {}
 
-    Panel3dRunOutcome Fail(Panel3dRunError error) {
+    Panel3dRunOutcome Fail(Panel3dRunError error, std::string readError = std::string()) {
         Panel3dRunOutcome outcome;
         outcome.error = error;
+        outcome.readError = std::move(readError);
         return outcome;
     }
 
@@ -287,11 +292,12 @@ Panel3dRunOutcome RunPanel3dGridFile(const Panel3dGridRunSettings& settings,
 
     // Header and body come from one reading of the file and are taken together.
     std::string text;
-    if (!luvo::ReadTextFile(settings.gridFileName, text)) {
-        return run.Fail(Panel3dRunError::kGridFile);
+    luvo::ReadError why;
+    if (!luvo::ReadTextFile(settings.gridFileName, text, &why)) {
+        return run.Fail(Panel3dRunError::kGridFile, why.message);
     }
-    const std::optional<Panel3dGridHeader> header = ParsePanel3dGridHeader(text);
-    if (!header) return run.Fail(Panel3dRunError::kGridFile);
+    const std::optional<Panel3dGridHeader> header = ParsePanel3dGridHeader(text, &why);
+    if (!header) return run.Fail(Panel3dRunError::kGridFile, why.message);
     Panel3dModelSizes sizes;
     sizes.chordPanels = header->chordPanelCount;
     sizes.spanPanels = header->spanPanelCount;
@@ -306,8 +312,9 @@ Panel3dRunOutcome RunPanel3dGridFile(const Panel3dGridRunSettings& settings,
     Panel3dModel& m = run.model();
     m.interactiveGrid = false;
     // A wing whose panels or wake cannot be built is the file's fault too.
-    if (!m.ReadGridPointsText(text) || !m.PrepareWing(settings.dampingFactor)) {
-        return run.Fail(Panel3dRunError::kGridFile);
+    if (!m.ReadGridPointsText(text, &why)) return run.Fail(Panel3dRunError::kGridFile, why.message);
+    if (!m.PrepareWing(settings.dampingFactor)) {
+        return run.Fail(Panel3dRunError::kGridFile, kNoPanels);
     }
 
     // Wing and trailing-edge row stay; each further angle turns the free wake.

@@ -59,6 +59,8 @@ struct Panel3dInteractiveRunSettings : Panel3dRunSettings {
 
 struct Panel3dRunOutcome {
     Panel3dRunError error = Panel3dRunError::kNone;
+    // With kGridFile: which check of the file failed and where, in German.
+    std::string readError;
     // The solved model of the last point; null on an error.
     std::shared_ptr<Panel3dModel> model;
     // Result files that could not be written at some point, each named once with the first

@@ -7,6 +7,7 @@
 #include "common/core/NumberText.h"
 #include "common/core/ResultFile.h"
 #include "common/core/TextScanner.h"
+#include "common/core/TokenReader.h"
 #include "supersonic/core/SupersonicSolver.h"
 
 namespace {
@@ -39,14 +40,23 @@ class LineReader {
             text_.substr(pos_, end == std::string_view::npos ? std::string_view::npos : end - pos_);
         pos_ = end == std::string_view::npos ? text_.size() : end + 1;
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        ++number_;
         return true;
     }
+
+    // The number of the line read last, from 1.
+    int Number() const { return number_; }
 
   private:
     static constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
     std::string_view text_;
     size_t pos_ = 0;
+    int number_ = 0;
 };
+
+std::string Quoted(std::string_view text) { return "„" + std::string(text) + "“"; }
+
+std::string LinePlace(int line) { return "Zeile " + std::to_string(line) + ": "; }
 
 // Key and value of a configuration line; false for a line that begins with a blank or "#".
 bool ConfigEntry(std::string_view line, std::string_view& key, std::string_view& value) {
@@ -132,58 +142,77 @@ std::vector<KeySpec> KeyTable(SupersonicWindow window, SupersonicSettings& s) {
     return keys;
 }
 
-// Applies one entry; false when its value is not one the window's field or drag could give.
-bool ApplyEntry(const KeySpec& k, std::string_view key, std::string_view value,
-                SupersonicSettings& s) {
+// Applies one entry; the reason, empty when it applied, why its value is not one the window's
+// field or drag could give.
+std::string ApplyEntry(const KeySpec& k, std::string_view key, std::string_view value,
+                       SupersonicSettings& s) {
+    const std::string name = Quoted(key);
     double v = 0.0;
-    if (k.kind != KeyKind::Point && !WholeNumber(value, v)) return false;
-    auto flow = [&](std::string& text, double& number, bool inRange) {
-        if (!inRange) return false;
+    if (k.kind != KeyKind::Point && !WholeNumber(value, v)) {
+        return "Zahl erwartet für " + name + ", " + Quoted(value) + " gefunden.";
+    }
+    auto outside = [&](const char* range) {
+        return name + " ist " + std::string(value) + ", erlaubt ist " + range + ".";
+    };
+    auto flow = [&](std::string& text, double& number, bool inRange, const char* range) {
+        if (!inRange) return outside(range);
         text = std::string(value);
         number = v;
-        return true;
+        return std::string();
     };
     switch (k.kind) {
         case KeyKind::Mach:
-            return flow(s.machText, s.mach, v > 1.0 && v <= 5.0);
+            return flow(s.machText, s.mach, v > 1.0 && v <= 5.0, "1 < mach <= 5");
         case KeyKind::Alpha:
-            return flow(s.alphaText, s.alpha, v >= -15.0 && v <= 15.0);
+            return flow(s.alphaText, s.alpha, v >= -15.0 && v <= 15.0, "-15 <= alpha* <= 15");
         case KeyKind::Kappa:
-            return flow(s.kappaText, s.kappa, v > 1.0 && v <= 2.0);
+            return flow(s.kappaText, s.kappa, v > 1.0 && v <= 2.0, "1 < kappa <= 2");
         case KeyKind::Count:
             // The count field takes a fractional count and truncates it.
-            if (!(v >= 0.0 && v <= 4.0)) return false;
+            if (!(v >= 0.0 && v <= 4.0)) return outside("0 bis 4");
             k.side->countText = std::string(value);
             k.side->count = static_cast<int>(v);
-            return true;
+            return std::string();
         case KeyKind::Point: {
             const int slot = IndexAfter(key, k.name);
             SupersonicPoint p;
-            if (slot < 1 || slot > SupersonicProfile::kSupportSlots || !PointValue(value, p) ||
-                !(p.x >= 0.0 && p.x <= 1.0) ||
-                !(p.z >= k.zLow && p.z <= kSupersonicSupportZLimit)) {
-                return false;
+            if (slot < 1 || slot > SupersonicProfile::kSupportSlots) {
+                return name + " nennt keinen Stützpunkt: erlaubt sind " + k.name + "1 bis " +
+                       k.name + std::to_string(SupersonicProfile::kSupportSlots) + ".";
+            }
+            if (!PointValue(value, p)) {
+                return "Punkt „x | z“ erwartet für " + name + ", " + Quoted(value) + " gefunden.";
+            }
+            if (!(p.x >= 0.0 && p.x <= 1.0)) {
+                return "x von " + name + " liegt nicht zwischen 0 und 1.";
+            }
+            if (!(p.z >= k.zLow && p.z <= kSupersonicSupportZLimit)) {
+                return k.zLow == 0.0 ? "z von " + name + " liegt nicht zwischen 0 und 1."
+                                     : "z von " + name + " liegt nicht zwischen -1 und 1.";
             }
             k.side->supportPoints[slot - 1] = p;
-            return true;
+            return std::string();
         }
         case KeyKind::Flag:
-            if (v != 0.0 && v != 1.0) return false;
+            if (v != 0.0 && v != 1.0) return outside("0 oder 1");
             *k.flag = v == 1.0;
-            return true;
+            return std::string();
         case KeyKind::Value:
             *k.text = std::string(value);
             *k.value = v;
-            return true;
+            return std::string();
         case KeyKind::Coefficient: {
             const int index = IndexAfter(key, k.name);
-            if (index < 0 || index >= SupersonicProfile::kSupportSlots) return false;
+            if (index < 0 || index >= SupersonicProfile::kSupportSlots) {
+                return name + " nennt keinen Koeffizienten: erlaubt sind bbk_A0 bis bbk_A" +
+                       std::to_string(SupersonicProfile::kSupportSlots - 1) + ".";
+            }
             s.coefficientTexts[index] = std::string(value);
             s.coefficients[index] = v;
-            return true;
+            return std::string();
         }
     }
-    return false;
+    return name + " ist unbekannt.";
 }
 
 // The value of the mode line that names the window.
@@ -294,10 +323,11 @@ SupersonicWindow SupersonicProbeConfigFile(const std::string& path) {
 }
 
 bool ReadSupersonicConfigText(std::string_view text, SupersonicWindow window,
-                              SupersonicSettings& settings, std::string* refusedKey) {
-    auto refuse = [refusedKey](std::string_view key) {
+                              SupersonicSettings& settings, std::string* refusedKey,
+                              luvo::ReadError* error) {
+    auto refuse = [refusedKey, error](std::string_view key, std::string why) {
         if (refusedKey != nullptr) *refusedKey = std::string(key);
-        return false;
+        return luvo::ReadFailed(error, std::move(why));
     };
     // Read into a copy: a file refused anywhere changes nothing.
     SupersonicSettings read = settings;
@@ -311,7 +341,11 @@ bool ReadSupersonicConfigText(std::string_view text, SupersonicWindow window,
         if (!ConfigEntry(line, key, value)) continue;
         if (key == "mode") {
             // A file of the other window, or of no window, is no configuration of this one.
-            if (value != ModeOf(window)) return refuse(key);
+            if (value != ModeOf(window)) {
+                return refuse(key, LinePlace(lines.Number()) +
+                                       "„mode: " + std::string(ModeOf(window)) + "“ erwartet, " +
+                                       Quoted(line) + " gefunden.");
+            }
             modeFound = true;
             continue;
         }
@@ -319,28 +353,34 @@ bool ReadSupersonicConfigText(std::string_view text, SupersonicWindow window,
             const KeySpec& k = keys[i];
             const bool match = k.prefix ? luvo::StartsWith(key, k.name) : key == k.name;
             if (!match) continue;
-            if (!ApplyEntry(k, key, value, read)) return refuse(key);
+            const std::string why = ApplyEntry(k, key, value, read);
+            if (!why.empty()) return refuse(key, LinePlace(lines.Number()) + why);
             found[i] |= 1u << (k.prefix ? IndexAfter(key, k.name) : 0);
             break;
         }
     }
-    if (!modeFound) return refuse("mode");
+    if (!modeFound) {
+        return refuse("mode", "Die Zeile „mode: " + std::string(ModeOf(window)) + "“ fehlt.");
+    }
     // The writers write every key: a file without one is cut short or is no configuration.
     for (size_t i = 0; i < keys.size(); ++i) {
         const unsigned missing = WrittenIndices(keys[i]) & ~found[i];
         if (missing == 0) continue;
         int index = 0;
         while ((missing & (1u << index)) == 0) ++index;
-        return refuse(keys[i].prefix ? keys[i].name + std::to_string(index) : keys[i].name);
+        const std::string name =
+            keys[i].prefix ? keys[i].name + std::to_string(index) : keys[i].name;
+        return refuse(name, "Die Zeile mit dem Schlüssel " + Quoted(name) + " fehlt.");
     }
     settings = std::move(read);
     return true;
 }
 
 bool ReadSupersonicConfigFile(const std::string& path, SupersonicWindow window,
-                              SupersonicSettings& settings) {
+                              SupersonicSettings& settings, luvo::ReadError* error) {
     std::string text;
-    return luvo::ReadTextFile(path, text) && ReadSupersonicConfigText(text, window, settings);
+    return luvo::ReadTextFile(path, text, error) &&
+           ReadSupersonicConfigText(text, window, settings, nullptr, error);
 }
 
 std::string SupersonicConfigText(SupersonicWindow window, const SupersonicSettings& s,
@@ -478,7 +518,8 @@ luvo::WriteStatus WriteSupersonicCoordinateFile(const std::string& path,
     return f.Commit();
 }
 
-bool ReadSupersonicContourText(std::string_view text, SupersonicContour& contour) {
+bool ReadSupersonicContourText(std::string_view text, SupersonicContour& contour,
+                               luvo::ReadError* error) {
     constexpr size_t kMaxSide = 100000;
     std::vector<SupersonicPoint> points;
     size_t leadingEdge = std::string_view::npos;  // index of the last line whose x is 0
@@ -491,27 +532,57 @@ bool ReadSupersonicContourText(std::string_view text, SupersonicContour& contour
         luvo::TextScanner in(content);
         SupersonicPoint p;
         std::string_view rest;
-        if (!in.Number(p.x) || !in.Number(p.z) || in.Word(rest)) return false;
+        if (!in.Number(p.x) || !in.Number(p.z) || in.Word(rest)) {
+            return luvo::ReadFailed(error, LinePlace(lines.Number()) +
+                                               "zwei Zahlen „x z“ erwartet, " + Quoted(line) +
+                                               " gefunden.");
+        }
         // Both sides lie on the chord from the leading edge (x 0) to the trailing edge (x 1).
-        if (!(p.x >= 0.0 && p.x <= 1.0)) return false;
+        if (!(p.x >= 0.0 && p.x <= 1.0)) {
+            return luvo::ReadFailed(error, LinePlace(lines.Number()) +
+                                               "x liegt nicht zwischen 0 "
+                                               "und 1: " +
+                                               Quoted(line) + ".");
+        }
         if (p.x == 0.0) leadingEdge = points.size();
         points.push_back(p);
         // Both sides share the leading edge: more lines than this make one side too long.
-        if (points.size() >= 2 * kMaxSide) return false;
+        if (points.size() >= 2 * kMaxSide) {
+            return luvo::ReadFailed(error, LinePlace(lines.Number()) +
+                                               "zu viele Punkte, höchstens " +
+                                               std::to_string(kMaxSide) + " je Seite.");
+        }
     }
-    if (leadingEdge == std::string_view::npos) return false;
+    if (leadingEdge == std::string_view::npos) {
+        return luvo::ReadFailed(error,
+                                "Kein Punkt mit x = 0: die Vorderkante fehlt, an der die Oberseite "
+                                "endet und die Unterseite beginnt.");
+    }
     const size_t upperCount = leadingEdge + 1;
     const size_t lowerCount = points.size() - leadingEdge;
-    if (upperCount < 2 || lowerCount < 2 || upperCount > kMaxSide || lowerCount > kMaxSide) {
-        return false;
+    if (upperCount < 2 || lowerCount < 2) {
+        return luvo::ReadFailed(error, "Ober- und Unterseite brauchen je mindestens zwei Punkte: " +
+                                           std::to_string(upperCount) + " oben, " +
+                                           std::to_string(lowerCount) +
+                                           " unten (die Vorderkante zählt zu beiden).");
+    }
+    if (upperCount > kMaxSide || lowerCount > kMaxSide) {
+        return luvo::ReadFailed(
+            error, "Zu viele Punkte, höchstens " + std::to_string(kMaxSide) + " je Seite.");
     }
     // A side that stops short of the trailing edge is a cut-off file, not a profile.
     auto reachesTrailingEdge = [](auto first, auto last) {
         return std::any_of(first, last, [](const SupersonicPoint& q) { return q.x == 1.0; });
     };
-    if (!reachesTrailingEdge(points.begin(), points.begin() + upperCount) ||
-        !reachesTrailingEdge(points.begin() + leadingEdge, points.end())) {
-        return false;
+    if (!reachesTrailingEdge(points.begin(), points.begin() + upperCount)) {
+        return luvo::ReadFailed(error,
+                                "Die Oberseite (vor der Vorderkante x = 0) erreicht die "
+                                "Hinterkante x = 1 nicht.");
+    }
+    if (!reachesTrailingEdge(points.begin() + leadingEdge, points.end())) {
+        return luvo::ReadFailed(error,
+                                "Die Unterseite (nach der Vorderkante x = 0) erreicht die "
+                                "Hinterkante x = 1 nicht.");
     }
     contour.upper.assign(points.begin(), points.begin() + upperCount);
     contour.lower.assign(points.begin() + leadingEdge, points.end());
@@ -520,7 +591,8 @@ bool ReadSupersonicContourText(std::string_view text, SupersonicContour& contour
     return true;
 }
 
-bool ReadSupersonicContourFile(const std::string& path, SupersonicContour& contour) {
+bool ReadSupersonicContourFile(const std::string& path, SupersonicContour& contour,
+                               luvo::ReadError* error) {
     std::string text;
-    return luvo::ReadTextFile(path, text) && ReadSupersonicContourText(text, contour);
+    return luvo::ReadTextFile(path, text, error) && ReadSupersonicContourText(text, contour, error);
 }

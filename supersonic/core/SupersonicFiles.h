@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/core/TokenReader.h"
 #include "common/core/WriteError.h"
 #include "supersonic/core/SupersonicProfile.h"
 #include "supersonic/core/SupersonicResultTexts.h"
@@ -36,13 +37,16 @@ SupersonicWindow SupersonicProbeConfigFile(const std::string& path);
 // key that the window's writer writes: a text without one is cut short or no configuration of
 // the window. Otherwise the whole text is refused: false, the settings unchanged, and
 // `refusedKey` (when given) the key of the first line refused or of the first key missing ("mode"
-// for a missing mode line). Comment lines, empty lines and other keys are ignored; a UTF-8 byte
-// order mark at the start is skipped, and a carriage return before a line end.
+// for a missing mode line) and `error` (when given) the check that failed, with the line's number.
+// Comment lines, empty lines and other keys are ignored; a UTF-8 byte order mark at the start is
+// skipped, and a carriage return before a line end. Keys and values are ASCII, so the file's
+// encoding matters only in comments.
 bool ReadSupersonicConfigText(std::string_view text, SupersonicWindow window,
-                              SupersonicSettings& settings, std::string* refusedKey = nullptr);
+                              SupersonicSettings& settings, std::string* refusedKey = nullptr,
+                              luvo::ReadError* error = nullptr);
 // Also false, with the settings unchanged, when the file cannot be read.
 bool ReadSupersonicConfigFile(const std::string& path, SupersonicWindow window,
-                              SupersonicSettings& settings);
+                              SupersonicSettings& settings, luvo::ReadError* error = nullptr);
 
 // The text of the window's configuration, in UTF-8 with LF line ends (the file holds it in
 // Latin-1); see below.
@@ -74,6 +78,9 @@ luvo::WriteStatus WriteSupersonicCoordinateFile(const std::string& path,
 // skipped, as is a UTF-8 byte order mark at the start; every other line must hold two numbers, x
 // within [0, 1], and nothing else. False, with the contour unchanged, when a line does not, when
 // either side has fewer than two points or more than 100000, or when either side does not reach the
-// trailing edge (x 1).
-bool ReadSupersonicContourText(std::string_view text, SupersonicContour& contour);
-bool ReadSupersonicContourFile(const std::string& path, SupersonicContour& contour);
+// trailing edge (x 1); then `error` (when given) says which check failed, with the line's number
+// where a line fails.
+bool ReadSupersonicContourText(std::string_view text, SupersonicContour& contour,
+                               luvo::ReadError* error = nullptr);
+bool ReadSupersonicContourFile(const std::string& path, SupersonicContour& contour,
+                               luvo::ReadError* error = nullptr);

@@ -3,73 +3,60 @@
 
 #include "vlm/core/VlmGridFile.h"
 
-#include <cmath>
-#include <limits>
-
-#include "common/core/TextScanner.h"
+#include "common/core/TokenReader.h"
 
 namespace {
 
-class GridReader {
-  public:
-    explicit GridReader(std::string_view text) : in_(text) {}
+using luvo::TokenReader;
 
-    bool Words(int count) {
-        std::string_view word;
-        for (int k = 0; k < count; ++k) {
-            if (!in_.Word(word)) {
-                return false;
-            }
-        }
-        return true;
-    }
-
-    // A tag: only its first three characters count.
-    bool Tag(std::string_view prefix) {
-        std::string_view word;
-        return in_.Word(word) && luvo::StartsWith(word, prefix);
-    }
-
-    bool Number(double& value) { return in_.Number(value); }
-
-    // A count: a whole number within the range of int ("30.5" is none).
-    bool Count(int& value) {
-        double v = 0.0;
-        if (!in_.Number(v) || v != std::floor(v) || v < std::numeric_limits<int>::min() ||
-            v > std::numeric_limits<int>::max()) {
-            return false;
-        }
-        value = static_cast<int>(v);
-        return true;
-    }
-
-    // `words` label words, then a number.
-    bool Labelled(int words, double& value) { return Words(words) && Number(value); }
-
-  private:
-    luvo::TextScanner in_;
-};
-
-bool ReadHeader(GridReader& in, VlmGridFile& g) {
-    return in.Words(9) && in.Tag("#nw") && in.Count(g.wakeElementCount) && in.Tag("#wl") &&
-           in.Number(g.wakeLength) && in.Tag("#ss") && in.Count(g.symmetryFlag) && in.Words(1) &&
-           in.Count(g.chordwiseCount) && in.Words(1) && in.Count(g.spanwiseCount) && in.Words(1) &&
-           in.Number(g.distributionParameter) && in.Words(1) && in.Count(g.segmentCount);
+std::string Range(int low, int high) {
+    return "erlaubt sind " + std::to_string(low) + " bis " + std::to_string(high);
 }
 
-// Counts that describe a lattice this program can build and hold.
-bool HeaderFits(const VlmGridFile& g) {
-    const bool counts = g.chordwiseCount >= 1 && g.chordwiseCount <= kVlmMaxChordwise &&
-                        g.spanwiseCount >= 2 && g.spanwiseCount <= kVlmMaxSpanwise &&
-                        g.chordwiseCount * g.spanwiseCount <= kVlmMaxElements &&
-                        g.wakeElementCount >= 1 && g.wakeElementCount <= kVlmMaxWakeElements &&
-                        g.segmentCount >= 1 && g.segmentCount <= kVlmMaxSegments;
-    return counts && (g.symmetryFlag == 0 || g.symmetryFlag == 1) && g.wakeLength > 0.0 &&
-           g.distributionParameter >= 0.0;
+// A count with its limits, checked as soon as it is read so that the message names its token.
+bool CountIn(TokenReader& in, int& value, const char* name, int low, int high) {
+    if (!in.Count(value, name)) return false;
+    if (value < low || value > high) return in.Refuse(name, Range(low, high));
+    return true;
 }
+
+// The header, each value checked against what this program can build and hold.
+bool ReadHeader(TokenReader& in, VlmGridFile& g) {
+    if (!in.Words(9) || !in.Tag("#nw") ||
+        !CountIn(in, g.wakeElementCount, "Die Nachlaufelementzahl nw", 1, kVlmMaxWakeElements) ||
+        !in.Tag("#wl") || !in.Number(g.wakeLength, "Nachlauflänge")) {
+        return false;
+    }
+    if (g.wakeLength <= 0.0) return in.Refuse("Die Nachlauflänge", "muss größer als 0 sein");
+    if (!in.Tag("#ss") || !in.Count(g.symmetryFlag, "Symmetrie-Kennzahl")) return false;
+    if (g.symmetryFlag != 0 && g.symmetryFlag != 1) {
+        return in.Refuse("Die Symmetrie-Kennzahl nach „#ss“", "erlaubt sind 0 und 1");
+    }
+    if (!in.Words(1) ||
+        !CountIn(in, g.chordwiseCount, "Die Elementzahl nx je Streifen", 1, kVlmMaxChordwise) ||
+        !in.Words(1) || !CountIn(in, g.spanwiseCount, "Die Streifenzahl ny", 2, kVlmMaxSpanwise)) {
+        return false;
+    }
+    if (g.chordwiseCount * g.spanwiseCount > kVlmMaxElements) {
+        return in.RefuseHere("nx · ny = " + std::to_string(g.chordwiseCount * g.spanwiseCount) +
+                             " Elemente, erlaubt sind höchstens " +
+                             std::to_string(kVlmMaxElements) + ".");
+    }
+    if (!in.Words(1) || !in.Number(g.distributionParameter, "Verteilungsparameter k")) {
+        return false;
+    }
+    if (g.distributionParameter < 0.0) {
+        return in.Refuse("Der Verteilungsparameter k", "darf nicht kleiner als 0 sein");
+    }
+    return in.Words(1) && CountIn(in, g.segmentCount, "Die Segmentzahl nseg", 1, kVlmMaxSegments);
+}
+
+const char* const kCoordinateNames[6] = {"Vorderkante x", "Vorderkante y", "Vorderkante z",
+                                         "Hinterkante x", "Hinterkante y", "Hinterkante z"};
 
 // Six values of a point, each after two label words.
-bool ReadPoints(GridReader& in, int count, std::vector<double>* const (&columns)[6]) {
+bool ReadPoints(TokenReader& in, int count, const char* pointName,
+                std::vector<double>* const (&columns)[6]) {
     if (!in.Words(3)) {
         return false;
     }
@@ -77,8 +64,10 @@ bool ReadPoints(GridReader& in, int count, std::vector<double>* const (&columns)
         c->assign(static_cast<size_t>(count), 0.0);
     }
     for (int t = 0; t < count; ++t) {
-        for (std::vector<double>* c : columns) {
-            if (!in.Labelled(2, (*c)[t])) {
+        for (int k = 0; k < 6; ++k) {
+            const std::string name =
+                std::string(kCoordinateNames[k]) + " von " + pointName + " " + std::to_string(t);
+            if (!in.Words(2) || !in.Number((*columns[k])[t], name)) {
                 return false;
             }
         }
@@ -86,21 +75,26 @@ bool ReadPoints(GridReader& in, int count, std::vector<double>* const (&columns)
     return true;
 }
 
-bool ReadBody(GridReader& in, VlmGridFile& g) {
+bool ReadBody(TokenReader& in, VlmGridFile& g) {
     const int nseg = g.segmentCount;
     g.stripsPerSegment.assign(static_cast<size_t>(nseg), 0);
     int strips = 0;
     for (int s = 0; s < nseg; ++s) {
-        if (!in.Words(8) || !in.Count(g.stripsPerSegment[s]) || g.stripsPerSegment[s] < 0) {
-            return false;
-        }
+        const std::string name = "Die Streifenzahl von Segment " + std::to_string(s);
+        if (!in.Words(8) || !in.Count(g.stripsPerSegment[s], name)) return false;
+        if (g.stripsPerSegment[s] < 0) return in.Refuse(name, "darf nicht kleiner als 0 sein");
         strips += g.stripsPerSegment[s];
         if (strips > g.spanwiseCount) {
-            return false;
+            return in.RefuseHere("Die Streifenzahlen der Segmente 0 bis " + std::to_string(s) +
+                                 " ergeben schon " + std::to_string(strips) +
+                                 " Streifen, mehr als ny = " + std::to_string(g.spanwiseCount) +
+                                 ".");
         }
     }
     if (strips != g.spanwiseCount) {
-        return false;
+        return in.RefuseHere("Die Streifenzahlen der Segmente ergeben " + std::to_string(strips) +
+                             " Streifen, ny = " + std::to_string(g.spanwiseCount) +
+                             " verlangt die gleiche Zahl.");
     }
     VlmGridTables& t = g.tables;
     std::vector<double>* const stations[6] = {&t.stationLeadingX,  &t.stationLeadingY,
@@ -109,7 +103,8 @@ bool ReadBody(GridReader& in, VlmGridFile& g) {
     std::vector<double>* const edges[6] = {&t.stripEdgeLeadingX,  &t.stripEdgeLeadingY,
                                            &t.stripEdgeLeadingZ,  &t.stripEdgeTrailingX,
                                            &t.stripEdgeTrailingY, &t.stripEdgeTrailingZ};
-    if (!ReadPoints(in, nseg + 1, stations) || !ReadPoints(in, g.spanwiseCount + 1, edges)) {
+    if (!ReadPoints(in, nseg + 1, "Station", stations) ||
+        !ReadPoints(in, g.spanwiseCount + 1, "Streifenrand", edges)) {
         return false;
     }
     g.dihedral.assign(static_cast<size_t>(nseg), 0.0);
@@ -117,7 +112,8 @@ bool ReadBody(GridReader& in, VlmGridFile& g) {
         return false;
     }
     for (int s = 0; s < nseg; ++s) {
-        if (!in.Labelled(1, g.dihedral[s])) {
+        if (!in.Words(1) ||
+            !in.Number(g.dihedral[s], "V-Stellung von Segment " + std::to_string(s))) {
             return false;
         }
     }
@@ -128,8 +124,10 @@ bool ReadBody(GridReader& in, VlmGridFile& g) {
         coefficient.assign(static_cast<size_t>(nseg) + 1, 0.0);
     }
     for (int station = 0; station <= nseg; ++station) {
-        for (auto& coefficient : t.stationBirnbaum) {
-            if (!in.Labelled(1, coefficient[station])) {
+        for (size_t k = 0; k < t.stationBirnbaum.size(); ++k) {
+            const std::string name =
+                "A" + std::to_string(k) + " von Station " + std::to_string(station);
+            if (!in.Words(1) || !in.Number(t.stationBirnbaum[k][station], name)) {
                 return false;
             }
         }
@@ -139,19 +137,20 @@ bool ReadBody(GridReader& in, VlmGridFile& g) {
 
 }  // namespace
 
-std::optional<VlmGridFile> ParseVlmGridText(std::string_view text) {
-    GridReader in(text);
+std::optional<VlmGridFile> ParseVlmGridText(std::string_view text, luvo::ReadError* error) {
+    TokenReader in(text);
     VlmGridFile grid;
-    if (!ReadHeader(in, grid) || !HeaderFits(grid) || !ReadBody(in, grid)) {
+    if (!ReadHeader(in, grid) || !ReadBody(in, grid)) {
+        in.Report(error);
         return std::nullopt;
     }
     return grid;
 }
 
-std::optional<VlmGridFile> ReadVlmGridFile(const std::string& fileName) {
+std::optional<VlmGridFile> ReadVlmGridFile(const std::string& fileName, luvo::ReadError* error) {
     std::string text;
-    if (!luvo::ReadTextFile(fileName, text)) {
+    if (!luvo::ReadTextFile(fileName, text, error)) {
         return std::nullopt;
     }
-    return ParseVlmGridText(text);
+    return ParseVlmGridText(text, error);
 }

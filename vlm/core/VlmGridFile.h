@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/core/TokenReader.h"
 #include "vlm/core/VlmValues.h"
 
 struct VlmGridFile {
@@ -32,8 +33,11 @@ constexpr int kVlmMaxSegments = 200;
 
 // The whole file's text read into a grid; nothing when a tag does not match, the body is short
 // or holds a word where a number belongs, a count is not a whole number, a value is not finite,
-// or the counts do not describe a lattice (see the limits above).
-std::optional<VlmGridFile> ParseVlmGridText(std::string_view text);
+// or the counts do not describe a lattice (see the limits above); then `error` (when given) says
+// which check failed and where.
+std::optional<VlmGridFile> ParseVlmGridText(std::string_view text,
+                                            luvo::ReadError* error = nullptr);
 
 // The same for a file; nothing also when it cannot be read. The file is never created.
-std::optional<VlmGridFile> ReadVlmGridFile(const std::string& fileName);
+std::optional<VlmGridFile> ReadVlmGridFile(const std::string& fileName,
+                                           luvo::ReadError* error = nullptr);

@@ -154,10 +154,12 @@ VlmRunOutcome RunVlmGrid(const VlmRunValues& values, const VlmGridFile& grid,
 
 VlmRunOutcome RunVlmGridFile(const VlmGridRunInputs& in, const std::string& gridFileName,
                              luvo::RunReporter* reporter) {
-    const std::optional<VlmGridFile> grid = ReadVlmGridFile(gridFileName);
+    luvo::ReadError why;
+    const std::optional<VlmGridFile> grid = ReadVlmGridFile(gridFileName, &why);
     if (!grid) {
         VlmRunOutcome outcome;
         outcome.error = VlmRunError::kGridFile;
+        outcome.readError = why.message;
         return outcome;
     }
     return RunVlmGrid(VlmGridRunValues(in, *grid), *grid, reporter);

@@ -15,6 +15,7 @@ struct VlmRunOutcome {
     VlmRunError error = VlmRunError::kNone;
     std::shared_ptr<const VlmResults> results;       // null unless error is kNone
     std::vector<luvo::WriteFailure> unwrittenFiles;  // result files that could not be written
+    std::string readError;  // with kGridFile: which check of the file failed and where
 };
 
 // The fields of the geometry and discretisation windows, as entered.
