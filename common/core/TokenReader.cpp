@@ -11,13 +11,22 @@ namespace luvo {
 
 namespace {
 
-std::string Quoted(std::string_view word) {
-    // A word of a binary file may be long: the box shows its start.
-    constexpr size_t kShown = 40;
-    std::string shown(word.substr(0, kShown));
-    if (word.size() > kShown) shown += "…";
-    return "„" + shown + "“";
+// Length of the UTF-8 sequence at `at`, 0 when none starts there.
+size_t Utf8Length(std::string_view s, size_t at) {
+    const auto c = static_cast<unsigned char>(s[at]);
+    const size_t n = c < 0x80             ? 1
+                     : (c & 0xE0) == 0xC0 ? 2
+                     : (c & 0xF0) == 0xE0 ? 3
+                     : (c & 0xF8) == 0xF0 ? 4
+                                          : 0;
+    if (n == 0 || at + n > s.size()) return 0;
+    for (size_t k = 1; k < n; ++k) {
+        if ((static_cast<unsigned char>(s[at + k]) & 0xC0) != 0x80) return 0;
+    }
+    return n;
 }
+
+std::string Quoted(std::string_view word) { return QuotedText(word); }
 
 // Why a token the scanner takes for no number is none: a number out of range or one of the
 // words "inf" and "nan" is named as such, anything else is a word.
@@ -37,6 +46,27 @@ std::string NoNumberRule(std::string_view token) {
 }
 
 }  // namespace
+
+std::string QuotedText(std::string_view text) {
+    // A word of a binary file may be long: the box shows its start.
+    constexpr size_t kShown = 40;
+    std::string shown;
+    size_t count = 0;
+    size_t at = 0;
+    for (; at < text.size() && count < kShown; ++count) {
+        const size_t n = Utf8Length(text, at);
+        if (n > 0) {
+            shown.append(text.substr(at, n));
+            at += n;
+        } else {
+            const auto c = static_cast<unsigned char>(text[at++]);
+            shown += static_cast<char>(0xC0 | (c >> 6));
+            shown += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    if (at < text.size()) shown += "…";
+    return "„" + shown + "“";
+}
 
 bool ReadFailed(ReadError* error, std::string message) {
     if (error != nullptr) error->message = std::move(message);

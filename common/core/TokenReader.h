@@ -21,6 +21,10 @@ inline constexpr const char* kNoShowableWing =
     "Die Werte der Datei ergeben keinen Flügel mit endlichen Ergebnissen (Zahlen zu groß oder "
     "zu klein?).";
 
+// Text of a file quoted in a reason, as valid UTF-8: bytes that are no UTF-8 are taken as Latin-1
+// (the encoding of the files this program writes), and the text is cut after 40 characters.
+std::string QuotedText(std::string_view text);
+
 // Sets `error` (when given) to `message` and gives false, for the readers' early returns.
 bool ReadFailed(ReadError* error, std::string message);
 

@@ -5,6 +5,7 @@
 #include <wx/filename.h>
 #include <wx/statbox.h>
 
+#include "common/gui/FileBoxes.h"
 #include "common/gui/LuvoFrame.h"
 
 namespace luvo {
@@ -162,18 +163,11 @@ wxString WildcardTypes(const wxString& wildcard) {
     return wxJoin(descriptions, wxS('\n'), 0);
 }
 
-wxString AbsoluteFileName(const wxString& name) {
-    wxFileName file(name);
-    // Only what the file system does with the name itself: no "~" or variables expanded.
-    file.Normalize(wxPATH_NORM_DOTS | wxPATH_NORM_ABSOLUTE);
-    return file.GetFullPath();
-}
-
 void ShowFileErrorBox(wxWindow* parent, const wxString& text, const wxString& caption,
                       const wxString& fileName, const wxString& afterName) {
     wxString message = text;
     if (!message.EndsWith(wxS("\n"))) message += wxS("\n");
-    ShowErrorBox(parent, message + AbsoluteFileName(fileName) + afterName, caption);
+    ShowErrorBox(parent, message + FileLine(fileName) + afterName, caption);
 }
 
 FileChooserRow AddFileChooserRow(wxWindow* panel, int top, wxWindowID buttonId,

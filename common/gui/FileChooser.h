@@ -42,11 +42,8 @@ wxString WithDefaultExtension(const wxString& path, const wxString& extension);
 // The types of a dialog wildcard, one per line as the dialog names them.
 wxString WildcardTypes(const wxString& wildcard);
 
-// A file name as the program opens it, with its folder: a relative name is taken from the
-// working directory.
-wxString AbsoluteFileName(const wxString& name);
-// An error box (OK, error icon) about a file: `text`, then the file's absolute path on a line of
-// its own, then `afterName` when given.
+// An error box (OK, error icon) about a file: `text`, then the file's line (FileLine, in
+// common/gui/FileBoxes.h) on a line of its own, then `afterName` when given.
 void ShowFileErrorBox(wxWindow* parent, const wxString& text, const wxString& caption,
                       const wxString& fileName, const wxString& afterName = wxString());
 

@@ -21,6 +21,7 @@
 
 #include <algorithm>
 
+#include "common/gui/FileBoxes.h"
 #include "common/gui/LuvoIcon.h"
 #include "common/gui/NumericField.h"
 #include "common/gui/Platform.h"
@@ -380,8 +381,9 @@ void ShowWriteErrorBox(wxWindow* parent, const wxString& text, const wxString& c
     // A box of a hundred names would not fit on the screen.
     const size_t shown = std::min<size_t>(files.size(), 20);
     for (size_t i = 0; i < shown; ++i) {
-        // The name back from the file system's encoding, as the labels gave it.
-        message += wxString(files[i].fileName.c_str(), *wxConvFileName) + wxS(": ") +
+        // The name back from the file system's encoding, with its folder as every file box names
+        // a file.
+        message += FileLine(wxString(files[i].fileName.c_str(), *wxConvFileName)) + wxS(": ") +
                    wxString::FromUTF8(WriteErrorReason(files[i].error)) + wxS("\n");
     }
     if (files.size() > shown) {

@@ -86,7 +86,8 @@ void ShowInfoBox(wxWindow* parent, const wxString& text, const wxString& caption
 void ShowErrorBox(wxWindow* parent, const wxString& text, const wxString& caption);
 
 // The one error box of every write that failed: `text` as the window words it, then each file
-// with the reason, "name: reason" a line, the first 20 and then how many more.
+// with the reason, "path: reason" a line (the path by FileLine), the first 20 and then how many
+// more.
 void ShowWriteErrorBox(wxWindow* parent, const wxString& text, const wxString& caption,
                        const std::vector<WriteFailure>& files);
 

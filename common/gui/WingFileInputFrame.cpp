@@ -2,6 +2,7 @@
 
 #include <wx/statbox.h>
 
+#include "common/gui/FileBoxes.h"
 #include "common/gui/FileChooser.h"
 
 namespace luvo {
@@ -67,10 +68,7 @@ void WingFileInputFrame::OnChooseResultFile(wxCommandEvent&) {
 
 void WingFileInputFrame::ShowReadError() {
     SetStatusText(wxS("Fehler!"), 0);
-    ShowFileErrorBox(this,
-                     wxS("Fehler beim Einlesen der Datei!\nDateiformat falsch oder Datei nicht "
-                         "vorhanden.\n"),
-                     wxS("Fehler beim Einlesen der Datei"), gridFileLabel->GetLabel());
+    ShowGridReadErrorBox(this, gridFileLabel->GetLabel(), readError_.message);
     SetStatusText(kReady, 0);
 }
 
@@ -81,6 +79,7 @@ void WingFileInputFrame::OnStart(wxCommandEvent&) {
     runResultName_ = resultFileLabel->GetLabel();
 
     errorFlag = 0;
+    readError_ = ReadError();
     ReadGridHeader();
     if (errorFlag == 1) {
         ShowReadError();

@@ -9,6 +9,7 @@
 
 #include <memory>
 
+#include "common/core/TokenReader.h"
 #include "common/gui/LuvoFrame.h"
 #include "common/gui/WingResultsFrame.h"
 #include "common/gui/WxFileName.h"
@@ -64,6 +65,8 @@ class WingFileInputFrame : public LuvoFrame {
     void CloseWindow();
 
     wxString runResultName_;  // the result file's name as the running start copied it
+    // Why the last reading of the wing file failed, for the read-error box; set by the steps.
+    ReadError readError_;
 
   private:
     void OnClose(wxCloseEvent& event);

@@ -54,7 +54,7 @@ void EtlGridInputFrame::TakeInputs() {
 
 void EtlGridInputFrame::ReadGridHeader() {
     const std::optional<EtlGridHeader> header =
-        ReadEtlGridHeader(luvo::FileSystemName(etl::EtlGridFileName));
+        ReadEtlGridHeader(luvo::FileSystemName(etl::EtlGridFileName), &readError_);
     if (!header) {
         errorFlag = 1;
         return;
@@ -69,7 +69,7 @@ bool EtlGridInputFrame::SolveGridFile() {
     record_ = EtlSolveGridFile(luvo::FileSystemName(etl::EtlGridFileName),
                                EtlGridHeader{etl::EtlGridSpan, etl::EtlGridLiftSlopeFactor,
                                              etl::EtlGridRootChord, etl::EtlGridRootAngle},
-                               beta_);
+                               beta_, &readError_);
     if (!record_) return false;
     etl::EtlCurrentSolver = record_;
     return true;

@@ -31,7 +31,7 @@ void LltGridInputFrame::TakeInputs() {
 
 void LltGridInputFrame::ReadGridHeader() {
     const std::optional<LltGridHeader> header =
-        ReadLltGridHeader(luvo::FileSystemName(llt::gridFileName));
+        ReadLltGridHeader(luvo::FileSystemName(llt::gridFileName), &readError_);
     if (!header) {
         errorFlag = 1;
         return;
@@ -42,7 +42,7 @@ void LltGridInputFrame::ReadGridHeader() {
 
 bool LltGridInputFrame::SolveGridFile() {
     record_ = SolveLltGridFile(luvo::FileSystemName(llt::gridFileName),
-                               LltGridHeader{llt::gridSpan, llt::gridLiftSlopeFactor});
+                               LltGridHeader{llt::gridSpan, llt::gridLiftSlopeFactor}, &readError_);
     if (!record_) return false;
     llt::currentSolver = record_;
     return true;

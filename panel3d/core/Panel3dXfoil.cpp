@@ -423,6 +423,26 @@ bool XfoilResultBelongsTo(const Panel3dXfoilFileResult& file, const std::string&
     return !results || Near(file.lift, lift, file.liftDigit);
 }
 
+std::string XfoilMismatch(const Panel3dXfoilFileResult& file, const std::string& profileName,
+                          double reynolds, double lift) {
+    auto number = [](double v) { return luvo::FormatNumber("%.6g", v); };
+    if (!file.named)
+        return "Kopfzeile mit dem Profilnamen fehlt (erwartet: „" + profileName + "“).";
+    if (file.profileName != profileName) {
+        return "Profilname „" + profileName + "“ erwartet, „" + file.profileName + "“ gefunden.";
+    }
+    if (std::isnan(file.reynolds)) return "Reynoldszahl fehlt im Kopf der Datei.";
+    if (!Near(file.reynolds, reynolds, 0.5 * file.reynoldsDigit)) {
+        return "Reynoldszahl " + number(reynolds) + " erwartet, " + number(file.reynolds) +
+               " gefunden.";
+    }
+    const bool results = file.code == kXfoilOk || file.code == kXfoilNotConverged;
+    if (results && !Near(file.lift, lift, file.liftDigit)) {
+        return "CL " + number(lift) + " erwartet, " + number(file.lift) + " gefunden.";
+    }
+    return std::string();
+}
+
 int XfoilPointCount(const Panel3dEvaluationRecord& run) {
     const double count = run.GetPointCount();
     return count >= 1.0 ? std::min(static_cast<int>(std::min(count, 1e9)), run.Points()) : 0;
@@ -469,7 +489,12 @@ Panel3dXfoilResults ReadXfoilResults(const Panel3dXfoilNames& names, Panel3dEval
                                              Written(run.GetPointStripLift(p + 1, s)))) {
                 // The names repeat from run to run: a later run's batch overwrites this run's
                 // files.
-                if (out.otherRunFiles++ == 0) out.firstOtherRunFile = resultName;
+                if (out.otherRunFiles++ == 0) {
+                    out.firstOtherRunFile = resultName;
+                    out.otherRunReason =
+                        XfoilMismatch(file, profileName, Written(run.GetSectionReynolds(p + 1, s)),
+                                      Written(run.GetPointStripLift(p + 1, s)));
+                }
                 file = Panel3dXfoilFileResult();
             }
             // A section without a result has no drag, not a drag of zero.

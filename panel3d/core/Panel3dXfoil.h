@@ -32,8 +32,9 @@ struct Panel3dXfoilResults {
     // Result files that XFOIL computed for another run (they count as missing). When there is
     // one, the reading is no reading of this run: the error log is not written.
     int otherRunFiles = 0;
-    // The first of them, as it was opened.
+    // The first of them, as it was opened, and what in it does not fit this run (German).
     std::string firstOtherRunFile;
+    std::string otherRunReason;
     // Whether the error log could be written, and why not.
     luvo::WriteStatus log;
 };
@@ -114,6 +115,10 @@ bool XfoilResultWithoutHeader(const Panel3dXfoilFileResult& file);
 // holds results but lacks the name or the Reynolds number belongs to none; one without
 // anything belongs to any.
 bool XfoilResultBelongsTo(const Panel3dXfoilFileResult& file, const std::string& profileName,
+                          double reynolds, double lift);
+// For a file that does not belong to the run: the first thing that differs, as "… erwartet, …
+// gefunden" in German; empty for one that belongs.
+std::string XfoilMismatch(const Panel3dXfoilFileResult& file, const std::string& profileName,
                           double reynolds, double lift);
 
 // The operating points that XFOIL computes for the run: its count truncated, 0 for none.

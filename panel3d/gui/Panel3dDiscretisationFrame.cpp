@@ -1,9 +1,13 @@
 #include "panel3d/gui/Panel3dDiscretisationFrame.h"
 
+#include <wx/filename.h>
+
 #include <cmath>
 #include <utility>
 
+#include "common/core/NumberText.h"
 #include "common/gui/DiscretisationLayout.h"
+#include "common/gui/FileBoxes.h"
 #include "common/gui/RangeCheckBox.h"
 #include "common/gui/SingleWindow.h"
 #include "common/gui/WxFileName.h"
@@ -69,6 +73,29 @@ Panel3dDiscretisationFrame::Panel3dDiscretisationFrame(
     luvo::Unpack(controls.files, choose3dButton, result3dFileLabel, chooseCpButton, cpFileLabel,
                  chooseCaButton, caFileLabel);
     startButton = controls.start;
+    // Left of the start button, in the width the result rows leave free there.
+    wakeSourceLabel = new wxStaticText(panel, wxID_ANY, wxEmptyString, wxPoint(20, 493),
+                                       wxSize(145, -1), wxST_NO_AUTORESIZE | wxST_ELLIPSIZE_END);
+    ShowWakeSource();
+}
+
+void Panel3dDiscretisationFrame::ShowWakeSource() {
+    const wxString values = wxString::Format(
+        wxS("%d Nachlaufreihen, Hinterkantenreihe %s der Tiefe, Nachlauflänge %s Spannweiten"),
+        panel3d::Panel3dWakeRowCount,
+        wxString::FromUTF8(luvo::FormatNumber("%g", panel3d::Panel3dTrailingEdgeWakeFactor)),
+        wxString::FromUTF8(luvo::FormatNumber("%g", panel3d::Panel3dWakeLengthFactor)));
+    const wxString& file = panel3d::Panel3dWakeFileName;
+    if (file.empty()) {
+        wakeSourceLabel->SetLabel(wxS("Nachlauf: Startwerte"));
+        wakeSourceLabel->SetToolTip(wxS("Nachlauf dieser Rechnung: die Startwerte (") + values +
+                                    wxS("). Eine Rechnung mit Netzdatei setzt deren Werte."));
+    } else {
+        wakeSourceLabel->SetLabel(wxS("Nachlauf wie ") + wxFileName(file).GetFullName());
+        wakeSourceLabel->SetToolTip(wxS("Nachlauf dieser Rechnung: die Werte der zuletzt "
+                                        "gerechneten Netzdatei ") +
+                                    luvo::FileLine(file) + wxS(" (") + values + wxS(")."));
+    }
 }
 
 void Panel3dDiscretisationFrame::CloseWindow() {

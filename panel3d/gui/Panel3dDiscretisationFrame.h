@@ -90,6 +90,12 @@ class Panel3dDiscretisationFrame : public luvo::LuvoFrame {
     wxButton* chooseCaButton = nullptr;
     wxRadioBox* wakeRadioBox = nullptr;
     wxButton* startButton = nullptr;
+    // Beside "Starte&n": whose wake values a run here takes, the start values or those of the
+    // last grid file run (its tool tip gives the values).
+    wxStaticText* wakeSourceLabel = nullptr;
+
+    // Writes the wake values' source into wakeSourceLabel, from the module as it stands.
+    void ShowWakeSource();
 
     // 0 flat, 1 relaxed, as last chosen.
     int wakeMode = 0;

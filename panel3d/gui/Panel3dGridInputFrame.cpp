@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "common/core/RangeCheck.h"
+#include "common/gui/FileBoxes.h"
 #include "common/gui/FileChooser.h"
 #include "common/gui/GridInputLayout.h"
 #include "common/gui/RangeCheckBox.h"
@@ -10,6 +11,7 @@
 #include "common/gui/WxFileName.h"
 #include "panel3d/core/Panel3dFlowState.h"
 #include "panel3d/core/Panel3dRun.h"
+#include "panel3d/gui/Panel3dDiscretisationFrame.h"
 #include "panel3d/gui/Panel3dInputModule.h"
 #include "panel3d/gui/Panel3dModule.h"
 #include "panel3d/gui/Panel3dRunWindows.h"
@@ -121,8 +123,9 @@ void Panel3dGridInputFrame::OnStart(wxCommandEvent&) {
 }
 
 void Panel3dGridInputFrame::ReadGridHeader() {
+    readError = luvo::ReadError();
     const std::optional<Panel3dGridHeader> header =
-        ReadPanel3dGridHeader(luvo::FileSystemName(gridFileLabel->GetLabel()));
+        ReadPanel3dGridHeader(luvo::FileSystemName(gridFileLabel->GetLabel()), &readError);
     if (!header) {
         headerError = 1;
         return;
@@ -161,14 +164,11 @@ void Panel3dGridInputFrame::RunComputation() {
         // reason.
         const bool fileError = headerError != 0 || outcome.error == Panel3dRunError::kGridFile;
         if (fileError) {
-            luvo::ShowFileErrorBox(this,
-                                   wxS("Fehler beim Einlesen der Datei!\nDateiformat falsch oder "
-                                       "Datei nicht vorhanden.\n"),
-                                   wxS("Fehler beim Einlesen der Datei"),
-                                   gridFileLabel->GetLabel());
+            luvo::ShowGridReadErrorBox(this, gridFileLabel->GetLabel(),
+                                       headerError != 0 ? readError.message : outcome.readError);
         } else if (outcome.error == Panel3dRunError::kOutOfMemory) {
             luvo::ShowErrorBox(this, Panel3dRunFailureText(outcome.error),
-                               wxS("Fehler beim Einlesen der Datei"));
+                               luvo::GridReadErrorCaption());
         } else {
             luvo::ShowErrorBox(this, Panel3dRunFailureText(outcome.error),
                                wxString::FromUTF8(luvo::kInvalidInputCaption));
@@ -177,6 +177,9 @@ void Panel3dGridInputFrame::RunComputation() {
         return;
     }
     panel3d::Panel3dKeepModel(outcome.model);
+    // The interactive task takes this file's wake from now on, and says so.
+    panel3d::Panel3dWakeFileName = gridFileLabel->GetLabel();
+    if (Panel3dDiscretisationFrame* d = panel3d::Panel3dDiscretisationWindow) d->ShowWakeSource();
     wxFrame* results = Panel3dOpenResultsWindow(settings.flow.taskMode, outcome, evaluator_);
     screen.End();
     CloseWindow();

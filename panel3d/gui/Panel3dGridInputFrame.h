@@ -53,6 +53,7 @@ class Panel3dGridInputFrame : public luvo::LuvoFrame {
 
     int wakeMode = 0;              // 0 flat, 1 relaxed
     std::int32_t headerError = 0;  // 1 when the last header read failed
+    luvo::ReadError readError;     // why it failed, for the box
     Panel3dGridHeader gridHeader;  // the last header read that passed
 
   private:

@@ -5,6 +5,8 @@
 // it. The counts and wake values describe the model that the next preview or interactive run
 // builds; a model built earlier keeps its own copies (Panel3dModel).
 
+#include <wx/string.h>
+
 #include <memory>
 
 #include "panel3d/core/Panel3dConstants.h"
@@ -28,6 +30,8 @@ inline int Panel3dWakeRowCount = kPanel3dStartWakeRows;  // nw free-wake rows
 // Trailing-edge row length / local chord, and the free-wake length in spans.
 inline double Panel3dTrailingEdgeWakeFactor = kPanel3dStartTrailingEdgeWakeFactor;
 inline double Panel3dWakeLengthFactor = kPanel3dStartWakeLengthFactor;
+// The grid file whose run set them, as its window named it; empty while they are the start values.
+inline wxString Panel3dWakeFileName;
 
 // 1: only the first half wing (strips 0 to M-1) was solved and mirrored; 0: the full model.
 inline int Panel3dSymmetryFlag = 1;

@@ -5,6 +5,7 @@
 #include <memory>
 #include <utility>
 
+#include "common/gui/FileBoxes.h"
 #include "common/gui/FileChooser.h"
 #include "panel3d/core/Panel3dEvaluationRecord.h"
 #include "panel3d/gui/XfoilResultsFrames.h"
@@ -48,8 +49,9 @@ void XfoilRunFrame::OnStart(wxCommandEvent&) {
             this,
             wxS("Die XFOIL-Ergebnisse gehören nicht zu dieser Rechnung. Bitte in XFOIL Dateien "
                 "dieser Rechnung erneut Starten drücken und das Batchfile ausführen."),
-            wxS("Fehler beim Einlesen der Datei"),
-            wxString(results.firstOtherRunFile.c_str(), *wxConvFileName));
+            luvo::GridReadErrorCaption(),
+            wxString(results.firstOtherRunFile.c_str(), *wxConvFileName),
+            wxS("\n") + wxString::FromUTF8(results.otherRunReason));
         return;
     }
     std::vector<luvo::WriteFailure> unwritten;

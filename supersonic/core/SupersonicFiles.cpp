@@ -54,7 +54,7 @@ class LineReader {
     int number_ = 0;
 };
 
-std::string Quoted(std::string_view text) { return "„" + std::string(text) + "“"; }
+std::string Quoted(std::string_view text) { return luvo::QuotedText(text); }
 
 std::string LinePlace(int line) { return "Zeile " + std::to_string(line) + ": "; }
 

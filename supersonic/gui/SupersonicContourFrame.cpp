@@ -35,7 +35,8 @@ SupersonicContourFrame::SupersonicContourFrame(const wxString& title, const wxPo
         !fileName.empty() &&
         SupersonicOpenFileType(std::string(fileName.utf8_str())) == SupersonicFileType::Coordinates;
     if (coordinates) {
-        fileContour_ = ReadSupersonicContourFile(luvo::FileSystemName(fileName), contour);
+        fileContour_ =
+            ReadSupersonicContourFile(luvo::FileSystemName(fileName), contour, &unreadableReason_);
         // A file that holds no contour opens the defaults, and says so.
         if (!fileContour_) unreadableFile_ = fileName;
     }

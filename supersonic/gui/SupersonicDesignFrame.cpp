@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "common/core/TextScanner.h"
+#include "common/gui/FileBoxes.h"
 #include "common/gui/FileChooser.h"
 #include "common/gui/WxFileName.h"
 #include "common/gui/WxNumber.h"
@@ -52,7 +53,8 @@ SupersonicSettings SupersonicDesignFrame::StartSettings(const wxString& fileName
     SupersonicSettings settings = SupersonicDefaultSettings(window_);
     if (fileName.empty()) return settings;
     // A file refused anywhere leaves the defaults whole.
-    if (!ReadSupersonicConfigFile(luvo::FileSystemName(fileName), window_, settings)) {
+    if (!ReadSupersonicConfigFile(luvo::FileSystemName(fileName), window_, settings,
+                                  &unreadableReason_)) {
         unreadableFile_ = fileName;
     }
     return settings;
@@ -60,8 +62,7 @@ SupersonicSettings SupersonicDesignFrame::StartSettings(const wxString& fileName
 
 void SupersonicDesignFrame::ReportFileProblems() {
     if (!unreadableFile_.empty()) {
-        luvo::ShowFileErrorBox(this, wxS("Die Datei konnte nicht gelesen werden!\n\n"),
-                               wxS("Datei-Fehler"), unreadableFile_);
+        luvo::ShowUnreadableFileBox(this, unreadableFile_, unreadableReason_.message);
     }
     unreadableFile_.clear();
 }
@@ -82,7 +83,7 @@ void SupersonicDesignFrame::ReportRefusedText(const std::string& key) {
     } else {
         // No field holds it (the drags keep every support point readable): still never silent.
         luvo::ShowWriteErrorBox(this, wxS("Die Datei konnte nicht geschrieben werden!\n\n"),
-                                wxS("Datei-Fehler"), {});
+                                luvo::FileErrorCaption(), {});
     }
 }
 
@@ -408,7 +409,7 @@ void SupersonicDesignFrame::Save(const wxString& wildcard) {
             // A name whose extension is none of the types: the box names the file and the types.
             luvo::ShowFileErrorBox(
                 this, wxS("Die Datei konnte nicht geschrieben werden, ungültiger Typ!\n\n"),
-                wxS("Datei-Fehler"), path,
+                luvo::FileErrorCaption(), path,
                 wxS("\n\nZulässige Typen:\n") + luvo::WildcardTypes(wildcard));
             return;
     }

@@ -119,6 +119,7 @@ class SupersonicDesignFrame : public luvo::LuvoFrame, public SupersonicControlHo
     std::vector<SupersonicModePair> pairs_;
     // A file that could not be read, told once the window is shown; empty when none.
     wxString unreadableFile_;
+    luvo::ReadError unreadableReason_;  // why it could not be read
     SupersonicWindow window_;
 
   private:

@@ -2,6 +2,7 @@
 
 #include <wx/stattext.h>
 
+#include "common/gui/FileBoxes.h"
 #include "common/gui/FileChooser.h"
 #include "common/gui/WxFileName.h"
 #include "supersonic/core/SupersonicFiles.h"
@@ -146,9 +147,9 @@ void SupersonicMethodFrame::OnStart(wxCommandEvent&) {
         case SupersonicFileType::Coordinates: {
             // A file that is not a whole contour opens nothing, and the open window stays.
             SupersonicContour contour;
-            if (!ReadSupersonicContourFile(luvo::FileSystemName(path), contour)) {
-                luvo::ShowFileErrorBox(this, wxS("Die Datei konnte nicht gelesen werden!\n\n"),
-                                       wxS("Datei-Fehler"), path);
+            luvo::ReadError why;
+            if (!ReadSupersonicContourFile(luvo::FileSystemName(path), contour, &why)) {
+                luvo::ShowUnreadableFileBox(this, path, why.message);
                 return;
             }
             OpenSupersonicContourFrame(path);
@@ -160,9 +161,9 @@ void SupersonicMethodFrame::OnStart(wxCommandEvent&) {
             const std::string name = luvo::FileSystemName(path);
             const SupersonicWindow window = SupersonicProbeConfigFile(name);
             SupersonicSettings settings = SupersonicDefaultSettings(window);
-            if (!ReadSupersonicConfigFile(name, window, settings)) {
-                luvo::ShowFileErrorBox(this, wxS("Die Datei konnte nicht gelesen werden!\n\n"),
-                                       wxS("Datei-Fehler"), path);
+            luvo::ReadError why;
+            if (!ReadSupersonicConfigFile(name, window, settings, &why)) {
+                luvo::ShowUnreadableFileBox(this, path, why.message);
                 return;
             }
             if (window == SupersonicWindow::Parts) {
@@ -173,8 +174,10 @@ void SupersonicMethodFrame::OnStart(wxCommandEvent&) {
             return;
         }
         default:
-            luvo::ShowFileErrorBox(this, wxS("Die Datei konnte nicht gelesen werden!\n\n"),
-                                   wxS("Datei-Fehler"), path);
+            luvo::ShowUnreadableFileBox(
+                this, path,
+                "Nur Konfigurationen „*.cfg“ und Profilkoordinaten „*.pol“ lassen "
+                "sich öffnen.");
             return;
     }
 }

@@ -69,6 +69,7 @@ TEST_F(FileBoxesTest, EveryReadingWindowNamesTheFileWithItsFolder) {
         wxString words;
         wxString caption;
         std::function<ShownBox(const wxString& name)> read;
+        wxString reason = wxS("Die Datei ist nicht vorhanden.");
     };
     const Row rows[] = {
         {"llt", "daten/fehlt.fdt", false, kGridWords, kGridCaption,
@@ -106,7 +107,8 @@ TEST_F(FileBoxesTest, EveryReadingWindowNamesTheFileWithItsFolder) {
              ShownBox seen;
              wxTEST_DIALOG(Click(method->okButton), ExpectFile(name), ExpectBox(&seen));
              return seen;
-         }},
+         },
+         wxS("Nur Konfigurationen „*.cfg“ und Profilkoordinaten „*.pol“ lassen sich öffnen.")},
         // A design window opened with a file that is not there.
         {"supersonic parts", "daten/fehlt.cfg", false, kSupersonicWords, wxS("Datei-Fehler"),
          [](const wxString& name) {
@@ -122,9 +124,10 @@ TEST_F(FileBoxesTest, EveryReadingWindowNamesTheFileWithItsFolder) {
         const ShownBox seen = row.read(wxString::FromUTF8(row.absolute ? whole : row.file));
         EXPECT_EQ(seen.caption, row.caption);
         EXPECT_TRUE(seen.HasIcon(wxICON_ERROR));
-        // The words as they were, then the path alone on the last line.
+        // The words as they were, then the path alone on a line, then why on the last line.
         ASSERT_TRUE(seen.message.StartsWith(row.words)) << seen.message.utf8_string();
-        EXPECT_EQ(seen.message.Mid(row.words.length()), wxString::FromUTF8(whole));
+        EXPECT_EQ(seen.message.Mid(row.words.length()),
+                  wxString::FromUTF8(whole) + wxS("\n") + row.reason);
         wxTheApp->ProcessIdle();
     }
 }

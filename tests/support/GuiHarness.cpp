@@ -301,6 +301,14 @@ wxString FileBoxText(const wxString& words, const std::string& path) {
     return words + (words.EndsWith(wxS("\n")) ? wxS("") : wxS("\n")) + wxString::FromUTF8(path);
 }
 
+std::string ReadReason(const wxString& message, const wxString& words, const std::string& path) {
+    const wxString head = FileBoxText(words, path) + wxS("\n");
+    if (!message.StartsWith(head)) return std::string();
+    const wxString reason = message.Mid(head.length());
+    if (reason.Contains(wxS("\n"))) return std::string();
+    return reason.utf8_string();
+}
+
 int ExpectBox::OnInvoked(wxMessageDialogBase* dialog) const {
     if (seen_ != nullptr) *seen_ = ReadBox(dialog);
     if (whileShown_) whileShown_();

@@ -138,6 +138,9 @@ ShownBox ReadBox(wxMessageDialogBase* box);
 
 // The text of a box about a file: `words`, then the file's path on a line of its own.
 wxString FileBoxText(const wxString& words, const std::string& path);
+// The reason line of a read-error box: the one line after `words` and the path's line, empty when
+// the message does not begin with them or does not end with one more line.
+std::string ReadReason(const wxString& message, const wxString& words, const std::string& path);
 
 // Records every message box shown while it lives and answers it with OK. For expectations of
 // one particular box, prefer wxTEST_DIALOG with ExpectBox.

@@ -52,6 +52,7 @@ class VlmGridInputFrame : public luvo::LuvoFrame {
     wxRadioBox* wakeRadioBox = nullptr;
     int headerError = 0;                     // 1 when the last header check of the grid file failed
     std::optional<VlmGridFile> checkedGrid;  // the file of the last check that passed
+    luvo::ReadError readError;               // why the last check failed, for the box
 
   private:
     void OnClose(wxCloseEvent& event);

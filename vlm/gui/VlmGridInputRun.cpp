@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "common/gui/FileChooser.h"
+#include "common/gui/FileBoxes.h"
 #include "common/gui/WxFileName.h"
 #include "vlm/core/VlmRun.h"
 #include "vlm/gui/VlmGridInputFrame.h"
@@ -11,7 +11,8 @@
 #include "vlm/gui/VlmRunWindows.h"
 
 void VlmGridInputFrame::CheckGridHeader() {
-    checkedGrid = ReadVlmGridFile(luvo::FileSystemName(gridFileLabel->GetLabel()));
+    readError = luvo::ReadError();
+    checkedGrid = ReadVlmGridFile(luvo::FileSystemName(gridFileLabel->GetLabel()), &readError);
     if (!checkedGrid) headerError = 1;
 }
 
@@ -49,13 +50,13 @@ void VlmGridInputFrame::RunFromGridFile() {
         screen.End();
         if (outcome.error == VlmRunError::kOutOfMemory) {
             luvo::ShowErrorBox(this, VlmRunFailureText(outcome.error),
-                               wxS("Fehler beim Einlesen der Datei"));
+                               luvo::GridReadErrorCaption());
         } else {
-            luvo::ShowFileErrorBox(this,
-                                   wxS("Fehler beim Einlesen der Datei!\nDateiformat falsch oder "
-                                       "Datei nicht vorhanden.\n"),
-                                   wxS("Fehler beim Einlesen der Datei"),
-                                   gridFileLabel->GetLabel());
+            // A file that passed every check of the reader stopped the run itself: its reason.
+            const std::string reason =
+                headerError != 0 ? readError.message
+                                 : std::string(VlmRunFailureText(outcome.error).Trim().utf8_str());
+            luvo::ShowGridReadErrorBox(this, gridFileLabel->GetLabel(), reason);
         }
         SetStatusText(wxS("Rechnung starten"), 0);
         return;

@@ -191,8 +191,8 @@ TEST_P(WingFileInput, UnwritableResultFileGivesOneBoxOverTheResultsWindow) {
         EXPECT_EQ(seen.caption, wxS("Fehler beim Schreiben der Datei"));
         EXPECT_EQ(seen.message,
                   wxS("Folgende Ergebnisdateien konnten nicht geschrieben werden:\n\n") +
-                      wxString::FromUTF8(c.name) + wxS(": ") + wxString::FromUTF8(c.reason) +
-                      wxS("\n"));
+                      wxString::FromUTF8(dir().file(c.name)) + wxS(": ") +
+                      wxString::FromUTF8(c.reason) + wxS("\n"));
         EXPECT_TRUE(seen.HasIcon(wxICON_ERROR));
         EXPECT_TRUE(resultsShown);
         wxTheApp->ProcessIdle();

@@ -188,10 +188,13 @@ class WingFileStartTest : public luvo::test::GuiTest {
         const std::string label = f->gridFileLabel->GetLabel().utf8_string();
         const std::string looked =
             std::filesystem::path(label).is_absolute() ? label : dir().file(label);
-        EXPECT_EQ(seen.message,
-                  FileBoxText(wxS("Fehler beim Einlesen der Datei!\nDateiformat falsch oder "
-                                  "Datei nicht vorhanden.\n"),
-                              looked));
+        // Then which check failed, on a line of its own.
+        EXPECT_NE(ReadReason(seen.message,
+                             wxS("Fehler beim Einlesen der Datei!\nDateiformat falsch oder "
+                                 "Datei nicht vorhanden.\n"),
+                             looked),
+                  "")
+            << seen.message;
         EXPECT_TRUE(seen.HasIcon(wxICON_ERROR));
         EXPECT_EQ(statusWhileOpen, wxS("Fehler!"));
         EXPECT_EQ(f->GetStatusBar()->GetStatusText(0), wxS("Rechnung starten"));

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "etl/core/EtlRuns.h"
 #include "etl/core/EtlSolver.h"
 #include "tests/support/TempDir.h"
 
@@ -180,3 +181,27 @@ TEST(EtlGridFile, FilesAreReadAndNeverCreated) {
 }
 
 }  // namespace
+
+// What the README says of unused segments: length 0, and their other three numbers, which must be
+// there, change nothing. The sample repeats the tip's values; zeros give the same wing.
+TEST(EtlGridFile, UnusedSegmentsNumbersChangeNothing) {
+    const std::string sample =
+        luvo::test::ReadFileBytes(std::string(LUVO_SAMPLES_DIR) + "/grid.fde");
+    std::string zeros = sample;
+    for (size_t at = zeros.find("0.0 10.0 2.0 15.0"); at != std::string::npos;
+         at = zeros.find("0.0 10.0 2.0 15.0")) {
+        zeros.replace(at, 17, "0 -7 0 80");
+    }
+    ASSERT_NE(zeros, sample);
+    const auto header = ParseEtlGridHeader(sample);
+    ASSERT_TRUE(header);
+    for (double beta : {0.0, 5.0}) {
+        SCOPED_TRACE(beta);
+        const auto a = EtlSolveGridText(sample, *header, beta);
+        const auto b = EtlSolveGridText(zeros, *header, beta);
+        ASSERT_TRUE(a && b);
+        EXPECT_EQ(a->liftCoefficient, b->liftCoefficient);
+        EXPECT_EQ(a->gamma, b->gamma);
+        EXPECT_EQ(a->chord, b->chord);
+    }
+}

@@ -223,7 +223,8 @@ TEST_F(Panel3dGridInputTest, StartChecksTheAnglesThenTheIterationsOfARelaxedWake
             EXPECT_EQ(seen.message, wxString(c.message));
         } else {
             EXPECT_EQ(seen.caption, wxS("Fehler beim Einlesen der Datei"));
-            EXPECT_EQ(seen.message, FileBoxText(kFileErrorText, dir().file("grid.fdp")));
+            EXPECT_EQ(seen.message, FileBoxText(kFileErrorText, dir().file("grid.fdp")) +
+                                        wxS("\nDie Datei ist nicht vorhanden."));
         }
         EXPECT_EQ(panel3d::Panel3dPanelModel,
                   before);  // neither a refused nor a failed run changes it
@@ -239,20 +240,32 @@ TEST_F(Panel3dGridInputTest, AWrongHeaderShowsTheFileErrorAndKeepsTheWindowAndTh
     WriteGrid(sound.substr(0, sound.size() - 40));
     ShownBox bodyBox;
     wxTEST_DIALOG(Click(f->startButton), ExpectBox(&bodyBox));
-    EXPECT_EQ(bodyBox.message, FileBoxText(kFileErrorText, dir().file("grid.fdp")));
+    EXPECT_NE(ReadReason(bodyBox.message, kFileErrorText, dir().file("grid.fdp"))
+                  .find("gefunden, dann endet die Datei."),
+              std::string::npos)
+        << bodyBox.message;
     EXPECT_EQ(f->headerError, 0);
     EXPECT_EQ(f->gridHeader.wakeRowCount, 12);
     EXPECT_EQ(f->gridHeader.chordPanelCount, 4);
     EXPECT_EQ(f->gridHeader.spanPanelCount, 2);
 
-    const std::string broken[] = {GridText("#nv"), GridText("#nw", "0"), GridText("#nw", "9.0")};
-    for (const std::string& text : broken) {
-        WriteGrid(text);
+    const struct {
+        std::string text;
+        const char* reason;  // a part of the box's reason line
+    } broken[] = {
+        {GridText("#nv"), "Kennung „#nw“ erwartet, „#nv“ gefunden."},
+        {GridText("#nw", "0"), "ist 0, erlaubt sind 1 bis 100."},
+        {GridText("#nw", "9.0"), "ist 9.0, muss eine ganze Zahl ohne Dezimalpunkt sein."}};
+    for (const auto& b : broken) {
+        SCOPED_TRACE(b.reason);
+        WriteGrid(b.text);
         ShownBox seen;
         wxString statusWhileShown;
         wxTEST_DIALOG(Click(f->startButton), ExpectBoxNotingStatus(&seen, &statusWhileShown, f));
         EXPECT_EQ(seen.caption, wxS("Fehler beim Einlesen der Datei"));
-        EXPECT_EQ(seen.message, FileBoxText(kFileErrorText, dir().file("grid.fdp")));
+        EXPECT_NE(ReadReason(seen.message, kFileErrorText, dir().file("grid.fdp")).find(b.reason),
+                  std::string::npos)
+            << seen.message;
         EXPECT_EQ(statusWhileShown, wxS("Fehler!"));
         EXPECT_EQ(Status(f), wxS("Rechnung starten"));
         EXPECT_EQ(f->headerError, 1);

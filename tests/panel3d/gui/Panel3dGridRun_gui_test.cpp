@@ -16,6 +16,7 @@
 #include "common/core/CpPlot.h"
 #include "common/gui/WxNumber.h"
 #include "panel3d/core/Panel3dEvaluationRecord.h"
+#include "panel3d/gui/Panel3dDiscretisationFrame.h"
 #include "panel3d/gui/Panel3dGridInputFrame.h"
 #include "panel3d/gui/Panel3dModule.h"
 #include "panel3d/gui/Panel3dPolarResultsFrame.h"
@@ -156,6 +157,54 @@ TEST_F(Panel3dGridRunTest, ARunOpensItsResultsWindowAndClosesProgressAndInputWin
     }
 }
 
+// The interactive task says beside its start button whose wake values it takes: the start values
+// until a grid file's run ends well, from then on that file's, in an open window and in one
+// opened later.
+TEST_F(Panel3dGridRunTest, TheInteractiveTaskSaysWhoseWakeItTakes) {
+    auto open = [] {
+        auto* d = new Panel3dDiscretisationFrame(wxS("Diskretisierung"), wxDefaultPosition,
+                                                 wxSize(420, 590));
+        panel3d::Panel3dDiscretisationWindow = d;
+        d->Show(true);
+        return d;
+    };
+    Panel3dDiscretisationFrame* d = open();
+    EXPECT_EQ(d->wakeSourceLabel->GetLabel(), wxS("Nachlauf: Startwerte"));
+    EXPECT_TRUE(d->wakeSourceLabel->GetToolTipText().Contains(
+        wxS("die Startwerte (25 Nachlaufreihen, Hinterkantenreihe 0.1 der Tiefe, Nachlauflänge 5 "
+            "Spannweiten)")))
+        << d->wakeSourceLabel->GetToolTipText();
+    // The label sits beside the start button, on its row.
+    EXPECT_LT(d->wakeSourceLabel->GetRect().GetRight(), d->startButton->GetRect().GetLeft());
+
+    // A run that fails on its file leaves the start values.
+    WriteGrid(gridText_.substr(0, 100));
+    {
+        ShownBox seen;
+        wxTEST_DIALOG(Click(OpenWindow()->startButton), ExpectBox(&seen));
+    }
+    EXPECT_EQ(d->wakeSourceLabel->GetLabel(), wxS("Nachlauf: Startwerte"));
+
+    WriteGrid(gridText_);
+    Click(panel3d::Panel3dGridInputWindow->startButton);
+    ASSERT_FALSE(panel3d::Panel3dGridInputOpen());
+    const wxString fileValues = wxS("Netzdatei ") + wxString::FromUTF8(dir().file("grid.fdp")) +
+                                wxS(" (3 Nachlaufreihen, Hinterkantenreihe 0.1 der Tiefe, "
+                                    "Nachlauflänge 5 Spannweiten)");
+    for (int window = 0; window < 2; ++window) {
+        SCOPED_TRACE(window == 0 ? "open during the run" : "opened after it");
+        EXPECT_EQ(d->wakeSourceLabel->GetLabel(), wxS("Nachlauf wie grid.fdp"));
+        EXPECT_TRUE(d->wakeSourceLabel->GetToolTipText().Contains(fileValues))
+            << d->wakeSourceLabel->GetToolTipText();
+        d->CloseWindow();
+        wxTheApp->ProcessIdle();
+        d = open();
+    }
+    d->CloseWindow();
+    for (wxFrame* f : FramesTitled(wxS("Ergebnisse"))) f->Destroy();
+    wxTheApp->ProcessIdle();
+}
+
 TEST_F(Panel3dGridRunTest, AFailedRunShowsTheFileBoxAndLeavesModuleAndModelAsTheyWere) {
     // A model of an earlier run.
     Click(OpenWindow()->startButton);
@@ -166,11 +215,18 @@ TEST_F(Panel3dGridRunTest, AFailedRunShowsTheFileBoxAndLeavesModuleAndModelAsThe
     std::string wrongTag = gridText_;
     wrongTag.replace(wrongTag.find("#e"), 2, "#f");
     const std::string shortBody = gridText_.substr(0, gridText_.size() - 40);
-    for (const std::string& text : {wrongTag, shortBody, std::string()}) {
-        if (text.empty()) {
+    const struct {
+        std::string text;  // none: no file
+        const char* reason;
+    } files[] = {{wrongTag, "Kennung „#e“ erwartet, „#f“ gefunden."},
+                 {shortBody, "gefunden, dann endet die Datei."},
+                 {std::string(), "Die Datei ist nicht vorhanden."}};
+    for (const auto& file : files) {
+        SCOPED_TRACE(file.reason);
+        if (file.text.empty()) {
             std::filesystem::remove("grid.fdp");
         } else {
-            WriteGrid(text);
+            WriteGrid(file.text);
         }
         Panel3dGridInputFrame* f = OpenWindow();
         SetText(f->sideslipField, wxS("5"));
@@ -178,7 +234,10 @@ TEST_F(Panel3dGridRunTest, AFailedRunShowsTheFileBoxAndLeavesModuleAndModelAsThe
         wxString statusWhileShown;
         wxTEST_DIALOG(Click(f->startButton), ExpectBoxNotingStatus(&seen, &statusWhileShown, f));
         EXPECT_EQ(seen.caption, wxS("Fehler beim Einlesen der Datei"));
-        EXPECT_EQ(seen.message, FileBoxText(kFileErrorText, dir().file("grid.fdp")));
+        EXPECT_NE(
+            ReadReason(seen.message, kFileErrorText, dir().file("grid.fdp")).find(file.reason),
+            std::string::npos)
+            << seen.message;
         EXPECT_TRUE(seen.HasIcon(wxICON_ERROR));
         EXPECT_EQ(statusWhileShown, wxS("Fehler!"));
         EXPECT_EQ(f->GetStatusBar()->GetStatusText(0), wxS("Rechnung starten"));
@@ -251,8 +310,9 @@ TEST_F(Panel3dGridRunTest, UnwrittenFilesGiveOneBoxOverTheOpenResultsWindow) {
                       resultsWhileShown = FramesTitled(wxS("Polaren")).size();
                   }));
     EXPECT_EQ(seen.caption, wxS("Fehler beim Schreiben der Datei"));
-    EXPECT_EQ(seen.message, wxS("Folgende Ergebnisdateien konnten nicht geschrieben werden:\n\n"
-                                "ordner: Der Name ist ein Ordner\n"));
+    EXPECT_EQ(seen.message, wxS("Folgende Ergebnisdateien konnten nicht geschrieben werden:\n\n") +
+                                wxString::FromUTF8(dir().file("ordner")) +
+                                wxS(": Der Name ist ein Ordner\n"));
     EXPECT_TRUE(seen.HasIcon(wxICON_ERROR));
     EXPECT_EQ(resultsWhileShown, 1u);
     EXPECT_FALSE(panel3d::Panel3dGridInputOpen());

@@ -20,6 +20,7 @@ inline void ResetInputModule() {
     panel3d::Panel3dWakeRowCount = panel3d::kPanel3dStartWakeRows;
     panel3d::Panel3dTrailingEdgeWakeFactor = panel3d::kPanel3dStartTrailingEdgeWakeFactor;
     panel3d::Panel3dWakeLengthFactor = panel3d::kPanel3dStartWakeLengthFactor;
+    panel3d::Panel3dWakeFileName.clear();
     panel3d::Panel3dSymmetryFlag = 1;
     panel3d::Panel3dPanelModel.reset();
     panel3d::Panel3dSourceWindow.Release();

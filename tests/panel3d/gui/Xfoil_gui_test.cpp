@@ -129,11 +129,15 @@ void ExpectOtherRunsResults(XfoilRunFrame* window) {
     Settle();
     const fs::path first =
         fs::current_path() / MakeXfoilFileNames(Panel3dXfoilNames(), 0, 0).result;
-    EXPECT_EQ(seen.message,
-              FileBoxText(wxS("Die XFOIL-Ergebnisse gehören nicht zu dieser Rechnung. Bitte in "
-                              "XFOIL Dateien dieser Rechnung erneut Starten drücken und das "
-                              "Batchfile ausführen."),
-                          first.string()));
+    // Then what in that file tells another run, on a line of its own.
+    EXPECT_NE(ReadReason(seen.message,
+                         wxS("Die XFOIL-Ergebnisse gehören nicht zu dieser Rechnung. Bitte in "
+                             "XFOIL Dateien dieser Rechnung erneut Starten drücken und das "
+                             "Batchfile ausführen."),
+                         first.string())
+                  .find(" erwartet, "),
+              std::string::npos)
+        << seen.message;
     EXPECT_TRUE(seen.style & wxICON_ERROR);
     EXPECT_EQ(FindFrame(wxS("XFOIL Ergebnisse")), nullptr);
     EXPECT_FALSE(fs::exists("beiwerte.dat"));
@@ -472,7 +476,9 @@ TEST_F(XfoilWindowsTest, AHundredUnwrittenFilesFitInOneBox) {
     EXPECT_EQ(seen.caption, wxS("Fehler beim Schreiben der Datei"));
     wxString expected = wxS("Folgende Ergebnisdateien konnten nicht geschrieben werden:\n\n");
     for (int s = 0; s < 20; ++s) {
-        expected += wxString::Format("fehlt/profil_%03d.pol: Ordner nicht vorhanden\n", s);
+        // Each with its folder, the working folder as the relative name was taken.
+        expected += wxString::FromUTF8(dir().file("fehlt")) +
+                    wxString::Format("/profil_%03d.pol: Ordner nicht vorhanden\n", s);
     }
     expected += wxS("… und 80 weitere\n");
     EXPECT_EQ(seen.message, expected);

@@ -207,8 +207,10 @@ TEST_F(SupersonicMethodTest, FileWayOpensTheWindowTheFileAsksFor) {
             CloseSupersonicDesignFrame();
             wxTEST_DIALOG(Click(m->okButton), ExpectFile(wxString::FromUTF8(path)),
                           ExpectBox(&seen));
-            EXPECT_EQ(seen.message,
-                      FileBoxText(wxS("Die Datei konnte nicht gelesen werden!\n\n"), path));
+            EXPECT_NE(
+                ReadReason(seen.message, wxS("Die Datei konnte nicht gelesen werden!\n\n"), path),
+                "")
+                << seen.message;
             EXPECT_EQ(seen.caption, wxS("Datei-Fehler"));
             EXPECT_TRUE(seen.HasIcon(wxICON_ERROR));
             EXPECT_FALSE(supersonic::g_partsFrameOpen() || supersonic::g_contourFrameOpen());
@@ -267,8 +269,9 @@ TEST_F(SupersonicMethodTest, AFileTheReaderRefusesOpensNothing) {
         const std::string path = Write(name, text);
         ShownBox seen;
         wxTEST_DIALOG(Click(m->okButton), ExpectFile(wxString::FromUTF8(path)), ExpectBox(&seen));
-        EXPECT_EQ(seen.message,
-                  FileBoxText(wxS("Die Datei konnte nicht gelesen werden!\n\n"), path));
+        EXPECT_NE(ReadReason(seen.message, wxS("Die Datei konnte nicht gelesen werden!\n\n"), path),
+                  "")
+            << seen.message;
         EXPECT_EQ(seen.caption, wxS("Datei-Fehler"));
         EXPECT_TRUE(seen.HasIcon(wxICON_ERROR));
         wxTheApp->ProcessIdle();

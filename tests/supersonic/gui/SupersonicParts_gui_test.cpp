@@ -492,13 +492,20 @@ TEST_F(SupersonicPartsTest, AFileTheReaderRefusesOpensTheDefaultsWithTheReadingB
     const std::string path =
         Write("falsch.cfg", CompleteConfig(SupersonicWindow::Parts,
                                            "mach: 2.5\nbbk_aktiv: 1\nmach: 7\nanzahl_sym: zz\n"));
-    for (const std::string& file : {path, dir().file("fehlt.cfg")}) {
+    const std::pair<std::string, const char*> files[] = {
+        {path, "„mach“ ist 7, erlaubt ist 1 < mach <= 5."},
+        {dir().file("fehlt.cfg"), "Die Datei ist nicht vorhanden."}};
+    for (const auto& [file, reason] : files) {
         SCOPED_TRACE(file);
         BoxRecorder boxes;
         SupersonicPartsFrame* f = Open(wxString::FromUTF8(file));
         ASSERT_EQ(boxes.boxes().size(), 1u);
-        EXPECT_EQ(boxes.boxes()[0].message,
-                  FileBoxText(wxS("Die Datei konnte nicht gelesen werden!\n\n"), file));
+        // The first line refused is named with its number.
+        EXPECT_NE(ReadReason(boxes.boxes()[0].message,
+                             wxS("Die Datei konnte nicht gelesen werden!\n\n"), file)
+                      .find(reason),
+                  std::string::npos)
+            << boxes.boxes()[0].message;
         EXPECT_EQ(boxes.boxes()[0].caption, wxS("Datei-Fehler"));
         EXPECT_EQ(f->machField->GetValue(), wxS("3.0"));
         EXPECT_DOUBLE_EQ(f->Profile().mach, 3.0);

@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <sstream>
 
 #include "tests/support/TempDir.h"
@@ -14,6 +16,7 @@
 
 namespace {
 
+using vlm_test::G17;
 using vlm_test::Join;
 using vlm_test::RectangleGridTokens;
 
@@ -175,3 +178,86 @@ TEST(VlmGridFile, OddStripCountRunsTheFullSystem) {
 }
 
 }  // namespace
+
+namespace {
+
+// The sample wing of samples/grid.fdw at the grid window's start values (2.5 deg, 21
+// coefficients, flat wake) and 5 deg sideslip as typed, with the text changed by `edit`.
+VlmResults SampleAtSideslip(const std::function<std::string(std::string)>& edit, double alpha = 2.5,
+                            double beta = 5.0) {
+    luvo::test::ScopedWorkDir work;
+    const auto grid = ParseVlmGridText(
+        edit(luvo::test::ReadFileBytes(std::string(LUVO_SAMPLES_DIR) + "/grid.fdw")));
+    EXPECT_TRUE(grid);
+    if (!grid) return VlmResults();
+    VlmGridRunInputs in;
+    in.alpha = alpha;
+    in.beta = beta;
+    in.birnbaumCount = 21;
+    in.result3dFileName = "3D.dat";
+    in.resultCpFileName = "cp-x.dat";
+    in.resultCaFileName = "ca-y.dat";
+    const VlmRunOutcome out = RunVlmGrid(VlmGridRunValues(in, *grid), *grid, nullptr);
+    EXPECT_EQ(out.error, VlmRunError::kNone);
+    return out.results ? *out.results : VlmResults();
+}
+
+std::string ReplacedOnce(std::string text, const std::string& from, const std::string& to) {
+    const size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at != std::string::npos) text.replace(at, from.size(), to);
+    return text;
+}
+
+}  // namespace
+
+// The README's dihedral rule: the -y half's dihedral is written with the opposite sign ("nue 5",
+// "nue -5"). A file with the same sign on both halves reads without complaint and is wrong with
+// sideslip; these are the numbers the README states for both.
+TEST(VlmGridFile, DihedralOfTheMinusYHalfTakesTheOppositeSign) {
+    auto sample = [](std::string text) { return text; };
+    auto sameSign = [](std::string text) { return ReplacedOnce(text, "nue -5", "nue 5"); };
+    const VlmResults right = SampleAtSideslip(sample);
+    EXPECT_NEAR(right.ca, 0.553, 5e-4);
+    EXPECT_NEAR(right.cmx, 0.067, 5e-4);
+    const VlmResults same = SampleAtSideslip(sameSign);
+    EXPECT_NEAR(same.ca, 0.589, 5e-4);
+    EXPECT_NEAR(same.cmx, 0.016, 5e-4);
+    // The right file is a mirror image: sideslip to the other side gives the same lift and the
+    // opposite rolling moment. The wrong one is not.
+    const VlmResults rightOther = SampleAtSideslip(sample, 2.5, -5.0);
+    EXPECT_NEAR(rightOther.ca, right.ca, 1e-9);
+    EXPECT_NEAR(rightOther.cmx, -right.cmx, 1e-9);
+    const VlmResults sameOther = SampleAtSideslip(sameSign, 2.5, -5.0);
+    EXPECT_NEAR(sameOther.ca, 0.522, 5e-4);
+}
+
+// The README's incidence rule: a section's angle enters only through A0. A flat rectangle whose
+// corners are tilted by 5 deg but whose A0 is 0 carries no lift at 0 deg; the same flat
+// rectangle with A0 = 5 deg carries it.
+TEST(VlmGridFile, IncidenceEntersThroughA0Only) {
+    luvo::test::ScopedWorkDir work;
+    const double incidence = 5.0 * std::acos(-1.0) / 180.0;
+    auto run = [](const std::vector<std::string>& tokens) {
+        const auto grid = ParseVlmGridText(Join(tokens));
+        EXPECT_TRUE(grid);
+        VlmGridRunInputs in;
+        in.birnbaumCount = 21;
+        in.result3dFileName = "3D.dat";
+        in.resultCpFileName = "cp-x.dat";
+        in.resultCaFileName = "ca-y.dat";
+        const VlmRunOutcome out = RunVlmGrid(VlmGridRunValues(in, *grid), *grid, nullptr);
+        return out.results ? out.results->ca : std::nan("");
+    };
+    // Trailing-edge z of every point: the sixth value of a point, each value after two words.
+    std::vector<std::string> tilted = RectangleGridTokens(4, 8, 3, 6.0, 1.0, 0.0);
+    for (const char* block : {"Stationen", "Grenzen"}) {
+        const auto at = std::find(tilted.begin(), tilted.end(), block) - tilted.begin() + 3;
+        const int points = block == std::string("Stationen") ? 2 : 9;
+        for (int p = 0; p < points; ++p) tilted[at + 18 * p + 17] = G17(-std::tan(incidence));
+    }
+    const double inZ = run(tilted);
+    const double inA0 = run(RectangleGridTokens(4, 8, 3, 6.0, 1.0, incidence));
+    EXPECT_NEAR(inZ, 0.0, 1e-9);
+    EXPECT_NEAR(inA0, 0.394, 5e-4);
+}

@@ -373,9 +373,12 @@ TEST_F(VlmRunTest, FullDiskKeepsTheEarlierResultFilesWhole) {
         wxTEST_DIALOG(Click(d->startButton), ExpectBox(&box));
     }
     EXPECT_EQ(box.caption, wxS("Fehler beim Schreiben der Datei"));
-    EXPECT_EQ(box.message, wxS("Folgende Ergebnisdateien konnten nicht geschrieben werden:\n\n"
-                               "3D.dat: Kein Platz mehr auf dem Datenträger\n"
-                               "cp-x.dat: Kein Platz mehr auf dem Datenträger\n"));
+    // The labels hold bare names; the box names the files with their folder.
+    EXPECT_EQ(box.message, wxS("Folgende Ergebnisdateien konnten nicht geschrieben werden:\n\n") +
+                               wxString::FromUTF8(dir().file("3D.dat")) +
+                               wxS(": Kein Platz mehr auf dem Datenträger\n") +
+                               wxString::FromUTF8(dir().file("cp-x.dat")) +
+                               wxS(": Kein Platz mehr auf dem Datenträger\n"));
     for (size_t k : {0, 2}) {
         const std::string now = ReadFileBytes(dir().file(names[k]));
         EXPECT_TRUE(now == earlier[k]) << names[k] << ": " << now.size() << " bytes instead of the "

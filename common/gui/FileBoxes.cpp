@@ -1,0 +1,44 @@
+#include "common/gui/FileBoxes.h"
+
+#include <wx/filename.h>
+
+#include "common/gui/FileChooser.h"
+
+namespace luvo {
+
+wxString FileLine(const wxString& name) {
+    wxFileName file(name);
+    // Only what the file system does with the name itself: no "~" or variables expanded.
+    file.Normalize(wxPATH_NORM_DOTS | wxPATH_NORM_ABSOLUTE);
+    return file.GetFullPath();
+}
+
+wxString GridReadErrorCaption() { return wxS("Fehler beim Einlesen der Datei"); }
+
+wxString GridReadErrorWords() {
+    return wxS("Fehler beim Einlesen der Datei!\nDateiformat falsch oder Datei nicht vorhanden.\n");
+}
+
+wxString FileErrorCaption() { return wxS("Datei-Fehler"); }
+
+wxString UnreadableFileWords() { return wxS("Die Datei konnte nicht gelesen werden!\n\n"); }
+
+namespace {
+
+wxString ReasonLine(const std::string& reason) {
+    return reason.empty() ? wxString() : wxS("\n") + wxString::FromUTF8(reason);
+}
+
+}  // namespace
+
+void ShowGridReadErrorBox(wxWindow* parent, const wxString& fileName, const std::string& reason) {
+    ShowFileErrorBox(parent, GridReadErrorWords(), GridReadErrorCaption(), fileName,
+                     ReasonLine(reason));
+}
+
+void ShowUnreadableFileBox(wxWindow* parent, const wxString& fileName, const std::string& reason) {
+    ShowFileErrorBox(parent, UnreadableFileWords(), FileErrorCaption(), fileName,
+                     ReasonLine(reason));
+}
+
+}  // namespace luvo

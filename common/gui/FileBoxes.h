@@ -1,0 +1,35 @@
+#pragma once
+// The texts of the boxes about files, each held once, and the one rule for their file lines: a
+// file is named by its path with its folder, as the program opens it, whether the window holds a
+// bare name or a path.
+
+#include <wx/string.h>
+#include <wx/window.h>
+
+#include <string>
+
+namespace luvo {
+
+// The line that names a file in a box: its absolute path (a relative name is taken from the
+// working directory; no "~" or variables expanded).
+wxString FileLine(const wxString& name);
+
+// The caption of the wing and grid files' read-error box, also of the boxes that tell why the
+// reading of a run's file stopped.
+wxString GridReadErrorCaption();
+// Its words.
+wxString GridReadErrorWords();
+
+// The caption of the supersonic method's file boxes.
+wxString FileErrorCaption();
+// The supersonic method's words for a file it cannot read.
+wxString UnreadableFileWords();
+
+// The read-error box of a wing or grid file: its words, the file line, and `reason` (which check
+// failed and where) on a line of its own.
+void ShowGridReadErrorBox(wxWindow* parent, const wxString& fileName, const std::string& reason);
+
+// The supersonic method's box for a configuration or contour file it cannot read, likewise.
+void ShowUnreadableFileBox(wxWindow* parent, const wxString& fileName, const std::string& reason);
+
+}  // namespace luvo

@@ -1,0 +1,238 @@
+// Every file kind a student writes by hand, broken in the ways a hand-written file breaks: the
+// reader refuses it and says which check failed and where. The broken files are the samples of
+// samples/ with one change each, so the README's examples are the files tested.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "common/core/TokenReader.h"
+#include "etl/core/EtlSolver.h"
+#include "llt/core/LltSolver.h"
+#include "panel3d/core/Panel3dGridHeader.h"
+#include "panel3d/core/Panel3dModel.h"
+#include "supersonic/core/SupersonicFiles.h"
+#include "tests/panel3d/core/Panel3dTestGrids.h"
+#include "tests/support/TempDir.h"
+#include "vlm/core/VlmGridFile.h"
+
+namespace {
+
+std::string Sample(const std::string& name) {
+    return luvo::test::ReadFileBytes(std::string(LUVO_SAMPLES_DIR) + "/" + name);
+}
+
+// The text with the first `from` replaced by `to`.
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+    const size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at != std::string::npos) text.replace(at, from.size(), to);
+    return text;
+}
+
+// The text without its last token (a number the student forgot).
+std::string WithoutLastToken(std::string text) {
+    const size_t end = text.find_last_not_of(" \t\r\n");
+    const size_t start = text.find_last_of(" \t\r\n", end);
+    return text.substr(0, start + 1);
+}
+
+// The reason a reader gives for a text; empty when it reads the text.
+using Reader = std::function<std::string(const std::string& text)>;
+
+std::string LltReason(const std::string& text) {
+    LltSolver s;
+    luvo::ReadError e;
+    return s.ReadGridText(text, &e) ? std::string() : e.message;
+}
+
+std::string EtlReason(const std::string& text) {
+    EtlSolver s;
+    luvo::ReadError e;
+    return s.ReadGridText(text, &e) ? std::string() : e.message;
+}
+
+std::string VlmReason(const std::string& text) {
+    luvo::ReadError e;
+    return ParseVlmGridText(text, &e) ? std::string() : e.message;
+}
+
+// The header, then the points into a model of the header's size, as the run reads them.
+std::string PanelReason(const std::string& text) {
+    luvo::ReadError e;
+    const auto header = ParsePanel3dGridHeader(text, &e);
+    if (!header) return e.message;
+    const auto model = Panel3dModel::Create(
+        panel3d_test::SizesOf(header->chordPanelCount, header->spanPanelCount));
+    if (!model) return "no model";
+    return model->ReadGridPointsText(text, &e) ? std::string() : e.message;
+}
+
+std::string PartsConfigReason(const std::string& text) {
+    SupersonicSettings s = SupersonicDefaultSettings(SupersonicWindow::Parts);
+    luvo::ReadError e;
+    return ReadSupersonicConfigText(text, SupersonicWindow::Parts, s, nullptr, &e) ? std::string()
+                                                                                   : e.message;
+}
+
+std::string ContourConfigReason(const std::string& text) {
+    SupersonicSettings s = SupersonicDefaultSettings(SupersonicWindow::Contour);
+    luvo::ReadError e;
+    return ReadSupersonicConfigText(text, SupersonicWindow::Contour, s, nullptr, &e) ? std::string()
+                                                                                     : e.message;
+}
+
+std::string ContourReason(const std::string& text) {
+    SupersonicContour c;
+    luvo::ReadError e;
+    return ReadSupersonicContourText(text, c, &e) ? std::string() : e.message;
+}
+
+struct Case {
+    const char* what;
+    Reader read;
+    std::string text;
+    std::string reason;  // the whole reason the reader must give
+};
+
+TEST(FileReadReasons, EveryBrokenFileNamesItsCheckAndWhere) {
+    const std::string fdt = Sample("grid.fdt");
+    const std::string fde = Sample("grid.fde");
+    const std::string fdw = Sample("grid.fdw");
+    const std::string fdp = Sample("grid.fdp");
+    const std::string cfg = Sample("doppelkeil.cfg");
+    const std::string pol = "1 0\n0.5 0.04\n0 0\n0.5 -0.04\n1 0\n";
+    // The samples themselves pass: each broken file differs from a good one by its one change.
+    for (const auto& [read, text] :
+         std::vector<std::pair<Reader, std::string>>{{LltReason, fdt},
+                                                     {EtlReason, fde},
+                                                     {VlmReason, fdw},
+                                                     {PanelReason, fdp},
+                                                     {PartsConfigReason, cfg},
+                                                     {ContourReason, pol}}) {
+        EXPECT_EQ(read(text), "");
+    }
+    const std::string extraWord = " (Beispiel)\n";
+    const Case cases[] = {
+        // *.fdt
+        {"fdt wrong tag", LltReason, Replaced(fdt, "#dc", "#dd"),
+         "Wort 11 (Zeile 3): Kennung „#dc“ erwartet, „#dd“ gefunden."},
+        {"fdt title a word too many", LltReason, Replaced(fdt, "8 m\n", "8 m lang\n"),
+         "Wort 9 (Zeile 1): Kennung „#b“ erwartet, „lang“ gefunden. Die Kennung folgt erst als "
+         "Wort 10: davor steht ein Wort zu viel (vor „#b“ stehen genau 8 freie Wörter)."},
+        {"fdt title a word too few", LltReason, Replaced(fdt, "8 m\n", "8m\n"),
+         "Wort 9 (Zeile 2): Kennung „#b“ erwartet, „8“ gefunden. Die Kennung steht schon als "
+         "Wort 8: davor fehlt ein Wort (vor „#b“ stehen genau 8 freie Wörter)."},
+        {"fdt a number missing", LltReason, WithoutLastToken(fdt),
+         "Nach Wort 115 (Zeile 55): 104 Zahlen erwartet (Winkel und Tiefe der 52 Stationen), "
+         "103 gefunden, dann endet die Datei."},
+        {"fdt span out of range", LltReason, Replaced(fdt, "#b 8", "#b -8"),
+         "Wort 10 (Zeile 2): Die Spannweite b ist -8, muss größer als 0 sein."},
+        {"fdt not finite", LltReason, Replaced(fdt, "#dc 1", "#dc 1e999"),
+         "Wort 12 (Zeile 3): „1e999“ liegt außerhalb des Zahlenbereichs (Auftriebsanstiegsfaktor "
+         "f)."},
+        // *.fde
+        {"fde wrong tag", EtlReason, Replaced(fde, "#de", "#d"),
+         "Wort 15 (Zeile 4): Kennung „#de“ erwartet, „#d“ gefunden."},
+        {"fde title a word too many", EtlReason, Replaced(fde, "15Grad\n", "15 Grad\n"),
+         "Wort 11 (Zeile 1): Kennung „#b“ erwartet, „Grad“ gefunden. Die Kennung folgt erst als "
+         "Wort 12: davor steht ein Wort zu viel (vor „#b“ stehen genau 10 freie Wörter)."},
+        {"fde title a word too few", EtlReason, Replaced(fde, "Pfeilung Vorderkante", "Pfeilung"),
+         "Wort 11 (Zeile 2): Kennung „#b“ erwartet, „10“ gefunden. Die Kennung steht schon als "
+         "Wort 10: davor fehlt ein Wort (vor „#b“ stehen genau 10 freie Wörter)."},
+        {"fde a number missing", EtlReason, WithoutLastToken(fde),
+         "Nach Wort 57 (Zeile 15): 40 Zahlen erwartet (Länge, Winkel, Tiefe und Pfeilung der 10 "
+         "Segmente), 39 gefunden, dann endet die Datei."},
+        {"fde root chord out of range", EtlReason, Replaced(fde, "#de 2.0", "#de 0"),
+         "Wort 16 (Zeile 4): Die Wurzeltiefe ist 0, muss größer als 0 sein."},
+        {"fde not finite", EtlReason, Replaced(fde, "0.4 10.0", "0.4 nan"),
+         "Wort 24 (Zeile 7): 40 Zahlen erwartet (Länge, Winkel, Tiefe und Pfeilung der 10 "
+         "Segmente), 5 gefunden, dann „nan“, das ist keine endliche Zahl."},
+        // *.fdw
+        {"fdw wrong tag", VlmReason, Replaced(fdw, "#ss", "#s"),
+         "Wort 14 (Zeile 4): Kennung „#ss“ erwartet, „#s“ gefunden."},
+        {"fdw title a word too many", VlmReason, Replaced(fdw, "4/40\n", "4/40" + extraWord),
+         "Wort 10 (Zeile 1): Kennung „#nw“ erwartet, „(Beispiel)“ gefunden. Die Kennung folgt "
+         "erst als Wort 11: davor steht ein Wort zu viel (vor „#nw“ stehen genau 9 freie "
+         "Wörter)."},
+        {"fdw title a word too few", VlmReason, Replaced(fdw, "b=6m phi=32Grad", "b=6m,phi=32Grad"),
+         "Wort 10 (Zeile 2): Kennung „#nw“ erwartet, „25“ gefunden. Die Kennung steht schon als "
+         "Wort 9: davor fehlt ein Wort (vor „#nw“ stehen genau 9 freie Wörter)."},
+        {"fdw a number missing", VlmReason, WithoutLastToken(fdw),
+         "Nach Wort 795 (Zeile 53): Zahl erwartet (A20 von Station 2), dann endet die Datei."},
+        {"fdw count out of range", VlmReason, Replaced(fdw, "nx 30", "nx 0"),
+         "Wort 17 (Zeile 5): Die Elementzahl nx je Streifen ist 0, erlaubt sind 1 bis 100."},
+        {"fdw strips that do not add up", VlmReason,
+         Replaced(fdw, "Streifen = 15", "Streifen = 14"),
+         "Wort 41 (Zeile 10): Die Streifenzahlen der Segmente ergeben 29 Streifen, ny = 30 "
+         "verlangt die gleiche Zahl."},
+        {"fdw not finite", VlmReason, Replaced(fdw, "nue 5", "nue 1e400"),
+         "Wort 664 (Zeile 48): „1e400“ liegt außerhalb des Zahlenbereichs (V-Stellung von "
+         "Segment 0)."},
+        // *.fdp
+        {"fdp wrong tag", PanelReason, Replaced(fdp, "#wl", "#w"),
+         "Wort 14 (Zeile 4): Kennung „#wl“ erwartet, „#w“ gefunden."},
+        {"fdp title a word too many", PanelReason, Replaced(fdp, "Spitze\n", "Spitze" + extraWord),
+         "Wort 10 (Zeile 1): Kennung „#nw“ erwartet, „(Beispiel)“ gefunden. Die Kennung folgt "
+         "erst als Wort 11: davor steht ein Wort zu viel (vor „#nw“ stehen genau 9 freie "
+         "Wörter)."},
+        {"fdp title a word too few", PanelReason, Replaced(fdp, "NACA 4415", "NACA-4415"),
+         "Wort 10 (Zeile 2): Kennung „#nw“ erwartet, „25“ gefunden. Die Kennung steht schon als "
+         "Wort 9: davor fehlt ein Wort (vor „#nw“ stehen genau 9 freie Wörter)."},
+        {"fdp a number missing", PanelReason, WithoutLastToken(fdp),
+         "Nach Wort 5699 (Zeile 1929): 5673 Zahlen erwartet (x, y, z von 31 Schnitten zu je 61 "
+         "Punkten), 5672 gefunden, dann endet die Datei."},
+        {"fdp count out of range", PanelReason, Replaced(fdp, "Schnitt 61", "Schnitt 60"),
+         "Wort 19 (Zeile 6): Die Punktzahl je Schnitt 2N + 1 ist 60, muss ungerade und mindestens "
+         "3 sein."},
+        {"fdp not finite", PanelReason, Replaced(fdp, "2.364459552 3", "2.364459552 inf"),
+         "Wort 32 (Zeile 10): 5673 Zahlen erwartet (x, y, z von 31 Schnitten zu je 61 Punkten), "
+         "4 gefunden, dann „inf“, das ist keine endliche Zahl."},
+        // *.cfg
+        {"cfg key missing", PartsConfigReason, Replaced(cfg, "k_x1: 0\n", ""),
+         "Die Zeile mit dem Schlüssel „k_x1“ fehlt."},
+        {"cfg value out of range", PartsConfigReason, Replaced(cfg, "mach: 2.0", "mach: 0.5"),
+         "Zeile 10: „mach“ ist 0.5, erlaubt ist 1 < mach <= 5."},
+        {"cfg value no number", PartsConfigReason, Replaced(cfg, "kappa: 1.4", "kappa: 1,4"),
+         "Zeile 12: Zahl erwartet für „kappa“, „1,4“ gefunden."},
+        {"cfg point without bar", PartsConfigReason,
+         Replaced(cfg, "0.75000000 | 0.02", "0.75 0.02"),
+         "Zeile 33: Punkt „x | z“ erwartet für „sym_2“, „0.75 0.02000000“ gefunden."},
+        {"cfg of the other window", ContourConfigReason, cfg,
+         "Zeile 8: „mode: profile“ erwartet, „mode: asym_sym“ gefunden."},
+        // *.pol
+        {"pol bad line", ContourReason, Replaced(pol, "0.5 0.04\n", "0.5 0.04 x\n"),
+         "Zeile 2: zwei Zahlen „x z“ erwartet, „0.5 0.04 x“ gefunden."},
+        {"pol x out of range", ContourReason, Replaced(pol, "0.5 -0.04", "1.5 -0.04"),
+         "Zeile 4: x liegt nicht zwischen 0 und 1: „1.5 -0.04“."},
+        {"pol without leading edge", ContourReason, Replaced(pol, "0 0\n", ""),
+         "Kein Punkt mit x = 0: die Vorderkante fehlt, an der die Oberseite endet und die "
+         "Unterseite beginnt."},
+        {"pol upper side short", ContourReason, "0.9 0\n0.5 0.04\n0 0\n0.5 -0.04\n1 0\n",
+         "Die Oberseite (vor der Vorderkante x = 0) erreicht die Hinterkante x = 1 nicht."},
+        {"pol lower side short", ContourReason, "1 0\n0.5 0.04\n0 0\n0.5 -0.04\n0.9 0\n",
+         "Die Unterseite (nach der Vorderkante x = 0) erreicht die Hinterkante x = 1 nicht."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(c.read(c.text), c.reason);
+    }
+}
+
+TEST(FileReadReasons, AFileThatIsNotThereOrAFolderSaysSo) {
+    luvo::test::ScopedWorkDir work;
+    std::string text;
+    luvo::ReadError e;
+    EXPECT_FALSE(luvo::ReadTextFile("fehlt.fdw", text, &e));
+    EXPECT_EQ(e.message, "Die Datei ist nicht vorhanden.");
+    EXPECT_FALSE(luvo::ReadTextFile(".", text, &e));
+    EXPECT_EQ(e.message, "Der Name ist ein Ordner, keine Datei.");
+    // Bytes of another encoding are shown, not dropped.
+    EXPECT_EQ(luvo::QuotedText("\xDC"
+                               "berschall"),
+              "„Überschall“");
+}
+
+}  // namespace
