@@ -183,6 +183,13 @@ bool TokenReader::BlockNumber(double& value, int index, int total, std::string_v
         return Fail(Where(token) + ": " + counted + ", dann " + Quoted(token) + ", das " + rule +
                     ".");
     }
+    // A word where the first number belongs, with numbers after it: one free word too many.
+    double next = 0.0;
+    TextScanner after = peek;
+    if (index == 0 && after.Number(next)) {
+        return Fail(Where(token) + ": " + counted + ", dann " + Quoted(token) +
+                    ". Davor steht ein Wort zu viel.");
+    }
     return Fail(Where(token) + ": " + counted + ", dann " + Quoted(token) + ".");
 }
 

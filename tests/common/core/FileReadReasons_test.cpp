@@ -181,6 +181,10 @@ TEST(FileReadReasons, EveryBrokenFileNamesItsCheckAndWhere) {
         {"fdp title a word too few", PanelReason, Replaced(fdp, "NACA 4415", "NACA-4415"),
          "Wort 10 (Zeile 2): Kennung „#nw“ erwartet, „25“ gefunden. Die Kennung steht schon als "
          "Wort 9: davor fehlt ein Wort (vor „#nw“ stehen genau 9 freie Wörter)."},
+        {"fdp a word too many before the points", PanelReason,
+         Replaced(fdp, "x y z [m]", "x y z in [m]"),
+         "Wort 28 (Zeile 8): 5673 Zahlen erwartet (x, y, z von 31 Schnitten zu je 61 Punkten), 0 "
+         "gefunden, dann „[m]“. Davor steht ein Wort zu viel."},
         {"fdp a number missing", PanelReason, WithoutLastToken(fdp),
          "Nach Wort 5699 (Zeile 1929): 5673 Zahlen erwartet (x, y, z von 31 Schnitten zu je 61 "
          "Punkten), 5672 gefunden, dann endet die Datei."},
