@@ -76,8 +76,10 @@ TEST(LabelPlacingPainter, ABarMovesWithItsLetter) {
         luvo::test::RecordingPainter rec;
         rec.canvas = {0, 0, 100, 50};
         {
-            luvo::LabelPlacingPainter p(rec);
+            luvo::LabelPlacingPainter p(rec, luvo::PlotRoutine::CamberPlot);
             p.SetPen(luvo::PlotPen::StockBlack());
+            // A label beside a mark, which may move a little to keep clear of the curve.
+            p.SetTextRole({luvo::PlotTextKind::Beside, {10, 12, 4, 4}, true});
             p.Text("x", 20, 10);  // 6 x 13 in the estimate
             p.TextLine(20, 12, 25, 12);
             p.SetPen(luvo::PlotPen::StockRed());
@@ -90,9 +92,9 @@ TEST(LabelPlacingPainter, ABarMovesWithItsLetter) {
         ASSERT_EQ(texts.size(), 1u);
         ASSERT_EQ(bars.size(), 1u);
         EXPECT_EQ(texts[0].x1, 20);
-        // Clear of the curve and its gap of a pixel, rows 15 to 17, when there is one.
+        // Clear of the curve by two pixels, rows 14 to 18, when there is one.
         if (curve) {
-            EXPECT_TRUE(texts[0].y1 + 13 <= 15 || texts[0].y1 >= 18) << texts[0].y1;
+            EXPECT_TRUE(texts[0].y1 + 13 <= 14 || texts[0].y1 >= 19) << texts[0].y1;
         } else {
             EXPECT_EQ(texts[0].y1, 10);
         }
