@@ -44,20 +44,20 @@ bool PositiveFactor(TokenReader& in, double& value, const char* name, const char
 
 bool ReadHeader(TokenReader& in, Panel3dGridHeader& h) {
     if (!in.Words(9) || !in.Tag("#nw") ||
-        !Integer(in, h.wakeRowCount, "Die Zahl der Nachlaufreihen nw")) {
+        !Integer(in, h.wakeRowCount, "Zahl der Nachlaufreihen nw")) {
         return false;
     }
     if (h.wakeRowCount < 1 || h.wakeRowCount > 100) {
-        return in.Refuse("Die Zahl der Nachlaufreihen nw", "erlaubt sind 1 bis 100");
+        return in.Refuse("Zahl der Nachlaufreihen nw", "erlaubt sind 1 bis 100");
     }
     if (!in.Tag("#e") ||
         !PositiveFactor(in, h.trailingEdgeWakeFactor, "Längenfaktor der Hinterkantenreihe",
                         "Der Längenfaktor der Hinterkantenreihe") ||
         !in.Tag("#wl") ||
         !PositiveFactor(in, h.wakeLengthFactor, "Nachlauflänge", "Die Nachlauflänge") ||
-        !in.Tag("#sf") || !Integer(in, h.symmetryFlag, "Die Symmetrie-Kennzahl") || !in.Words(1) ||
-        !OddPointCount(in, h.chordPointCount, "Die Punktzahl je Schnitt 2N + 1") || !in.Words(2) ||
-        !OddPointCount(in, h.spanPointCount, "Die Schnittzahl 2M + 1")) {
+        !in.Tag("#sf") || !Integer(in, h.symmetryFlag, "Symmetrie-Kennzahl") || !in.Words(1) ||
+        !OddPointCount(in, h.chordPointCount, "Punktzahl je Schnitt 2N + 1") || !in.Words(2) ||
+        !OddPointCount(in, h.spanPointCount, "Schnittzahl 2M + 1")) {
         return false;
     }
     h.chordPanelCount = (h.chordPointCount - 1) / 2;

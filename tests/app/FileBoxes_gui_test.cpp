@@ -189,7 +189,7 @@ TEST_F(FileBoxesTest, EveryReadingWindowSaysWhichCheckFailed) {
              VlmGridInputFrame* f = vlm::VlmGridInputWindow;
              return std::pair(f->startButton, f->gridFileLabel);
          }),
-         wxS("Wort 17 (Zeile 5): Die Elementzahl nx je Streifen ist 0, erlaubt sind 1 bis 100.")},
+         wxS("Wort 17 (Zeile 5): Elementzahl nx je Streifen ist 0, erlaubt sind 1 bis 100.")},
         {"panel3d", "falsch.fdp", sample("grid.fdp", "Schnitt 61", "Schnitt 60"), kGridWords,
          kGridCaption, gridWindow([] {
              auto* f = new Panel3dGridInputFrame(wxS("Daten über eine Datei einlesen"),
@@ -198,7 +198,7 @@ TEST_F(FileBoxesTest, EveryReadingWindowSaysWhichCheckFailed) {
              f->Show(true);
              return std::pair(f->startButton, f->gridFileLabel);
          }),
-         wxS("Wort 19 (Zeile 6): Die Punktzahl je Schnitt 2N + 1 ist 60, muss ungerade und "
+         wxS("Wort 19 (Zeile 6): Punktzahl je Schnitt 2N + 1 ist 60, muss ungerade und "
              "mindestens 3 sein.")},
         {"supersonic method, configuration", "falsch.cfg",
          sample("doppelkeil.cfg", "mach: 2.0", "mach: 0.5"), kSupersonicWords, wxS("Datei-Fehler"),

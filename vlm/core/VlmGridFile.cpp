@@ -23,7 +23,7 @@ bool CountIn(TokenReader& in, int& value, const char* name, int low, int high) {
 // The header, each value checked against what this program can build and hold.
 bool ReadHeader(TokenReader& in, VlmGridFile& g) {
     if (!in.Words(9) || !in.Tag("#nw") ||
-        !CountIn(in, g.wakeElementCount, "Die Nachlaufelementzahl nw", 1, kVlmMaxWakeElements) ||
+        !CountIn(in, g.wakeElementCount, "Nachlaufelementzahl nw", 1, kVlmMaxWakeElements) ||
         !in.Tag("#wl") || !in.Number(g.wakeLength, "Nachlauflänge")) {
         return false;
     }
@@ -33,8 +33,8 @@ bool ReadHeader(TokenReader& in, VlmGridFile& g) {
         return in.Refuse("Die Symmetrie-Kennzahl nach „#ss“", "erlaubt sind 0 und 1");
     }
     if (!in.Words(1) ||
-        !CountIn(in, g.chordwiseCount, "Die Elementzahl nx je Streifen", 1, kVlmMaxChordwise) ||
-        !in.Words(1) || !CountIn(in, g.spanwiseCount, "Die Streifenzahl ny", 2, kVlmMaxSpanwise)) {
+        !CountIn(in, g.chordwiseCount, "Elementzahl nx je Streifen", 1, kVlmMaxChordwise) ||
+        !in.Words(1) || !CountIn(in, g.spanwiseCount, "Streifenzahl ny", 2, kVlmMaxSpanwise)) {
         return false;
     }
     if (g.chordwiseCount * g.spanwiseCount > kVlmMaxElements) {
@@ -48,7 +48,7 @@ bool ReadHeader(TokenReader& in, VlmGridFile& g) {
     if (g.distributionParameter < 0.0) {
         return in.Refuse("Der Verteilungsparameter k", "darf nicht kleiner als 0 sein");
     }
-    return in.Words(1) && CountIn(in, g.segmentCount, "Die Segmentzahl nseg", 1, kVlmMaxSegments);
+    return in.Words(1) && CountIn(in, g.segmentCount, "Segmentzahl nseg", 1, kVlmMaxSegments);
 }
 
 const char* const kCoordinateNames[6] = {"Vorderkante x", "Vorderkante y", "Vorderkante z",
@@ -80,7 +80,7 @@ bool ReadBody(TokenReader& in, VlmGridFile& g) {
     g.stripsPerSegment.assign(static_cast<size_t>(nseg), 0);
     int strips = 0;
     for (int s = 0; s < nseg; ++s) {
-        const std::string name = "Die Streifenzahl von Segment " + std::to_string(s);
+        const std::string name = "Streifenzahl von Segment " + std::to_string(s);
         if (!in.Words(8) || !in.Count(g.stripsPerSegment[s], name)) return false;
         if (g.stripsPerSegment[s] < 0) return in.Refuse(name, "darf nicht kleiner als 0 sein");
         strips += g.stripsPerSegment[s];

@@ -163,7 +163,7 @@ TEST(FileReadReasons, EveryBrokenFileNamesItsCheckAndWhere) {
         {"fdw a number missing", VlmReason, WithoutLastToken(fdw),
          "Nach Wort 795 (Zeile 53): Zahl erwartet (A20 von Station 2), dann endet die Datei."},
         {"fdw count out of range", VlmReason, Replaced(fdw, "nx 30", "nx 0"),
-         "Wort 17 (Zeile 5): Die Elementzahl nx je Streifen ist 0, erlaubt sind 1 bis 100."},
+         "Wort 17 (Zeile 5): Elementzahl nx je Streifen ist 0, erlaubt sind 1 bis 100."},
         {"fdw strips that do not add up", VlmReason,
          Replaced(fdw, "Streifen = 15", "Streifen = 14"),
          "Wort 41 (Zeile 10): Die Streifenzahlen der Segmente ergeben 29 Streifen, ny = 30 "
@@ -189,7 +189,7 @@ TEST(FileReadReasons, EveryBrokenFileNamesItsCheckAndWhere) {
          "Nach Wort 5699 (Zeile 1929): 5673 Zahlen erwartet (x, y, z von 31 Schnitten zu je 61 "
          "Punkten), 5672 gefunden, dann endet die Datei."},
         {"fdp count out of range", PanelReason, Replaced(fdp, "Schnitt 61", "Schnitt 60"),
-         "Wort 19 (Zeile 6): Die Punktzahl je Schnitt 2N + 1 ist 60, muss ungerade und mindestens "
+         "Wort 19 (Zeile 6): Punktzahl je Schnitt 2N + 1 ist 60, muss ungerade und mindestens "
          "3 sein."},
         {"fdp not finite", PanelReason, Replaced(fdp, "2.364459552 3", "2.364459552 inf"),
          "Wort 32 (Zeile 10): 5673 Zahlen erwartet (x, y, z von 31 Schnitten zu je 61 Punkten), "

@@ -219,7 +219,7 @@ TEST_F(Panel3dGridRunTest, AFailedRunShowsTheFileBoxAndLeavesModuleAndModelAsThe
         std::string text;  // none: no file
         const char* reason;
     } files[] = {{wrongTag, "Kennung „#e“ erwartet, „#f“ gefunden."},
-                 {shortBody, "gefunden, dann endet die Datei."},
+                 {shortBody, ": 75 Zahlen erwartet (x, y, z von 5 Schnitten zu je 5 Punkten), "},
                  {std::string(), "Die Datei ist nicht vorhanden."}};
     for (const auto& file : files) {
         SCOPED_TRACE(file.reason);

@@ -242,13 +242,14 @@ TEST_F(VlmRunTest, UnreadableGridFilesStopBeforeSolving) {
     word.replace(word.find("nx 4"), 4, "nx vier");
     const struct {
         const char* what;
-        std::string text;  // empty: no file at all
+        std::string text;    // empty: no file at all
+        const char* reason;  // a part of the box's last line
     } cases[] = {
-        {"missing", ""},
-        {"empty", " "},
-        {"tag", badTag},
-        {"short body", good.substr(0, good.size() / 2)},
-        {"word for a count", word},
+        {"missing", "", "Die Datei ist nicht vorhanden."},
+        {"empty", " ", "Nach Wort 0 (Zeile 1): 9 freie Wörter erwartet, 0 gefunden, dann endet"},
+        {"tag", badTag, "Kennung „#nw“ erwartet, „#xx_Nachlauf“ gefunden."},
+        {"short body", good.substr(0, good.size() / 2), "dann endet die Datei."},
+        {"word for a count", word, "Zahl erwartet (Elementzahl nx je Streifen), „vier“ gefunden."},
     };
     VlmGridInputFrame* g = OpenGridInput(OpenMethod());
     for (const auto& c : cases) {
@@ -257,7 +258,9 @@ TEST_F(VlmRunTest, UnreadableGridFilesStopBeforeSolving) {
         ShownBox box;
         wxString statusWhileShown;
         wxTEST_DIALOG(Click(g->startButton), ExpectBoxNotingStatus(&box, &statusWhileShown, g));
-        EXPECT_EQ(box.message, FileBoxText(kReadError, dir().file("grid.fdw"))) << c.what;
+        EXPECT_NE(ReadReason(box.message, kReadError, dir().file("grid.fdw")).find(c.reason),
+                  std::string::npos)
+            << c.what << ": " << box.message;
         EXPECT_EQ(box.caption, wxS("Fehler beim Einlesen der Datei"));
         EXPECT_TRUE(box.HasIcon(wxICON_ERROR));
         EXPECT_EQ(statusWhileShown, wxS("Fehler!"));
