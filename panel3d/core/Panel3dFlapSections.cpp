@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "common/core/PlotTextLayout.h"
+#include "common/core/PlotTextLayout.h"  // LabelPlacingPainter
 #include "panel3d/core/Panel3dConstants.h"
 #include "panel3d/core/Panel3dModel.h"
 
