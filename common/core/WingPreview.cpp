@@ -186,7 +186,7 @@ void PaintPlanformView(PlotPainter& painter, const WingPreviewInputs& in) {
 
     // The oncoming flow in sideslip.
     p.Pen(kRed);
-    p.Text("Strömungsrichtung", -140, -120);
+    p.BesideText("Strömungsrichtung", -140, -120, {-153, -105, 27, 27});
     p.VerticalDashes(-140, -105, -79);
     const double gamma = -in.beta;
     const double xa = -140 + 25 * Sin(gamma);
