@@ -34,8 +34,10 @@ namespace luvo::test {
 // The pixels that a text keeps free between its box and any drawn pixel, another text or the
 // canvas's edge.
 constexpr int kLabelGap = 2;
-// The farthest a tick number stands across its axis from the axis line.
-constexpr int kTickReach = 6;
+// The farthest a tick number stands across its axis from the axis line: beyond ticks reaching 3
+// or 5 pixels out, 2 pixels of gap and the few pixels the placer may add; a row farther reads as
+// another axis's.
+constexpr int kTickReach = 10;
 
 // What a check of one plot knows beyond the plot routine.
 struct LabelClearanceOptions {
