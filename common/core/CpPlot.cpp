@@ -141,15 +141,17 @@ void DrawCpPlot(PlotPainter& painter, const CpPlotStrip& tip, const CpPlotStrip&
     px.Unclip();
 
     // The legend (two lines and names from (20, 51) on) stands below the chord axis. It gives way
-    // to the axis and its caption: below an axis that runs through it, or above the axis where
-    // there is no room below; left of the caption where a row of it would meet the caption.
+    // to the axis and its caption: below an axis that runs through it, or at the top of the plot
+    // where there is no room below; left of the caption where a row of it would meet the caption.
     const PlotSize tipName = px.TextSize("cp Randbogen rechts");
     const PlotSize rootName = px.TextSize("cp Wurzel");
     const int h = std::max(tipName.height, rootName.height);
     const int bottom = px.Area().Bottom() - kGap;
     int ly = 0;
     if (y0 + kGap >= 51) ly = y0 + kGap + 1 - 51;
-    if (68 + ly + h > bottom) ly = y0 - kGap - 1 - (68 + h);
+    // Without room below, the top of the plot, where a deep axis's curves have come down from
+    // their suction peaks at the leading edge.
+    if (68 + ly + h > bottom) ly = -78 - 51;
     const PlotRect one{117, y0 - 20, px.TextSize("1").width, h};
     int lx = 0;
     for (const PlotRect& other : {caption, one}) {

@@ -273,7 +273,7 @@ void NumbersLeftOf(PlotPixels& px, const char* fmt, const std::vector<AxisNumber
     const std::vector<std::string> texts =
         FitAxisNumbers(fmt, ValuesOf(numbers), end - left, PlotTextWidth(px));
     DrawNumbers(px, numbers, texts, false,
-                [&](double x, int width) { return std::fmax(left, std::fmin(x, end - width)); });
+                [&](double, int width) { return std::fmax(left, end - width); });
 }
 
 void NumbersRightOf(PlotPixels& px, const char* fmt, const std::vector<AxisNumber>& numbers,
@@ -283,8 +283,7 @@ void NumbersRightOf(PlotPixels& px, const char* fmt, const std::vector<AxisNumbe
     const int right = area.Right() - kNumberGap;
     const std::vector<std::string> texts =
         FitAxisNumbers(fmt, ValuesOf(numbers), right - start, PlotTextWidth(px));
-    DrawNumbers(px, numbers, texts, false,
-                [&](double x, int width) { return std::fmax(start, std::fmin(x, right - width)); });
+    DrawNumbers(px, numbers, texts, false, [&](double, int) { return start; });
 }
 
 void NumbersAlong(PlotPixels& px, const char* fmt, const std::vector<AxisNumber>& numbers,

@@ -53,14 +53,14 @@ struct AxisNumber {
 };
 
 // The numbers of one axis drawn as tick numbers (PlotPixels::TickText), in one form of `fmt`
-// (FitAxisNumbers), each at a place that is free of its axis by design: the gap of a label
-// (2 pixels) from the ticks and inside the drawing area, moved only as far as its width asks.
-// Left of a vertical axis whose ticks start at column `tickLeft`: each ends 2 pixels before it at
-// the latest; their room reaches to the drawing area's left edge.
+// (FitAxisNumbers), each at a place that is free of its axis by design and close to it: the gap
+// of a label (2 pixels) from the ticks, inside the drawing area.
+// Left of a vertical axis whose ticks start at column `tickLeft`: each ends 2 pixels before it
+// (the x given is not used); their room reaches to the drawing area's left edge.
 void NumbersLeftOf(PlotPixels& px, const char* fmt, const std::vector<AxisNumber>& numbers,
                    int tickLeft);
 // Right of a vertical axis whose ticks end at column `tickRight`: each starts 2 pixels after it
-// at the earliest; their room reaches to the drawing area's right edge.
+// (the x given is not used); their room reaches to the drawing area's right edge.
 void NumbersRightOf(PlotPixels& px, const char* fmt, const std::vector<AxisNumber>& numbers,
                     int tickRight);
 // Along a horizontal axis: each starts at column `start` at the earliest and ends before column

@@ -265,7 +265,7 @@ void DrawPanel3dLiftAlpha(luvo::PlotPainter& painter, const Panel3dPolarSeries& 
     PlotPixels px(placing, kLimit);
     StartCentred(px, "cA / alpha Polare:");
     px.Text("cA", -130, -100);
-    px.Text("alpha", 136, -18);
+    px.Text("alpha", 136, -20);  // 2 pixels clear of the arrow's head
     px.Text("[°]", 148, 2);
     RightAxis(px, "l_DP");
 
