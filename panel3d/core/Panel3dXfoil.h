@@ -94,9 +94,11 @@ std::string XfoilProfileName(const Panel3dEvaluationRecord& run);
 // The line of the batch file, its end included.
 std::string XfoilBatchLine(const Panel3dXfoilNames& names);
 
-// Writes the profile files, the command file and the batch file and removes every result file
-// it names, so that XFOIL never meets an old one. Returns the files that could not be written or
-// removed, with the reason.
+// Writes the profile files, the command file and the batch file, replaced together
+// (luvo::ReplacingFileSet), and then removes every result file the commands name, so that XFOIL
+// never meets an old one. Returns the files that could not be written or removed, with the
+// reason; when one file cannot be written, every earlier file stays as it was and no result file
+// is removed.
 std::vector<luvo::WriteFailure> WriteXfoilFiles(const Panel3dXfoilNames& names,
                                                 const Panel3dEvaluationRecord& run);
 
