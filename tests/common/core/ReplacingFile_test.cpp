@@ -201,13 +201,19 @@ TEST(WholeFiles, ASetKeepsEveryEarlierFileWhenOnlyTheLargestDoesNotFit) {
             ScopedFileSizeLimit limit((sizes[0].first + sizes[1].first) / 2);
             failures = w.write();
         }
-        ASSERT_EQ(failures.size(), sizes.size());
-        EXPECT_EQ(failures[0], (luvo::WriteFailure{largest, EFBIG}));
-        for (size_t k = 1; k < failures.size(); ++k) {
-            EXPECT_NE(failures[k].fileName, largest);
-            EXPECT_EQ(failures[k].error, ECANCELED) << failures[k].fileName;
+        for (const std::string& name : before) {
+            EXPECT_EQ(ReadFileBytes(name), Earlier(name)) << name;
         }
-        for (const std::string& name : before) EXPECT_EQ(ReadFileBytes(name), Earlier(name));
+        EXPECT_EQ(failures.size(), sizes.size());
+        for (size_t k = 0; k < failures.size(); ++k) {
+            const luvo::WriteFailure& f = failures[k];
+            EXPECT_EQ(
+                f, (luvo::WriteFailure{k == 0 ? largest : f.fileName, k == 0 ? EFBIG : ECANCELED}))
+                << k << " " << f.fileName;
+            if (k > 0) {
+                EXPECT_NE(f.fileName, largest);
+            }
+        }
         EXPECT_EQ(FileNamesIn("."), before);
     }
 }
