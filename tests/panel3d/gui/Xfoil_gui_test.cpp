@@ -474,7 +474,8 @@ TEST_F(XfoilWindowsTest, AHundredUnwrittenFilesFitInOneBox) {
     for (int s = 0; s < 20; ++s) {
         expected += wxString::Format("fehlt/profil_%03d.pol: Ordner nicht vorhanden\n", s);
     }
-    expected += wxS("… und 80 weitere\n");
+    // The command and batch files, not replaced either, follow the files that failed.
+    expected += wxS("… und 82 weitere\n");
     EXPECT_EQ(seen.message, expected);
 }
 
