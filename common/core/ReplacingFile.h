@@ -11,7 +11,7 @@
 // system's error number of the step that failed. Nothing here throws.
 //
 // A process killed while it writes leaves its hidden file behind
-// (".3D.dat.5c0e6a1f8b2d4e97.29188-3.tmp": the name, cut to 64 bytes, a mark of the whole name,
+// (".3D.dat.cf7467651466fa55.29188-3.tmp": the name, cut to 64 bytes, a mark of the whole name,
 // the process id, a number). The first write of a name in a process removes those of its hidden
 // files whose process no longer runs here and that are older than ten minutes (a process on
 // another machine sharing the folder may still be writing a fresh one), and no other file.

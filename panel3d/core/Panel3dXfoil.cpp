@@ -437,7 +437,21 @@ int XfoilPointCount(const Panel3dEvaluationRecord& run) {
     return count >= 1.0 ? std::min(static_cast<int>(std::min(count, 1e9)), run.Points()) : 0;
 }
 
-Panel3dXfoilResults ReadXfoilResults(const Panel3dXfoilNames& names, Panel3dEvaluationRecord& run) {
+namespace {
+
+// `text` as the whole file `fileName`, alone or as one of `files`.
+luvo::WriteStatus WriteOneFile(const std::string& fileName, std::string_view text,
+                               luvo::ReplacingFileSet* files) {
+    if (files == nullptr) return luvo::WriteWholeFile(fileName, text);
+    luvo::ReplacingFile& file = files->Add(fileName);
+    if (file.IsOpen()) file.Out().write(text.data(), static_cast<std::streamsize>(text.size()));
+    return file.Commit();
+}
+
+}  // namespace
+
+Panel3dXfoilResults ReadXfoilResults(const Panel3dXfoilNames& names, Panel3dEvaluationRecord& run,
+                                     luvo::ReplacingFileSet* files) {
     const int points = XfoilPointCount(run);
     const int sections = run.StripCount();
     Panel3dXfoilResults out;
@@ -535,12 +549,13 @@ Panel3dXfoilResults ReadXfoilResults(const Panel3dXfoilNames& names, Panel3dEval
     }
     // A reading that found another run's files is none: the log stays as it was.
     if (out.otherRunFiles > 0) return out;
-    out.log = luvo::WriteWholeFile(luvo::CreatedFileName(names.logFile), log);
+    out.log = WriteOneFile(luvo::CreatedFileName(names.logFile), log, files);
     return out;
 }
 
 luvo::WriteStatus WriteCoefficientFile(const std::string& fileName,
-                                       const Panel3dEvaluationRecord& run) {
+                                       const Panel3dEvaluationRecord& run,
+                                       luvo::ReplacingFileSet* files) {
     const int mode = run.GetMode();
     if (mode < 0 || mode > 2) return {true, 0};
     const int points = XfoilPointCount(run);
@@ -609,5 +624,5 @@ luvo::WriteStatus WriteCoefficientFile(const std::string& fileName,
             }
         }
     }
-    return luvo::WriteWholeFile(luvo::CreatedFileName(fileName), text);
+    return WriteOneFile(luvo::CreatedFileName(fileName), text, files);
 }
