@@ -97,7 +97,7 @@ void CamberDrawMarkers(luvo::PlotPainter& p, const CamberPointSet& points, bool 
 }
 
 void CamberPaint(luvo::PlotPainter& device, const std::function<void(luvo::PlotPainter&)>& paint) {
-    luvo::LabelPlacingPainter painter(device);
+    luvo::LabelPlacingPainter painter(device, luvo::PlotRoutine::CamberPlot);
     paint(painter);
 }
 

@@ -27,7 +27,7 @@ ChordwiseSpacingSketch ChordwiseSpacingSketchFor(int k) {
 }
 
 void DrawChordwiseSpacingSketch(PlotPainter& painter, const ChordwiseSpacingSketch& c) {
-    LabelPlacingPainter placing(painter);
+    LabelPlacingPainter placing(painter, PlotRoutine::ChordwiseSpacingSketch);
     PlotPixels px(placing, 1e5);
     px.Origin(20, 110);
     px.Pen(PlotPen::StockBlack());

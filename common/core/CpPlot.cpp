@@ -43,7 +43,7 @@ int CpPlotScaledSteps(const CpPlotStrip& tip, const CpPlotStrip& root) {
 
 void DrawCpPlot(PlotPainter& painter, const CpPlotStrip& tip, const CpPlotStrip& root,
                 bool scaled) {
-    LabelPlacingPainter placing(painter);
+    LabelPlacingPainter placing(painter, PlotRoutine::CpPlot);
     PlotPixels px(placing, kLimit);
     px.SmallFont();
     px.Pen(PlotPen::StockBlack());
@@ -146,7 +146,7 @@ const std::vector<std::string>& KFactorWarningLines() {
 }
 
 void DrawWarningText(PlotPainter& painter, const std::vector<std::string>& lines) {
-    LabelPlacingPainter placing(painter);
+    LabelPlacingPainter placing(painter, PlotRoutine::WarningText);
     PlotPixels px(placing, kLimit);
     px.Pen(PlotPen::StockRed());
     px.TextColour(PlotColour::Red());

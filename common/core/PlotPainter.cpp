@@ -61,6 +61,33 @@ void PlotPixels::TextOver(const std::string& text, double x, double y) {
     if (Drawable(x) && Drawable(y)) p_.TextOver(text, Px(x), Px(y));
 }
 
+void PlotPixels::TickText(const std::string& text, double x, double y, double tickX, double tickY,
+                          bool alongX) {
+    if (!Drawable(x) || !Drawable(y)) return;
+    PlotTextRole role{PlotTextKind::Tick, {}, alongX};
+    if (Drawable(tickX) && Drawable(tickY)) role.anchor = {Px(tickX), Px(tickY), 1, 1};
+    p_.SetTextRole(role);
+    p_.Text(text, Px(x), Px(y));
+}
+
+void PlotPixels::HandleText(const std::string& text, double x, double y, const PlotRect& handle) {
+    if (!Drawable(x) || !Drawable(y)) return;
+    p_.SetTextRole({PlotTextKind::Handle, handle, true});
+    p_.Text(text, Px(x), Px(y));
+}
+
+void PlotPixels::BesideText(const std::string& text, double x, double y, const PlotRect& anchor) {
+    if (!Drawable(x) || !Drawable(y)) return;
+    p_.SetTextRole({PlotTextKind::Beside, anchor, true});
+    p_.Text(text, Px(x), Px(y));
+}
+
+void PlotPixels::LegendText(const std::string& text, double x, double y, const PlotRect& sample) {
+    if (!Drawable(x) || !Drawable(y)) return;
+    p_.SetTextRole({PlotTextKind::Legend, sample, true});
+    p_.Text(text, Px(x), Px(y));
+}
+
 void PlotPixels::Number(const char* fmt, double value, double x, double y) {
     Text(FormatResult(fmt, value), x, y);
 }

@@ -98,6 +98,27 @@ struct PlotBrush {
     static constexpr PlotBrush Solid(PlotColour c) { return {false, c}; }
 };
 
+// What a text labels. Where its own place is taken, a text moves only within what its kind
+// allows, so that it still reads as belonging to what it labels; where no allowed place is free it
+// stays and is written on a small box of the canvas's colour.
+enum class PlotTextKind {
+    Caption,  // an axis caption or title: stands where it is given
+    Tick,     // a number (or span label) at its tick: along its axis, or across it
+    Handle,   // a letter at its handle: one of a few places around the handle
+    Beside,   // a label of an angle's arc, a curve's end or a mark: close beside it
+    Legend,   // a legend text beside its line sample: gives way before a caption
+};
+
+struct PlotTextRole {
+    PlotTextKind kind = PlotTextKind::Caption;
+    // What the text labels, in the coordinates the text is given in: the tick's point on its axis
+    // (a box of 1 x 1), the handle's box, the arc's, curve end's or line sample's box.
+    PlotRect anchor;
+    // Tick: the axis runs along x, the number stands above or below it; else along y, the number
+    // left or right of it.
+    bool axisAlongX = true;
+};
+
 class PlotPainter {
   public:
     virtual ~PlotPainter() = default;
@@ -122,6 +143,11 @@ class PlotPainter {
     virtual void EllipticArc(int x, int y, int width, int height, double start, double end) = 0;
     // Top-left corner at (x, y); UTF-8 text.
     virtual void Text(const std::string& text, int x, int y) = 0;
+    // What the next Text() labels; a text without one is a caption.
+    virtual void SetTextRole(const PlotTextRole& role) { (void)role; }
+    // A box of the canvas's colour under the next text, which covers what is drawn there: for a
+    // text that found no free place of its kind.
+    virtual void TextBox(const PlotRect& box) { (void)box; }
     // A text written over the last one by design (its subscripts in the last one's gaps): where
     // labels are placed, it moves with that one.
     virtual void TextOver(const std::string& text, int x, int y) { Text(text, x, y); }
@@ -166,6 +192,16 @@ class PlotPixels {
     void HalfEllipseOverAxis(double left, double width, double peak);
     void Text(const std::string& text, double x, double y);
     void TextOver(const std::string& text, double x, double y);
+    // Texts that say what they label (see PlotTextKind); anchors in the same coordinates.
+    // A tick number at the tick (tickX, tickY) of an axis along x (alongX) or along y.
+    void TickText(const std::string& text, double x, double y, double tickX, double tickY,
+                  bool alongX);
+    // A handle's letter; the handle's box.
+    void HandleText(const std::string& text, double x, double y, const PlotRect& handle);
+    // A label beside what it labels (an arc's, a curve end's or a mark's box).
+    void BesideText(const std::string& text, double x, double y, const PlotRect& anchor);
+    // A legend text beside its line sample.
+    void LegendText(const std::string& text, double x, double y, const PlotRect& sample);
     // A number label; a value that is not finite reads "---".
     void Number(const char* fmt, double value, double x, double y);
     PlotSize TextSize(const std::string& text) { return p_.TextSize(text); }

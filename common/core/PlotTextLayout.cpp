@@ -96,8 +96,113 @@ PlotRect PlotTextLayout::Place(PlotSize size, int x, int y) {
     return box;
 }
 
-LabelPlacingPainter::LabelPlacingPainter(PlotPainter& device)
-    : device_(device), area_(PlotTextLayout::Inner(device.Area())) {}
+namespace {
+
+PlotRoutineHook routineHook = nullptr;
+
+PlotRect Grown(const PlotRect& r, int by) {
+    return {r.x - by, r.y - by, r.width + 2 * by, r.height + 2 * by};
+}
+
+// The order in which the kinds take their places: what may not move first.
+int PlacingRank(PlotTextKind kind) {
+    switch (kind) {
+        case PlotTextKind::Caption:
+            return 0;
+        case PlotTextKind::Tick:
+            return 1;
+        case PlotTextKind::Handle:
+            return 2;
+        case PlotTextKind::Beside:
+            return 3;
+        case PlotTextKind::Legend:
+            return 4;
+    }
+    return 0;
+}
+
+// The places a text of this role may take instead of `box`, its own, in the order tried.
+std::vector<PlotRect> Candidates(const PlotTextRole& role, const PlotRect& box) {
+    std::vector<PlotRect> out;
+    const int w = box.width, h = box.height;
+    const PlotRect& a = role.anchor;
+    auto at = [&](int x, int y) { out.push_back({x, y, w, h}); };
+    switch (role.kind) {
+        case PlotTextKind::Caption:
+            break;
+        case PlotTextKind::Tick: {
+            // Along the axis as little as clears a crossing axis (at most about half the text),
+            // a step or two off the axis, then the same on the axis's other side.
+            const int reach = role.axisAlongX ? w / 2 + 4 : h / 2 + 2;
+            PlotRect mirrored = box;
+            if (role.axisAlongX) {
+                mirrored.y =
+                    box.y >= a.y ? a.y - (box.y - a.y) - h + 1 : a.y + (a.y - box.Bottom()) + 1;
+            } else {
+                mirrored.x =
+                    box.x >= a.x ? a.x - (box.x - a.x) - w + 1 : a.x + (a.x - box.Right()) + 1;
+            }
+            for (const PlotRect& side : {box, mirrored}) {
+                const bool farther = role.axisAlongX ? side.y >= a.y : side.x >= a.x;
+                for (int off = 0; off <= 3; ++off) {
+                    const int across = farther ? off : -off;
+                    for (int d = 0; d <= reach; ++d) {
+                        for (int along : {-d, d}) {
+                            if (role.axisAlongX) {
+                                at(side.x + along, side.y + across);
+                            } else {
+                                at(side.x + across, side.y + along);
+                            }
+                            if (d == 0) break;
+                        }
+                    }
+                }
+            }
+            break;
+        }
+        case PlotTextKind::Handle: {
+            // Around the handle, the nearest to its own place first, never farther from the
+            // handle than a letter's height.
+            const int cx = a.x + a.width / 2, cy = a.y + a.height / 2;
+            for (int gap : {2, 2 + h / 3}) {
+                at(a.Right() + gap, cy - h / 2);
+                at(a.x - gap - w, cy - h / 2);
+                at(cx - w / 2, a.y - gap - h);
+                at(cx - w / 2, a.Bottom() + gap);
+                at(a.Right() + gap, a.y - h + 1);
+                at(a.x - gap - w, a.y - h + 1);
+                at(a.Right() + gap, a.Bottom() - 1);
+                at(a.x - gap - w, a.Bottom() - 1);
+            }
+            const double bx = box.x + w / 2.0, by = box.y + h / 2.0;
+            std::stable_sort(out.begin(), out.end(), [&](const PlotRect& p, const PlotRect& q) {
+                return std::hypot(p.x + w / 2.0 - bx, p.y + h / 2.0 - by) <
+                       std::hypot(q.x + w / 2.0 - bx, q.y + h / 2.0 - by);
+            });
+            break;
+        }
+        case PlotTextKind::Beside:
+        case PlotTextKind::Legend: {
+            // Close about its own place: a letter's height at most.
+            const int reach = std::max(4, h);
+            for (const Offset& o : OffsetsNearestFirst()) {
+                if (std::abs(o.dx) > reach || std::abs(o.dy) > reach) continue;
+                at(box.x + o.dx, box.y + o.dy);
+            }
+            break;
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+void SetPlotRoutineHook(PlotRoutineHook hook) { routineHook = hook; }
+
+LabelPlacingPainter::LabelPlacingPainter(PlotPainter& device, PlotRoutine routine)
+    : device_(device), area_(PlotTextLayout::Inner(device.Area())) {
+    if (routineHook != nullptr) routineHook(routine);
+}
 
 void LabelPlacingPainter::Keep(const PlotRect& r) {
     solids_.push_back({r.x + originX_, r.y + originY_, r.width, r.height});
@@ -106,6 +211,7 @@ void LabelPlacingPainter::Keep(const PlotRect& r) {
 void LabelPlacingPainter::KeepText(const std::string& text, int x, int y) {
     const PlotSize size = device_.TextSize(text);
     Keep({x, y, size.width, size.height});
+    titles_.push_back(solids_.back());
 }
 
 void LabelPlacingPainter::SetOrigin(int x, int y) {
@@ -119,9 +225,13 @@ void LabelPlacingPainter::SetTextColour(PlotColour colour) {
     device_.SetTextColour(colour);
 }
 
+void LabelPlacingPainter::SetTextRole(const PlotTextRole& role) { role_ = role; }
+
+void LabelPlacingPainter::TextBox(const PlotRect&) { boxNext_ = true; }
+
 void LabelPlacingPainter::AddStroke(int x1, int y1, int x2, int y2) {
     strokes_.push_back(
-        {x1 + originX_, y1 + originY_, x2 + originX_, y2 + originY_, clipped_, clip_, curvePen_});
+        {x1 + originX_, y1 + originY_, x2 + originX_, y2 + originY_, clipped_, clip_});
 }
 
 void LabelPlacingPainter::Line(int x1, int y1, int x2, int y2) {
@@ -200,12 +310,21 @@ void LabelPlacingPainter::Unclip() {
 
 void LabelPlacingPainter::Hold(const std::string& text, int x, int y, bool over) {
     const PlotSize size = device_.TextSize(text);
+    PlotTextRole role = role_;
+    role.anchor.x += originX_;
+    role.anchor.y += originY_;
+    // A role without an anchor has nothing to stay beside: the text keeps its place.
+    if (role.anchor.width <= 0 || role.anchor.height <= 0) role.kind = PlotTextKind::Caption;
     texts_.push_back({text,
                       {x + originX_, y + originY_, size.width, size.height},
                       originX_,
                       originY_,
                       colour_,
-                      over && !texts_.empty()});
+                      over && !texts_.empty(),
+                      role,
+                      boxNext_});
+    role_ = {};
+    boxNext_ = false;
 }
 
 void LabelPlacingPainter::Text(const std::string& text, int x, int y) { Hold(text, x, y, false); }
@@ -250,18 +369,16 @@ bool LabelPlacingPainter::EveryTextFree(const std::vector<Group>& groups) const 
     // Mostly every text has room where it was given: then nothing needs a map of the canvas.
     for (size_t i = 0; i < groups.size(); ++i) {
         const PlotRect& box = groups[i].box;
-        if (!area_.Contains(box)) return false;
-        const PlotRect widened = PlotTextLayout::Widened(box);
+        if (texts_[groups[i].first].boxed || !area_.Contains(box)) return false;
         for (size_t j = 0; j < i; ++j) {
-            if (PlotTextLayout::Spaced(groups[j].box).Intersects(widened)) return false;
+            if (PlotTextLayout::Spaced(groups[j].box).Intersects(box)) return false;
         }
+        const PlotRect clear = Grown(box, kLineGap);
         for (const PlotRect& r : solids_) {
-            if (r.Intersects(box)) return false;
+            if (r.Intersects(clear)) return false;
         }
-        const int g = box.width > 0 ? PlotTextLayout::kCurveGap : 0;
-        const PlotRect beside{box.x - g, box.y - g, box.width + 2 * g, box.height + 2 * g};
         for (const Stroke& st : strokes_) {
-            if (StrokeIn(st, st.curve ? beside : box)) return false;
+            if (StrokeIn(st, clear)) return false;
         }
     }
     return true;
@@ -278,11 +395,12 @@ void LabelPlacingPainter::PlaceGroups(std::vector<Group>& groups) {
         right = std::max(right, g.box.Right());
         bottom = std::max(bottom, g.box.Bottom());
     }
-    const int margin = PlotTextLayout::kReach + 4;
-    left = std::max(left - margin, area_.x);
-    top = std::max(top - margin, area_.y);
-    right = std::min(right + margin, area_.Right());
-    bottom = std::min(bottom + margin, area_.Bottom());
+    // A text moves at most about its own extent: a mirrored tick number or a handle's letter.
+    const int margin = 48;
+    left = std::max(left - margin, area_.x - kLineGap);
+    top = std::max(top - margin, area_.y - kLineGap);
+    right = std::min(right + margin, area_.Right() + kLineGap);
+    bottom = std::min(bottom + margin, area_.Bottom() + kLineGap);
     const int w = std::max(0, right - left), h = std::max(0, bottom - top);
     std::vector<int> sums(static_cast<size_t>(w + 1) * (h + 1), 0);
     auto at = [&](int x, int y) -> int& { return sums[static_cast<size_t>(y) * (w + 1) + x]; };
@@ -290,15 +408,12 @@ void LabelPlacingPainter::PlaceGroups(std::vector<Group>& groups) {
         if (x >= left && x < right && y >= top && y < bottom) at(x - left + 1, y - top + 1) = 1;
     };
     for (const Stroke& s : strokes_) {
-        const int g = s.curve ? PlotTextLayout::kCurveGap : 0;
-        if (std::max(s.x1, s.x2) + g < left || std::min(s.x1, s.x2) - g >= right ||
-            std::max(s.y1, s.y2) + g < top || std::min(s.y1, s.y2) - g >= bottom) {
+        if (std::max(s.x1, s.x2) < left || std::min(s.x1, s.x2) >= right ||
+            std::max(s.y1, s.y2) < top || std::min(s.y1, s.y2) >= bottom) {
             continue;
         }
         StrokePixels(s, [&](int x, int y) {
-            for (int dy = -g; dy <= g; ++dy) {
-                for (int dx = -g; dx <= g; ++dx) mark(x + dx, y + dy);
-            }
+            mark(x, y);
             return false;
         });
     }
@@ -317,41 +432,58 @@ void LabelPlacingPainter::PlaceGroups(std::vector<Group>& groups) {
         return at(x1, y1) - at(x0, y1) - at(x1, y0) + at(x0, y0) > 0;
     };
 
+    // Captions first, then the tick numbers, the handles' letters, the labels beside what they
+    // label and the legends, each in drawing order.
+    std::vector<size_t> order(groups.size());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+        return PlacingRank(texts_[groups[a].first].role.kind) <
+               PlacingRank(texts_[groups[b].first].role.kind);
+    });
     std::vector<PlotRect> placed;
-    auto freeAt = [&](const PlotRect& r) {
-        if (!area_.Contains(r)) return false;
-        // Lines may pass right beside a text; texts keep a gap between them.
-        if (drawnIn(r)) return false;
-        const PlotRect widened = PlotTextLayout::Widened(r);
+    std::vector<PlotRect> rows = titles_;  // captions' and titles' rows, no letter enters them
+    for (const Group& g : groups) {
+        if (texts_[g.first].role.kind == PlotTextKind::Caption) rows.push_back(g.box);
+    }
+    auto freeAt = [&](const PlotRect& r, bool handle) {
+        if (!area_.Contains(r) || drawnIn(Grown(r, kLineGap))) return false;
         for (const PlotRect& p : placed) {
-            if (p.Intersects(widened)) return false;
+            if (p.Intersects(r)) return false;
+        }
+        if (handle) {
+            for (const PlotRect& row : rows) {
+                if (r.y < row.Bottom() && row.y < r.Bottom()) return false;
+            }
         }
         return true;
     };
-    auto nearestFree = [&](const PlotRect& box, PlotRect& found) {
-        for (const Offset& o : OffsetsNearestFirst()) {
-            const PlotRect candidate{box.x + o.dx, box.y + o.dy, box.width, box.height};
-            if (freeAt(candidate)) {
-                found = candidate;
-                return true;
+    for (size_t index : order) {
+        Group& g = groups[index];
+        HeldText& first = texts_[g.first];
+        const bool handle = first.role.kind == PlotTextKind::Handle;
+        PlotRect box = g.box;
+        bool found = !first.boxed && freeAt(box, handle);
+        if (!found && !first.boxed) {
+            for (const PlotRect& c : Candidates(first.role, g.box)) {
+                if (freeAt(c, handle)) {
+                    box = c;
+                    found = true;
+                    break;
+                }
             }
         }
-        return false;
-    };
-    for (const Group& g : groups) {
-        PlotRect box = g.box;
-        if (!nearestFree(g.box, box)) {
-            const PlotRect in{std::max(area_.x, std::min(g.box.x, area_.Right() - g.box.width)),
-                              std::max(area_.y, std::min(g.box.y, area_.Bottom() - g.box.height)),
-                              g.box.width, g.box.height};
-            box = in;
-            nearestFree(in, box);
+        if (!found) {
+            // Its own place, inside the area, on a box that covers what is drawn there.
+            box.x = std::max(area_.x, std::min(g.box.x, area_.Right() - g.box.width));
+            box.y = std::max(area_.y, std::min(g.box.y, area_.Bottom() - g.box.height));
+            first.boxed = true;
         }
         placed.push_back(PlotTextLayout::Spaced(box));
         for (size_t i = g.first; i <= g.last; ++i) {
             texts_[i].box.x += box.x - g.box.x;
             texts_[i].box.y += box.y - g.box.y;
         }
+        g.box = box;
     }
 }
 
@@ -377,22 +509,36 @@ void LabelPlacingPainter::Finish() {
     // Written on top of everything, each with the origin and colour it was drawn with.
     if (clipped_) device_.Unclip();
     int ox = originX_, oy = originY_;
-    for (const HeldText& t : texts_) {
+    auto useOrigin = [&](const HeldText& t) {
         if (t.originX != ox || t.originY != oy) {
             ox = t.originX;
             oy = t.originY;
             device_.SetOrigin(ox, oy);
         }
+    };
+    size_t group = 0;
+    for (size_t i = 0; i < texts_.size(); ++i) {
+        const HeldText& t = texts_[i];
+        useOrigin(t);
+        while (group + 1 < groups.size() && groups[group].last < i) ++group;
+        if (i == groups[group].first && t.boxed) {
+            const PlotRect& b = groups[group].box;
+            device_.TextBox({b.x - 1 - ox, b.y - 1 - oy, b.width + 2, b.height + 2});
+        }
+        PlotTextRole role = t.role;
+        role.anchor.x -= ox;
+        role.anchor.y -= oy;
+        device_.SetTextRole(role);
         device_.SetTextColour(t.colour);
-        device_.Text(t.text, t.box.x - ox, t.box.y - oy);
+        if (t.over) {
+            device_.TextOver(t.text, t.box.x - ox, t.box.y - oy);
+        } else {
+            device_.Text(t.text, t.box.x - ox, t.box.y - oy);
+        }
     }
     for (const HeldLine& l : textLines_) {
         const HeldText& t = texts_[l.text];
-        if (t.originX != ox || t.originY != oy) {
-            ox = t.originX;
-            oy = t.originY;
-            device_.SetOrigin(ox, oy);
-        }
+        useOrigin(t);
         const int x = t.box.x - ox, y = t.box.y - oy;
         device_.SetPen(l.pen);
         device_.TextLine(x + l.dx1, y + l.dy1, x + l.dx2, y + l.dy2);

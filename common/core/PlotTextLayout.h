@@ -74,21 +74,76 @@ class PlotTextLayout {
     std::vector<PlotRect> kept_;
 };
 
+// Every routine that draws a plot, by name: each draws through a placing painter that names it,
+// so that the label check can tell a routine that it does not cover.
+enum class PlotRoutine {
+    LltCirculation,
+    LltCirculationHandles,
+    LltChord,
+    LltChordHandles,
+    LltTwist,
+    LltTwistHandles,
+    LltTwistResult,
+    LltChordResult,
+    LltCirculationLift,
+    LltResultsCirculationLift,
+    EtlPlanform,
+    EtlChordHandles,
+    EtlTwist,
+    EtlTwistHandles,
+    EtlCirculationLift,
+    EtlResultsCirculationLift,
+    VlmSpanLoad,
+    CpPlot,
+    WarningText,
+    Panel3dSpanLoad,
+    Panel3dSpanDrag,
+    Panel3dLiftAlpha,
+    Panel3dDragPolar,
+    Panel3dSpeedPolar,
+    Panel3dPowerPolar,
+    Panel3dFlapSections,
+    PlanformView,
+    FrontView,
+    ProfileView,
+    ChordwiseSpacingSketch,
+    SupersonicCamber,
+    SupersonicThickness,
+    SupersonicResult,
+    SupersonicContour,
+    SupersonicPressure,
+    CamberPlot,
+    Count
+};
+
+// Called with the routine of every placing painter made from now on (nullptr: none); for the
+// label check, which learns so which routines its cases drew.
+using PlotRoutineHook = void (*)(PlotRoutine);
+void SetPlotRoutineHook(PlotRoutineHook hook);
+
 // The one way the plots place their labels: a painter in front of the device that holds back
-// every text drawn through it until Finish() (at the latest at its end) and then writes each at
-// the free place nearest to the one it was given, clear of every line, arc, box, handle and dot
-// drawn through it, of the texts written before it and of the edges of the drawing area. A text
-// that has room where it was given stays there. Routines that draw more than one piece of a
-// canvas (a plot and its handles) share one.
+// every text drawn through it until Finish() (at the latest at its end) and then writes each
+// where it was given when that place is free: inside the drawing area, kLineGap clear of every
+// line, arc, box, handle and dot drawn through it, and clear of the texts written before it.
+// A text whose place is taken moves only as its kind allows (PlotTextKind): a tick number along
+// its axis or to the axis's other side, a handle's letter to one of a few places around the
+// handle, a label beside its arc, curve end or line sample within a letter's height; a caption
+// stays. Captions are placed first, so a legend gives way before a caption. A text with no free
+// place of its kind stays where it was given (inside the area) and is written on a box of the
+// canvas's colour. Routines that draw more than one piece of a canvas (a plot and its handles)
+// share one or nest theirs.
 class LabelPlacingPainter : public PlotPainter {
   public:
-    explicit LabelPlacingPainter(PlotPainter& device);
+    // The pixels a text keeps from any line or mark and from the edge of the drawing area.
+    static constexpr int kLineGap = 2;
+
+    LabelPlacingPainter(PlotPainter& device, PlotRoutine routine);
     ~LabelPlacingPainter() override { Finish(); }
     LabelPlacingPainter(const LabelPlacingPainter&) = delete;
     LabelPlacingPainter& operator=(const LabelPlacingPainter&) = delete;
 
-    // Something that the window draws on the same canvas (a title), in the coordinates of the
-    // current origin.
+    // Something that the window draws on the same canvas, in the coordinates of the current
+    // origin: a text (its title, whose row no handle's letter enters) or a mark.
     void Keep(const PlotRect& r);
     void KeepText(const std::string& text, int x, int y);
     // A line drawn by another routine on the same canvas (a curve under the handles).
@@ -99,7 +154,6 @@ class LabelPlacingPainter : public PlotPainter {
     void SetOrigin(int x, int y) override;
     void SetPen(const PlotPen& pen) override {
         pen_ = pen;
-        curvePen_ = pen.colour != PlotColour::Black();
         device_.SetPen(pen);
     }
     void SetBrush(const PlotBrush& brush) override { device_.SetBrush(brush); }
@@ -114,6 +168,8 @@ class LabelPlacingPainter : public PlotPainter {
     void Text(const std::string& text, int x, int y) override;
     void TextOver(const std::string& text, int x, int y) override;
     void TextLine(int x1, int y1, int x2, int y2) override;
+    void SetTextRole(const PlotTextRole& role) override;
+    void TextBox(const PlotRect& box) override;
     PlotSize TextSize(const std::string& text) override { return device_.TextSize(text); }
     PlotRect Area() override { return device_.Area(); }
     void Clip(const PlotRect& rect) override;
@@ -124,14 +180,15 @@ class LabelPlacingPainter : public PlotPainter {
         int x1, y1, x2, y2;
         bool clipped;
         PlotRect clip;
-        bool curve;  // not black: texts keep kCurveGap from it
     };
     struct HeldText {
         std::string text;
         PlotRect box;  // device pixels
         int originX, originY;
         PlotColour colour;
-        bool over;  // moves with the text before it
+        bool over;          // moves with the text before it
+        PlotTextRole role;  // anchor in device pixels
+        bool boxed;         // written on a box of the canvas's colour
     };
     // A line that belongs to a text, from that text's corner, drawn with it.
     struct HeldLine {
@@ -157,11 +214,13 @@ class LabelPlacingPainter : public PlotPainter {
     int originX_ = 0, originY_ = 0;
     PlotColour colour_ = PlotColour::Black();
     bool clipped_ = false;
-    bool curvePen_ = false;
     PlotPen pen_ = PlotPen::StockBlack();  // a fresh context's until one is set
     PlotRect clip_;                        // device pixels
+    PlotTextRole role_;                    // of the next text
+    bool boxNext_ = false;                 // the next text comes on a box already
     std::vector<Stroke> strokes_;
     std::vector<PlotRect> solids_;
+    std::vector<PlotRect> titles_;  // the window's texts on the canvas
     std::vector<HeldText> texts_;
     std::vector<HeldLine> textLines_;
 };

@@ -124,7 +124,7 @@ WingPlanformPixels PlanformPixels(const WingPreviewInputs& in) {
 }
 
 void PaintPlanformView(PlotPainter& painter, const WingPreviewInputs& in) {
-    LabelPlacingPainter placing(painter);
+    LabelPlacingPainter placing(painter, PlotRoutine::PlanformView);
     PlotPixels p(placing, kPixelLimit);
     const WingPlanformPixels px = PlanformPixels(in);
     const double yR = px.yR;
@@ -188,7 +188,7 @@ void PaintPlanformView(PlotPainter& painter, const WingPreviewInputs& in) {
 
 void PaintFrontView(PlotPainter& painter, const WingPreviewInputs& in, bool dragSquare,
                     int dragMouseY) {
-    LabelPlacingPainter placing(painter);
+    LabelPlacingPainter placing(painter, PlotRoutine::FrontView);
     PlotPixels p(placing, kPixelLimit);
     const double nu = in.dihedral;
     const double tipY = -120 * Tan(nu);
@@ -221,7 +221,7 @@ void PaintFrontView(PlotPainter& painter, const WingPreviewInputs& in, bool drag
 
 void PaintProfileView(PlotPainter& painter, const std::string& title, double thickness,
                       double camber, double position, double incidence, double alpha) {
-    LabelPlacingPainter placing(painter);
+    LabelPlacingPainter placing(painter, PlotRoutine::ProfileView);
     PlotPixels p(placing, kPixelLimit);
     p.Origin(0, 0);
     p.SmallFont();

@@ -360,7 +360,7 @@ int EtlPlanformShift(const EtlAnalysisInputs& in, double chordwise) {
 
 void EtlPaintPlanform(luvo::PlotPainter& painter, const EtlSolver& s, const PlotText& title,
                       double chordwise) {
-    luvo::LabelPlacingPainter placing(painter);
+    luvo::LabelPlacingPainter placing(painter, luvo::PlotRoutine::EtlPlanform);
     Plot p(placing);
     const double h = s.span / 2.0;
     const Trapezoids t(s.sectionLength.data(), s.trapezoidQuarterChordSweep.data(), s.span);
@@ -580,7 +580,7 @@ double EtlTwistMarkRow(double relativeAngle) { return Within(-20.0 * relativeAng
 void EtlPaintChordHandles(luvo::PlotPainter& painter, double b, double lAB, double lBC, double lCD,
                           double cA, double cB, double cC, double cD, double phiVK1, double phiVK2,
                           double phiVK3, const PlotText& title, double chordwise) {
-    luvo::LabelPlacingPainter placing(painter);
+    luvo::LabelPlacingPainter placing(painter, luvo::PlotRoutine::EtlChordHandles);
     Plot p(placing);
     const double h = b / 2.0;
     const EtlAnalysisInputs in =
@@ -665,7 +665,7 @@ luvo::TwistPlotFrame TwistFrame(double span, double alphaA, double xB, double xC
 }  // namespace
 
 void EtlPaintTwistPlot(luvo::PlotPainter& painter, const EtlSolver& s, const PlotText& title) {
-    luvo::LabelPlacingPainter placing(painter);
+    luvo::LabelPlacingPainter placing(painter, luvo::PlotRoutine::EtlTwist);
     Plot p(placing);
     const double aA = s.sectionTwist[0];
     const double f1 = s.sectionLength[1];
@@ -709,7 +709,7 @@ void EtlPaintTwistPlot(luvo::PlotPainter& painter, const EtlSolver& s, const Plo
 void EtlPaintTwistHandles(luvo::PlotPainter& painter, double b, double alphaA, double alphaB,
                           double alphaC, double alphaD, double lAB, double lBC, double lCD,
                           const PlotText& title) {
-    luvo::LabelPlacingPainter placing(painter);
+    luvo::LabelPlacingPainter placing(painter, luvo::PlotRoutine::EtlTwistHandles);
     Plot p(placing);
     const double f1 = Fraction(lAB);
     const double f2 = Fraction(lBC);
@@ -744,14 +744,14 @@ void EtlPaintTwistHandles(luvo::PlotPainter& painter, double b, double alphaA, d
 }
 
 void EtlPaintCirculationLiftPlot(luvo::PlotPainter& painter, const EtlSolver& s) {
-    luvo::LabelPlacingPainter placing(painter);
+    luvo::LabelPlacingPainter placing(painter, luvo::PlotRoutine::EtlCirculationLift);
     Plot p(placing);
     p.Origin(40, 120);
     luvo::PaintCirculationLift(p, s.span, s.y, s.gamma, s.ca, {"%2.4f", -37});
 }
 
 void EtlPaintResultsCirculationLiftPlot(luvo::PlotPainter& painter, const EtlSolver& s) {
-    luvo::LabelPlacingPainter placing(painter);
+    luvo::LabelPlacingPainter placing(painter, luvo::PlotRoutine::EtlResultsCirculationLift);
     Plot p(placing);
     p.Origin(60, 143);
     luvo::PaintCirculationLift(p, s.span, s.y, s.gamma, s.ca, {"%2.4f", -36});

@@ -302,7 +302,7 @@ void ChordResultCurve(Plot& p, const LltSolver& s, double perMetre, double halfS
 
 void PaintCirculationPlot(luvo::PlotPainter& painter, const LltSolver& s, double inputMode,
                           double heldScale) {
-    luvo::LabelPlacingPainter placing(painter);
+    luvo::LabelPlacingPainter placing(painter, luvo::PlotRoutine::LltCirculation);
     Plot p(placing);
     const double a = FirstCoefficient(s, inputMode, heldScale);
     p.Origin(50, 110);
@@ -335,7 +335,7 @@ void PaintCirculationPlot(luvo::PlotPainter& painter, const LltSolver& s, double
 
 void PaintCirculationHandles(luvo::PlotPainter& painter, const LltSolver& s, double inputMode,
                              double heldScale) {
-    luvo::LabelPlacingPainter placing(painter);
+    luvo::LabelPlacingPainter placing(painter, luvo::PlotRoutine::LltCirculationHandles);
     Plot p(placing);
     const double a = FirstCoefficient(s, inputMode, heldScale);
     p.Pen(PlotPen::Red());
@@ -355,7 +355,7 @@ void PaintCirculationHandles(luvo::PlotPainter& painter, const LltSolver& s, dou
 }
 
 void PaintChordPlot(luvo::PlotPainter& painter, const LltSolver& s, LltChordPlotLayout layout) {
-    luvo::LabelPlacingPainter placing(painter);
+    luvo::LabelPlacingPainter placing(painter, luvo::PlotRoutine::LltChord);
     Plot p(placing);
     const double b = s.span;
     const double h = b / 2.0;
@@ -403,7 +403,7 @@ void PaintChordPlot(luvo::PlotPainter& painter, const LltSolver& s, LltChordPlot
 
 void PaintChordHandles(luvo::PlotPainter& painter, double b, double s1, double s2, double s3,
                        double cA, double cB, double cC, double cD, LltChordPlotLayout plot) {
-    luvo::LabelPlacingPainter placing(painter);
+    luvo::LabelPlacingPainter placing(painter, luvo::PlotRoutine::LltChordHandles);
     Plot p(placing);
     const double f1 = s1 * 0.01;
     const double f2 = s2 * 0.01;
@@ -484,7 +484,7 @@ void PaintChordHandles(luvo::PlotPainter& painter, double b, double s1, double s
 
 void PaintTwistPlot(luvo::PlotPainter& painter, const LltSolver& s, const PlotText& title,
                     double step, std::optional<double> rootAngle) {
-    luvo::LabelPlacingPainter placing(painter);
+    luvo::LabelPlacingPainter placing(painter, luvo::PlotRoutine::LltTwist);
     Plot p(placing);
     const double aA = s.twistA;
     const double f1 = s.twistSegment1;
@@ -530,7 +530,7 @@ void PaintTwistPlot(luvo::PlotPainter& painter, const LltSolver& s, const PlotTe
 void PaintTwistHandles(luvo::PlotPainter& painter, double b, double alphaA, double deltaB,
                        double deltaC, double deltaD, double s1, double s2, double s3,
                        const PlotText& title, double step) {
-    luvo::LabelPlacingPainter placing(painter);
+    luvo::LabelPlacingPainter placing(painter, luvo::PlotRoutine::LltTwistHandles);
     Plot p(placing);
     const double f1 = s1 * 0.01;
     const double f2 = s2 * 0.01;
@@ -585,7 +585,7 @@ void PaintTwistHandles(luvo::PlotPainter& painter, double b, double alphaA, doub
 }
 
 void PaintTwistResultPlot(luvo::PlotPainter& painter, const LltSolver& s, double twistScaling) {
-    luvo::LabelPlacingPainter placing(painter);
+    luvo::LabelPlacingPainter placing(painter, luvo::PlotRoutine::LltTwistResult);
     Plot p(placing);
     const double tau = s.twistDeg[51];  // the root
     p.Origin(50, 90);
@@ -673,7 +673,7 @@ void PaintTwistResultPlot(luvo::PlotPainter& painter, const LltSolver& s, double
 
 void PaintChordResultPlot(luvo::PlotPainter& painter, const LltSolver& s, double chordScaling,
                           bool wing) {
-    luvo::LabelPlacingPainter placing(painter);
+    luvo::LabelPlacingPainter placing(painter, luvo::PlotRoutine::LltChordResult);
     Plot p(placing);
     const double h = s.span / 2.0;
     const double m = s.chordMax;
@@ -744,14 +744,14 @@ void PaintChordResultPlot(luvo::PlotPainter& painter, const LltSolver& s, double
 }
 
 void PaintCirculationLiftPlot(luvo::PlotPainter& painter, const LltSolver& s) {
-    luvo::LabelPlacingPainter placing(painter);
+    luvo::LabelPlacingPainter placing(painter, luvo::PlotRoutine::LltCirculationLift);
     Plot p(placing);
     p.Origin(40, 113);
     luvo::PaintCirculationLift(p, s.span, s.y, s.gamma, s.ca, {});
 }
 
 void PaintResultsCirculationLiftPlot(luvo::PlotPainter& painter, const LltSolver& s) {
-    luvo::LabelPlacingPainter placing(painter);
+    luvo::LabelPlacingPainter placing(painter, luvo::PlotRoutine::LltResultsCirculationLift);
     Plot p(placing);
     p.Origin(60, 143);
     luvo::PaintCirculationLift(p, s.span, s.y, s.gamma, s.ca, {});

@@ -73,7 +73,7 @@ Panel3dSectionRows Panel3dChosenRows(int firstChoice, int secondChoice, int span
 }
 
 void PaintFlapSections(luvo::PlotPainter& painter, const Panel3dSectionView& view) {
-    luvo::LabelPlacingPainter placing(painter);
+    luvo::LabelPlacingPainter placing(painter, luvo::PlotRoutine::Panel3dFlapSections);
     luvo::PlotPixels p(placing, kPixelLimit);
     const double w = std::trunc(view.width);
     const double h = std::trunc(view.height);

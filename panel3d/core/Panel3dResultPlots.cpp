@@ -205,7 +205,7 @@ const PlotPen kModelPens[4] = {PlotPen::StockRed(), PlotPen::StockGreen(), PlotP
 }  // namespace
 
 void DrawPanel3dSpanLoad(luvo::PlotPainter& painter, const Panel3dSpanSeries& s) {
-    luvo::LabelPlacingPainter placing(painter);
+    luvo::LabelPlacingPainter placing(painter, luvo::PlotRoutine::Panel3dSpanLoad);
     PlotPixels px(placing, kLimit);
     StartCentred(px, "ca, cw und Gamma über Spannweite:");
     px.Text("ca, cw", -140, -100);
@@ -251,7 +251,7 @@ void DrawPanel3dSpanLoad(luvo::PlotPainter& painter, const Panel3dSpanSeries& s)
 }
 
 void DrawPanel3dSpanDrag(luvo::PlotPainter& painter, const Panel3dSpanSeries& s) {
-    luvo::LabelPlacingPainter placing(painter);
+    luvo::LabelPlacingPainter placing(painter, luvo::PlotRoutine::Panel3dSpanDrag);
     PlotPixels px(placing, kLimit);
     StartCentred(px, "Widerstandsbeiwerte über Spannweite:");
     px.Text("cw", -130, -100);
@@ -276,7 +276,7 @@ void DrawPanel3dSpanDrag(luvo::PlotPainter& painter, const Panel3dSpanSeries& s)
 }
 
 void DrawPanel3dLiftAlpha(luvo::PlotPainter& painter, const Panel3dPolarSeries& s) {
-    luvo::LabelPlacingPainter placing(painter);
+    luvo::LabelPlacingPainter placing(painter, luvo::PlotRoutine::Panel3dLiftAlpha);
     PlotPixels px(placing, kLimit);
     StartCentred(px, "cA / alpha Polare:");
     px.Text("cA", -130, -100);
@@ -301,7 +301,7 @@ void DrawPanel3dLiftAlpha(luvo::PlotPainter& painter, const Panel3dPolarSeries& 
 }
 
 void DrawPanel3dDragPolar(luvo::PlotPainter& painter, const Panel3dPolarSeries& s, bool withXfoil) {
-    luvo::LabelPlacingPainter placing(painter);
+    luvo::LabelPlacingPainter placing(painter, luvo::PlotRoutine::Panel3dDragPolar);
     PlotPixels px(placing, kLimit);
     StartCentred(px, "cA / cW Polare (Lilienthalpolare)");
     px.Text("cA", -130, -100);
@@ -329,7 +329,7 @@ void DrawPanel3dDragPolar(luvo::PlotPainter& painter, const Panel3dPolarSeries& 
 
 void DrawPanel3dSpeedPolar(luvo::PlotPainter& painter, const Panel3dPolarSeries& s,
                            bool withXfoil) {
-    luvo::LabelPlacingPainter placing(painter);
+    luvo::LabelPlacingPainter placing(painter, luvo::PlotRoutine::Panel3dSpeedPolar);
     PlotPixels px(placing, kLimit);
     px.SmallFont();
     px.Pen(PlotPen::StockBlack());
@@ -372,7 +372,7 @@ void DrawPanel3dSpeedPolar(luvo::PlotPainter& painter, const Panel3dPolarSeries&
 
 void DrawPanel3dPowerPolar(luvo::PlotPainter& painter, const Panel3dPolarSeries& s, bool thrust,
                            bool withXfoil) {
-    luvo::LabelPlacingPainter placing(painter);
+    luvo::LabelPlacingPainter placing(painter, luvo::PlotRoutine::Panel3dPowerPolar);
     PlotPixels px(placing, kLimit);
     px.SmallFont();
     px.Pen(PlotPen::StockBlack());

@@ -271,7 +271,7 @@ void Extent(const std::vector<SupersonicPoint>& points, double& lowest, double& 
 }  // namespace
 
 void PaintCamberCanvas(PlotPainter& device, const SupersonicProfile& profile, double alphaDegrees) {
-    luvo::LabelPlacingPainter painter(device);
+    luvo::LabelPlacingPainter painter(device, luvo::PlotRoutine::SupersonicCamber);
     SupersonicPlotParameters p = kSupersonicCamberPlot;
     if (profile.part1.coefficientMode) {
         // Without handles to drag, the plot fits its height to the line the coefficients give.
@@ -292,7 +292,7 @@ void PaintCamberCanvas(PlotPainter& device, const SupersonicProfile& profile, do
 }
 
 void PaintThicknessCanvas(PlotPainter& device, const SupersonicProfile& profile) {
-    luvo::LabelPlacingPainter painter(device);
+    luvo::LabelPlacingPainter painter(device, luvo::PlotRoutine::SupersonicThickness);
     const SupersonicPlotParameters& p = kSupersonicThicknessPlot;
     const SupersonicCurve& part = profile.part2;
     painter.SetOrigin(0, 0);
@@ -325,7 +325,7 @@ double PressureStep(const SupersonicProfile& profile, const SupersonicPressureOp
 
 void PaintResultCanvas(PlotPainter& device, const SupersonicProfile& profile, bool showParts,
                        const SupersonicPressureOptions& options) {
-    luvo::LabelPlacingPainter painter(device);
+    luvo::LabelPlacingPainter painter(device, luvo::PlotRoutine::SupersonicResult);
     SupersonicPlotParameters p = kSupersonicResultPlot;
     double lowest = 0.0;
     double highest = 0.0;
@@ -352,7 +352,7 @@ void PaintResultCanvas(PlotPainter& device, const SupersonicProfile& profile, bo
 
 void PaintContourCanvas(PlotPainter& device, const SupersonicProfile& profile,
                         double alphaDegrees) {
-    luvo::LabelPlacingPainter painter(device);
+    luvo::LabelPlacingPainter painter(device, luvo::PlotRoutine::SupersonicContour);
     const SupersonicPlotParameters& p = kSupersonicContourPlot;
     painter.SetOrigin(0, 0);
     DrawPlotFrame(painter, p, "Profilkontur", false);
@@ -372,7 +372,7 @@ void PaintContourCanvas(PlotPainter& device, const SupersonicProfile& profile,
 
 void PaintPressureCanvas(PlotPainter& device, const SupersonicProfile& profile,
                          const SupersonicPressureOptions& options) {
-    luvo::LabelPlacingPainter painter(device);
+    luvo::LabelPlacingPainter painter(device, luvo::PlotRoutine::SupersonicPressure);
     SupersonicPlotParameters p = kSupersonicPressurePlot;
     p.zv = PressureStep(profile, options, p.zv, p);
     painter.SetOrigin(0, 0);

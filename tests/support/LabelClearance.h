@@ -122,6 +122,7 @@ inline std::vector<std::string> LabelClashes(const RecordingPainter& rec, PlotSi
                 break;
             }
             case DrawStep::TextLine:
+            case DrawStep::TextBox:
                 break;  // a bar over a letter, part of that text
             case DrawStep::Line: {
                 if (strokes.empty() || s.pen != lastPen) ++curve;

@@ -11,7 +11,19 @@
 namespace luvo::test {
 
 struct DrawStep {
-    enum Kind { Origin, Line, Rect, Ellipse, Arc, EllipticArc, Text, TextLine, Clip, Unclip } kind;
+    enum Kind {
+        Origin,
+        Line,
+        Rect,
+        Ellipse,
+        Arc,
+        EllipticArc,
+        Text,
+        TextLine,
+        TextBox,
+        Clip,
+        Unclip
+    } kind;
     PlotPen pen;            // the pen active at this step
     PlotBrush brush;        // the brush active at this step
     PlotColour textColour;  // the text colour active at this step
@@ -20,6 +32,7 @@ struct DrawStep {
     int xc = 0, yc = 0;  // Arc: centre
     double start = 0, end = 0;  // EllipticArc: angles in degrees
     std::string text;
+    PlotTextRole role = {};  // Text: what it labels (anchor in the coordinates of the text)
 };
 
 class RecordingPainter : public PlotPainter {
@@ -48,7 +61,14 @@ class RecordingPainter : public PlotPainter {
         s.end = end;
     }
     void Text(const std::string& text, int x, int y) override {
-        Add(DrawStep::Text, x, y, 0, 0).text = text;
+        DrawStep& s = Add(DrawStep::Text, x, y, 0, 0);
+        s.text = text;
+        s.role = role_;
+        role_ = {};
+    }
+    void SetTextRole(const PlotTextRole& role) override { role_ = role; }
+    void TextBox(const PlotRect& r) override {
+        Add(DrawStep::TextBox, r.x, r.y, r.width, r.height);
     }
     void TextLine(int x1, int y1, int x2, int y2) override {
         Add(DrawStep::TextLine, x1, y1, x2, y2);
@@ -109,7 +129,7 @@ class RecordingPainter : public PlotPainter {
 
   private:
     DrawStep& Add(DrawStep::Kind kind, int x1, int y1, int x2, int y2) {
-        DrawStep s{kind, pen_, brush_, textColour_, x1, y1, x2, y2, 0, 0, 0.0, 0.0, {}};
+        DrawStep s{kind, pen_, brush_, textColour_, x1, y1, x2, y2, 0, 0, 0.0, 0.0, {}, {}};
         steps.push_back(s);
         return steps.back();
     }
@@ -120,6 +140,7 @@ class RecordingPainter : public PlotPainter {
     PlotPen pen_ = PlotPen::StockBlack();
     PlotBrush brush_ = PlotBrush::Solid(PlotColour::White());
     PlotColour textColour_ = PlotColour::Black();
+    PlotTextRole role_;
 };
 
 }  // namespace luvo::test

@@ -65,7 +65,7 @@ int VlmScaledCpSteps(const VlmResults& r) {
 }
 
 void DrawVlmSpanLoad(luvo::PlotPainter& painter, const VlmResults& r) {
-    luvo::LabelPlacingPainter placing(painter);
+    luvo::LabelPlacingPainter placing(painter, luvo::PlotRoutine::VlmSpanLoad);
     luvo::PlotPixels px(placing, kLimit);
     px.SmallFont();
     px.Pen(luvo::PlotPen::StockBlack());
