@@ -180,6 +180,8 @@ class LabelPlacingPainter : public PlotPainter {
         int x1, y1, x2, y2;
         bool clipped;
         PlotRect clip;
+        // Neither level nor upright: the device smooths it into the pixels beside it.
+        bool Sloped() const { return x1 != x2 && y1 != y2; }
     };
     struct HeldText {
         std::string text;
