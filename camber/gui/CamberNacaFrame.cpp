@@ -110,7 +110,7 @@ void CamberNacaFrame::RedrawCamberPlot(luvo::PlotPainter& device, const Inputs& 
     const CamberState& s = in.state;
     const double m = in.terms.m;
     const double p = in.terms.p;
-    CamberPaint(device, [&](luvo::PlotPainter& painter) {
+    CamberPaint(device, CamberPlotKind::CamberLine, [&](luvo::PlotPainter& painter) {
         DrawCamberAxes(painter);
         DrawCamberLegend(painter);
         DrawFreeStreamArrow(painter, s.alpha);
@@ -127,7 +127,7 @@ void CamberNacaFrame::RedrawCamberPlot(luvo::PlotPainter& device, const Inputs& 
 
 void CamberNacaFrame::DrawPressurePlot(luvo::PlotPainter& device, const Inputs& in) const {
     const CamberState& s = in.state;
-    CamberPaint(device, [&](luvo::PlotPainter& p) {
+    CamberPaint(device, CamberPlotKind::Pressure, [&](luvo::PlotPainter& p) {
         DrawPressureAxes(p);
         p.Text(
             "- tats\xc3\xa4"
@@ -147,7 +147,7 @@ void CamberNacaFrame::PaintCamberPlot(wxDC& dc) const {
 void CamberNacaFrame::PaintCamberPlot(luvo::PlotPainter& device) const {
     const Inputs in = ReadInputs();
     const CamberState& s = in.state;
-    CamberPaint(device, [&](luvo::PlotPainter& p) {
+    CamberPaint(device, CamberPlotKind::CamberLine, [&](luvo::PlotPainter& p) {
         DrawCamberAxes(p);
         DrawCamberLegend(p);
         DrawBirnbaumCamberShifted(p, s.A0, s.A1, s.A2, s.alpha);

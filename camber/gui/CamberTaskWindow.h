@@ -92,8 +92,12 @@ class CamberCanvas : public wxWindow {
 // the context's brush.
 void CamberDrawMarkers(luvo::PlotPainter& p, const CamberPointSet& points, bool pressure);
 
+// The two plots of every task window.
+enum class CamberPlotKind { CamberLine, Pressure };
+
 // One paint of a plot on the device: its labels placed clear of its lines and of each other.
-void CamberPaint(luvo::PlotPainter& device, const std::function<void(luvo::PlotPainter&)>& paint);
+void CamberPaint(luvo::PlotPainter& device, CamberPlotKind kind,
+                 const std::function<void(luvo::PlotPainter&)>& paint);
 
 // The angle of an interactive task: the field's value in degrees and in radians.
 CamberState CamberAngleState(const wxString& fieldText);
