@@ -31,9 +31,9 @@ const wxString kInfoText =
         "tatsächliche Druckverteilung 100 Koeffizienten.\n\n");
 
 void DrawCamberLegend(luvo::PlotPainter& p) {
-    p.Text("- Original grau", 45, 207);
-    p.Text("- Approximation rot, HK auf x/t-Achse verschoben", 45, 220);
-    p.Text("- Ma\xc3\x9fstab f\xc3\xbcr alpha* ist 3:1", 45, 233);
+    p.Text("- Original grau", 45, CamberNoteRow(p, 0));
+    p.Text("- Approximation rot, HK auf x/t-Achse verschoben", 45, CamberNoteRow(p, 1));
+    p.Text("- Ma\xc3\x9fstab f\xc3\xbcr alpha* ist 3:1", 45, CamberNoteRow(p, 2));
 }
 
 }  // namespace
@@ -132,8 +132,8 @@ void CamberNacaFrame::DrawPressurePlot(luvo::PlotPainter& device, const Inputs& 
         p.Text(
             "- tats\xc3\xa4"
             "chlicher Verlauf grau",
-            45, 220);
-        p.Text("- approximierter Verlauf rot", 45, 233);
+            45, CamberNoteRow(p, 1));
+        p.Text("- approximierter Verlauf rot", 45, CamberNoteRow(p, 2));
         DrawApproxPressure(p, s.A0, s.A1, s.A2);
         DrawExactPressure(p, s.A0, s.A1, in.terms.m, in.terms.p);
     });

@@ -95,6 +95,10 @@ void CamberDrawMarkers(luvo::PlotPainter& p, const CamberPointSet& points, bool 
     }
 }
 
+int CamberNoteRow(luvo::PlotPainter& p, int row) {
+    return 203 + row * (p.TextSize("Ag").height + 2);
+}
+
 void CamberPaint(luvo::PlotPainter& device, CamberPlotKind kind,
                  const std::function<void(luvo::PlotPainter&)>& paint) {
     luvo::LabelPlacingPainter painter(device, kind == CamberPlotKind::Pressure

@@ -466,8 +466,8 @@ SupersonicPoint SupersonicHandlePlace(const SupersonicPoint& point,
     };
     // Within the heights the plot shows, where its curve is drawn, too.
     const SupersonicHeights shown = SupersonicShownHeights(p);
-    const double low = std::fmax({rules.zLow, shown.low, std::fmin(zBottom, zTop)});
-    const double high = std::fmin({rules.zHigh, shown.high, zTop});
+    const double low = std::max({rules.zLow, shown.low, std::fmin(zBottom, zTop)});
+    const double high = std::min({rules.zHigh, shown.high, zTop});
     return {limit(point.x, std::fmax(0.0, std::fmin(xLeft, xRight)), std::fmin(1.0, xRight)),
             limit(point.z, low, high)};
 }

@@ -219,8 +219,11 @@ TEST_F(CamberPlotTest, FreeStreamLetterBesideTheShaftsEnd) {
         // On the side away from the arc, which lies between the chord's direction and the shaft.
         const double side =
             (u->x1 + size.width / 2.0 - 50) * dy - (u->y1 + size.height / 2.0 - 160) * dx;
-        if (deg > 0) EXPECT_GT(side, 0);
-        if (deg < 0) EXPECT_LT(side, 0);
+        if (deg > 0) {
+            EXPECT_GT(side, 0);
+        } else if (deg < 0) {
+            EXPECT_LT(side, 0);
+        }
     }
 }
 
