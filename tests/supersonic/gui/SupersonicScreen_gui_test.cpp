@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "tests/supersonic/gui/SupersonicGuiFixture.h"
@@ -252,11 +253,12 @@ TEST_F(ScreenSupersonicInput, PointDraggedBeyondTheCanvasIsPickedAgainAtItsEdge)
         drawn.canvas = {0, 0, size.x, size.y};
         canvas->Paint(drawn, *f);
         const SupersonicPoint other = c.point(f);
-        const DrawStep* mark = nullptr;
+        // A copy: the list of the drawing's rectangles lives only through the loop.
+        std::optional<DrawStep> mark;
         for (const DrawStep& r : drawn.Of(DrawStep::Rect)) {
-            if (std::abs(r.x1 + 2 - (p.x0 + p.xs * other.x / p.xv)) <= 1) mark = &r;
+            if (std::abs(r.x1 + 2 - (p.x0 + p.xs * other.x / p.xv)) <= 1) mark = r;
         }
-        ASSERT_NE(mark, nullptr);
+        ASSERT_TRUE(mark.has_value());
         EXPECT_GE(mark->y1, 0);
         EXPECT_LE(mark->y1 + 5, size.y);
         const int edgeRow = static_cast<int>(p.y0 - p.zs * edge / p.zv);
