@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/core/CpPlot.h"
+#include "tests/support/LabelClearance.h"
 #include "tests/support/PlotTexts.h"
 
 namespace {
@@ -38,8 +39,12 @@ TEST(CpPlotLabels, ScaledAxisLabelsOnlyWhatFits) {
         SCOPED_TRACE(c.cpMin);
         RecordingPainter p = MeasuringPainter(wxSize(330, 200));
         luvo::DrawCpPlot(p, Strip(c.cpMin), Strip(0.0), true);
-        EXPECT_EQ(CrowdedTexts(p, wxSize(330, 200)), std::vector<std::string>());
-        EXPECT_EQ(TextsOnLines(p, luvo::PlotPen::StockBlack()), std::vector<std::string>());
+        EXPECT_EQ(LabelClashes(
+                      [&](luvo::PlotPainter& q) {
+                          luvo::DrawCpPlot(q, Strip(c.cpMin), Strip(0.0), true);
+                      },
+                      {330, 200}),
+                  std::vector<std::string>());
         EXPECT_NE(p.FindText(c.top), nullptr);
         EXPECT_NE(p.FindText("0.00"), nullptr);
         EXPECT_EQ(p.FindText("1.00") != nullptr, c.bottomLabelled);
