@@ -110,15 +110,16 @@ void DrawFreeStreamArrow(PlotPainter& p, double alpha) {
     p.SetPen(PlotPen::Stock(PlotColour::Blue()));
     p.Line(a.tip.x, a.tip.y, a.tail.x, a.tail.y);
     p.SetTextColour(PlotColour::Blue());
-    // "U" beside the shaft's outer end, 3 pixels off the shaft on the side away from the angle's
-    // arc: below it where the flow comes from below, above it where it comes from above.
+    // "U" beside the shaft's outer end, 5 pixels off the shaft (its drawn end reaches a pixel
+    // further) on the side away from the angle's arc: below it where the flow comes from below,
+    // above it where it comes from above.
     const double angle = std::isfinite(alpha) ? 3.0 * alpha : 0.0;
     const PlotSize size = p.TextSize("U");
     const double ex = 50.0 - 40.0 * std::cos(angle);
     const double ey = 160.0 + 40.0 * std::sin(angle);
-    const double ux = ex + 3.0 * std::fabs(std::sin(angle));
+    const double ux = ex + 5.0 * std::fabs(std::sin(angle));
     const double uy =
-        angle >= 0 ? ey + 3.0 * std::cos(angle) : ey - 3.0 * std::cos(angle) - size.height + 1;
+        angle >= 0 ? ey + 5.0 * std::cos(angle) : ey - 5.0 * std::cos(angle) - size.height + 1;
     p.SetTextRole({PlotTextKind::Beside, {a.tail.x - 1, a.tail.y - 1, 3, 3}, true});
     p.Text("U", static_cast<int>(std::lround(ux)), static_cast<int>(std::lround(uy)));
     if (a.hasArc) {

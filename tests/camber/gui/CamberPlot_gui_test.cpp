@@ -189,7 +189,7 @@ TEST_F(CamberPlotTest, AxisFramesLineByLine) {
     }
 }
 
-// "U" stands beside the outer end of the arrow's shaft, 3 pixels off the shaft on the side away
+// "U" stands beside the outer end of the arrow's shaft, 5 pixels off the shaft on the side away
 // from the angle's arc, so that neither the shaft nor the arc runs through it.
 TEST_F(CamberPlotTest, FreeStreamLetterBesideTheShaftsEnd) {
     for (double deg : {-15.0, -5.0, -0.1, 0.0, 0.1, 5.0, 15.0}) {
@@ -209,8 +209,8 @@ TEST_F(CamberPlotTest, FreeStreamLetterBesideTheShaftsEnd) {
                 nearest = std::min(nearest, std::fabs((cx - 50) * dy - (cy - 160) * dx));
             }
         }
-        EXPECT_GE(nearest, 2.0);
-        EXPECT_LE(nearest, 4.5);
+        EXPECT_GE(nearest, 4.0);
+        EXPECT_LE(nearest, 6.5);
         // Beside the shaft's end, 40 pixels from the tip, not along the shaft.
         const double along =
             (u->x1 + size.width / 2.0 - 50) * dx + (u->y1 + size.height / 2.0 - 160) * dy;
