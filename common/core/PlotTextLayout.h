@@ -112,7 +112,8 @@ enum class PlotRoutine {
     SupersonicResult,
     SupersonicContour,
     SupersonicPressure,
-    CamberPlot,
+    CamberPlot,          // the thin-airfoil camber-line plots ("Skelettlinie")
+    CamberPressurePlot,  // the thin-airfoil pressure plots
     Count
 };
 
