@@ -310,9 +310,16 @@ TEST_F(Panel3dGridRunTest, UnwrittenFilesGiveOneBoxOverTheOpenResultsWindow) {
                       resultsWhileShown = FramesTitled(wxS("Polaren")).size();
                   }));
     EXPECT_EQ(seen.caption, wxS("Fehler beim Schreiben der Datei"));
+    // The point's other files are not replaced either: the three are one set. Each is named with
+    // its folder.
+    const auto line = [&](const char* name, const wchar_t* reason) {
+        return wxString::FromUTF8(dir().file(name)) + wxS(": ") + reason + wxS("\n");
+    };
+    const wchar_t* const notReplaced =
+        L"Nicht ersetzt, da eine zugehörige Datei nicht geschrieben werden konnte";
     EXPECT_EQ(seen.message, wxS("Folgende Ergebnisdateien konnten nicht geschrieben werden:\n\n") +
-                                wxString::FromUTF8(dir().file("ordner")) +
-                                wxS(": Der Name ist ein Ordner\n"));
+                                line("ordner", L"Der Name ist ein Ordner") +
+                                line("3D.dat", notReplaced) + line("ca-y.dat", notReplaced));
     EXPECT_TRUE(seen.HasIcon(wxICON_ERROR));
     EXPECT_EQ(resultsWhileShown, 1u);
     EXPECT_FALSE(panel3d::Panel3dGridInputOpen());
