@@ -5,8 +5,9 @@
 //
 // A text fails when a pixel of the text-less drawing lies within kLabelGap of its box, when it is
 // not kLabelGap inside the canvas, when it comes within kLabelGap of another text (pieces written
-// over each other count as one), when it was written on a box of the canvas's colour (the
-// placer's fallback), or when it stands beyond its kind's reach of what it labels:
+// over each other count as one), or when it stands beyond its kind's reach of what it labels. A
+// text written on a box of the canvas's colour (the placer's last resort, at its own place) may
+// cover what is drawn, but not a handle:
 // - a tick number within kTickReach of its axis line, and along the axis no farther from its tick
 //   than half its extent plus 4 pixels;
 // - a handle's letter at most one letter height from its handle, and not in a caption's or
@@ -290,13 +291,24 @@ inline std::vector<std::string> LabelFindings(const std::vector<CanvasText>& plo
     for (size_t i = 0; i < texts.size(); ++i) {
         const CanvasText& t = texts[i];
         const std::string& name = t.text;
-        if (t.boxed) out.push_back(name + " / on a box");
         if (!area.Contains(t.box)) out.push_back(name + " / outside");
-        int px = 0, py = 0;
-        const int drawn = DrawnPixels(textless, Grown(t.box, kLabelGap), px, py);
-        if (drawn > 0) {
-            out.push_back(name + " / drawn within " + Px(kLabelGap) + " (" + std::to_string(px) +
-                          ", " + std::to_string(py) + ")");
+        if (t.boxed) {
+            // The placer's last resort, a text at its own place over what is drawn there: it may
+            // cover a curve, never a handle.
+            for (const CanvasText& h : texts) {
+                if (h.role.kind == PlotTextKind::Handle &&
+                    Grown(t.box, 1).Intersects(h.role.anchor)) {
+                    out.push_back(name + " / on a box over a handle");
+                    break;
+                }
+            }
+        } else {
+            int px = 0, py = 0;
+            const int drawn = DrawnPixels(textless, Grown(t.box, kLabelGap), px, py);
+            if (drawn > 0) {
+                out.push_back(name + " / drawn within " + Px(kLabelGap) + " (" +
+                              std::to_string(px) + ", " + std::to_string(py) + ")");
+            }
         }
         for (size_t j = i + 1; j < texts.size(); ++j) {
             if (Grown(t.box, kLabelGap).Intersects(texts[j].box)) {

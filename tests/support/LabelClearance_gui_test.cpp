@@ -106,13 +106,20 @@ TEST_F(LabelCheck, ClearanceFromTheDrawnPixels) {
              p.Text("f", 2, 50);
          },
          {"e / outside"}},
-        {"written on a box",
+        {"written on a box over a line, and over a handle",
          [](PlotPainter& p) {
              p.UseSmallFont();
-             p.TextBox({29, 29, 12, 16});
-             p.Text("w", 30, 30);
+             p.Line(20, 56, 50, 56);
+             p.TextBox({29, 49, 12, 16});
+             p.Text("w", 30, 50);
+             p.Rectangle(60, 34, 4, 4);
+             p.SetTextRole({PlotTextKind::Handle, {60, 34, 4, 4}, true});
+             p.Text("B", 66, 30);
+             p.SetTextRole({PlotTextKind::Beside, {50, 36, 2, 2}, true});
+             p.TextBox({55, 29, 9, 16});
+             p.Text("v", 57, 30);
          },
-         {"w / on a box"}},
+         {"v / on a box over a handle"}},
     });
 }
 
