@@ -117,15 +117,15 @@ void PaintCirculationLift(PlotPixels& p, double span, const std::vector<double>&
     const std::vector<std::string> gammaTexts =
         FitAxisNumbers(style.gammaFormat, gammas, kLeftEnd - (area.x + kGap), width);
     const std::vector<std::string> caTexts =
-        FitAxisNumbers("%2.2f", cas, area.Right() - kGap - 208, width);
+        FitAxisNumbers("%2.2f", cas, area.Right() - kGap - 210, width);
     auto leftNumber = [&](const std::string& text, double row) {
         const PlotSize size = p.TextSize(text);
-        p.TickText(text, kLeftEnd - size.width, row - size.height / 2, 0, row, false);
+        p.TickText(text, kLeftEnd - size.width, row - (size.height + 1) / 2, 0, row, false);
     };
     for (size_t k = 0; k < rows.size(); ++k) {
         leftNumber(gammaTexts[k], rows[k]);
         const PlotSize size = p.TextSize(caTexts[k]);
-        p.TickText(caTexts[k], 208, rows[k] - size.height / 2, 200, rows[k], false);
+        p.TickText(caTexts[k], 210, rows[k] - (size.height + 1) / 2, 200, rows[k], false);
     }
     leftNumber("0", axis);
     // The span labels under their ticks (3 pixels either side of the axis), b/2 ending a gap
@@ -169,7 +169,7 @@ void PaintCirculationLift(PlotPixels& p, double span, const std::vector<double>&
     curve(caCurve);
     p.Line(100, 30, 110, 30);
     // The legend texts each the same gap right of their line samples, centred on them.
-    const double legendRow = 30 - p.TextSize("gamma [-]").height / 2;
+    const double legendRow = 30 - (p.TextSize("gamma [-]").height + 1) / 2;
     p.LegendText("gamma [-]", 30 + 1 + 2 + kGap, legendRow, {20, 30, 11, 1});
     p.LegendText("ca [-]", 110 + 1 + 2 + kGap, legendRow, {100, 30, 11, 1});
 }

@@ -56,10 +56,9 @@ void DrawTwistAngleLabels(PlotPixels& p, double alphaA, double step) {
         FitAxisNumbers("%2.1f", absolute, area.Right() - kGap - 208, width);
     for (int k = 0; k < 6; ++k) {
         const double row = -60.0 + 20.0 * k;
-        const double y = row - std::floor(p.TextSize(left[k]).height / 2.0);
+        const double y = row - (p.TextSize(left[k]).height + 1) / 2;
         p.TickText(left[k], leftEnd - p.TextSize(left[k]).width, y, 0, row, false);
-        p.TickText(right[k], 208, row - std::floor(p.TextSize(right[k]).height / 2.0), 200, row,
-                   false);
+        p.TickText(right[k], 208, row - (p.TextSize(right[k]).height + 1) / 2, 200, row, false);
     }
 }
 
@@ -116,8 +115,9 @@ PlotRect DrawTwistHandleLetter(PlotPixels& p, const std::string& letter, const P
     const double nearAbove = handle.y - 3 - h;
     const double nearBelow = handle.y + handle.height + 4;
     double aboveY = nearAbove, belowY = nearBelow;
-    while (!clear(aboveY) && aboveY > nearAbove - h) aboveY -= 1;
-    while (!clear(belowY) && belowY < nearBelow + h) belowY += 1;
+    // Never further than its own height from the handle.
+    while (!clear(aboveY) && aboveY > handle.y - 2 * h) aboveY -= 1;
+    while (!clear(belowY) && belowY < handle.Bottom() + h) belowY += 1;
     const bool aboveFree = clear(aboveY) && aboveY >= ceiling;
     const bool belowFree = clear(belowY);
     double y;
@@ -148,6 +148,10 @@ void DrawSectionLetters(PlotPixels& p, const SectionLetters& l) {
         if (k > 0 && l.tipBeside && at.x >= 190.0) column = TwistLetterColumn::LeftOfRightAxis;
         if (l.together && (k == 1 || k == 2)) {
             column = k == 1 ? TwistLetterColumn::LeftOfHandle : TwistLetterColumn::RightOfHandle;
+        } else if (column == TwistLetterColumn::Centred && k < l.shown &&
+                   l.points[k + 1].x - at.x < p.TextSize(kLetters[k]).width + 2 * kGap) {
+            // The next handle too close for both letters centred: this one left of its handle.
+            column = TwistLetterColumn::LeftOfHandle;
         }
         std::vector<PlotRect> avoid = placed;
         for (int j = 1; j <= 3; ++j) {
@@ -155,9 +159,8 @@ void DrawSectionLetters(PlotPixels& p, const SectionLetters& l) {
         }
         const TwistPoint& left = l.points[k > 0 ? k - 1 : 0];
         const TwistPoint& right = l.points[k < 3 ? k + 1 : 3];
-        const PlotRect box =
-            DrawTwistHandleLetter(p, kLetters[k], handle, column, left, right,
-                                  l.ceiling, l.below, avoid);
+        const PlotRect box = DrawTwistHandleLetter(p, kLetters[k], handle, column, left, right,
+                                                   l.ceiling, l.below, avoid);
         placed.push_back({box.x - kGap, box.y - kGap, box.width + 2 * kGap, box.height + 2 * kGap});
     }
 }

@@ -39,7 +39,13 @@ void DrawTwistSpanLabels(PlotPixels& p, double span);
 // Where a handle's letter stands across: centred on its handle, right of the left axis (the
 // root's), left of the right axis (the tip's), or left or right of its handle (two handles in
 // one column).
-enum class TwistLetterColumn { Centred, RightOfLeftAxis, LeftOfRightAxis, LeftOfHandle, RightOfHandle };
+enum class TwistLetterColumn {
+    Centred,
+    RightOfLeftAxis,
+    LeftOfRightAxis,
+    LeftOfHandle,
+    RightOfHandle
+};
 // A point of the twist line.
 struct TwistPoint {
     double x = 0, y = 0;

@@ -156,7 +156,8 @@ void PlanformAxisTexts(Plot& p, double span, double cA, double q, int shift) {
         drawn.push_back(ticks[k]);
         const std::string& text = labels[k] != nullptr ? *labels[k] : std::string("0");
         const luvo::PlotSize size = p.TextSize(text);
-        p.TickText(text, kLeftEnd - size.width, ticks[k] - size.height / 2, 0, ticks[k], false);
+        p.TickText(text, kLeftEnd - size.width, ticks[k] - (size.height + 1) / 2, 0, ticks[k],
+                   false);
     }
     p.Text("Profiltiefe [m]", -40, caption);
     if (!p.Drawable(q) || std::fabs(q) > 1000.0) return;
@@ -182,7 +183,8 @@ void SweepLabel(Plot& p, const std::string& text, const SweepSlice& a, bool back
     }
     if (!p.Drawable(left) || !p.Drawable(top) || !p.Drawable(right) || !p.Drawable(bottom)) return;
     const luvo::PlotRect arc{static_cast<int>(left), static_cast<int>(top),
-                             static_cast<int>(right - left) + 1, static_cast<int>(bottom - top) + 1};
+                             static_cast<int>(right - left) + 1,
+                             static_cast<int>(bottom - top) + 1};
     const double end = back ? a.low : a.high;
     const double x = a.X(end) + 1 + kGap;
     const double y = back ? a.yv - 1 - kGap - size.height : a.yv + 3 + 1 + kGap;
@@ -368,12 +370,13 @@ void EtlPaintPlanform(luvo::PlotPainter& painter, const EtlSolver& s, const Plot
     // The flow arrow belongs to the canvas: it stays at its top whatever the wing's place; its
     // name left of it.
     const double arrowTop = -55.0 - shift;
-    // Its name ends left of the arrow's reference, in the row under the window's title.
+    // Its name ends a gap left of the arrow's head however the sideslip turns it (30 degrees at
+    // most), in the row under the window's title.
     const luvo::PlotSize flowSize = p.TextSize(kFlowText);
     const double titleBottom = title.text.empty() || !std::isfinite(title.y)
                                    ? arrowTop
                                    : title.y - 55 - shift + p.TextSize(title.text).height;
-    p.BesideText(kFlowText, 210 - 2 - kGap - flowSize.width, titleBottom + kGap + 1,
+    p.BesideText(kFlowText, 199 - 1 - kGap - flowSize.width, titleBottom + kGap + 1,
                  {195, static_cast<int>(arrowTop), 31, 17});
     for (double y = arrowTop; y <= arrowTop + 12.0; y += 4) p.Line(210, y, 210, y + 2);
     const double xe = 210.0 + 15.0 * std::sin(-beta);
@@ -659,8 +662,7 @@ double EtlTwistStep(double deltaB, double deltaC, double deltaD) {
 }
 
 void EtlPaintTwistPlotWithHandles(luvo::PlotPainter& painter, const EtlSolver& s,
-                                  const EtlAnalysisInputs& in, const PlotText& title,
-                                  double step) {
+                                  const EtlAnalysisInputs& in, const PlotText& title, double step) {
     luvo::LabelPlacingPainter canvas(painter, luvo::PlotRoutine::EtlTwist);
     if (!title.text.empty() && std::isfinite(title.x) && std::isfinite(title.y)) {
         canvas.KeepText(title.text, static_cast<int>(title.x), static_cast<int>(title.y));

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <limits>
 
-#include "common/gui/WxNumber.h"
 #include "common/core/TwistPlotLabels.h"
+#include "common/gui/WxNumber.h"
 #include "etl/core/EtlPlotPaint.h"
 
 namespace {

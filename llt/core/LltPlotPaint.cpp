@@ -47,7 +47,7 @@ class Plot : public luvo::PlotPixels {
     // arrow head (x = -5), centred on the tick's row.
     void LeftNumber(const std::string& text, double h) {
         const luvo::PlotSize size = TextSize(text);
-        TickText(text, kLeftEnd - size.width, h - size.height / 2, 0, h, false);
+        TickText(text, kLeftEnd - size.width, h - (size.height + 1) / 2, 0, h, false);
     }
 
     // The numbers right of the right axis's ticks at x = 208, from the row -60 down 20 pixels
@@ -57,7 +57,7 @@ class Plot : public luvo::PlotPixels {
             "%2.1f", values, Area().Right() - kGap - 208, luvo::PlotTextWidth(*this));
         for (size_t k = 0; k < t.size(); ++k) {
             const double row = -60.0 + 20.0 * k;
-            TickText(t[k], 208, row - TextSize(t[k]).height / 2, 200, row, false);
+            TickText(t[k], 208, row - (TextSize(t[k]).height + 1) / 2, 200, row, false);
         }
     }
     // The span labels of b/4 and b/2 under their ticks at quarterX and halfX on the span axis at
@@ -66,8 +66,8 @@ class Plot : public luvo::PlotPixels {
     // with "y" right of the arrow head where `withY`.
     void SpanLabels(double span, double h, double quarterX = 100, double halfX = 200,
                     bool withY = false) {
-        const std::vector<std::string> t = luvo::FitAxisNumbers(
-            "%2.1f", {span * 0.25, span * 0.5}, 40, luvo::PlotTextWidth(*this));
+        const std::vector<std::string> t = luvo::FitAxisNumbers("%2.1f", {span * 0.25, span * 0.5},
+                                                                40, luvo::PlotTextWidth(*this));
         const double y = h + 3 + 1 + kGap;
         const double halfLeft = halfX - 1 - kGap - TextSize(t[1]).width;
         const double quarterLeft = quarterX - TextSize(t[0]).width / 2;

@@ -10,9 +10,9 @@
 
 void LltPaintAnalysisChord(wxDC& dc, const LltSolver& s, const LltAnalysisInputs& in) {
     LltStartPlot(dc, wxS("Tiefenverteilung"), 115, 10);
-    luvo::DrawOn(dc, PaintChordPlotWithHandles, s, LltChordPlotLayout::Analysis,
-                 LltSectionValues{in.span, in.s1, in.s2, in.s3, in.chordA, in.chordB, in.chordC,
-                                  in.chordD});
+    luvo::DrawOn(
+        dc, PaintChordPlotWithHandles, s, LltChordPlotLayout::Analysis,
+        LltSectionValues{in.span, in.s1, in.s2, in.s3, in.chordA, in.chordB, in.chordC, in.chordD});
 }
 
 void LltPaintAnalysisTwist(wxDC& dc, const LltSolver& s, const LltAnalysisInputs& in,
@@ -23,10 +23,10 @@ void LltPaintAnalysisTwist(wxDC& dc, const LltSolver& s, const LltAnalysisInputs
     // The plot and its handles on one scale: the one the fields' angles need, unless a drag
     // holds the one of its press.
     const double step = LltTwistPlotStep(twistStep, in.angleB, in.angleC, in.angleD);
-    luvo::DrawOn(dc, PaintTwistPlotWithHandles, s,
-                 LltSectionValues{in.span, in.s1, in.s2, in.s3, in.angleA, in.angleB, in.angleC,
-                                  in.angleD},
-                 title, step, std::optional<double>());
+    luvo::DrawOn(
+        dc, PaintTwistPlotWithHandles, s,
+        LltSectionValues{in.span, in.s1, in.s2, in.s3, in.angleA, in.angleB, in.angleC, in.angleD},
+        title, step, std::optional<double>());
 }
 
 void LltPaintAnalysisCirculation(wxDC& dc, const LltSolver& s) {

@@ -13,9 +13,9 @@ void LltPaintDesignCirculation(wxDC& dc, const LltSolver& s, double circulationM
 
 void LltPaintTwistDesignChord(wxDC& dc, const LltSolver& s, const LltTwistDesignInputs& in) {
     LltStartPlot(dc, wxS("Tiefenverteilung"), 115, 10);
-    luvo::DrawOn(dc, PaintChordPlotWithHandles, s, LltChordPlotLayout::TwistDesign,
-                 LltSectionValues{in.span, in.s1, in.s2, in.s3, in.chordA, in.chordB, in.chordC,
-                                  in.chordD});
+    luvo::DrawOn(
+        dc, PaintChordPlotWithHandles, s, LltChordPlotLayout::TwistDesign,
+        LltSectionValues{in.span, in.s1, in.s2, in.s3, in.chordA, in.chordB, in.chordC, in.chordD});
 }
 
 void LltPaintTwistDesignTwist(wxDC& dc, const LltSolver& s, double twistScaling) {
@@ -32,10 +32,10 @@ void LltPaintChordDesignTwist(wxDC& dc, const LltSolver& s, double rootAngle,
     // holds the one of its press.
     const double step = LltTwistPlotStep(twistStep, in.angleB, in.angleC, in.angleD);
     // The right axis reads the root angle of the wing found, none where there is no wing.
-    luvo::DrawOn(dc, PaintTwistPlotWithHandles, s,
-                 LltSectionValues{in.span, in.s1, in.s2, in.s3, rootAngle, in.angleB, in.angleC,
-                                  in.angleD},
-                 title, step, std::optional<double>(rootAngle));
+    luvo::DrawOn(
+        dc, PaintTwistPlotWithHandles, s,
+        LltSectionValues{in.span, in.s1, in.s2, in.s3, rootAngle, in.angleB, in.angleC, in.angleD},
+        title, step, std::optional<double>(rootAngle));
 }
 
 void LltPaintChordDesignChord(wxDC& dc, const LltSolver& s, double chordScaling, bool wing) {

@@ -63,8 +63,8 @@ void ExpectPlotReadsWell(const Case& c) {
     std::vector<std::string> clashes;
     for (const std::string& clash : LabelClashes(rec, {c.canvas.x, c.canvas.y}, options)) {
         const std::string text = clash.substr(0, clash.find(" / "));
-        const bool caption = InCaption(c.caption, text) || text == "alfa" || text == "g" ||
-                             text == "[\xc2\xb0]";
+        const bool caption =
+            InCaption(c.caption, text) || text == "alfa" || text == "g" || text == "[\xc2\xb0]";
         if (!caption) clashes.push_back(clash);
     }
     EXPECT_EQ(clashes, std::vector<std::string>());
@@ -87,8 +87,8 @@ void ExpectPlotReadsWell(const Case& c) {
         if (s.kind == DrawStep::Text && s.role.kind != luvo::PlotTextKind::Caption) {
             const luvo::PlotSize size = SmallFontTextSize(s.text);
             const luvo::PlotRect box{s.x1, s.y1, size.width, size.height};
-            // A tick's number a gap beside the tick's end (3 pixels from the axis), moved along it or
-            // off it by a few pixels at most; a letter within a letter's height.
+            // A tick's number a gap beside the tick's end (3 pixels from the axis), moved along it
+            // or off it by a few pixels at most; a letter within a letter's height.
             const int reach = s.role.kind == luvo::PlotTextKind::Tick ? 10 : size.height;
             EXPECT_LE(Apart(box, s.role.anchor), reach) << s.text << " at " << s.x1 << ", " << s.y1;
         }
@@ -130,10 +130,10 @@ TEST_F(LiftingLinePlotCases, TwistHandlesAtTheEndsOfTheirDrag) {
         double dB, dC, dD;
     };
     const Angles sweeps[] = {
-        {"defaults", -0.5, -0.8, -1.5}, {"B at the top", 2.5, -0.8, -1.5},
-        {"B at -2", -2.0, -0.8, -1.5},  {"C at the top", -0.5, 2.5, -1.5},
-        {"C at -2", -0.5, -2.0, -1.5},  {"D at the top", -0.5, -0.8, 2.5},
-        {"D at -2", -0.5, -0.8, -2.0},  {"B typed 3", 3.0, -0.8, -1.5},
+        {"defaults", -0.5, -0.8, -1.5},   {"B at the top", 2.5, -0.8, -1.5},
+        {"B at -2", -2.0, -0.8, -1.5},    {"C at the top", -0.5, 2.5, -1.5},
+        {"C at -2", -0.5, -2.0, -1.5},    {"D at the top", -0.5, -0.8, 2.5},
+        {"D at -2", -0.5, -0.8, -2.0},    {"B typed 3", 3.0, -0.8, -1.5},
         {"D typed -3", -0.5, -0.8, -3.0},
     };
     std::vector<Case> cases;
@@ -145,9 +145,8 @@ TEST_F(LiftingLinePlotCases, TwistHandlesAtTheEndsOfTheirDrag) {
                              s.SetStations(8);
                              s.SetTrapezoidTwist(8, 5.0, a.dB, a.dC, a.dD, 50, 25, 25);
                              const double step = LltTwistStep(a.dB, a.dC, a.dD);
-                             PaintTwistPlotWithHandles(
-                                 p, s, {8, 50, 25, 25, 5.0, a.dB, a.dC, a.dD},
-                                 kLltAnalysisTwistTitle, step);
+                             PaintTwistPlotWithHandles(p, s, {8, 50, 25, 25, 5.0, a.dB, a.dC, a.dD},
+                                                       kLltAnalysisTwistTitle, step);
                          },
                          kTwistCaption});
     }
@@ -175,7 +174,8 @@ TEST_F(LiftingLinePlotCases, PlanformSweptBothWays) {
     for (double sweep : {0.0, -45.0, 45.0}) {
         EtlAnalysisInputs in = etl_test::AnalysisWindowInputs();
         if (sweep != 0.0) in.sweep1 = in.sweep2 = in.sweep3 = sweep;
-        cases.push_back({"planform_" + std::to_string(static_cast<int>(sweep)), canvas,
+        cases.push_back({"planform_" + std::to_string(static_cast<int>(sweep)),
+                         canvas,
                          kEtlChordTitle,
                          [in](luvo::PlotPainter& p) {
                              const auto s = EtlSolveAnalysis(in);
@@ -196,7 +196,9 @@ TEST_F(LiftingLinePlotCases, CirculationHandlesAboveThePlot) {
     std::vector<Case> cases;
     for (LltCirculationHandle held : {LltCirculationHandle::Root, LltCirculationHandle::Station41,
                                       LltCirculationHandle::Station30}) {
-        cases.push_back({"circulation_" + std::to_string(static_cast<int>(held)), canvas, title,
+        cases.push_back({"circulation_" + std::to_string(static_cast<int>(held)),
+                         canvas,
+                         title,
                          [held](luvo::PlotPainter& p) {
                              LltSolver s;
                              s.SetStations(15);
