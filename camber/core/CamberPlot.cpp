@@ -1,5 +1,7 @@
 #include "camber/core/CamberPlot.h"
 
+#include <cmath>
+
 #include "camber/core/CamberPlotGeometry.h"
 
 using luvo::PlotBrush;
@@ -7,11 +9,24 @@ using luvo::PlotColour;
 using luvo::PlotPainter;
 using luvo::PlotPen;
 using luvo::PlotPenStyle;
+using luvo::PlotSize;
+using luvo::PlotTextKind;
 
 namespace {
 
 void DrawSegments(PlotPainter& p, const CamberSegments& segments) {
     for (const CamberSegment& s : segments) p.Line(s.from.x, s.from.y, s.to.x, s.to.y);
+}
+
+// A number at its tick (tickX, tickY), 3 pixels clear of the tick's end: centred under a tick of
+// the x axis, or ending left of a tick of the vertical axis with its middle at the tick's height.
+// Both axes' ticks reach 3 pixels to either side.
+void TickNumber(PlotPainter& p, const char* text, int tickX, int tickY, bool alongX) {
+    const PlotSize size = p.TextSize(text);
+    const int x = alongX ? tickX - size.width / 2 : tickX - 6 - size.width;
+    const int y = alongX ? tickY + 7 : tickY - size.height / 2;
+    p.SetTextRole({PlotTextKind::Tick, {tickX, tickY, 1, 1}, alongX});
+    p.Text(text, x, y);
 }
 
 // Frame, arrow heads, ticks and x labels shared by both plots, drawn with the current pen.
@@ -26,8 +41,8 @@ void DrawAxisFrame(PlotPainter& p) {
     for (int x = 80; x <= 260; x += 20) p.Line(x, 157, x, 163);
     // The plots are laid out with the toolkit's own small font, not the other plots' face.
     p.UseStockSmallFont();
-    p.Text("0.5", 153, 164);
-    p.Text("1.0", 253, 164);
+    TickNumber(p, "0.5", 160, 160, true);
+    TickNumber(p, "1.0", 260, 160, true);
 }
 
 // x/t, written as "x" over a bar.
@@ -41,9 +56,9 @@ void DrawChordName(PlotPainter& p) {
 void DrawPressureAxes(PlotPainter& p) {
     p.SetPen(PlotPen::StockBlack());
     DrawAxisFrame(p);
-    p.Text("-1.0", 35, 113);
-    p.Text("-2.0", 35, 73);
-    p.Text("+0.5", 35, 173);
+    TickNumber(p, "-1.0", 60, 120, false);
+    TickNumber(p, "-2.0", 60, 80, false);
+    TickNumber(p, "+0.5", 60, 180, false);
     p.Text("c", 55, 38);
     p.TextOver("p", 61, 41);  // a lowered index
     DrawChordName(p);
@@ -53,9 +68,9 @@ void DrawPressureAxes(PlotPainter& p) {
 void DrawCamberAxes(PlotPainter& p) {
     // Drawn with the painter's pen: every caller starts on a fresh context, whose pen is black.
     DrawAxisFrame(p);
-    p.Text("0.04", 35, 113);
-    p.Text("0.08", 35, 73);
-    p.Text("-0.02", 30, 173);
+    TickNumber(p, "0.04", 60, 120, false);
+    TickNumber(p, "0.08", 60, 80, false);
+    TickNumber(p, "-0.02", 60, 180, false);
     p.Text("z", 59, 42);
     p.TextLine(59, 44, 64, 44);
     DrawChordName(p);
@@ -95,7 +110,18 @@ void DrawFreeStreamArrow(PlotPainter& p, double alpha) {
     p.SetPen(PlotPen::Stock(PlotColour::Blue()));
     p.Line(a.tip.x, a.tip.y, a.tail.x, a.tail.y);
     p.SetTextColour(PlotColour::Blue());
-    p.Text("U", a.label.x, a.label.y);
+    // "U" beside the shaft's outer end, 5 pixels off the shaft (its drawn end reaches a pixel
+    // further) on the side away from the angle's arc: below it where the flow comes from below,
+    // above it where it comes from above.
+    const double angle = std::isfinite(alpha) ? 3.0 * alpha : 0.0;
+    const PlotSize size = p.TextSize("U");
+    const double ex = 50.0 - 40.0 * std::cos(angle);
+    const double ey = 160.0 + 40.0 * std::sin(angle);
+    const double ux = ex + 5.0 * std::fabs(std::sin(angle));
+    const double uy =
+        angle >= 0 ? ey + 5.0 * std::cos(angle) : ey - 5.0 * std::cos(angle) - size.height + 1;
+    p.SetTextRole({PlotTextKind::Beside, {a.tail.x - 1, a.tail.y - 1, 3, 3}, true});
+    p.Text("U", static_cast<int>(std::lround(ux)), static_cast<int>(std::lround(uy)));
     if (a.hasArc) {
         // Only the outline; then the brush of the fresh context that every caller draws on.
         p.SetBrush(PlotBrush::Transparent());

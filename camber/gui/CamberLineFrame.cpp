@@ -67,7 +67,7 @@ void CamberLineFrame::DrawCamberPlot(wxDC& dc, const CamberState& s) const {
 }
 
 void CamberLineFrame::DrawCamberPlot(luvo::PlotPainter& device, const CamberState& s) const {
-    CamberPaint(device, [&](luvo::PlotPainter& p) {
+    CamberPaint(device, CamberPlotKind::CamberLine, [&](luvo::PlotPainter& p) {
         DrawCamberAxes(p);
         p.Text("Ma\xc3\x9fstab f\xc3\xbcr alpha* ist 3:1", 50, 233);
         DrawFreeStreamArrow(p, s.alpha);
@@ -82,7 +82,7 @@ void CamberLineFrame::DrawPressurePlot(wxDC& dc, const CamberState& s) const {
 }
 
 void CamberLineFrame::DrawPressurePlot(luvo::PlotPainter& device, const CamberState& s) const {
-    CamberPaint(device, [&](luvo::PlotPainter& p) {
+    CamberPaint(device, CamberPlotKind::Pressure, [&](luvo::PlotPainter& p) {
         DrawPressureAxes(p);
         DrawApproxPressure(p, s.A0, s.A1, s.A2);
     });

@@ -31,9 +31,9 @@ const wxString kInfoText =
         "tatsächliche Druckverteilung 100 Koeffizienten.\n\n");
 
 void DrawCamberLegend(luvo::PlotPainter& p) {
-    p.Text("- Original grau", 45, 207);
-    p.Text("- Approximation rot, HK auf x/t-Achse verschoben", 45, 220);
-    p.Text("- Ma\xc3\x9fstab f\xc3\xbcr alpha* ist 3:1", 45, 233);
+    p.Text("- Original grau", 45, CamberNoteRow(p, 0));
+    p.Text("- Approximation rot, HK auf x/t-Achse verschoben", 45, CamberNoteRow(p, 1));
+    p.Text("- Ma\xc3\x9fstab f\xc3\xbcr alpha* ist 3:1", 45, CamberNoteRow(p, 2));
 }
 
 }  // namespace
@@ -110,7 +110,7 @@ void CamberNacaFrame::RedrawCamberPlot(luvo::PlotPainter& device, const Inputs& 
     const CamberState& s = in.state;
     const double m = in.terms.m;
     const double p = in.terms.p;
-    CamberPaint(device, [&](luvo::PlotPainter& painter) {
+    CamberPaint(device, CamberPlotKind::CamberLine, [&](luvo::PlotPainter& painter) {
         DrawCamberAxes(painter);
         DrawCamberLegend(painter);
         DrawFreeStreamArrow(painter, s.alpha);
@@ -127,13 +127,13 @@ void CamberNacaFrame::RedrawCamberPlot(luvo::PlotPainter& device, const Inputs& 
 
 void CamberNacaFrame::DrawPressurePlot(luvo::PlotPainter& device, const Inputs& in) const {
     const CamberState& s = in.state;
-    CamberPaint(device, [&](luvo::PlotPainter& p) {
+    CamberPaint(device, CamberPlotKind::Pressure, [&](luvo::PlotPainter& p) {
         DrawPressureAxes(p);
         p.Text(
             "- tats\xc3\xa4"
             "chlicher Verlauf grau",
-            45, 220);
-        p.Text("- approximierter Verlauf rot", 45, 233);
+            45, CamberNoteRow(p, 1));
+        p.Text("- approximierter Verlauf rot", 45, CamberNoteRow(p, 2));
         DrawApproxPressure(p, s.A0, s.A1, s.A2);
         DrawExactPressure(p, s.A0, s.A1, in.terms.m, in.terms.p);
     });
@@ -147,7 +147,7 @@ void CamberNacaFrame::PaintCamberPlot(wxDC& dc) const {
 void CamberNacaFrame::PaintCamberPlot(luvo::PlotPainter& device) const {
     const Inputs in = ReadInputs();
     const CamberState& s = in.state;
-    CamberPaint(device, [&](luvo::PlotPainter& p) {
+    CamberPaint(device, CamberPlotKind::CamberLine, [&](luvo::PlotPainter& p) {
         DrawCamberAxes(p);
         DrawCamberLegend(p);
         DrawBirnbaumCamberShifted(p, s.A0, s.A1, s.A2, s.alpha);

@@ -82,7 +82,7 @@ void CamberPressureFrame::DrawPressurePlot(wxDC& dc, const CamberState& s) const
 }
 
 void CamberPressureFrame::DrawPressurePlot(luvo::PlotPainter& device, const CamberState& s) const {
-    CamberPaint(device, [&](luvo::PlotPainter& p) {
+    CamberPaint(device, CamberPlotKind::Pressure, [&](luvo::PlotPainter& p) {
         DrawPressureAxes(p);
         DrawApproxPressure(p, s.A0, s.A1, s.A2);
         CamberDrawMarkers(p, pressurePoints, true);
@@ -95,10 +95,10 @@ void CamberPressureFrame::DrawCamberPlot(wxDC& dc, const CamberState& s) const {
 }
 
 void CamberPressureFrame::DrawCamberPlot(luvo::PlotPainter& device, const CamberState& s) const {
-    CamberPaint(device, [&](luvo::PlotPainter& p) {
+    CamberPaint(device, CamberPlotKind::CamberLine, [&](luvo::PlotPainter& p) {
         DrawCamberAxes(p);
-        p.Text("- HK auf x/t-Achse verschoben", 45, 220);
-        p.Text("- Ma\xc3\x9fstab f\xc3\xbcr alpha* ist 3:1", 45, 233);
+        p.Text("- HK auf x/t-Achse verschoben", 45, CamberNoteRow(p, 1));
+        p.Text("- Ma\xc3\x9fstab f\xc3\xbcr alpha* ist 3:1", 45, CamberNoteRow(p, 2));
         DrawFreeStreamArrow(p, s.alpha);
         DrawBirnbaumCamberShifted(p, s.A0, s.A1, s.A2, s.alpha);
     });

@@ -48,9 +48,8 @@ CamberResultTexts CreateCamberResultTexts(wxWindow* panel, int top) {
 }
 
 void ShowCamberResults(const CamberResultTexts& texts, const CamberResults& results) {
-    for (int i = 0; i < kResultCount; ++i) {
-        texts[i]->SetLabel(luvo::FormatLabel("%.3f", results[i]));
-    }
+    // Each ends inside the frames of its group, which end at x 610.
+    for (int i = 0; i < kResultCount; ++i) luvo::SetNumberLabel(texts[i], "%.3f", results[i], 606);
 }
 
 double CamberFieldNumber(const wxString& text) { return luvo::ToNumber(text); }
@@ -96,8 +95,15 @@ void CamberDrawMarkers(luvo::PlotPainter& p, const CamberPointSet& points, bool 
     }
 }
 
-void CamberPaint(luvo::PlotPainter& device, const std::function<void(luvo::PlotPainter&)>& paint) {
-    luvo::LabelPlacingPainter painter(device, luvo::PlotRoutine::CamberPlot);
+int CamberNoteRow(luvo::PlotPainter& p, int row) {
+    return 203 + row * (p.TextSize("Ag").height + 2);
+}
+
+void CamberPaint(luvo::PlotPainter& device, CamberPlotKind kind,
+                 const std::function<void(luvo::PlotPainter&)>& paint) {
+    luvo::LabelPlacingPainter painter(device, kind == CamberPlotKind::Pressure
+                                                  ? luvo::PlotRoutine::CamberPressurePlot
+                                                  : luvo::PlotRoutine::CamberPlot);
     paint(painter);
 }
 

@@ -92,8 +92,17 @@ class CamberCanvas : public wxWindow {
 // the context's brush.
 void CamberDrawMarkers(luvo::PlotPainter& p, const CamberPointSet& points, bool pressure);
 
+// The top of note row `row` (0 to 2) under a plot: the first just below the vertical axis's end
+// at y 200, each the font's height and 2 pixels below the one before, so that none touches the
+// next or the axis.
+int CamberNoteRow(luvo::PlotPainter& p, int row);
+
+// The two plots of every task window.
+enum class CamberPlotKind { CamberLine, Pressure };
+
 // One paint of a plot on the device: its labels placed clear of its lines and of each other.
-void CamberPaint(luvo::PlotPainter& device, const std::function<void(luvo::PlotPainter&)>& paint);
+void CamberPaint(luvo::PlotPainter& device, CamberPlotKind kind,
+                 const std::function<void(luvo::PlotPainter&)>& paint);
 
 // The angle of an interactive task: the field's value in degrees and in radians.
 CamberState CamberAngleState(const wxString& fieldText);

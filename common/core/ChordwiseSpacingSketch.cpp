@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "common/core/PlotTextLayout.h"
+#include "common/core/PlotTextLayout.h"  // LabelPlacingPainter
 
 namespace luvo {
 

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <limits>
 
-#include "common/core/NumberText.h"
-#include "common/core/PlotTextLayout.h"
+#include "common/core/NumberFit.h"
+#include "common/core/PlotTextLayout.h"  // LabelPlacingPainter
 
 namespace luvo {
 
@@ -13,19 +13,59 @@ namespace {
 
 // Anything further out does not fit the device's 16-bit coordinates.
 constexpr double kLimit = 32767;
+constexpr int kGap = LabelPlacingPainter::kLineGap;
+
+// The pixels of point i of a strip.
+struct StripPixels {
+    const CpPlotStrip& s;
+    bool scaled;
+    int n;
+    double X(size_t i) const { return s.chordFraction[i] * 240 - 120; }
+    double Y(size_t i) const {
+        return scaled ? (1.0 - 2.0 / n) * 60 + s.cp[i] * 120 / n : s.cp[i] * 60;
+    }
+    size_t Count() const { return std::min(s.chordFraction.size(), s.cp.size()); }
+};
 
 void Curves(PlotPixels& px, const CpPlotStrip& s, bool scaled, int n) {
     px.Pen(s.pen);
-    const int count = static_cast<int>(std::min(s.chordFraction.size(), s.cp.size()));
     if (s.sidePoints < 1) return;
-    auto ax = [&](int i) { return s.chordFraction[i] * 240 - 120; };
-    auto ay = [&](int i) {
-        return scaled ? (1.0 - 2.0 / n) * 60 + s.cp[i] * 120 / n : s.cp[i] * 60;
-    };
-    for (int first = 0; first < count; first += s.sidePoints) {
-        const int last = std::min(first + s.sidePoints, count);
-        for (int i = first; i + 1 < last; ++i) px.Line(ax(i), ay(i), ax(i + 1), ay(i + 1));
+    const StripPixels p{s, scaled, n};
+    const size_t count = p.Count();
+    const size_t side = static_cast<size_t>(s.sidePoints);
+    for (size_t first = 0; first < count; first += side) {
+        const size_t last = std::min(first + side, count);
+        for (size_t i = first; i + 1 < last; ++i) px.Line(p.X(i), p.Y(i), p.X(i + 1), p.Y(i + 1));
     }
+}
+
+// The top of the chord axis's caption: 10 pixels below the axis, or where a curve ends at the
+// trailing edge in or right before it (pointing into it), 4 pixels below the lowest such end.
+int CaptionTop(const CpPlotStrip* const (&strips)[2], bool scaled, int n, const PlotRect& caption) {
+    int top = caption.y;
+    bool moved = true;
+    while (moved) {
+        moved = false;
+        for (const CpPlotStrip* s : strips) {
+            const StripPixels p{*s, scaled, n};
+            for (size_t i = 0; i < p.Count(); ++i) {
+                const double x = p.X(i), y = p.Y(i);
+                if (!std::isfinite(x) || !std::isfinite(y) || y > 80 || y < -80) continue;
+                if (x < caption.x - 3 || y < top - 3 || y >= top + caption.height + 3) continue;
+                top = static_cast<int>(y) + 4;
+                moved = true;
+            }
+        }
+    }
+    return top;
+}
+
+// A legend's shift left: where one of its rows (text from `x`, `width` wide, `y` on top)
+// would stand in the rows of `other`, it ends two gaps before it.
+int ShiftClearOf(const PlotRect& other, int x, int width, int y, int height) {
+    const bool sameRows = y - 2 * kGap < other.Bottom() && other.y < y + height + 2 * kGap;
+    const int right = x + width + 2 * kGap;
+    return sameRows && right > other.x ? other.x - right : 0;
 }
 
 }  // namespace
@@ -53,56 +93,24 @@ void DrawCpPlot(PlotPainter& painter, const CpPlotStrip& tip, const CpPlotStrip&
     const int n = scaled ? CpPlotScaledSteps(tip, root) : 1;
     const int k = 120 / n;
     const int y0 = scaled ? 60 - k : 0;
+    const CpPlotStrip* const strips[2] = {&tip, &root};
 
     px.Line(-120, y0, 140, y0);
     px.Text("cp", -140, -90);
     px.Line(140, y0, 135, y0 + 5);
     px.Line(140, y0, 135, y0 - 5);
-    // A deep suction peak brings the chord axis down to the legend: the legend (its two lines and
-    // names, from (20, 51) on) moves off the axis as a block, then the axis's name moves aside.
-    PlotTextLayout axisName(px.Area());
-    axisName.KeepLine(-120, y0, 140, y0);
-    axisName.KeepLine(120, y0 + 5, 120, y0 - 5);
-    axisName.Keep({135, y0 - 5, 6, 11});
-    const PlotSize one = px.TextSize("1");
-    axisName.Keep({117, y0 - 20, one.width, one.height});
-    const PlotSize tipName = px.TextSize("cp Randbogen rechts");
-    const PlotSize rootName = px.TextSize("cp Wurzel");
-    const PlotRect legend = axisName.Place(
-        {28 + std::max(tipName.width, rootName.width), 68 - 51 + tipName.height}, 20, 51);
-    const int lx = legend.x - 20;
-    const int ly = legend.y - 51;
-    PlaceText(px, axisName, "x / t_lokal", 116, y0 + 10);
-    px.Text("1", 117, y0 - 20);
+    const PlotSize captionSize = px.TextSize("x / t_lokal");
+    PlotRect caption{116, y0 + 10, captionSize.width, captionSize.height};
+    caption.y = std::min(CaptionTop(strips, scaled, n, caption),
+                         px.Area().Bottom() - kGap - caption.height);
+    px.Text("x / t_lokal", caption.x, caption.y);
+    NumbersAlong(px, "%1.0f", {{1.0, 117, y0 - 20.0, 120, static_cast<double>(y0)}}, -120, 140, 40);
     px.Line(120, y0 + 5, 120, y0 - 5);
 
     px.Line(-120, 80, -120, -80);
     px.Line(-120, -80, -115, -75);
     px.Line(-120, -80, -125, -75);
     if (scaled) {
-        // Only the labels that fit: the top and the zero line always, the bottom one (1.00) when
-        // the zero line is far enough above it. Steps of a few pixels put them on each other.
-        // The top label, wider the deeper the axis reaches ("-119.00"), moves off the axis and
-        // its ticks.
-        PlotTextLayout labels(px.Area());
-        labels.KeepLine(-120, -80, -120, 80);
-        labels.Keep({-125, -80, 11, 6});    // arrow head
-        labels.Keep({-125, -60, 11, 121});  // ticks
-        const std::string top = FormatResult("%1.2f", 1.0 - n);
-        const PlotSize topSize = px.TextSize(top);
-        const PlotRect topBox = labels.Place(topSize, -155, -69);
-        const auto fits = [&](const char* text, int x, int y) {
-            const PlotSize size = px.TextSize(text);
-            const PlotRect box{x, y, size.width, size.height};
-            if (!labels.Free(box)) return false;
-            labels.Keep(box);
-            return true;
-        };
-        fits("0.00", -152, 55 - k);
-        const bool bottomFits = fits("1.00", -152, 55);
-        px.Text(top, topBox.x, topBox.y);
-        if (bottomFits) px.Text("1.00", -152, 55);
-        px.Text("0.00", -152, 55 - k);
         for (int i = 0; i <= n; ++i) {
             const int y = 60 - (120 * i) / n;
             px.Line(-115, y, -125, y);
@@ -111,12 +119,19 @@ void DrawCpPlot(PlotPainter& painter, const CpPlotStrip& tip, const CpPlotStrip&
                 px.Line(-118, yShort, -122, yShort);
             }
         }
+        // The top and the zero line always; the bottom one (1.00) when the zero line's number
+        // leaves it a row: steps of a few pixels put them on each other.
+        std::vector<AxisNumber> numbers = {{1.0 - n, -155, -69, -120, -60},
+                                           {0.0, -152, 55.0 - k, -120, 60.0 - k}};
+        if (k >= px.TextSize("0.00").height + kGap) numbers.push_back({1.0, -152, 55, -120, 60});
+        NumbersLeftOf(px, "%1.2f", numbers, -125);
     } else {
         for (int y : {-60, 60, 0}) px.Line(-115, y, -125, y);
         for (int y : {-30, 30}) px.Line(-118, y, -122, y);
-        px.Number("%1.2f", -1.0, -155, -69);
-        px.Number("%1.2f", 1.0, -152, 55);
-        px.Number("%1.2f", 0.0, -152, -5);
+        NumbersLeftOf(
+            px, "%1.2f",
+            {{-1.0, -155, -69, -120, -60}, {1.0, -152, 55, -120, 60}, {0.0, -152, -5, -120, 0}},
+            -125);
     }
 
     // The curves stay between the axes' ends, below the title.
@@ -125,12 +140,30 @@ void DrawCpPlot(PlotPainter& painter, const CpPlotStrip& tip, const CpPlotStrip&
     Curves(px, root, scaled, n);
     px.Unclip();
 
+    // The legend (two lines and names from (20, 51) on) stands below the chord axis. It gives way
+    // to the axis and its caption: below an axis that runs through it, or at the top of the plot
+    // where there is no room below; left of the caption where a row of it would meet the caption.
+    const PlotSize tipName = px.TextSize("cp Randbogen rechts");
+    const PlotSize rootName = px.TextSize("cp Wurzel");
+    const int h = std::max(tipName.height, rootName.height);
+    const int bottom = px.Area().Bottom() - kGap;
+    int ly = 0;
+    if (y0 + kGap >= 51) ly = y0 + kGap + 1 - 51;
+    // Without room below, the top of the plot, where a deep axis's curves have come down from
+    // their suction peaks at the leading edge.
+    if (68 + ly + h > bottom) ly = -78 - 51;
+    const PlotRect one{117, y0 - 20, px.TextSize("1").width, h};
+    int lx = 0;
+    for (const PlotRect& other : {caption, one}) {
+        lx = std::min({lx, ShiftClearOf(other, 48, rootName.width, 51 + ly, h),
+                       ShiftClearOf(other, 48, tipName.width, 68 + ly, h)});
+    }
     // The root's pen is still selected for the first legend line.
     px.Line(20 + lx, 58 + ly, 40 + lx, 58 + ly);
     px.Pen(tip.pen);
     px.Line(20 + lx, 75 + ly, 40 + lx, 75 + ly);
-    px.Text("cp Randbogen rechts", 48 + lx, 68 + ly);
-    px.Text("cp Wurzel", 48 + lx, 51 + ly);
+    px.LegendText("cp Randbogen rechts", 48 + lx, 68 + ly, {20 + lx, 75 + ly, 21, 1});
+    px.LegendText("cp Wurzel", 48 + lx, 51 + ly, {20 + lx, 58 + ly, 21, 1});
 }
 
 bool NeedsKFactorWarning(double kFactor) { return !(kFactor >= 1.0); }

@@ -8,6 +8,7 @@
 
 #include "common/core/NumberText.h"
 #include "common/core/PlotPainter.h"
+#include "common/core/PlotTextLayout.h"
 
 namespace luvo {
 
@@ -68,25 +69,71 @@ bool AllFixable(const std::vector<double>& values) {
                        [](double v) { return !std::isfinite(v) || std::fabs(v) < kFixedLimit; });
 }
 
-// Whether every label of the format reads its value to within `share` of the largest value.
-bool Within(const std::string& fmt, const std::vector<double>& values, double share) {
+// The decimals of an exponent format ("%.2e" -> 2).
+int ExponentDecimals(const std::string& fmt) {
+    const size_t point = fmt.find('.');
+    return point == std::string::npos ? 6 : std::atoi(fmt.c_str() + point + 1);
+}
+
+// The labels of one axis in one format. An exponent format writes every label with the exponent
+// that the largest value takes in it, so that the axis reads in one unit ("1.40e6, 1.05e6,
+// 0.70e6, 0.35e6, 0.00e6") rather than in two ("1.40e6 ... 3.50e5").
+//
+// "%.0E" is the exponent form without decimals one exponent lower, whose mantissas take two
+// digits: "10e-6, 5e-6" where "1e-5, 0e-5" would not tell a half from nothing.
+std::vector<std::string> AxisTexts(const std::string& fmt, const std::vector<double>& values) {
+    std::vector<std::string> texts;
+    const bool lower = fmt.back() == 'E';
+    if (fmt.back() != 'e' && !lower) {
+        for (double v : values) texts.push_back(Shown(fmt, v));
+        return texts;
+    }
+    double largest = 0.0;
+    for (double v : values) {
+        if (std::isfinite(v)) largest = std::max(largest, std::fabs(v));
+    }
+    int exponent = 0;
+    if (largest > 0.0) {
+        // The largest value's own exponent in this format, after its rounding: 9.996e5 reads
+        // "1.00e6" with two decimals.
+        const std::string text = FormatShown(lower ? "%.0e" : fmt.c_str(), largest);
+        const size_t e = text.find('e');
+        if (e != std::string::npos) exponent = std::atoi(text.c_str() + e + 1);
+        if (lower) --exponent;
+    }
+    // Powers of ten up to 1e22 are exact doubles: the mantissas round as the values do.
+    const double scale = std::pow(10.0, std::abs(exponent));
+    const std::string mantissa = Fixed(ExponentDecimals(fmt));
+    for (double v : values) {
+        if (!std::isfinite(v)) {
+            texts.push_back("---");
+            continue;
+        }
+        const double m = exponent >= 0 ? v / scale : v * scale;
+        texts.push_back(FormatShown(mantissa.c_str(), m) + "e" + std::to_string(exponent));
+    }
+    return texts;
+}
+
+// Whether every label reads its value to within `share` of the largest value.
+bool Within(const std::vector<std::string>& texts, const std::vector<double>& values,
+            double share) {
     double largest = 0.0;
     for (double v : values) {
         if (std::isfinite(v)) largest = std::max(largest, std::fabs(v));
     }
     const double tolerance = share * largest * (1.0 + 1e-9);
-    for (double v : values) {
+    for (size_t i = 0; i < values.size(); ++i) {
+        const double v = values[i];
         if (!std::isfinite(v)) continue;
-        if (!(std::fabs(ParseLeadingNumber(Shown(fmt, v)) - v) <= tolerance)) return false;
+        if (!(std::fabs(ParseLeadingNumber(texts[i]) - v) <= tolerance)) return false;
     }
     return true;
 }
 
-// Whether the labels of the format tell their values apart: each reads its value to within a
-// tenth of the largest, no two different values read alike, and none but zero reads as zero.
-bool Apart(const std::string& fmt, const std::vector<double>& values) {
-    std::vector<std::string> texts;
-    for (double v : values) texts.push_back(Shown(fmt, v));
+// Whether the labels tell their values apart: each reads its value to within a tenth of the
+// largest, no two different values read alike, and none but zero reads as zero.
+bool Apart(const std::vector<std::string>& texts, const std::vector<double>& values) {
     for (size_t i = 0; i < values.size(); ++i) {
         if (!std::isfinite(values[i])) continue;
         if (values[i] != 0.0 && ParseLeadingNumber(texts[i]) == 0.0) return false;
@@ -94,13 +141,13 @@ bool Apart(const std::string& fmt, const std::vector<double>& values) {
             if (values[j] != values[i] && texts[j] == texts[i]) return false;
         }
     }
-    return Within(fmt, values, 0.1);
+    return Within(texts, values, 0.1);
 }
 
-// Whether the labels of the format tell their values apart, each reading its value to within a
-// fortieth of the largest (two pixels of an axis 80 pixels long).
-bool Close(const std::string& fmt, const std::vector<double>& values) {
-    return Within(fmt, values, 0.025) && Apart(fmt, values);
+// Whether the labels tell their values apart, each reading its value to within a fortieth of the
+// largest (two pixels of an axis 80 pixels long).
+bool Close(const std::vector<std::string>& texts, const std::vector<double>& values) {
+    return Within(texts, values, 0.025) && Apart(texts, values);
 }
 
 }  // namespace
@@ -141,14 +188,16 @@ std::vector<std::string> FitAxisNumbers(const char* fmt, const std::vector<doubl
                                         const std::vector<int>& rooms, const TextWidth& width) {
     const bool fixed = AllFixable(values);
     const int decimals = DecimalsOf(fmt);
-    using Test = bool (*)(const std::string&, const std::vector<double>&);
+    using Test = bool (*)(const std::vector<std::string>&, const std::vector<double>&);
+    auto texts = [&](const std::string& f) { return AxisTexts(f, values); };
     // The forms whose labels pass the test: `fmt`, or where it does not, the fewest further
     // decimals that do, then the shorter forms.
     auto passing = [&](Test test) {
         std::vector<std::string> formats = Formats(fmt, fixed);
-        if (fixed && decimals >= 0 && !test(fmt, values)) {
+        formats.push_back("%.0E");
+        if (fixed && decimals >= 0 && !test(texts(fmt), values)) {
             for (int d = decimals + 1; d <= kMostDecimals; ++d) {
-                if (test(Fixed(d), values)) {
+                if (test(texts(Fixed(d)), values)) {
                     formats.insert(formats.begin(), Fixed(d));
                     break;
                 }
@@ -156,13 +205,8 @@ std::vector<std::string> FitAxisNumbers(const char* fmt, const std::vector<doubl
         }
         std::vector<std::string> out;
         for (const std::string& f : formats) {
-            if (test(f, values)) out.push_back(f);
+            if (test(texts(f), values)) out.push_back(f);
         }
-        return out;
-    };
-    auto texts = [&](const std::string& f) {
-        std::vector<std::string> out;
-        for (double v : values) out.push_back(Shown(f, v));
         return out;
     };
     // The most that a label of the form runs past its room.
@@ -175,7 +219,7 @@ std::vector<std::string> FitAxisNumbers(const char* fmt, const std::vector<doubl
     };
     // `fmt` and its shorter forms where it tells the labels apart; else, on a scale too small for
     // it, labels that read their values closely where they fit, or that still read apart.
-    const bool apart = !fixed || Apart(fmt, values);
+    const bool apart = !fixed || Apart(texts(fmt), values);
     const std::vector<Test> tests =
         apart ? std::vector<Test>{Apart} : std::vector<Test>{Close, Apart};
     for (Test test : tests) {
@@ -197,6 +241,57 @@ std::vector<std::string> FitAxisNumbers(const char* fmt, const std::vector<doubl
         }
     }
     return narrowest;
+}
+
+namespace {
+
+constexpr int kNumberGap = LabelPlacingPainter::kLineGap;
+
+std::vector<double> ValuesOf(const std::vector<AxisNumber>& numbers) {
+    std::vector<double> values;
+    for (const AxisNumber& n : numbers) values.push_back(n.value);
+    return values;
+}
+
+// Each number at the column that `column` gives for its width.
+template <class Column>
+void DrawNumbers(PlotPixels& px, const std::vector<AxisNumber>& numbers,
+                 const std::vector<std::string>& texts, bool alongX, const Column& column) {
+    for (size_t k = 0; k < numbers.size() && k < texts.size(); ++k) {
+        const AxisNumber& n = numbers[k];
+        px.TickText(texts[k], column(n.x, px.TextSize(texts[k]).width), n.y, n.tickX, n.tickY,
+                    alongX);
+    }
+}
+
+}  // namespace
+
+void NumbersLeftOf(PlotPixels& px, const char* fmt, const std::vector<AxisNumber>& numbers,
+                   int tickLeft) {
+    const int left = px.Area().x + kNumberGap;
+    const int end = tickLeft - kNumberGap;  // the first column a number may not reach
+    const std::vector<std::string> texts =
+        FitAxisNumbers(fmt, ValuesOf(numbers), end - left, PlotTextWidth(px));
+    DrawNumbers(px, numbers, texts, false,
+                [&](double, int width) { return std::fmax(left, end - width); });
+}
+
+void NumbersRightOf(PlotPixels& px, const char* fmt, const std::vector<AxisNumber>& numbers,
+                    int tickRight) {
+    const PlotRect area = px.Area();
+    const int start = tickRight + 1 + kNumberGap;
+    const int right = area.Right() - kNumberGap;
+    const std::vector<std::string> texts =
+        FitAxisNumbers(fmt, ValuesOf(numbers), right - start, PlotTextWidth(px));
+    DrawNumbers(px, numbers, texts, false, [&](double, int) { return start; });
+}
+
+void NumbersAlong(PlotPixels& px, const char* fmt, const std::vector<AxisNumber>& numbers,
+                  int start, int end, int room) {
+    const std::vector<std::string> texts =
+        FitAxisNumbers(fmt, ValuesOf(numbers), room, PlotTextWidth(px));
+    DrawNumbers(px, numbers, texts, true,
+                [&](double x, int width) { return std::fmax(start, std::fmin(x, end - width)); });
 }
 
 std::vector<std::vector<std::string>> WingResultForms(const double (&values)[6]) {

@@ -36,13 +36,37 @@ std::string FitForm(const std::vector<std::string>& forms, int room, const TextW
 // largest, no two different values read alike, and none but zero reads as zero. Where `fmt` does
 // not, on a scale of tiny values, the forms come from more decimals (up to six) and the exponent
 // form, those that read each value to within a fortieth of the largest first: such labels shorten
-// no further than they stay distinct.
+// no further than they stay distinct. In the exponent form every label of the axis, its zero too,
+// takes the exponent of the largest value ("1.40e6 ... 0.35e6, 0.00e6"): one unit per axis.
 std::vector<std::string> FitAxisNumbers(const char* fmt, const std::vector<double>& values,
                                         int room, const TextWidth& width);
 // As above, label k in rooms[k] pixels: the first form in which every label fits its room, else
 // the one whose labels run the least past theirs.
 std::vector<std::string> FitAxisNumbers(const char* fmt, const std::vector<double>& values,
                                         const std::vector<int>& rooms, const TextWidth& width);
+
+// A number of an axis: its value, the top-left corner that the plot gives it and its tick.
+struct AxisNumber {
+    double value;
+    double x, y;
+    double tickX, tickY;
+};
+
+// The numbers of one axis drawn as tick numbers (PlotPixels::TickText), in one form of `fmt`
+// (FitAxisNumbers), each at a place that is free of its axis by design and close to it: the gap
+// of a label (2 pixels) from the ticks, inside the drawing area.
+// Left of a vertical axis whose ticks start at column `tickLeft`: each ends 2 pixels before it
+// (the x given is not used); their room reaches to the drawing area's left edge.
+void NumbersLeftOf(PlotPixels& px, const char* fmt, const std::vector<AxisNumber>& numbers,
+                   int tickLeft);
+// Right of a vertical axis whose ticks end at column `tickRight`: each starts 2 pixels after it
+// (the x given is not used); their room reaches to the drawing area's right edge.
+void NumbersRightOf(PlotPixels& px, const char* fmt, const std::vector<AxisNumber>& numbers,
+                    int tickRight);
+// Along a horizontal axis: each starts at column `start` at the earliest and ends before column
+// `end`, each in at most `room` pixels.
+void NumbersAlong(PlotPixels& px, const char* fmt, const std::vector<AxisNumber>& numbers,
+                  int start, int end, int room);
 
 // The forms of the six values of a solved wing (area, mean chord, aspect ratio, lift and induced
 // drag coefficients, k-factor), "%.3f" first. The k-factor relates the induced drag to the lift's

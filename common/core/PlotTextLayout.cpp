@@ -104,6 +104,17 @@ PlotRect Grown(const PlotRect& r, int by) {
     return {r.x - by, r.y - by, r.width + 2 * by, r.height + 2 * by};
 }
 
+// The pixels between the run [from, to) and the run [at, at + 1) or [at, end).
+int GapAlong(int from, int to, int at, int end = -1) {
+    if (end < 0) end = at + 1;
+    if (end <= from) return from - end + 1;
+    if (to <= at) return at - to + 1;
+    return 0;
+}
+
+// The farthest a tick number moves off its axis line: a row farther reads as another axis's.
+constexpr int kTickReach = 10;
+
 // The order in which the kinds take their places: what may not move first.
 int PlacingRank(PlotTextKind kind) {
     switch (kind) {
@@ -133,7 +144,7 @@ std::vector<PlotRect> Candidates(const PlotTextRole& role, const PlotRect& box) 
         case PlotTextKind::Tick: {
             // Along the axis as little as clears a crossing axis (at most about half the text),
             // a step or two off the axis, then the same on the axis's other side.
-            const int reach = role.axisAlongX ? w / 2 + 4 : h / 2 + 2;
+            const int reach = role.axisAlongX ? w : h;
             PlotRect mirrored = box;
             if (role.axisAlongX) {
                 mirrored.y =
@@ -158,6 +169,20 @@ std::vector<PlotRect> Candidates(const PlotTextRole& role, const PlotRect& box) 
                     }
                 }
             }
+            // Still at its tick: along the axis no more than half its extent and a few pixels
+            // from the tick, across it no farther than kTickReach from the axis.
+            out.erase(std::remove_if(out.begin(), out.end(),
+                                     [&](const PlotRect& r) {
+                                         const int along = role.axisAlongX
+                                                               ? GapAlong(r.x, r.Right(), a.x)
+                                                               : GapAlong(r.y, r.Bottom(), a.y);
+                                         const int across = role.axisAlongX
+                                                                ? GapAlong(r.y, r.Bottom(), a.y)
+                                                                : GapAlong(r.x, r.Right(), a.x);
+                                         const int extent = role.axisAlongX ? w : h;
+                                         return along > extent / 2 + 4 || across > kTickReach;
+                                     }),
+                      out.end());
             break;
         }
         case PlotTextKind::Handle: {
@@ -183,11 +208,19 @@ std::vector<PlotRect> Candidates(const PlotTextRole& role, const PlotRect& box) 
         }
         case PlotTextKind::Beside:
         case PlotTextKind::Legend: {
-            // Close about its own place: a letter's height at most.
+            // Close about its own place and never farther than a letter's height from what it
+            // labels; a legend's text keeps its gap from its line sample, moving up or down or
+            // away from it only.
             const int reach = std::max(4, h);
+            const bool legend = role.kind == PlotTextKind::Legend;
+            const int away = box.x >= a.Right() ? 1 : box.Right() <= a.x ? -1 : 0;
             for (const Offset& o : OffsetsNearestFirst()) {
                 if (std::abs(o.dx) > reach || std::abs(o.dy) > reach) continue;
-                at(box.x + o.dx, box.y + o.dy);
+                if (legend && o.dx * away < 0) continue;
+                const PlotRect r{box.x + o.dx, box.y + o.dy, w, h};
+                const int gap = std::max(GapAlong(r.x, r.Right(), a.x, a.Right()),
+                                         GapAlong(r.y, r.Bottom(), a.y, a.Bottom()));
+                if (gap <= h) out.push_back(r);
             }
             break;
         }
@@ -252,7 +285,8 @@ void LabelPlacingPainter::Rectangle(int x, int y, int width, int height) {
 }
 
 void LabelPlacingPainter::Ellipse(int x, int y, int width, int height) {
-    Keep({x, y, width, height});
+    // Smoothed into the pixels around it.
+    Keep({x - 1, y - 1, width + 2, height + 2});
     device_.Ellipse(x, y, width, height);
 }
 
@@ -377,8 +411,9 @@ bool LabelPlacingPainter::EveryTextFree(const std::vector<Group>& groups) const 
         for (const PlotRect& r : solids_) {
             if (r.Intersects(clear)) return false;
         }
+        const PlotRect wider = Grown(box, kLineGap + 1);
         for (const Stroke& st : strokes_) {
-            if (StrokeIn(st, clear)) return false;
+            if (StrokeIn(st, st.Sloped() ? wider : clear)) return false;
         }
     }
     return true;
@@ -412,8 +447,11 @@ void LabelPlacingPainter::PlaceGroups(std::vector<Group>& groups) {
             std::max(s.y1, s.y2) < top || std::min(s.y1, s.y2) >= bottom) {
             continue;
         }
+        const int g = s.Sloped() ? 1 : 0;
         StrokePixels(s, [&](int x, int y) {
-            mark(x, y);
+            for (int dy = -g; dy <= g; ++dy) {
+                for (int dx = -g; dx <= g; ++dx) mark(x + dx, y + dy);
+            }
             return false;
         });
     }

@@ -112,7 +112,8 @@ enum class PlotRoutine {
     SupersonicResult,
     SupersonicContour,
     SupersonicPressure,
-    CamberPlot,
+    CamberPlot,          // the thin-airfoil camber-line plots ("Skelettlinie")
+    CamberPressurePlot,  // the thin-airfoil pressure plots
     Count
 };
 
@@ -180,6 +181,8 @@ class LabelPlacingPainter : public PlotPainter {
         int x1, y1, x2, y2;
         bool clipped;
         PlotRect clip;
+        // Neither level nor upright: the device smooths it into the pixels beside it.
+        bool Sloped() const { return x1 != x2 && y1 != y2; }
     };
     struct HeldText {
         std::string text;

@@ -6,10 +6,16 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <climits>
+#include <cstdint>
+#include <cstdio>
+#include <ctime>
 #include <locale>
+#include <mutex>
+#include <unordered_set>
 
 namespace luvo {
 
@@ -47,9 +53,29 @@ bool FollowLinks(std::string name, std::string& target) {
     return false;
 }
 
-// The start of the hidden names of the new files for `base`: ".<base>." (the base cut to 64
-// bytes); the process id, '-', a number and ".tmp" follow.
-std::string HiddenStem(const std::string& base) { return "." + base.substr(0, 64) + "."; }
+// The start of the hidden names of the new files for `base`: ".<base>.<mark>." with the base cut
+// to 64 bytes (at a character's start, so that the hidden name stays readable) and the mark of
+// the whole base, which keeps apart long names that begin alike; the process id, '-', a number
+// and ".tmp" follow. At most 1 + 64 + 1 + 16 + 1 + 10 + 1 + 20 + 4 bytes, far below NAME_MAX.
+std::string HiddenStem(const std::string& base) {
+    size_t cut = std::min<size_t>(base.size(), 64);
+    while (cut > 0 && cut < base.size() && (static_cast<unsigned char>(base[cut]) & 0xC0) == 0x80) {
+        --cut;
+    }
+    // FNV-1a: the same mark in every process and on every machine.
+    std::uint64_t hash = 14695981039346656037ull;
+    for (const char c : base) {
+        hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    }
+    char mark[17];
+    std::snprintf(mark, sizeof mark, "%016llx", static_cast<unsigned long long>(hash));
+    return "." + base.substr(0, cut) + "." + mark + ".";
+}
+
+// A writer's hidden file lives for milliseconds; one older than this was left by a killed one.
+// A younger one may belong to a writer whose process id means nothing here (another machine
+// sharing the folder, another process namespace).
+constexpr time_t kLeftoverAge = 10 * 60;
 
 // Digits at the start of `text` as the writer spells a number (no sign, no leading zero): the
 // value, and `text` advanced past them. False when there are none or the value passes `limit`.
@@ -80,12 +106,14 @@ pid_t LeftoverProcess(std::string_view rest) {
 }
 
 // Removes from `folder` ("" for the working folder) the new files that writers of `base` left
-// when they were killed: regular files of the exact hidden name whose process no longer runs.
-// A process that runs, of this user or another, may still be writing its file.
+// when they were killed: regular files of the exact hidden name whose process does not run here
+// and that were last changed more than kLeftoverAge ago. A process that runs, of this user or
+// another, may still be writing its file.
 void RemoveLeftovers(const std::string& folder, const std::string& base) {
     DIR* dir = opendir(folder.empty() ? "." : folder.c_str());
     if (dir == nullptr) return;
     const std::string stem = HiddenStem(base);
+    const time_t now = time(nullptr);
     while (const dirent* entry = readdir(dir)) {
         const std::string_view name(entry->d_name);
         if (name.size() <= stem.size() || name.compare(0, stem.size(), stem) != 0) continue;
@@ -93,12 +121,25 @@ void RemoveLeftovers(const std::string& folder, const std::string& base) {
         if (pid == 0 || kill(pid, 0) == 0 || errno != ESRCH) continue;
         struct stat status {};
         if (fstatat(dirfd(dir), entry->d_name, &status, AT_SYMLINK_NOFOLLOW) != 0 ||
-            !S_ISREG(status.st_mode)) {
+            !S_ISREG(status.st_mode) || now - status.st_mtime <= kLeftoverAge) {
             continue;
         }
         unlinkat(dirfd(dir), entry->d_name, 0);
     }
     closedir(dir);
+}
+
+// True the first time this process writes the file `target` (as named to the writer): only then
+// is its folder searched for leftovers, so that writing a name again and again (a drag rewrites
+// its file at every step) does not read a large folder each time.
+bool FirstWriteOf(const std::string& target) {
+    static std::mutex lock;
+    static std::unordered_set<std::string> written;
+    const std::lock_guard<std::mutex> hold(lock);
+    // Thousands of numbered names (the XFOIL files) must not grow it without end; a name
+    // forgotten is only searched for once more.
+    if (written.size() >= 10000) written.clear();
+    return written.insert(target).second;
 }
 
 // Creates a new file of a name no other writer uses (other windows, other processes) in `folder`
@@ -172,7 +213,7 @@ ReplacingFile::ReplacingFile(const std::string& fileName) : out_(&memory_) {
         inPlace_ = !S_ISREG(status.st_mode) || status.st_nlink > 1 || status.st_uid != geteuid();
     }
     // Before the new file: what killed writers left takes room on the disk.
-    RemoveLeftovers(folder, base);
+    if (FirstWriteOf(target_)) RemoveLeftovers(folder, base);
     if (!inPlace_) {
         fd_ = CreateBeside(folder, base, temporary_);
         if (fd_ < 0) {
@@ -206,30 +247,40 @@ bool ReplacingFile::Fail(int error) {
 }
 
 WriteStatus ReplacingFile::Commit() {
-    bool written = false;
-    if (!open_) {
-    } else if (out_.bad()) {
-        // The memory ran out while the text grew.
-        Fail(ENOMEM);
-    } else {
-        const std::string_view text = memory_.Text();
-        written = inPlace_ ? CommitInPlace(text) : CommitBeside(text);
-    }
+    bool written = Stage();
+    if (written && !inSet_) written = Finish();
     return {written, error_};
 }
 
-bool ReplacingFile::CommitBeside(std::string_view text) {
-    if (const int error = WriteAll(fd_, text)) return Fail(error);
-    // The new file takes the earlier one's permissions; a new name keeps those of the umask.
-    if (permissions_ >= 0 && fchmod(fd_, static_cast<mode_t>(permissions_)) != 0) {
-        return Fail(errno);
+bool ReplacingFile::Stage() {
+    if (!open_) return false;
+    if (staged_) return true;
+    // The memory ran out while the text grew.
+    if (out_.bad()) return Fail(ENOMEM);
+    if (!inPlace_) {
+        if (const int error = WriteAll(fd_, memory_.Text())) return Fail(error);
+        // The new file takes the earlier one's permissions; a new name keeps those of the umask.
+        if (permissions_ >= 0 && fchmod(fd_, static_cast<mode_t>(permissions_)) != 0) {
+            return Fail(errno);
+        }
+        // Closing can report what writing did not (a file system that writes out late). No fsync:
+        // it costs milliseconds a file, and the lifting-line windows rewrite their file at every
+        // step of a drag; the rename alone never shows a cut file under the name.
+        const int closed = close(fd_);
+        fd_ = -1;
+        if (closed != 0) return Fail(errno);
+        // The text is on the disk: a set need not hold every file's text at once.
+        memory_.str(std::string());
     }
-    // Closing can report what writing did not (a file system that writes out late). No fsync: it
-    // costs milliseconds a file, and the lifting-line windows rewrite their file at every step of
-    // a drag; the rename alone never shows a cut file under the name.
-    const int closed = close(fd_);
-    fd_ = -1;
-    if (closed != 0 || rename(temporary_.c_str(), target_.c_str()) != 0) return Fail(errno);
+    staged_ = true;
+    return true;
+}
+
+bool ReplacingFile::Finish() {
+    if (!staged_) return false;
+    staged_ = false;
+    if (inPlace_) return CommitInPlace(memory_.Text());
+    if (rename(temporary_.c_str(), target_.c_str()) != 0) return Fail(errno);
     temporary_.clear();
     Discard();
     return true;
@@ -256,10 +307,63 @@ bool ReplacingFile::CommitInPlace(std::string_view text) {
     return error == 0 || Fail(error);
 }
 
+ReplacingFile& ReplacingFileSet::Add(const std::string& fileName) {
+    files_.emplace_back(fileName, std::make_unique<ReplacingFile>(fileName));
+    ReplacingFile& file = *files_.back().second;
+    file.inSet_ = true;
+    return file;
+}
+
+std::vector<WriteFailure> ReplacingFileSet::Commit() {
+    std::vector<WriteFailure> failed;
+    std::vector<bool> done(files_.size(), false);
+    auto fail = [&](size_t k) {
+        failed.push_back({files_[k].first, files_[k].second->Error()});
+        done[k] = true;
+    };
+    for (size_t k = 0; k < files_.size(); ++k) {
+        if (!files_[k].second->Stage()) fail(k);
+    }
+    // A file overwritten in place cannot wait aside: it goes first, so that its failure still
+    // leaves every other earlier file. Then the renames, each of which does not fail for want
+    // of room.
+    for (const bool inPlace : {true, false}) {
+        for (size_t k = 0; k < files_.size() && failed.empty(); ++k) {
+            if (files_[k].second->inPlace_ != inPlace) continue;
+            if (files_[k].second->Finish()) {
+                done[k] = true;
+            } else {
+                fail(k);
+            }
+        }
+    }
+    if (!failed.empty()) {
+        for (size_t k = 0; k < files_.size(); ++k) {
+            if (done[k]) continue;
+            files_[k].second->Discard();
+            failed.push_back({files_[k].first, ECANCELED});
+        }
+    }
+    return failed;
+}
+
 WriteStatus WriteWholeFile(const std::string& fileName, std::string_view bytes) {
     ReplacingFile file(fileName);
     if (file.IsOpen()) file.Out().write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     return file.Commit();
+}
+
+std::vector<WriteFailure> WriteWholeFiles(
+    const std::vector<std::pair<std::string, std::string>>& files) {
+    ReplacingFileSet set;
+    for (const auto& [name, bytes] : files) {
+        ReplacingFile& file = set.Add(name);
+        if (file.IsOpen()) {
+            file.Out().write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+            file.Commit();
+        }
+    }
+    return set.Commit();
 }
 
 }  // namespace luvo

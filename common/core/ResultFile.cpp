@@ -77,7 +77,11 @@ void ResultFile::Number(double value, int precision, std::string_view after) {
     out_ << text.str();
 }
 
-ResultFile::ResultFile(const std::string& fileName) : file_(fileName), out_(file_.Out()) {}
+ResultFile::ResultFile(const std::string& fileName)
+    : own_(std::make_unique<ReplacingFile>(fileName)), file_(*own_), out_(file_.Out()) {}
+
+ResultFile::ResultFile(ReplacingFileSet& set, const std::string& fileName)
+    : file_(set.Add(fileName)), out_(file_.Out()) {}
 
 void ResultFile::Text(std::string_view utf8) { out_ << ToLatin1(utf8); }
 

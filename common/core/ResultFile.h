@@ -6,6 +6,7 @@
 // is not finite reads "nan". Nothing here throws: a failure shows in IsOpen(), Commit()
 // and Error().
 
+#include <memory>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -20,6 +21,8 @@ std::string ToLatin1(std::string_view utf8);
 class ResultFile {
   public:
     explicit ResultFile(const std::string& fileName);
+    // A file of `set`, put in place with the others by the set's Commit().
+    ResultFile(ReplacingFileSet& set, const std::string& fileName);
 
     bool IsOpen() const { return file_.IsOpen(); }
 
@@ -36,7 +39,8 @@ class ResultFile {
     void RowValue(double value, int precision, std::string_view after);
 
     // Puts the file in place; true when everything was written, else with the error. Without
-    // it, or when it fails, the earlier file stays as it was.
+    // it, or when it fails, the earlier file stays as it was. A file of a set is only written
+    // aside (see ReplacingFile::Commit()).
     WriteStatus Commit();
 
     // The system's error number of the step that failed; 0 while none did.
@@ -45,7 +49,8 @@ class ResultFile {
   private:
     void Number(double value, int precision, std::string_view after);
 
-    ReplacingFile file_;
+    std::unique_ptr<ReplacingFile> own_;  // a file of its own; none for a file of a set
+    ReplacingFile& file_;
     std::ostream& out_;
 };
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "common/core/NumberText.h"
-#include "common/core/PlotTextLayout.h"
+#include "common/core/PlotTextLayout.h"  // LabelPlacingPainter
 
 namespace luvo {
 
@@ -35,23 +35,41 @@ void ArrowHead(PlotPixels& p, double x, double y, double x1, double y1, double x
     p.Line(x, y, x2, y2);
 }
 
+// The box of an arc's two ends, which its label stands beside.
+PlotRect ArcEnds(double x1, double y1, double x2, double y2) {
+    const double left = std::fmin(x1, x2), top = std::fmin(y1, y2);
+    if (!std::isfinite(left) || !std::isfinite(top) || std::fabs(left) > kPixelLimit ||
+        std::fabs(top) > kPixelLimit) {
+        return {};
+    }
+    return {static_cast<int>(left), static_cast<int>(top),
+            static_cast<int>(std::fmax(x1, x2) - left) + 1,
+            static_cast<int>(std::fmax(y1, y2) - top) + 1};
+}
+
+// The library's arc fills its sector with the brush: the markers are lines over the drawing. Its
+// label stands beside it.
+void LabelledArc(PlotPixels& p, double x1, double y1, double x2, double y2, double xc, double yc,
+                 const char* label, double tx, double ty) {
+    MarkerArc(p, x1, y1, x2, y2, xc, yc);
+    p.BesideText(label, tx, ty, ArcEnds(x1, y1, x2, y2));
+}
+
 void SweepMarker(PlotPixels& p, double phi, double yR) {
     p.Pen(kRed);
     p.TextColour(PlotColour::Red());
     // The three tests stand one after the other: a sweep just above 1 gets two markers.
     if (phi > 1) {
-        MarkerArc(p, 80 * Cos(phi + 5), yR + 80 * Sin(phi + 5), 80 * Cos(5), yR - 80 * Sin(5), 0,
-                  yR);
-        p.Text("Pfeilwinkel", 30 * Cos(5), yR - 80 * Sin(5) - 20);
+        LabelledArc(p, 80 * Cos(phi + 5), yR + 80 * Sin(phi + 5), 80 * Cos(5), yR - 80 * Sin(5), 0,
+                    yR, "Pfeilwinkel", 30 * Cos(5), yR - 80 * Sin(5) - 20);
     }
     if (phi < -1) {
-        MarkerArc(p, 80 * Cos(5), yR + 80 * Sin(5), 80 * Cos(phi - 5), yR + 80 * Sin(phi - 5), 0,
-                  yR);
-        p.Text("Pfeilwinkel", 30 * Cos(phi - 5), yR + 80 * Sin(phi - 5) - 20);
+        LabelledArc(p, 80 * Cos(5), yR + 80 * Sin(5), 80 * Cos(phi - 5), yR + 80 * Sin(phi - 5), 0,
+                    yR, "Pfeilwinkel", 30 * Cos(phi - 5), yR + 80 * Sin(phi - 5) - 20);
     }
     if (phi > -1.0001 && phi < 1.0001) {
-        MarkerArc(p, 80 * Cos(5), yR + 80 * Sin(5), 80 * Cos(5), yR - 80 * Sin(5), 0, yR);
-        p.Text("Pfeilwinkel", 30 * Cos(5), yR - 80 * Sin(5) - 20);
+        LabelledArc(p, 80 * Cos(5), yR + 80 * Sin(5), 80 * Cos(5), yR - 80 * Sin(5), 0, yR,
+                    "Pfeilwinkel", 30 * Cos(5), yR - 80 * Sin(5) - 20);
     }
 }
 
@@ -59,16 +77,16 @@ void DihedralMarker(PlotPixels& p, double nu) {
     p.Pen(kRed);
     p.TextColour(PlotColour::Red());
     if (nu > 1) {
-        MarkerArc(p, 80 * Cos(5), 80 * Sin(5), 80 * Cos(nu + 5), -80 * Sin(nu + 5), 0, 0);
-        p.Text("V-Winkel", 80 * Cos(nu + 5) - 20, -80 * Sin(nu + 5) - 20);
+        LabelledArc(p, 80 * Cos(5), 80 * Sin(5), 80 * Cos(nu + 5), -80 * Sin(nu + 5), 0, 0,
+                    "V-Winkel", 80 * Cos(nu + 5) - 20, -80 * Sin(nu + 5) - 20);
     }
     if (nu < -1) {
-        MarkerArc(p, 80 * Cos(nu - 5), -80 * Sin(nu - 5), 80 * Cos(5), -80 * Sin(5), 0, 0);
-        p.Text("V-Winkel", 80 * Cos(5) - 20, -80 * Sin(5) - 20);
+        LabelledArc(p, 80 * Cos(nu - 5), -80 * Sin(nu - 5), 80 * Cos(5), -80 * Sin(5), 0, 0,
+                    "V-Winkel", 80 * Cos(5) - 20, -80 * Sin(5) - 20);
     }
     if (nu > -1.0001 && nu < 1.0001) {
-        MarkerArc(p, 80 * Cos(nu - 5), 80 * Sin(nu + 5), 80 * Cos(nu - 5), 80 * Sin(nu - 5), 0, 0);
-        p.Text("V-Winkel", 80 * Cos(5) - 20, -80 * Sin(5) - 20);
+        LabelledArc(p, 80 * Cos(nu - 5), 80 * Sin(nu + 5), 80 * Cos(nu - 5), 80 * Sin(nu - 5), 0, 0,
+                    "V-Winkel", 80 * Cos(5) - 20, -80 * Sin(5) - 20);
     }
 }
 
@@ -168,7 +186,7 @@ void PaintPlanformView(PlotPainter& painter, const WingPreviewInputs& in) {
 
     // The oncoming flow in sideslip.
     p.Pen(kRed);
-    p.Text("Strömungsrichtung", -140, -120);
+    p.BesideText("Strömungsrichtung", -140, -120, {-153, -105, 27, 27});
     p.VerticalDashes(-140, -105, -79);
     const double gamma = -in.beta;
     const double xa = -140 + 25 * Sin(gamma);

@@ -36,6 +36,9 @@ std::string WriteErrorReason(int error) {
         case EBUSY:
         case ETXTBSY:
             return "Die Datei wird gerade benutzt";
+        case ECANCELED:
+            // A file of a set that stays as it was because another file of the set failed.
+            return "Nicht ersetzt, da eine zugehörige Datei nicht geschrieben werden konnte";
         default:
             return "Systemfehler Nr. " + std::to_string(error);
     }

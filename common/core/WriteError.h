@@ -25,7 +25,7 @@ inline bool operator==(const WriteFailure& a, const WriteFailure& b) {
 }
 
 // The reason for the error number in German (UTF-8): the common causes by name, any other by its
-// number.
+// number. ECANCELED is a file of a set left as it was because another file of the set failed.
 std::string WriteErrorReason(int error);
 
 }  // namespace luvo

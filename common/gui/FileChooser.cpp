@@ -25,10 +25,12 @@ class DialogOpen {
 // GTK's file chooser pastes Ctrl+V as a location: it asks for the clipboard's text and, when the
 // text comes, uses the chooser, which it does not hold. A dialog closed before the clipboard's
 // owner answers (Escape right after Ctrl+V, or a slow owner) is used after it is gone. The paste
-// is made here instead, as GTK makes it, with the chooser held until the text comes and left
-// alone when it was destroyed meanwhile.
+// is made here instead, as GTK makes it, with the chooser known only weakly while the text is
+// awaited: a chooser held until then would outlive its dialog, and GTK would go on loading its
+// folder into the parts already destroyed. A chooser that is gone, or destroyed and held by
+// someone else, is left alone when the text comes.
 struct ChooserPaste {
-    GtkWidget* chooser;
+    GWeakRef chooser;
     gulong destroyHandler = 0;
     bool destroyed = false;
 };
@@ -39,17 +41,21 @@ void OnPastedChooserDestroyed(GtkWidget*, gpointer data) {
 
 void OnChooserPasteText(GtkClipboard*, const gchar* text, gpointer data) {
     auto* paste = static_cast<ChooserPaste*>(data);
-    if (!paste->destroyed && text != nullptr) {
-        // A pasted file is selected; any other text goes into the location entry.
-        GFile* file = g_file_new_for_uri(text);
-        if (!gtk_file_chooser_select_file(GTK_FILE_CHOOSER(paste->chooser), file, nullptr)) {
-            g_signal_emit_by_name(paste->chooser, "location-popup", text);
-        }
-        g_object_unref(file);
-    }
+    auto* chooser = static_cast<GtkWidget*>(g_weak_ref_get(&paste->chooser));
     // A destroyed widget has dropped its handlers already.
-    if (!paste->destroyed) g_signal_handler_disconnect(paste->chooser, paste->destroyHandler);
-    g_object_unref(paste->chooser);
+    if (chooser != nullptr && !paste->destroyed) {
+        g_signal_handler_disconnect(chooser, paste->destroyHandler);
+        if (text != nullptr) {
+            // A pasted file is selected; any other text goes into the location entry.
+            GFile* file = g_file_new_for_uri(text);
+            if (!gtk_file_chooser_select_file(GTK_FILE_CHOOSER(chooser), file, nullptr)) {
+                g_signal_emit_by_name(chooser, "location-popup", text);
+            }
+            g_object_unref(file);
+        }
+    }
+    if (chooser != nullptr) g_object_unref(chooser);
+    g_weak_ref_clear(&paste->chooser);
     delete paste;
 }
 
@@ -76,8 +82,8 @@ gboolean OnChooserKey(GtkWidget* dialog, GdkEventKey* event, gpointer) {
     if (focus != nullptr && GTK_IS_EDITABLE(focus)) return FALSE;
     GtkWidget* chooser = FindChooserWidget(dialog);
     if (chooser == nullptr) return FALSE;
-    auto* paste = new ChooserPaste{chooser};
-    g_object_ref(chooser);
+    auto* paste = new ChooserPaste;
+    g_weak_ref_init(&paste->chooser, chooser);
     paste->destroyHandler =
         g_signal_connect(chooser, "destroy", G_CALLBACK(OnPastedChooserDestroyed), paste);
     gtk_clipboard_request_text(gtk_widget_get_clipboard(chooser, GDK_SELECTION_CLIPBOARD),

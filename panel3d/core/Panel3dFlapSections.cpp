@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "common/core/PlotTextLayout.h"
+#include "common/core/PlotTextLayout.h"  // LabelPlacingPainter
 #include "panel3d/core/Panel3dConstants.h"
 #include "panel3d/core/Panel3dModel.h"
 
@@ -92,7 +92,7 @@ void PaintFlapSections(luvo::PlotPainter& painter, const Panel3dSectionView& vie
     p.Pen(luvo::PlotPen::StockBlack());
     p.TextColour(luvo::PlotColour::Red());
     p.Text("X", 50, -6);
-    p.Text("Z", -3, -55);
+    p.Text("Z", -3, -57);  // 2 pixels clear of its arrow's head
     p.TextColour(luvo::PlotColour::Black());
 
     const Panel3dModel* model = view.model;

@@ -178,8 +178,8 @@ class Panel3dModel {
     // a lift this small gives the pressure point no position.
     static constexpr double kCoefficientNoise = 1e-7;
     // The 3D, spanwise and chordwise files under these names, `digits` significant digits per
-    // value; the files that could not be written come back with the reason (the others are
-    // written all the same).
+    // value, replaced together (luvo::ReplacingFileSet): when one cannot be written, all three
+    // stay as they were, and every one comes back with its reason.
     std::vector<luvo::WriteFailure> WriteResultFiles(const Panel3dResultFileNames& names,
                                                      int digits = kResultDigits) const;
     static constexpr int kResultDigits = 8;

@@ -1,5 +1,6 @@
 // The three Tecplot files of a panel run: the wing and wake panels, the spanwise distribution
-// with the totals, and the chordwise pressure distribution of every strip.
+// with the totals, and the chordwise pressure distribution of every strip. They are replaced
+// together, so that the three never hold different runs.
 
 #include <string>
 #include <vector>
@@ -30,18 +31,15 @@ void Row(luvo::ResultFile& file, int digits, std::initializer_list<double> value
 
 std::vector<luvo::WriteFailure> Panel3dModel::WriteResultFiles(const Panel3dResultFileNames& names,
                                                                int digits) const {
-    std::vector<luvo::WriteFailure> failed;
+    // Each file goes to the disk as soon as it is complete; a file that did not open fails at the
+    // set's Commit(), with its reason.
+    luvo::ReplacingFileSet files;
     const int chord = 2 * ChordPanels();
     const int strips = StripCount();
     const int rows = WakeRows();
-    auto finish = [&](luvo::ResultFile& file, const std::string& name) {
-        if (!file.Commit()) {
-            failed.push_back({name, file.Error()});
-        }
-    };
 
     {
-        luvo::ResultFile file(names.file3d);
+        luvo::ResultFile file(files, names.file3d);
         if (file.IsOpen()) {
             file.Text(
                 "TITLE = \" 3D-Daten\"\nVARIABLES = \"X\", \"Y\", \"Z\", \"source_strength\", "
@@ -60,11 +58,11 @@ std::vector<luvo::WriteFailure> Panel3dModel::WriteResultFiles(const Panel3dResu
                 }
             }
         }
-        finish(file, names.file3d);
+        file.Commit();
     }
 
     {
-        luvo::ResultFile file(names.fileCa);
+        luvo::ResultFile file(files, names.fileCa);
         if (file.IsOpen()) {
             file.SummaryLine("#Area_ges= ", referenceArea, digits);
             file.SummaryLine("#k_factor= ", kFactor, digits);
@@ -84,11 +82,11 @@ std::vector<luvo::WriteFailure> Panel3dModel::WriteResultFiles(const Panel3dResu
             }
             file.Text("\n\n");
         }
-        finish(file, names.fileCa);
+        file.Commit();
     }
 
     {
-        luvo::ResultFile file(names.fileCp);
+        luvo::ResultFile file(files, names.fileCp);
         if (file.IsOpen()) {
             file.Text(
                 "\nTITLE = \"cp über X\"\nVARIABLES = \"X\", \"cp_local\", \"doublet_strength\", "
@@ -104,7 +102,7 @@ std::vector<luvo::WriteFailure> Panel3dModel::WriteResultFiles(const Panel3dResu
                 }
             }
         }
-        finish(file, names.fileCp);
+        file.Commit();
     }
-    return failed;
+    return files.Commit();
 }

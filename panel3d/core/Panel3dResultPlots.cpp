@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "common/core/NumberFit.h"
-#include "common/core/PlotTextLayout.h"
+#include "common/core/PlotTextLayout.h"  // LabelPlacingPainter
 #include "panel3d/core/Panel3dModel.h"
 
 using luvo::PlotPen;
@@ -71,15 +71,23 @@ void PolarLine(PlotPixels& px, const Series& x, const Series& y, double fx, doub
     }
 }
 
+// A legend line in its pen and the curve's name beside it, in black.
 void LegendEntry(PlotPixels& px, const PlotPen& pen, int x1, int x2, int y, const char* name,
                  int tx, int ty) {
     px.Pen(pen);
     px.Line(x1, y, x2, y);
     px.Pen(PlotPen::StockBlack());
-    px.Text(name, tx, ty);
+    px.LegendText(name, tx, ty, {x1, y, x2 - x1 + 1, 1});
 }
 
 // ---- the centred layout: origin (160, 110), x from -120 to 120, value axes at +-120 ----
+
+// The columns the centred plots' numbers keep clear of: the left value axis's ticks start at
+// -125, the right axis's end at 125, and the right axis or frame stands at 120.
+constexpr int kLeftTicks = -125;
+constexpr int kRightTicks = 125;
+constexpr int kRightLine = 120;
+constexpr int kGap = luvo::LabelPlacingPainter::kLineGap;
 
 void StartCentred(PlotPixels& px, const char* title) {
     px.SmallFont();
@@ -91,7 +99,6 @@ void StartCentred(PlotPixels& px, const char* title) {
     px.Line(140, 0, 135, -5);
     px.Line(0, 5, 0, -5);
     px.Line(120, 5, 120, -5);
-    px.Text("0.0", -5, -20);
     px.Line(-120, 80, -120, -80);
     px.Line(-120, -80, -115, -75);
     px.Line(-120, -80, -125, -75);
@@ -99,13 +106,20 @@ void StartCentred(PlotPixels& px, const char* title) {
     for (int y : {-30, 30}) px.Line(-117, y, -123, y);
 }
 
+// The numbers of the centred plots' x axis at their ticks, -max at the left end, 0 and max; they
+// stay right of the left axis and left of the right one.
+void CentredXNumbers(PlotPixels& px, const char* fmt, double max, double maxX) {
+    luvo::NumbersAlong(px, fmt,
+                       {{-max, -117, -20, -120, 0}, {0.0, -5, -20, 0, 0}, {max, maxX, -20, 120, 0}},
+                       -120 + 1 + kGap, kRightLine - kGap, kRightLine - kGap - 60);
+}
+
 // The x axis of the span plots, labelled as the fraction 2y/b from -1 to 1.
-void SpanFraction(PlotPixels& px) {
+void SpanFraction(PlotPixels& px, luvo::PlotPainter& painter) {
     px.Text("2y", 146, -13);
-    px.Line(145, 2, 155, 2);
+    painter.TextLine(145, 2, 155, 2);  // the fraction's bar goes with its word
     px.Text("b", 148, 2);
-    px.Text("1", 110, -20);
-    px.Text("-1", -117, -20);
+    CentredXNumbers(px, "%1.0f", 1.0, 110);
 }
 
 void RightAxis(PlotPixels& px, const char* name) {
@@ -123,69 +137,35 @@ void RightFrame(PlotPixels& px) {
     px.Line(120, 80, 120, -80);
 }
 
-// The format "%1.<d>f" of a value axis's labels; the labels take more decimals or the exponent
-// form where these would not tell them apart (luvo::FitAxisNumbers).
+// The format "%1.<d>f" of a value axis's numbers; they take more decimals or the exponent form
+// where these would not tell them apart (luvo::FitAxisNumbers).
 std::string AxisFormat(int decimals) { return "%1." + std::to_string(decimals) + "f"; }
 
-// The labels left of the centred plots' value axis, at x0 for the negative values: they end
-// before the axis.
-void LeftLabels(PlotPixels& px, int decimals, double max, int x0) {
-    constexpr int kAxis = -120;
-    // The negative ones end before the axis's ticks and keep off the canvas's edge.
-    const int negative = std::min(kAxis - x0, kAxis - 5 - luvo::PlotTextLayout::Inner(px.Area()).x);
-    const std::vector<std::string> t = luvo::FitAxisNumbers(
-        AxisFormat(decimals).c_str(), {max, 0.5 * max, -max, -0.5 * max},
-        {kAxis + 152, kAxis + 152, negative, negative}, luvo::PlotTextWidth(px));
-    px.Text(t[0], -152, -69);
-    px.Text(t[1], -152, -36);
-    px.Text(t[2], x0, 55);
-    px.Text(t[3], x0, 22);
+// The numbers left of the centred plots' value axis, at x0 for the negative values.
+void LeftLabels(PlotPixels& px, int decimals, double max, double x0) {
+    luvo::NumbersLeftOf(px, AxisFormat(decimals).c_str(),
+                        {{max, -152, -69, -120, -60},
+                         {0.5 * max, -152, -36, -120, -30},
+                         {-max, x0, 55, -120, 60},
+                         {-0.5 * max, x0, 22, -120, 30}},
+                        kLeftTicks);
 }
 
-struct AxisLabel {
-    double value;
-    int x, y;  // where the plot puts it
-};
-
-// Labels of a value axis that must stay between `start` and `end`, one of them the ticks and the
-// other the canvas's edge, in the form that fits there (luvo::FitAxisNumbers). A label too long
-// for its place moves left, at most up to `start`.
-void FittedLabels(PlotPixels& px, std::initializer_list<AxisLabel> labels, int decimals, int start,
-                  int end) {
-    std::vector<double> values;
-    for (const AxisLabel& l : labels) values.push_back(l.value);
-    const std::vector<std::string> texts = luvo::FitAxisNumbers(
-        AxisFormat(decimals).c_str(), values, end - start, luvo::PlotTextWidth(px));
-    size_t k = 0;
-    for (const AxisLabel& l : labels) {
-        const std::string& t = texts[k++];
-        px.Text(t, std::max(start, std::min(l.x, end - px.TextSize(t).width)), l.y);
-    }
-}
-
-// The labels of the right axis end inside the drawing area, which leaves them little room past
-// the ticks: a circulation of rounding noise against its floor reads "1e-5".
+// The numbers right of the right axis: a circulation of rounding noise against its floor reads
+// "1e-5".
 void RightLabels(PlotPixels& px, int decimals, double max) {
-    FittedLabels(px,
-                 {{max, 132, -69}, {0.5 * max, 132, -36}, {-max, 135, 55}, {-0.5 * max, 135, 22}},
-                 decimals, 126, luvo::PlotTextLayout::Inner(px.Area()).Right());
-}
-
-// The labels left of the speed and power plots' value axis, between the canvas's left edge and
-// the ticks: "-19.5" where "-19.48" is too long, "1.5e7" for a power of megawatts, more decimals
-// where the values are small.
-void SpeedAxisLabels(PlotPixels& px, int decimals, std::initializer_list<AxisLabel> labels) {
-    constexpr int kBeforeTicks = -6;
-    FittedLabels(px, labels, decimals, luvo::PlotTextLayout::Inner(px.Area()).x, kBeforeTicks);
-}
-
-// The symmetric x labels of the polars: max at the right tick, -max at the left end.
-void SymmetricXLabels(PlotPixels& px, double max) {
-    px.Number("%1.3f", max, 93, -20);
-    px.Number("%1.3f", -max, -117, -20);
+    luvo::NumbersRightOf(px, AxisFormat(decimals).c_str(),
+                         {{max, 132, -69, 120, -60},
+                          {0.5 * max, 132, -36, 120, -30},
+                          {-max, 135, 55, 120, 60},
+                          {-0.5 * max, 135, 22, 120, 30}},
+                         kRightTicks);
 }
 
 // ---- the speed and power layouts: origin at the left, vh from 0 to 240 ----
+
+// The value axis's ticks reach 5 pixels left of it.
+constexpr int kSpeedTicks = -5;
 
 void SpeedXAxis(PlotPixels& px, int unitY) {
     px.Line(0, 0, 260, 0);
@@ -195,7 +175,12 @@ void SpeedXAxis(PlotPixels& px, int unitY) {
     px.Text("[m/s]", 260, unitY);
     px.Line(120, 5, 120, -5);
     px.Line(240, 5, 240, -5);
-    px.Text("0.0", -25, -5);
+}
+
+// The horizontal speeds at their ticks, at height y.
+void SpeedXNumbers(PlotPixels& px, double vhMax, double y) {
+    luvo::NumbersAlong(px, "%1.2f", {{vhMax, 213, y, 240, 0}, {0.5 * vhMax, 100, y, 120, 0}},
+                       kGap + 1, px.Area().Right() - kGap, 60);
 }
 
 const char* const kSpeedNames[4] = {"ep", "int", "indu", "xf"};
@@ -209,7 +194,7 @@ void DrawPanel3dSpanLoad(luvo::PlotPainter& painter, const Panel3dSpanSeries& s)
     PlotPixels px(placing, kLimit);
     StartCentred(px, "ca, cw und Gamma über Spannweite:");
     px.Text("ca, cw", -140, -100);
-    SpanFraction(px);
+    SpanFraction(px, placing);
 
     const int strips = static_cast<int>(s.stripLift.size());
     // ca and cw share the left axis, whose scale covers both: at zero lift cw sets it.
@@ -255,7 +240,7 @@ void DrawPanel3dSpanDrag(luvo::PlotPainter& painter, const Panel3dSpanSeries& s)
     PlotPixels px(placing, kLimit);
     StartCentred(px, "Widerstandsbeiwerte über Spannweite:");
     px.Text("cw", -130, -100);
-    SpanFraction(px);
+    SpanFraction(px, placing);
     RightFrame(px);
 
     const double max = MaxAbs(0.0, {&s.cdfXfoil, &s.cwi, &s.cfInt, &s.cfEp});
@@ -280,7 +265,7 @@ void DrawPanel3dLiftAlpha(luvo::PlotPainter& painter, const Panel3dPolarSeries& 
     PlotPixels px(placing, kLimit);
     StartCentred(px, "cA / alpha Polare:");
     px.Text("cA", -130, -100);
-    px.Text("alpha", 136, -18);
+    px.Text("alpha", 136, -20);  // 2 pixels clear of the arrow's head
     px.Text("[°]", 148, 2);
     RightAxis(px, "l_DP");
 
@@ -294,7 +279,7 @@ void DrawPanel3dLiftAlpha(luvo::PlotPainter& painter, const Panel3dPolarSeries& 
     PolarLine(px, s.alpha, s.ldp, 120 / alphaMax, -60 / ldpMax, n - 1);
 
     LeftLabels(px, 3, caMax, -157);
-    SymmetricXLabels(px, alphaMax);
+    CentredXNumbers(px, "%1.3f", alphaMax, 93);
     RightLabels(px, 2, ldpMax);
     LegendEntry(px, PlotPen::StockRed(), -20, 0, 20, "alpha", 8, 13);
     LegendEntry(px, PlotPen::StockGreen(), -20, 0, 38, "l_DP", 8, 31);
@@ -320,7 +305,7 @@ void DrawPanel3dDragPolar(luvo::PlotPainter& painter, const Panel3dPolarSeries& 
     }
 
     LeftLabels(px, 3, caMax, -157);
-    SymmetricXLabels(px, cwMax);
+    CentredXNumbers(px, "%1.3f", cwMax, 93);
     const char* names[4] = {"cWi", "cWi + cWr_ep", "cWi + cWr_int", "cWi + cWr_xf"};
     for (int c = 0; c < curves; ++c) {
         LegendEntry(px, kModelPens[c], -90, -70, 20 + 18 * c, names[c], -62, 13 + 18 * c);
@@ -356,13 +341,15 @@ void DrawPanel3dSpeedPolar(luvo::PlotPainter& painter, const Panel3dPolarSeries&
     }
 
     px.Pen(PlotPen::StockBlack());
-    SpeedAxisLabels(px, 2,
-                    {{-vvMax, -37, 115},
-                     {-0.75 * vvMax, -37, 85},
-                     {-0.5 * vvMax, -32, 55},
-                     {-0.25 * vvMax, -32, 25}});
-    px.Number("%1.2f", vhMax, 213, -20);
-    px.Number("%1.2f", 0.5 * vhMax, 100, -20);
+    // The axis's zero in its corner, in the form of its other numbers.
+    luvo::NumbersLeftOf(px, "%1.2f",
+                        {{-vvMax, -37, 115, 0, 120},
+                         {-0.75 * vvMax, -37, 85, 0, 90},
+                         {-0.5 * vvMax, -32, 55, 0, 60},
+                         {-0.25 * vvMax, -32, 25, 0, 30},
+                         {0.0, -25, -5, 0, 0}},
+                        kSpeedTicks);
+    SpeedXNumbers(px, vhMax, -20);
     const int lineY[4] = {80, 98, 116, 133};
     const int nameY[4] = {73, 91, 109, 127};
     for (int c = 0; c < curves; ++c) {
@@ -402,11 +389,14 @@ void DrawPanel3dPowerPolar(luvo::PlotPainter& painter, const Panel3dPolarSeries&
     }
 
     px.Pen(PlotPen::StockBlack());
-    SpeedAxisLabels(
-        px, 0,
-        {{max, -37, -127}, {0.75 * max, -37, -97}, {0.5 * max, -37, -67}, {0.25 * max, -37, -37}});
-    px.Number("%1.2f", vhMax, 213, 8);
-    px.Number("%1.2f", 0.5 * vhMax, 100, 8);
+    luvo::NumbersLeftOf(px, "%1.0f",
+                        {{max, -37, -127, 0, -120},
+                         {0.75 * max, -37, -97, 0, -90},
+                         {0.5 * max, -37, -67, 0, -60},
+                         {0.25 * max, -37, -37, 0, -30},
+                         {0.0, -25, -5, 0, 0}},
+                        kSpeedTicks);
+    SpeedXNumbers(px, vhMax, 8);
     for (int c = 0; c < curves; ++c) {
         const int y = -120 + 18 * c;
         LegendEntry(px, kModelPens[c], 10, 30, y, kSpeedNames[c], 38, y - 7);

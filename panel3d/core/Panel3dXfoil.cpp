@@ -336,13 +336,18 @@ std::string XfoilBatchLine(const Panel3dXfoilNames& names) {
 
 std::vector<luvo::WriteFailure> WriteXfoilFiles(const Panel3dXfoilNames& names,
                                                 const Panel3dEvaluationRecord& run) {
-    std::vector<luvo::WriteFailure> unwritten;
-    auto write = [&unwritten](const std::string& name, std::string_view text) {
-        const luvo::WriteStatus status = luvo::WriteWholeFile(name, text);
-        if (!status) unwritten.push_back({name, status.error});
+    luvo::ReplacingFileSet files;
+    // Each file goes to the disk as soon as its text is complete: a thousand profiles are not
+    // held in memory at once.
+    auto write = [&files](const std::string& name, std::string_view text) {
+        luvo::ReplacingFile& file = files.Add(name);
+        if (!file.IsOpen()) return;
+        file.Out().write(text.data(), static_cast<std::streamsize>(text.size()));
+        file.Commit();
     };
     const std::string profileName = XfoilProfileName(run);
     std::string commands;
+    std::vector<std::string> results;
     for (int p = 0; p < XfoilPointCount(run); ++p) {
         for (int s = 0; s < run.StripCount(); ++s) {
             const Panel3dXfoilFileNames built = MakeXfoilFileNames(names, p, s);
@@ -355,15 +360,19 @@ std::vector<luvo::WriteFailure> WriteXfoilFiles(const Panel3dXfoilNames& names,
             commands += (p == 0 && s == 0 ? "VISC " : "RE ") + reynolds + "\n";
             commands += "VPAR\nXTR\n0.05\n0.05\n\nPACC\n" + result + "\n\nITER\n100\n";
             commands += "cl " + lift + "\ncl " + lift + "\nPACC\nPDEL\n0\n\n";
-            // XFOIL takes an existing polar file for an old one and stops reading commands.
-            if (const int error = RemoveResult(result)) unwritten.push_back({result, error});
+            results.push_back(result);
         }
     }
     commands += "\nQUIT\n";
-    const std::string commandFile = luvo::CreatedFileName(names.commandFile);
-    write(commandFile, commands);
-    const std::string batchFile = luvo::CreatedFileName(names.batchFile);
-    write(batchFile, XfoilBatchLine(names));
+    write(luvo::CreatedFileName(names.commandFile), commands);
+    write(luvo::CreatedFileName(names.batchFile), XfoilBatchLine(names));
+    std::vector<luvo::WriteFailure> unwritten = files.Commit();
+    // The earlier files stay whole with the results they produced.
+    if (!unwritten.empty()) return unwritten;
+    for (const std::string& result : results) {
+        // XFOIL takes an existing polar file for an old one and stops reading commands.
+        if (const int error = RemoveResult(result)) unwritten.push_back({result, error});
+    }
     return unwritten;
 }
 
@@ -428,7 +437,21 @@ int XfoilPointCount(const Panel3dEvaluationRecord& run) {
     return count >= 1.0 ? std::min(static_cast<int>(std::min(count, 1e9)), run.Points()) : 0;
 }
 
-Panel3dXfoilResults ReadXfoilResults(const Panel3dXfoilNames& names, Panel3dEvaluationRecord& run) {
+namespace {
+
+// `text` as the whole file `fileName`, alone or as one of `files`.
+luvo::WriteStatus WriteOneFile(const std::string& fileName, std::string_view text,
+                               luvo::ReplacingFileSet* files) {
+    if (files == nullptr) return luvo::WriteWholeFile(fileName, text);
+    luvo::ReplacingFile& file = files->Add(fileName);
+    if (file.IsOpen()) file.Out().write(text.data(), static_cast<std::streamsize>(text.size()));
+    return file.Commit();
+}
+
+}  // namespace
+
+Panel3dXfoilResults ReadXfoilResults(const Panel3dXfoilNames& names, Panel3dEvaluationRecord& run,
+                                     luvo::ReplacingFileSet* files) {
     const int points = XfoilPointCount(run);
     const int sections = run.StripCount();
     Panel3dXfoilResults out;
@@ -526,12 +549,13 @@ Panel3dXfoilResults ReadXfoilResults(const Panel3dXfoilNames& names, Panel3dEval
     }
     // A reading that found another run's files is none: the log stays as it was.
     if (out.otherRunFiles > 0) return out;
-    out.log = luvo::WriteWholeFile(luvo::CreatedFileName(names.logFile), log);
+    out.log = WriteOneFile(luvo::CreatedFileName(names.logFile), log, files);
     return out;
 }
 
 luvo::WriteStatus WriteCoefficientFile(const std::string& fileName,
-                                       const Panel3dEvaluationRecord& run) {
+                                       const Panel3dEvaluationRecord& run,
+                                       luvo::ReplacingFileSet* files) {
     const int mode = run.GetMode();
     if (mode < 0 || mode > 2) return {true, 0};
     const int points = XfoilPointCount(run);
@@ -600,5 +624,5 @@ luvo::WriteStatus WriteCoefficientFile(const std::string& fileName,
             }
         }
     }
-    return luvo::WriteWholeFile(luvo::CreatedFileName(fileName), text);
+    return WriteOneFile(luvo::CreatedFileName(fileName), text, files);
 }

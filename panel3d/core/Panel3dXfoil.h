@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "common/core/ReplacingFile.h"
 #include "common/core/WriteError.h"
 #include "panel3d/core/Panel3dEvaluationRecord.h"
 
@@ -34,7 +35,7 @@ struct Panel3dXfoilResults {
     int otherRunFiles = 0;
     // The first of them, as it was opened.
     std::string firstOtherRunFile;
-    // Whether the error log could be written, and why not.
+    // Whether the error log could be written, and why not (with a set of files: written aside).
     luvo::WriteStatus log;
 };
 
@@ -94,9 +95,11 @@ std::string XfoilProfileName(const Panel3dEvaluationRecord& run);
 // The line of the batch file, its end included.
 std::string XfoilBatchLine(const Panel3dXfoilNames& names);
 
-// Writes the profile files, the command file and the batch file and removes every result file
-// it names, so that XFOIL never meets an old one. Returns the files that could not be written or
-// removed, with the reason.
+// Writes the profile files, the command file and the batch file, replaced together
+// (luvo::ReplacingFileSet), and then removes every result file the commands name, so that XFOIL
+// never meets an old one. Returns the files that could not be written or removed, with the
+// reason; when one file cannot be written, every earlier file stays as it was and no result file
+// is removed.
 std::vector<luvo::WriteFailure> WriteXfoilFiles(const Panel3dXfoilNames& names,
                                                 const Panel3dEvaluationRecord& run);
 
@@ -123,10 +126,14 @@ int XfoilPointCount(const Panel3dEvaluationRecord& run);
 // of the last point, in a speed polar its speeds, power and thrust) and writes the error log,
 // unless it found files of another run. A section whose file is missing or unreadable (results
 // without a header among them) has no drag: its section values and every XFOIL value of its
-// point are NaN.
-Panel3dXfoilResults ReadXfoilResults(const Panel3dXfoilNames& names, Panel3dEvaluationRecord& run);
+// point are NaN. With `files` the log is one of that set, put in place by the set's Commit()
+// together with the coefficient table.
+Panel3dXfoilResults ReadXfoilResults(const Panel3dXfoilNames& names, Panel3dEvaluationRecord& run,
+                                     luvo::ReplacingFileSet* files = nullptr);
 
 // The coefficient table of the run's mode; false when the file could not be written. Other
-// modes write nothing and count as written. An XFOIL value that is not finite reads "---".
+// modes write nothing and count as written. An XFOIL value that is not finite reads "---". With
+// `files` the table is one of that set (true: written aside).
 luvo::WriteStatus WriteCoefficientFile(const std::string& fileName,
-                                       const Panel3dEvaluationRecord& run);
+                                       const Panel3dEvaluationRecord& run,
+                                       luvo::ReplacingFileSet* files = nullptr);

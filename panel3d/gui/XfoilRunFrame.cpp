@@ -5,6 +5,7 @@
 #include <memory>
 #include <utility>
 
+#include "common/core/ReplacingFile.h"
 #include "common/gui/FileChooser.h"
 #include "panel3d/core/Panel3dEvaluationRecord.h"
 #include "panel3d/gui/XfoilResultsFrames.h"
@@ -41,7 +42,9 @@ void XfoilRunFrame::OnStart(wxCommandEvent&) {
     if (!run_.record) return;
     // This reading belongs to the window it opens: the run's record stays as the run left it.
     auto reading = std::make_shared<Panel3dEvaluationRecord>(*run_.record);
-    const Panel3dXfoilResults results = ReadXfoilResults(names_, *reading);
+    // The error log and the coefficient table are replaced together.
+    luvo::ReplacingFileSet files;
+    const Panel3dXfoilResults results = ReadXfoilResults(names_, *reading, &files);
     // The file names repeat from run to run; a later run's batch has replaced this run's files.
     if (results.otherRunFiles > 0) {
         luvo::ShowFileErrorBox(
@@ -52,12 +55,8 @@ void XfoilRunFrame::OnStart(wxCommandEvent&) {
             wxString(results.firstOtherRunFile.c_str(), *wxConvFileName));
         return;
     }
-    std::vector<luvo::WriteFailure> unwritten;
-    if (!results.log) unwritten.push_back({names_.logFile, results.log.error});
-    if (const luvo::WriteStatus table = WriteCoefficientFile(names_.coefficientFile, *reading);
-        !table) {
-        unwritten.push_back({names_.coefficientFile, table.error});
-    }
+    WriteCoefficientFile(names_.coefficientFile, *reading, &files);
+    const std::vector<luvo::WriteFailure> unwritten = files.Commit();
     wxFrame* window =
         OpenXfoilResultsWindow(Panel3dRun{run_.model, reading, run_.evaluator}, results.failed);
     luvo::ShowUnwrittenFilesBox(window ? window : static_cast<wxFrame*>(this), unwritten);

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "common/core/NumberText.h"
+#include "common/core/NumberFit.h"
 #include "common/core/PlotTextLayout.h"
 #include "supersonic/core/SupersonicSolver.h"
 
@@ -18,9 +18,34 @@ constexpr double kPixelLimit = 32767.0;
 
 constexpr luvo::PlotPen Wide(luvo::PlotColour c) { return {c, 2, luvo::PlotPenStyle::Solid}; }
 
-// Axes, ticks, arrow heads and the x letter, common to both frames; `right` adds the second
-// vertical axis at the end of the x axis.
-void DrawAxes(PlotPixels& px, const SupersonicPlotParameters& p, int xTicks, bool right) {
+// An axis's letter drawn with the bar over it (the bar `barDy` below the text's top), which
+// moves with it.
+void AxisLetter(PlotPainter& painter, PlotPixels& px, const char* letter, double x, double y,
+                int barDy) {
+    px.Text(letter, x, y);
+    if (px.Drawable(x) && px.Drawable(y + barDy)) {
+        const int bx = static_cast<int>(x);
+        const int by = static_cast<int>(y + barDy);
+        painter.TextLine(bx, by, bx + 5, by);
+    }
+}
+
+// Where a vertical axis's letter stands: right of the arrow head at the axis's top (x, top),
+// clear of it, its middle at the tip's height.
+luvo::PlotRect LetterBeside(PlotPixels& px, const char* letter, double axis, double top) {
+    const luvo::PlotSize size = px.TextSize(letter);
+    return {static_cast<int>(axis) + 9, static_cast<int>(top) - size.height / 2, size.width,
+            size.height};
+}
+
+// The pixels between a tick's end (3 pixels off its axis) and its number.
+constexpr int kTickGap = 3;
+constexpr int kTickHalf = 3;
+
+// Axes, ticks, arrow heads and the x letter with its bar, common to both frames; `right` adds the
+// second vertical axis at the end of the x axis.
+void DrawAxes(PlotPainter& painter, PlotPixels& px, const SupersonicPlotParameters& p, int xTicks,
+              bool right) {
     const double top = p.y0 - (p.zs * p.nu + 20);
     const double bottom = p.y0 + p.zs * p.nd + 10;
     const double xr = p.x0 + p.xs * p.nx;
@@ -33,8 +58,7 @@ void DrawAxes(PlotPixels& px, const SupersonicPlotParameters& p, int xTicks, boo
     }
     px.Line(xEnd, p.y0, xEnd - 6, p.y0 + 6);
     px.Line(xEnd, p.y0, xEnd - 6, p.y0 - 6);
-    px.Text("x", xr + 25, p.y0 - 7);
-    px.Line(xr + 25, p.y0 - 5, xr + 30, p.y0 - 5);
+    AxisLetter(painter, px, "x", xr + 25, p.y0 - 7, true);
     for (int k = -static_cast<int>(p.nd); k <= p.nu; ++k) {
         px.Line(p.x0 - 3, p.y0 - k * p.zs, p.x0 + 3, p.y0 - k * p.zs);
         if (right) px.Line(xr - 3, p.y0 - k * p.zs, xr + 3, p.y0 - k * p.zs);
@@ -47,29 +71,75 @@ void DrawAxes(PlotPixels& px, const SupersonicPlotParameters& p, int xTicks, boo
     }
 }
 
-// Tick labels of a vertical axis; the places above and below the axis depend on the sign tests
-// of the caller.
+// The numbers of the x axis at the ticks k = step, 2 step, ... up to `ticks`, centred under
+// their ticks, in one form that fits between neighbours.
+void XAxisLabels(PlotPixels& px, const SupersonicPlotParameters& p, double step, double ticks,
+                 double valuePerTick) {
+    std::vector<double> at;
+    std::vector<double> values;
+    for (double k = step; k <= ticks; k += step) {
+        at.push_back(p.x0 + k * p.xs);
+        values.push_back(k * valuePerTick);
+    }
+    const std::vector<std::string> texts = luvo::FitAxisNumbers(
+        "%.1f", values, static_cast<int>(step * p.xs) - 4, luvo::PlotTextWidth(px));
+    for (size_t i = 0; i < texts.size(); ++i) {
+        const luvo::PlotSize size = px.TextSize(texts[i]);
+        px.TickText(texts[i], std::floor(at[i] - size.width / 2.0), p.y0 + kTickHalf + 1 + kTickGap,
+                    at[i], p.y0, true);
+    }
+}
+
+// The numbers of a vertical axis at x = `axis`, on its left (right-aligned) or on its right, at
+// the ticks k = 1, 1 + step, ... above and below the x axis, in one form that fits the room
+// between the ticks and the canvas's edge. On the right, a number without a minus sign stands
+// that sign's width further out, so that the digits stand in one column.
 void AxisLabels(PlotPixels& px, const SupersonicPlotParameters& p, double perTick, double step,
-                double xAbove, double xBelow) {
+                double axis, bool leftOfAxis) {
     if (!(step >= 1)) step = 1;  // a label step below one would never advance
-    // A label left of the axis ends before the axis line however many digits a fitted axis gives
-    // it.
-    auto label = [&](double value, double x, double y) {
-        const std::string text = luvo::FormatResult("%.2f", value);
-        if (x < p.x0) x = std::fmin(x, p.x0 - 1 - px.TextSize(text).width);
-        px.Text(text, x, y);
-    };
-    for (double k = 1; k <= p.nu; k += step) label(k * perTick, xAbove, p.y0 - k * p.zs - 6);
-    for (double k = 1; k <= p.nd; k += step) label(-(k * perTick), xBelow, p.y0 + k * p.zs - 6);
+    std::vector<double> rows;
+    std::vector<double> values;
+    for (double k = 1; k <= p.nu; k += step) {
+        rows.push_back(p.y0 - k * p.zs);
+        values.push_back(k * perTick);
+    }
+    for (double k = 1; k <= p.nd; k += step) {
+        rows.push_back(p.y0 + k * p.zs);
+        values.push_back(-(k * perTick));
+    }
+    const luvo::PlotRect inner = luvo::PlotTextLayout::Inner(px.Area());
+    const int near = kTickHalf + 1 + kTickGap;  // from the axis to the number's first column
+    const int minus = px.TextSize("-").width;
+    std::vector<int> rooms;
+    for (double v : values) {
+        const int room = leftOfAxis ? static_cast<int>(axis) - near - inner.x
+                                    : inner.Right() - static_cast<int>(axis) - near;
+        rooms.push_back(leftOfAxis || v < 0 ? room : room - minus);
+    }
+    const std::vector<std::string> texts =
+        luvo::FitAxisNumbers("%.2f", values, rooms, luvo::PlotTextWidth(px));
+    for (size_t i = 0; i < texts.size(); ++i) {
+        const luvo::PlotSize size = px.TextSize(texts[i]);
+        double x = axis + near;
+        if (leftOfAxis) {
+            x = axis - near + 1 - size.width;
+        } else if (texts[i].front() != '-') {
+            x += minus;
+        }
+        px.TickText(texts[i], x, rows[i] - size.height / 2, axis, rows[i], false);
+    }
+}
+
+void Legend(PlotPixels& px, const char* text, double sampleLeft, luvo::PlotColour colour) {
+    // A sample 15 pixels long, its text 5 pixels after its end.
+    px.Pen(Wide(colour));
+    px.Line(sampleLeft, 177, sampleLeft + 15, 177);
+    px.LegendText(text, sampleLeft + 20, 170, {static_cast<int>(sampleLeft), 176, 16, 2});
 }
 
 void CpLegend(PlotPixels& px) {
-    px.Text("cp (linearisiert)", 215, 170);
-    px.Text("cp (Stoß/Exp.)", 350, 170);
-    px.Pen(Wide(kSupersonicBlue));
-    px.Line(195, 177, 210, 177);
-    px.Pen(Wide(kSupersonicGreen));
-    px.Line(330, 177, 345, 177);
+    Legend(px, "cp (linearisiert)", 195, kSupersonicBlue);
+    Legend(px, "cp (Stoß/Exp.)", 330, kSupersonicGreen);
 }
 
 void MarkSupportPoints(PlotPainter& painter, const SupersonicCurve& curve,
@@ -112,21 +182,16 @@ void DrawPlotFrame(PlotPainter& painter, const SupersonicPlotParameters& p, cons
     PlotPixels px(painter, kPixelLimit);
     px.Text(title, p.x0 + p.xs * p.nx / 2 - 40, 15);
     px.SmallFont();
-    DrawAxes(px, p, static_cast<int>(p.nx), false);
-    if (p.xl >= 1) {
-        for (double k = p.xl; k <= p.nx; k += p.xl) {
-            px.Number("%.1f", k * p.xv, p.x0 + k * p.xs - 6, p.y0 + 4);
-        }
-    }
-    AxisLabels(px, p, p.zv, p.zl, p.zv >= 0 ? p.x0 - 27 : p.x0 - 32,
-               p.zv > 0 ? p.x0 - 32 : p.x0 - 27);
-    const double letterY = p.y0 - p.zs * p.nu;
+    DrawAxes(painter, px, p, static_cast<int>(p.nx), false);
+    if (p.xl >= 1) XAxisLabels(px, p, p.xl, p.nx, p.xv);
+    AxisLabels(px, p, p.zv, p.zl, p.x0, true);
+    const double top = p.y0 - (p.zs * p.nu + 20);
+    const luvo::PlotRect letter = LetterBeside(px, cp ? "cp" : "z", p.x0, top);
     if (cp) {
-        px.Text("cp", p.x0 - 1, letterY - 33);
+        px.Text("cp", letter.x, letter.y);
         CpLegend(px);
     } else {
-        px.Text("z", p.x0 - 1, letterY - 33);
-        px.Line(p.x0 - 1, letterY - 32, p.x0 + 4, letterY - 32);
+        AxisLetter(painter, px, "z", letter.x, letter.y, 1);
     }
 }
 
@@ -136,26 +201,21 @@ void DrawResultFrame(PlotPainter& painter, const SupersonicPlotParameters& p, do
     px.Pen(luvo::PlotPen::StockBlack());
     px.Text(title, p.x0 + p.xs * p.nx / 2 - 50, 15);
     px.SmallFont();
-    DrawAxes(px, p, 10, true);
-    px.Text("0.5", p.x0 + p.xs * p.nx / 2 - 6, p.y0 + 4);
+    DrawAxes(painter, px, p, 10, true);
+    // One label at the middle of the ten ticks, which stand for the whole chord.
+    SupersonicPlotParameters chord = p;
+    chord.xs = p.xs * p.nx / 10;
+    XAxisLabels(px, chord, 5, 5, 0.1);
     const double xr = p.x0 + p.xs * p.nx;
-    AxisLabels(px, p, zPerTick, labelStep, zPerTick > 0 ? p.x0 - 27 : p.x0 - 32,
-               zPerTick >= 0 ? p.x0 - 32 : p.x0 - 27);
-    AxisLabels(px, p, cpPerTick, labelStep, cpPerTick > 0 ? xr + 10 : xr + 5,
-               cpPerTick >= 0 ? xr + 5 : xr + 10);
-    const double letterY = p.y0 - p.zs * p.nu;
-    px.Text("z", p.x0 - 3, letterY - 33);
-    px.Line(p.x0 - 1, letterY - 32, p.x0 + 4, letterY - 32);
-    px.Text("cp", xr - 5, letterY - 33);
-    px.Text("Profil", 100, 170);
-    px.Text("cp (linearisiert)", 215, 170);
-    px.Text("cp (Stoß/Exp.)", 350, 170);
-    px.Pen(Wide(luvo::PlotColour::Red()));
-    px.Line(80, 177, 95, 177);
-    px.Pen(Wide(kSupersonicBlue));
-    px.Line(195, 177, 210, 177);
-    px.Pen(Wide(kSupersonicGreen));
-    px.Line(330, 177, 345, 177);
+    AxisLabels(px, p, zPerTick, labelStep, p.x0, true);
+    AxisLabels(px, p, cpPerTick, labelStep, xr, false);
+    const double top = p.y0 - (p.zs * p.nu + 20);
+    const luvo::PlotRect z = LetterBeside(px, "z", p.x0, top);
+    AxisLetter(painter, px, "z", z.x, z.y, 1);
+    const luvo::PlotRect cp = LetterBeside(px, "cp", xr, top);
+    px.Text("cp", cp.x, cp.y);
+    Legend(px, "Profil", 80, luvo::PlotColour::Red());
+    CpLegend(px);
 }
 
 void DrawCurve(PlotPainter& painter, const SupersonicProfile& profile, int count,
@@ -381,6 +441,12 @@ void PaintPressureCanvas(PlotPainter& device, const SupersonicProfile& profile,
     Pressures(painter, profile, options, p);
 }
 
+SupersonicHeights SupersonicShownHeights(const SupersonicPlotParameters& p) {
+    const double a = -p.nd * p.zv;
+    const double b = p.nu * p.zv;
+    return {std::fmin(a, b), std::fmax(a, b)};
+}
+
 SupersonicPoint SupersonicHandlePlace(const SupersonicPoint& point,
                                       const SupersonicPlotParameters& p,
                                       const SupersonicPickRules& rules,
@@ -398,9 +464,12 @@ SupersonicPoint SupersonicHandlePlace(const SupersonicPoint& point,
         if (v > high) v = high;
         return v;
     };
+    // Within the heights the plot shows, where its curve is drawn, too.
+    const SupersonicHeights shown = SupersonicShownHeights(p);
+    const double low = std::max({rules.zLow, shown.low, std::fmin(zBottom, zTop)});
+    const double high = std::min({rules.zHigh, shown.high, zTop});
     return {limit(point.x, std::fmax(0.0, std::fmin(xLeft, xRight)), std::fmin(1.0, xRight)),
-            limit(point.z, std::fmax(rules.zLow, std::fmin(zBottom, zTop)),
-                  std::fmin(rules.zHigh, zTop))};
+            limit(point.z, low, high)};
 }
 
 int PickSupportPoint(const SupersonicCurve& curve, double x, double z,

@@ -90,10 +90,17 @@ void PaintContourCanvas(luvo::PlotPainter& painter, const SupersonicProfile& pro
 void PaintPressureCanvas(luvo::PlotPainter& painter, const SupersonicProfile& profile,
                          const SupersonicPressureOptions& options);
 
+// The heights that a plot shows, from its lowest to its highest tick, where its curves are drawn:
+// a handle dragged beyond them stops at their edge.
+struct SupersonicHeights {
+    double low, high;
+};
+SupersonicHeights SupersonicShownHeights(const SupersonicPlotParameters& p);
+
 // Where the handle of a support point stands on a plot drawn into `area` (pixels, plot origin at
 // (0, 0) of the device): the point itself, or, for a point beyond what the area shows or what a
-// press accepts (a drag or a file may put it there), the nearest place that is both, so that its
-// handle is drawn whole at the edge and picked there.
+// press accepts or the plot shows (a file may put it there), the nearest place that is all three,
+// so that its handle is drawn whole at the edge of the drawn curve and picked there.
 SupersonicPoint SupersonicHandlePlace(const SupersonicPoint& point,
                                       const SupersonicPlotParameters& p,
                                       const SupersonicPickRules& rules, const luvo::PlotRect& area);

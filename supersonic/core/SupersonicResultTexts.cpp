@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/core/NumberFit.h"
 #include "common/core/NumberText.h"
 
 namespace {
@@ -11,6 +12,11 @@ namespace {
 std::string Coefficient(const char* format, double value) {
     if (std::isnan(value) || std::fabs(value) < 0.0001) return "0";
     return luvo::FormatResult(format, value);
+}
+
+std::vector<std::string> CoefficientForms(const char* format, double value) {
+    if (std::isnan(value) || std::fabs(value) < 0.0001) return {"0"};
+    return luvo::NumberForms(format, value);
 }
 
 // The largest z of the first count points, starting from 0.
@@ -60,4 +66,34 @@ SupersonicResultTexts SupersonicFormatResults(const SupersonicProfile& p) {
         t.coefficients[i] = luvo::FormatResult("%.5f", p.part1.coefficients[i]);
     }
     return t;
+}
+
+SupersonicResultForms SupersonicResultLabelForms(const SupersonicProfile& p) {
+    SupersonicResultForms f;
+    const double camber = p.partsMode ? LargestZ(p.part1.points, p.part1.pointCount)
+                                      : LargestZ(p.camberLine, p.pointCount);
+    const double halfThickness = p.partsMode ? LargestZ(p.part2.points, p.part2.pointCount)
+                                             : LargestZ(p.thickness, p.pointCount);
+    f.camber = luvo::NumberForms("%.2f", 100.0 * camber);
+    f.thickness = luvo::NumberForms("%.2f", 200.0 * halfThickness);
+    if (p.subsonic) {
+        f.waveDragShock = f.liftShock = f.momentShock = f.pressurePointShock = {" -"};
+        f.neutralPointShock = {" -"};
+    } else {
+        f.waveDragShock = CoefficientForms("%.4f", p.seDrag);
+        f.liftShock = CoefficientForms("%.4f", p.seLift);
+        f.momentShock = CoefficientForms("%.4f", p.seMoment);
+        f.pressurePointShock = CoefficientForms("%.3f", p.sePressurePoint);
+        f.neutralPointShock = std::isfinite(p.seNeutralPoint)
+                                  ? CoefficientForms("%.3f", p.seNeutralPoint)
+                                  : std::vector<std::string>{" -"};
+    }
+    f.waveDragLinear = CoefficientForms("%.4f", p.linDragAlphaCamber + p.linDragThickness);
+    f.waveDragAntimetric = CoefficientForms("%.4f", p.linDragAlphaCamber);
+    f.waveDragSymmetric = CoefficientForms("%.4f", p.linDragThickness);
+    f.liftLinear = CoefficientForms("%.4f", p.linLift);
+    f.momentLinear = CoefficientForms("%.4f", p.linMoment);
+    f.pressurePointLinear = p.linLift == 0.0 ? std::vector<std::string>{" - "}
+                                             : CoefficientForms("%.3f", -p.linMoment / p.linLift);
+    return f;
 }

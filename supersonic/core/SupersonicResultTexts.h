@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "supersonic/core/SupersonicProfile.h"
 
@@ -34,3 +35,16 @@ struct SupersonicResultTexts {
 inline const char* const kSupersonicSubsonicWarning = "Achtung - Unterschallgebiet!";
 
 SupersonicResultTexts SupersonicFormatResults(const SupersonicProfile& profile);
+
+// The numbers of the result labels, each in its forms from the most precise (the text above) to
+// the shortest (luvo::NumberForms), of which a window shows the first that its column holds; a
+// text that is no number (" -", "0") has only itself.
+struct SupersonicResultForms {
+    std::vector<std::string> camber, thickness;
+    std::vector<std::string> waveDragShock, liftShock, momentShock, pressurePointShock;
+    std::vector<std::string> neutralPointShock;
+    std::vector<std::string> waveDragLinear, waveDragAntimetric, waveDragSymmetric;
+    std::vector<std::string> liftLinear, momentLinear, pressurePointLinear;
+};
+
+SupersonicResultForms SupersonicResultLabelForms(const SupersonicProfile& profile);

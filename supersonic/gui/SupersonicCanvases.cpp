@@ -110,8 +110,10 @@ void SupersonicPlotCanvas::HandleMouse(wxMouseEvent& event, const DragRules& rul
         if (px < 0) px = rules.thickness ? 0.001 : 0.0;
         if (px > 1) px = 1.0;
         if (rules.thickness && pz < 0) pz = 0.0;
-        // Beyond this height a configuration file could not hold the point.
-        pz = std::clamp(pz, -kSupersonicSupportZLimit, kSupersonicSupportZLimit);
+        // The point stops at the edge of the heights the plot shows, where its handle and the
+        // curve through it stay in sight.
+        const SupersonicHeights shown = SupersonicShownHeights(p);
+        pz = std::clamp(pz, shown.low, shown.high);
         for (int k = 0; k < 2 * kLowerSideHandle; ++k) {
             if (!dragSteps.Holds(k)) continue;
             SupersonicCurve& moved = k < kLowerSideHandle ? part : lowerContour;

@@ -126,24 +126,32 @@ double SupersonicDesignFrame::ArrowAlpha() const {
 void SupersonicDesignFrame::ShowResults() {
     if (!IsLive()) return;
     ShowComputedInputs();
-    const SupersonicResultTexts t = SupersonicFormatResults(*profile_);
-    auto set = [](wxStaticText* label, const std::string& text) {
-        label->SetLabel(wxString::FromUTF8(text));
+    const SupersonicResultForms f = SupersonicResultLabelForms(*profile_);
+    // Each number in the first of its forms that its column holds as the window lays it out;
+    // a longer one still moves the columns after it (LayoutResultColumns).
+    const ResultColumns& c = resultColumns_;
+    constexpr int kGap = 4;
+    auto set = [](wxStaticText* label, const std::vector<std::string>& forms, int room) {
+        luvo::SetFittingLabel(label, forms, label->GetPosition().x + room);
     };
-    set(camberText, t.camber);
-    set(thicknessText, t.thickness);
-    subsonicWarningText->Show(t.subsonic);
-    set(waveDragShockText, t.shock.waveDrag);
-    set(liftShockText, t.shock.lift);
-    set(momentShockText, t.shock.moment);
-    set(pressurePointShockText, t.shock.pressurePoint);
-    if (neutralPointShockText != nullptr) set(neutralPointShockText, t.neutralPointShock);
-    set(waveDragLinearText, t.waveDragLinear);
-    set(waveDragAntimetricText, t.waveDragAntimetric);
-    set(waveDragSymmetricText, t.waveDragSymmetric);
-    set(liftLinearText, t.liftLinear);
-    set(momentLinearText, t.momentLinear);
-    set(pressurePointLinearText, t.pressurePointLinear);
+    const int shapeRoom = c.shapeUnitX - c.linX - kGap;
+    const int linRoom = c.shockX - c.linX - kGap;
+    const int shockRoom = c.unitX - c.shockX - kGap;
+    set(camberText, f.camber, shapeRoom);
+    set(thicknessText, f.thickness, shapeRoom);
+    subsonicWarningText->Show(profile_->subsonic);
+    set(waveDragShockText, f.waveDragShock, shockRoom);
+    set(liftShockText, f.liftShock, shockRoom);
+    set(momentShockText, f.momentShock, shockRoom);
+    set(pressurePointShockText, f.pressurePointShock, shockRoom);
+    if (neutralPointShockText != nullptr)
+        set(neutralPointShockText, f.neutralPointShock, shockRoom);
+    set(waveDragLinearText, f.waveDragLinear, linRoom);
+    set(waveDragAntimetricText, f.waveDragAntimetric, linRoom);
+    set(waveDragSymmetricText, f.waveDragSymmetric, linRoom);
+    set(liftLinearText, f.liftLinear, linRoom);
+    set(momentLinearText, f.momentLinear, linRoom);
+    set(pressurePointLinearText, f.pressurePointLinear, linRoom);
     LayoutResultColumns();
 }
 
@@ -368,9 +376,8 @@ void SupersonicDesignFrame::FillSide(SupersonicSide& side, const SupersonicCurve
 }
 
 SupersonicShockTexts SupersonicDesignFrame::ShockTexts() const {
-    auto text = [](const wxStaticText* label) { return label->GetLabel().ToStdString(wxConvUTF8); };
-    return {text(waveDragShockText), text(liftShockText), text(momentShockText),
-            text(pressurePointShockText)};
+    // The results in their full form: a label may show a number shortened to fit its column.
+    return SupersonicFormatResults(*profile_).shock;
 }
 
 void SupersonicDesignFrame::Save(const wxString& wildcard) {

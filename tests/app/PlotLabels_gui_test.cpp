@@ -1,6 +1,7 @@
-// Every plot of every method's windows, recorded in the real small font on its canvas: no label
-// crosses a curve, an axis, a tick, an arrow, a handle, another label or the canvas's edge, at
-// the windows' defaults and over a sweep of their inputs.
+// Every plot of every method's windows, checked on its canvas by the one label check
+// (tests/support/LabelClearance.h): each text clear of everything drawn, of the other texts and
+// of the canvas's edge, and within its kind's reach of what it labels, at the windows' defaults,
+// in the cases students met and over a sweep of their inputs. Every plot routine is in a table.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,7 @@
 #include "common/core/ChordwiseSpacingSketch.h"
 #include "common/core/CpPlot.h"
 #include "common/core/NumberText.h"
+#include "common/core/PlotTextLayout.h"
 #include "common/core/WingPreview.h"
 #include "common/gui/WxPlotPainter.h"
 #include "etl/core/EtlPlotPaint.h"
@@ -54,15 +57,6 @@ namespace {
 
 using namespace luvo::test;
 
-// The left caption of the lifting lines' twist plots: "alfa" with the subscripts written over
-// its gaps.
-const std::vector<std::string> kTwistCaption = {"alfa", "rel              g_y          g_y=0",
-                                                "[\xc2\xb0] = alfa       - alfa"};
-
-// The caption of the design windows' circulation plots: "gamma/a" with the 1 of a_1 written in
-// its gap.
-const std::vector<std::string> kCirculationCaption = {"gamma/a  [-]", "1"};
-
 // The canvases of the results windows (330 x 200 with a sunken border) and of the supersonic
 // design windows (480 x 200, the same border).
 const wxSize kResultCanvas(326, 196);
@@ -82,22 +76,32 @@ std::pair<std::string, luvo::PlotRect> TitleBox(const luvo::PlotText& title) {
             {static_cast<int>(title.x), static_cast<int>(title.y), size.width, size.height}};
 }
 
-// `measure`: the extent of a text in the font the plots write in.
-void ExpectLabelsClear(const std::vector<PlotCase>& cases,
-                       luvo::PlotSize (*measure)(const std::string&) = SmallFontTextSize) {
+// The routines that the checks below drew.
+std::set<luvo::PlotRoutine>& DrawnRoutines() {
+    static std::set<luvo::PlotRoutine> drawn;
+    return drawn;
+}
+void NoteRoutine(luvo::PlotRoutine r) { DrawnRoutines().insert(r); }
+
+std::string TextsRead(const std::vector<CanvasText>& texts) {
+    static const char* const kKinds[] = {"caption", "tick", "handle", "beside", "legend"};
+    std::string out;  // where each text landed, to read a finding against
+    for (const CanvasText& t : texts) {
+        out += t.text + " (" + kKinds[static_cast<int>(t.role.kind)] + ") at (" +
+               std::to_string(t.box.x) + ", " + std::to_string(t.box.y) + ")\n";
+    }
+    return out;
+}
+
+void ExpectLabelsClear(const std::vector<PlotCase>& cases) {
+    luvo::SetPlotRoutineHook(NoteRoutine);
     for (const PlotCase& c : cases) {
         SCOPED_TRACE(c.name);
-        RecordingPainter rec = MeasuringPainter(c.canvas);
-        rec.measure = measure;
-        c.paint(rec);
-        const std::vector<std::string> clashes =
-            LabelClashes(rec, {c.canvas.x, c.canvas.y}, c.options);
-        std::string texts;  // where each text landed, to read a clash against
-        for (const PlacedText& t : TextBoxes(rec)) {
-            texts +=
-                t.text + " at (" + std::to_string(t.box.x) + ", " + std::to_string(t.box.y) + ") ";
-        }
-        EXPECT_EQ(clashes, std::vector<std::string>()) << texts;
+        const luvo::PlotSize canvas{c.canvas.x, c.canvas.y};
+        const std::vector<CanvasText> texts = RecordedTexts(c.paint, canvas);
+        EXPECT_EQ(LabelFindings(texts, TextlessImage(c.paint, canvas), c.options),
+                  std::vector<std::string>())
+            << TextsRead(texts);
         // The plot as the window shows it, for the tour.
         std::string name = std::string("plot_labels_") +
                            ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_" +
@@ -112,6 +116,7 @@ void ExpectLabelsClear(const std::vector<PlotCase>& cases,
                                     }),
                       name);
     }
+    luvo::SetPlotRoutineHook(nullptr);
 }
 
 class PlotLabels : public GuiTest {};
@@ -122,7 +127,7 @@ struct LltTwist {
     double b, alphaA, dB, dC, dD, s1, s2, s3;
 };
 
-TEST_F(PlotLabels, LiftingLineTwistPlots) {
+std::vector<PlotCase> LiftingLineTwistPlotsCases() {
     auto* analysis = new LltAnalysisFrame(wxS("Probe"), wxDefaultPosition, wxSize(755, 690),
                                           wxDEFAULT_FRAME_STYLE);
     auto* design = new LltChordDesignFrame(wxS("Probe"), wxDefaultPosition, wxSize(845, 700),
@@ -156,6 +161,13 @@ TEST_F(PlotLabels, LiftingLineTwistPlots) {
         {"long outer", [](LltTwist& t) { t.s1 = 10, t.s2 = 10, t.s3 = 80; }},
         {"small span", [](LltTwist& t) { t.b = 1.0; }},
         {"large span", [](LltTwist& t) { t.b = 120.0; }},
+        // Each handle at both ends of its drag, 3 degrees above and 2 below the root.
+        {"B at +3", [](LltTwist& t) { t.dB = 3.0; }},
+        {"B at -2", [](LltTwist& t) { t.dB = -2.0; }},
+        {"C at +3", [](LltTwist& t) { t.dC = 3.0; }},
+        {"C at -2", [](LltTwist& t) { t.dC = -2.0; }},
+        {"D at +3", [](LltTwist& t) { t.dD = 3.0; }},
+        {"D at -2", [](LltTwist& t) { t.dD = -2.0; }},
     };
     std::vector<PlotCase> cases;
     for (const auto& p : plots) {
@@ -174,7 +186,7 @@ TEST_F(PlotLabels, LiftingLineTwistPlots) {
                                  PaintTwistHandles(rec, t.b, t.alphaA, t.dB, t.dC, t.dD, t.s1, t.s2,
                                                    t.s3, title);
                              },
-                             {{TitleBox(title)}, kTwistCaption}});
+                             {{TitleBox(title)}}});
         }
     }
     auto* etl = new EtlAnalysisFrame(wxS("Probe"), wxDefaultPosition, wxSize(860, 680),
@@ -191,6 +203,15 @@ TEST_F(PlotLabels, LiftingLineTwistPlots) {
         {"negative root", [](EtlAnalysisInputs& in) { in.angleA = -4; }},
         {"short outer", [](EtlAnalysisInputs& in) { in.lengthAB = 80, in.lengthBC = 15; }},
         {"large span", [](EtlAnalysisInputs& in) { in.span = 120; }},
+        // Each handle at both ends of its drag, 3 degrees above and 2 below the root, and D
+        // typed below the drag's range.
+        {"B at +3", [](EtlAnalysisInputs& in) { in.angleB = 3; }},
+        {"B at -2", [](EtlAnalysisInputs& in) { in.angleB = -2; }},
+        {"C at +3", [](EtlAnalysisInputs& in) { in.angleC = 3; }},
+        {"C at -2", [](EtlAnalysisInputs& in) { in.angleC = -2; }},
+        {"D at +3", [](EtlAnalysisInputs& in) { in.angleD = 3; }},
+        {"D at -2", [](EtlAnalysisInputs& in) { in.angleD = -2; }},
+        {"D typed -3", [](EtlAnalysisInputs& in) { in.angleD = -3; }},
     };
     for (const auto& w : etlSweeps) {
         EtlAnalysisInputs in = etl_test::AnalysisWindowInputs();
@@ -205,14 +226,16 @@ TEST_F(PlotLabels, LiftingLineTwistPlots) {
                                                   in.lengthAB, in.lengthBC, in.lengthCD,
                                                   kEtlTwistTitle);
                          },
-                         {{TitleBox(kEtlTwistTitle)}, kTwistCaption}});
+                         {{TitleBox(kEtlTwistTitle)}}});
     }
-    ExpectLabelsClear(cases);
+    return cases;
 }
+
+TEST_F(PlotLabels, LiftingLineTwistPlots) { ExpectLabelsClear(LiftingLineTwistPlotsCases()); }
 
 // ---- the analysis windows' chord and circulation plots of both lifting lines ----
 
-TEST_F(PlotLabels, LiftingLineChordAndCirculationPlots) {
+std::vector<PlotCase> LiftingLineChordAndCirculationPlotsCases() {
     auto* analysis = new LltAnalysisFrame(wxS("Probe"), wxDefaultPosition, wxSize(755, 690),
                                           wxDEFAULT_FRAME_STYLE);
     const wxSize chordCanvas = analysis->chordCanvas->GetClientSize();
@@ -251,11 +274,11 @@ TEST_F(PlotLabels, LiftingLineChordAndCirculationPlots) {
                              PaintChordHandles(rec, in.span, in.s1, in.s2, in.s3, in.chordA,
                                                in.chordB, in.chordC, in.chordD);
                          },
-                         {{TitleBox({"Tiefenverteilung", 115, 10})}, {}}});
+                         {{TitleBox({"Tiefenverteilung", 115, 10})}}});
         cases.push_back({std::string("llt circulation, ") + w.name,
                          circulationCanvas,
                          [s](luvo::PlotPainter& rec) { PaintCirculationLiftPlot(rec, *s); },
-                         {{TitleBox({"Zirkulationsverteilung", 100, 10})}, {}}});
+                         {{TitleBox({"Zirkulationsverteilung", 100, 10})}}});
     }
     auto* etl = new EtlAnalysisFrame(wxS("Probe"), wxDefaultPosition, wxSize(860, 680),
                                      wxDEFAULT_FRAME_STYLE);
@@ -278,14 +301,39 @@ TEST_F(PlotLabels, LiftingLineChordAndCirculationPlots) {
         cases.push_back({std::string("etl circulation, ") + w.name,
                          etlCanvas,
                          [s](luvo::PlotPainter& rec) { EtlPaintCirculationLiftPlot(rec, *s); },
-                         {{TitleBox({"Zirkulationsverteilung", 100, 20})}, {}}});
+                         {{TitleBox({"Zirkulationsverteilung", 100, 20})}}});
     }
-    ExpectLabelsClear(cases);
+    return cases;
+}
+
+TEST_F(PlotLabels, LiftingLineChordAndCirculationPlots) {
+    ExpectLabelsClear(LiftingLineChordAndCirculationPlotsCases());
 }
 
 // ---- the simple lifting line's design windows: circulation with its handles, results ----
 
-TEST_F(PlotLabels, LiftingLineDesignPlots) {
+using H = LltCirculationHandle;
+
+// The design inputs after a drag of a circulation handle to the canvas's top, where the drag
+// stops.
+template <class Inputs>
+void ApplyWrites(Inputs& in, const std::vector<LltWrite>& writes) {
+    for (const LltWrite& w : writes) {
+        const double v = luvo::ParseFieldNumber(w.text);
+        if (w.input == LltInput::TotalLift) in.liftCoefficient = v;
+        if (w.input == LltInput::A1) in.a1 = v;
+        if (w.input == LltInput::A3) in.a3 = v;
+        if (w.input == LltInput::A5) in.a5 = v;
+    }
+}
+void ToTop(LltTwistDesignInputs& in, H handle) {
+    ApplyWrites(in, LltTwistDesignCirculationDrag(in, handle, kLltCirculationRows.top));
+}
+void ToTop(LltChordDesignInputs& in, H handle) {
+    ApplyWrites(in, LltChordDesignCirculationDrag(in, handle, kLltCirculationRows.top));
+}
+
+std::vector<PlotCase> LiftingLineDesignPlotsCases() {
     auto* twist = new LltTwistDesignFrame(wxS("Probe"), wxDefaultPosition, wxSize(775, 680),
                                           wxDEFAULT_FRAME_STYLE);
     auto* chord = new LltChordDesignFrame(wxS("Probe"), wxDefaultPosition, wxSize(845, 700),
@@ -315,6 +363,9 @@ TEST_F(PlotLabels, LiftingLineDesignPlots) {
          [](LltTwistDesignInputs& in) {
              in.chordA = 0.5, in.chordB = 1.0, in.chordC = 2.0, in.chordD = 3.0;
          }},
+        {"root handle at the top", [](LltTwistDesignInputs& in) { ToTop(in, H::Root); }},
+        {"second handle at the top", [](LltTwistDesignInputs& in) { ToTop(in, H::Station41); }},
+        {"third handle at the top", [](LltTwistDesignInputs& in) { ToTop(in, H::Station30); }},
     };
     std::vector<PlotCase> cases;
     for (const auto& w : twistSweeps) {
@@ -328,7 +379,7 @@ TEST_F(PlotLabels, LiftingLineDesignPlots) {
                              PaintCirculationPlot(rec, *s, mode);
                              PaintCirculationHandles(rec, *s, mode);
                          },
-                         {{TitleBox(circulationTitle)}, kCirculationCaption}});
+                         {{TitleBox(circulationTitle)}}});
         cases.push_back({std::string("twist design chord, ") + w.name,
                          twist->chordCanvas->GetClientSize(),
                          [s, in](luvo::PlotPainter& rec) {
@@ -337,14 +388,14 @@ TEST_F(PlotLabels, LiftingLineDesignPlots) {
                                                in.chordB, in.chordC, in.chordD,
                                                LltChordPlotLayout::TwistDesign);
                          },
-                         {{TitleBox({"Tiefenverteilung", 115, 10})}, {}}});
+                         {{TitleBox({"Tiefenverteilung", 115, 10})}}});
         for (int scaling : {0, 1}) {
             cases.push_back(
                 {std::string("twist design twist, ") + w.name +
                      (scaling == 0 ? "" : ", not to scale"),
                  twist->twistCanvas->GetClientSize(),
                  [s, scaling](luvo::PlotPainter& rec) { PaintTwistResultPlot(rec, *s, scaling); },
-                 {{}, kTwistCaption}});
+                 {{}}});
         }
     }
     const struct {
@@ -358,6 +409,9 @@ TEST_F(PlotLabels, LiftingLineDesignPlots) {
         {"twist up", [](LltChordDesignInputs& in) { in.angleB = 1, in.angleC = 2, in.angleD = 3; }},
         {"small span", [](LltChordDesignInputs& in) { in.span = 1; }},
         {"large span", [](LltChordDesignInputs& in) { in.span = 120; }},
+        {"root handle at the top", [](LltChordDesignInputs& in) { ToTop(in, H::Root); }},
+        {"second handle at the top", [](LltChordDesignInputs& in) { ToTop(in, H::Station41); }},
+        {"third handle at the top", [](LltChordDesignInputs& in) { ToTop(in, H::Station30); }},
     };
     for (const auto& w : chordSweeps) {
         LltChordDesignInputs in = llt_test::ChordDesignWindowInputs();
@@ -371,7 +425,7 @@ TEST_F(PlotLabels, LiftingLineDesignPlots) {
                              PaintCirculationPlot(rec, *s, mode);
                              PaintCirculationHandles(rec, *s, mode);
                          },
-                         {{TitleBox(circulationTitle)}, kCirculationCaption}});
+                         {{TitleBox(circulationTitle)}}});
         // The twist plot with its handles about the root angle the design found.
         const double root = r.rootAngle;
         cases.push_back({std::string("chord design twist, ") + w.name,
@@ -384,7 +438,7 @@ TEST_F(PlotLabels, LiftingLineDesignPlots) {
                                                in.s1, in.s2, in.s3, kLltChordDesignTwistTitle,
                                                step);
                          },
-                         {{TitleBox(kLltChordDesignTwistTitle)}, kTwistCaption}});
+                         {{TitleBox(kLltChordDesignTwistTitle)}}});
         const bool wing = r.WingFound();
         for (double scaling : {0.0, 1.0}) {
             cases.push_back({std::string("chord design chord, ") + w.name +
@@ -393,15 +447,46 @@ TEST_F(PlotLabels, LiftingLineDesignPlots) {
                              [s, scaling, wing](luvo::PlotPainter& rec) {
                                  PaintChordResultPlot(rec, *s, scaling, wing);
                              },
-                             {{TitleBox({"Tiefenverteilung", 115, 20})}, {}}});
+                             {{TitleBox({"Tiefenverteilung", 115, 20})}}});
         }
     }
-    ExpectLabelsClear(cases);
+    return cases;
 }
+
+TEST_F(PlotLabels, LiftingLineDesignPlots) { ExpectLabelsClear(LiftingLineDesignPlotsCases()); }
+
+// ---- both lifting lines' results windows: circulation and lift ----
+
+std::vector<PlotCase> LiftingLineResultsPlotsCases() {
+    // The results window's canvas (330 x 205 inside a sunken border).
+    const wxSize canvas(326, 201);
+    std::vector<PlotCase> cases;
+    for (double angle : {10.0, -5.0}) {
+        LltAnalysisInputs in = llt_test::AnalysisWindowInputs();
+        in.angleA = angle;
+        const std::shared_ptr<LltSolver> s = LltSolveAnalysis(in);
+        const std::string name = "at " + luvo::FormatResult("%.0f", angle) + " degrees";
+        cases.push_back({"llt results, " + name,
+                         canvas,
+                         [s](luvo::PlotPainter& rec) { PaintResultsCirculationLiftPlot(rec, *s); },
+                         {}});
+        EtlAnalysisInputs etl = etl_test::AnalysisWindowInputs();
+        etl.angleA = angle;
+        const auto e = std::shared_ptr<EtlSolver>(EtlSolveAnalysis(etl));
+        cases.push_back(
+            {"etl results, " + name,
+             canvas,
+             [e](luvo::PlotPainter& rec) { EtlPaintResultsCirculationLiftPlot(rec, *e); },
+             {}});
+    }
+    return cases;
+}
+
+TEST_F(PlotLabels, LiftingLineResultsPlots) { ExpectLabelsClear(LiftingLineResultsPlotsCases()); }
 
 // ---- the extended lifting line's plan form ----
 
-TEST_F(PlotLabels, ExtendedLiftingLinePlanform) {
+std::vector<PlotCase> ExtendedLiftingLinePlanformCases() {
     auto* etl = new EtlAnalysisFrame(wxS("Probe"), wxDefaultPosition, wxSize(860, 680),
                                      wxDEFAULT_FRAME_STYLE);
     const wxSize canvas = etl->chordCanvas->GetClientSize();
@@ -413,6 +498,7 @@ TEST_F(PlotLabels, ExtendedLiftingLinePlanform) {
         {"swept 30", [](EtlAnalysisInputs& in) { in.sweep1 = in.sweep2 = in.sweep3 = 30; }},
         {"swept 45", [](EtlAnalysisInputs& in) { in.sweep1 = in.sweep2 = in.sweep3 = 45; }},
         {"swept -30", [](EtlAnalysisInputs& in) { in.sweep1 = in.sweep2 = in.sweep3 = -30; }},
+        {"swept -45", [](EtlAnalysisInputs& in) { in.sweep1 = in.sweep2 = in.sweep3 = -45; }},
         {"swept -45, tapered",
          [](EtlAnalysisInputs& in) {
              in.sweep1 = in.sweep2 = in.sweep3 = -45;
@@ -441,9 +527,13 @@ TEST_F(PlotLabels, ExtendedLiftingLinePlanform) {
                                                   in.chordD, in.sweep1, in.sweep2, in.sweep3,
                                                   kEtlChordTitle);
                          },
-                         {{TitleBox(kEtlChordTitle)}, {}}});
+                         {{TitleBox(kEtlChordTitle)}}});
     }
-    ExpectLabelsClear(cases);
+    return cases;
+}
+
+TEST_F(PlotLabels, ExtendedLiftingLinePlanform) {
+    ExpectLabelsClear(ExtendedLiftingLinePlanformCases());
 }
 
 // ---- the vortex lattice's results ----
@@ -455,7 +545,7 @@ std::shared_ptr<VlmResults> VlmSolved(const VlmInteractiveInputs& in) {
     return std::make_shared<VlmResults>(s->results);
 }
 
-TEST_F(PlotLabels, VortexLatticeResults) {
+std::vector<PlotCase> VortexLatticeResultsCases() {
     struct Wing {
         const char* name;
         VlmInteractiveInputs in;
@@ -494,8 +584,10 @@ TEST_F(PlotLabels, VortexLatticeResults) {
                  {}});
         }
     }
-    ExpectLabelsClear(cases);
+    return cases;
 }
+
+TEST_F(PlotLabels, VortexLatticeResults) { ExpectLabelsClear(VortexLatticeResultsCases()); }
 
 // ---- the panel method's results ----
 
@@ -516,7 +608,7 @@ Panel3dRun PanelRun(const Panel3dGeometryInputs& wing, int n, int m, double alph
     return run;
 }
 
-TEST_F(PlotLabels, PanelMethodResults) {
+std::vector<PlotCase> PanelMethodResultsCases() {
     struct Wing {
         const char* name;
         Panel3dGeometryInputs wing;
@@ -564,8 +656,10 @@ TEST_F(PlotLabels, PanelMethodResults) {
                              {}});
         }
     }
-    ExpectLabelsClear(cases);
+    return cases;
 }
+
+TEST_F(PlotLabels, PanelMethodResults) { ExpectLabelsClear(PanelMethodResultsCases()); }
 
 // The span drag plot of "XFOIL Ergebnisse" after a run of the installed XFOIL on the panel
 // method window's defaults: the XFOIL curve keeps off the axis labels.
@@ -593,7 +687,7 @@ TEST_F(PlotLabels, XfoilSpanDragAfterARun) {
 
 // The lift polar of the panel method window's defaults, and the same wing with flaps, drawn in
 // every polar plot, with XFOIL's friction drag taken as 1.1 times the plate's.
-TEST_F(PlotLabels, PanelMethodPolars) {
+std::vector<PlotCase> PanelMethodPolarsCases() {
     std::vector<PlotCase> cases;
     Panel3dGeometryInputs flaps = panel3d_test::DefaultGeometry();
     flaps.flapActive = true;
@@ -611,7 +705,8 @@ TEST_F(PlotLabels, PanelMethodPolars) {
         Panel3dRun run;
         run.evaluator = std::make_shared<Panel3dPolarEvaluator>();
         const Panel3dRunOutcome out = RunPanel3dInteractive(settings, run.evaluator.get(), nullptr);
-        ASSERT_EQ(out.error, Panel3dRunError::kNone);
+        EXPECT_EQ(out.error, Panel3dRunError::kNone);
+        if (out.error != Panel3dRunError::kNone) continue;
         run.model = out.model;
         run.record = out.evaluation;
         Panel3dPolarSeries s = Panel3dPolarSeriesOf(run);
@@ -629,15 +724,59 @@ TEST_F(PlotLabels, PanelMethodPolars) {
                  {}});
         }
     }
-    ExpectLabelsClear(cases);
+    return cases;
 }
+
+TEST_F(PlotLabels, PanelMethodPolars) { ExpectLabelsClear(PanelMethodPolarsCases()); }
+
+// The speed, power and thrust polars of usual, large (900 m/s) and small values.
+std::vector<PlotCase> PanelMethodSpeedPolarsCases() {
+    const struct {
+        const char* name;
+        double vv, power, thrust;
+    } values[] = {
+        {"usual", -19.48, 2546.0, 38.2},
+        {"900 m/s", -512.37, 15441408.0, 17157.0},
+        {"small values", -0.0123, 0.00154, 0.00404},
+    };
+    std::vector<PlotCase> cases;
+    for (const auto& v : values) {
+        Panel3dPolarSeries s;
+        for (auto& k : s.speed) {
+            k.vh = {30, 60, 90};
+            k.vv = {0.4 * v.vv, 0.7 * v.vv, v.vv};
+            k.power = {0.3 * v.power, 0.6 * v.power, v.power};
+            k.thrust = {0.5 * v.thrust, 0.8 * v.thrust, v.thrust};
+        }
+        const std::string name = v.name;
+        for (bool xfoil : {false, true}) {
+            const std::string with = xfoil ? " with XFOIL" : "";
+            cases.push_back(
+                {name + ", speed polar" + with,
+                 kResultCanvas,
+                 [s, xfoil](luvo::PlotPainter& rec) { DrawPanel3dSpeedPolar(rec, s, xfoil); },
+                 {}});
+            for (bool thrust : {false, true}) {
+                cases.push_back({name + (thrust ? ", thrust polar" : ", power polar") + with,
+                                 kResultCanvas,
+                                 [s, thrust, xfoil](luvo::PlotPainter& rec) {
+                                     DrawPanel3dPowerPolar(rec, s, thrust, xfoil);
+                                 },
+                                 {}});
+            }
+        }
+    }
+    return cases;
+}
+
+TEST_F(PlotLabels, PanelMethodSpeedPolars) { ExpectLabelsClear(PanelMethodSpeedPolarsCases()); }
 
 // ---- the 3D methods' geometry, flap and discretisation windows, the k-factor warning ----
 
 // The canvases with a sunken border lose 2 pixels on every side.
 wxSize Sunken(int width, int height) { return wxSize(width - 4, height - 4); }
 
-TEST_F(PlotLabels, WingPreviews) {
+std::vector<PlotCase> WingPreviewsCases() {
     const struct {
         const char* name;
         void (*change)(luvo::WingPreviewInputs&);
@@ -699,10 +838,12 @@ TEST_F(PlotLabels, WingPreviews) {
                          },
                          {}});
     }
-    ExpectLabelsClear(cases);
+    return cases;
 }
 
-TEST_F(PlotLabels, FlapSectionsSpacingSketchAndWarning) {
+TEST_F(PlotLabels, WingPreviews) { ExpectLabelsClear(WingPreviewsCases()); }
+
+std::vector<PlotCase> FlapSectionsSpacingSketchAndWarningCases() {
     std::vector<PlotCase> cases;
     Panel3dGeometryInputs flaps = panel3d_test::DefaultGeometry();
     flaps.flapActive = true;
@@ -755,7 +896,11 @@ TEST_F(PlotLabels, FlapSectionsSpacingSketchAndWarning) {
          wxSize(272, 50),
          [](luvo::PlotPainter& rec) { luvo::DrawWarningText(rec, luvo::KFactorWarningLines()); },
          {}});
-    ExpectLabelsClear(cases);
+    return cases;
+}
+
+TEST_F(PlotLabels, FlapSectionsSpacingSketchAndWarning) {
+    ExpectLabelsClear(FlapSectionsSpacingSketchAndWarningCases());
 }
 
 // ---- the supersonic design windows ----
@@ -763,7 +908,7 @@ TEST_F(PlotLabels, FlapSectionsSpacingSketchAndWarning) {
 // Both design windows over Mach numbers from 1.1 to 5, angles of both signs, and profiles from
 // a tenth to three times the default thickness and camber (the contour window's sides as its
 // drags leave them).
-TEST_F(PlotLabels, SupersonicDesignWindows) {
+std::vector<PlotCase> SupersonicDesignWindowsCases() {
     SupersonicPressureOptions every;
     for (bool& b : every.show) b = true;
     const SupersonicPressureOptions usual;
@@ -825,40 +970,128 @@ TEST_F(PlotLabels, SupersonicDesignWindows) {
             }
         }
     }
-    ExpectLabelsClear(cases);
+    // The support points dragged to the canvas's top and bottom rows, and as far as a drag goes
+    // beyond them, at the defaults' Mach number and angle.
+    const auto zAtRow = [](const SupersonicPlotParameters& p, int row) {
+        return -(row - static_cast<int>(p.y0)) / (p.zs / p.zv);
+    };
+    const int bottom = kSupersonicCanvas.y - 1;
+    const struct {
+        const char* name;
+        SupersonicWindow window;
+        int point;  // the moved point of the first side, -1: none
+        double z1;
+        int lowerPoint;  // of the second side
+        double z2;
+    } edges[] = {
+        {"camber point at the top", SupersonicWindow::Parts, 0, zAtRow(kSupersonicCamberPlot, 0),
+         -1, 0},
+        {"camber point at the bottom", SupersonicWindow::Parts, 0,
+         zAtRow(kSupersonicCamberPlot, bottom), -1, 0},
+        {"camber point at the drag's limit below", SupersonicWindow::Parts, 0,
+         -kSupersonicSupportZLimit, -1, 0},
+        {"thickness point at the top", SupersonicWindow::Parts, -1, 0, 0,
+         zAtRow(kSupersonicThicknessPlot, 0)},
+        {"thickness point at the drag's limit", SupersonicWindow::Parts, -1, 0, 0,
+         kSupersonicSupportZLimit},
+        {"upper point at the top", SupersonicWindow::Contour, 1, zAtRow(kSupersonicContourPlot, 0),
+         -1, 0},
+        {"lower point at the bottom", SupersonicWindow::Contour, -1, 0, 0,
+         zAtRow(kSupersonicContourPlot, bottom)},
+        {"upper point at the bottom, lower at the top", SupersonicWindow::Contour, 1,
+         zAtRow(kSupersonicContourPlot, bottom), 0, zAtRow(kSupersonicContourPlot, 0)},
+        {"points at the drag's limits", SupersonicWindow::Contour, 1, kSupersonicSupportZLimit, 0,
+         -kSupersonicSupportZLimit},
+    };
+    for (const auto& e : edges) {
+        SupersonicSettings settings = SupersonicDefaultSettings(e.window);
+        if (e.point >= 0) settings.part1.supportPoints[e.point].z = e.z1;
+        if (e.lowerPoint >= 0) settings.part2.supportPoints[e.lowerPoint].z = e.z2;
+        const double alpha = settings.alpha;
+        const auto profile =
+            std::make_shared<SupersonicProfile>(SupersonicStartProfile(e.window, settings));
+        const std::string name = e.name;
+        if (e.window == SupersonicWindow::Parts) {
+            cases.push_back({"parts, camber, " + name,
+                             kSupersonicCanvas,
+                             [profile, alpha](luvo::PlotPainter& rec) {
+                                 PaintCamberCanvas(rec, *profile, alpha);
+                             },
+                             {}});
+            cases.push_back(
+                {"parts, thickness, " + name,
+                 kSupersonicCanvas,
+                 [profile](luvo::PlotPainter& rec) { PaintThicknessCanvas(rec, *profile); },
+                 {}});
+            cases.push_back({"parts, result, " + name,
+                             kSupersonicCanvas,
+                             [profile, usual](luvo::PlotPainter& rec) {
+                                 PaintResultCanvas(rec, *profile, false, usual);
+                             },
+                             {}});
+        } else {
+            cases.push_back({"contour, contour, " + name,
+                             kSupersonicCanvas,
+                             [profile, alpha](luvo::PlotPainter& rec) {
+                                 PaintContourCanvas(rec, *profile, alpha);
+                             },
+                             {}});
+            cases.push_back({"contour, pressure, " + name,
+                             kSupersonicCanvas,
+                             [profile, usual](luvo::PlotPainter& rec) {
+                                 PaintPressureCanvas(rec, *profile, usual);
+                             },
+                             {}});
+        }
+    }
+    return cases;
 }
+
+TEST_F(PlotLabels, SupersonicDesignWindows) { ExpectLabelsClear(SupersonicDesignWindowsCases()); }
 
 // ---- the thin-airfoil plots, in the toolkit's stock small font ----
 
 const char* const kCamberAngles[] = {"-15", "-5", "0", "5", "15"};
-// The pressure plots' "c" with its lowered index "p".
-const LabelClearanceOptions kCpCaption = {{}, {"c", "p"}};
 
-TEST_F(PlotLabels, ThinAirfoilNacaPlots) {
+std::vector<PlotCase> ThinAirfoilNacaPlotsCases() {
+    std::vector<PlotCase> cases;
     auto* f = dynamic_cast<CamberNacaFrame*>(OpenCamberTask(0));
-    ASSERT_NE(f, nullptr);
+    if (f == nullptr) {
+        ADD_FAILURE() << "no NACA window";
+        return cases;
+    }
     // Flat plate, slight to the largest camber; its top forward, in the middle and far aft.
     for (const char* camber : {"0", "2", "5"}) {
         for (const char* position : {"1", "4", "9"}) {
             for (const char* angle : kCamberAngles) {
-                SetText(f->AngleField(), wxString::FromUTF8(angle));
-                SetText(f->CamberDigitField(), wxString::FromUTF8(camber));
-                SetText(f->PositionField(), wxString::FromUTF8(position));
+                const auto set = [f, camber, position, angle] {
+                    SetText(f->AngleField(), wxString::FromUTF8(angle));
+                    SetText(f->CamberDigitField(), wxString::FromUTF8(camber));
+                    SetText(f->PositionField(), wxString::FromUTF8(position));
+                };
                 const std::string name =
                     "NACA " + std::string(camber) + position + "00 at " + angle + " degrees";
-                ExpectLabelsClear(
-                    {{"camber line, " + name,
-                      f->LineCanvas()->GetClientSize(),
-                      [f](luvo::PlotPainter& p) { f->PaintCamberPlot(p); },
-                      {}},
-                     {"pressure, " + name, f->PressureCanvas()->GetClientSize(),
-                      [f](luvo::PlotPainter& p) { f->PaintPressurePlot(p); }, kCpCaption}},
-                    StockSmallFontTextSize);
+                cases.push_back({"camber line, " + name,
+                                 f->LineCanvas()->GetClientSize(),
+                                 [f, set](luvo::PlotPainter& p) {
+                                     set();
+                                     f->PaintCamberPlot(p);
+                                 },
+                                 {}});
+                cases.push_back({"pressure, " + name,
+                                 f->PressureCanvas()->GetClientSize(),
+                                 [f, set](luvo::PlotPainter& p) {
+                                     set();
+                                     f->PaintPressurePlot(p);
+                                 },
+                                 {}});
             }
         }
     }
-    f->Destroy();
+    return cases;
 }
+
+TEST_F(PlotLabels, ThinAirfoilNacaPlots) { ExpectLabelsClear(ThinAirfoilNacaPlotsCases()); }
 
 // The states that the interactive windows' two plots show.
 CamberState CamberShown(const CamberLineFrame* f) { return f->CurrentState(); }
@@ -866,55 +1099,115 @@ CamberState PressureShown(const CamberLineFrame* f) { return f->CurrentState(); 
 CamberState CamberShown(const CamberPressureFrame* f) { return f->ShiftedState(); }
 CamberState PressureShown(const CamberPressureFrame* f) { return f->DraggedState(); }
 
+// The interactive windows' points, which their cases set, as they were before.
+struct KeptCamberPoints {
+    CamberPointSet line = CamberLineFrame::camberPoints;
+    CamberPointSet pressure = CamberPressureFrame::pressurePoints;
+    ~KeptCamberPoints() {
+        CamberLineFrame::camberPoints = line;
+        CamberPressureFrame::pressurePoints = pressure;
+    }
+};
+
 // The three points at the defaults and dragged to the edges of the plot's range, all up, all
 // down and alternating, near the leading and the trailing edge.
 template <class Frame>
-void ExpectInteractivePlotsClear(const std::string& window, int task, CamberPointSet& points,
-                                 const std::vector<CamberPointSet>& sets) {
+void AddInteractivePlots(std::vector<PlotCase>& cases, const std::string& window, int task,
+                         CamberPointSet* points, const std::vector<CamberPointSet>& sets) {
     auto* f = dynamic_cast<Frame*>(OpenCamberTask(task));
-    ASSERT_NE(f, nullptr);
-    const CamberPointSet kept = points;
+    if (f == nullptr) {
+        ADD_FAILURE() << "no " << window;
+        return;
+    }
     for (size_t k = 0; k < sets.size(); ++k) {
         for (const char* angle : kCamberAngles) {
             // The pressure task moves its points with the angle: they are set after it.
-            SetText(f->AngleField(), wxString::FromUTF8(angle));
-            points = sets[k];
+            const CamberPointSet set = sets[k];
+            const auto setUp = [f, angle, points, set] {
+                SetText(f->AngleField(), wxString::FromUTF8(angle));
+                *points = set;
+            };
             const std::string name =
                 window + ", points " + std::to_string(k) + " at " + angle + " degrees";
-            ExpectLabelsClear(
-                {{"camber line, " + name,
-                  f->CamberCanvas()->GetClientSize(),
-                  [f](luvo::PlotPainter& p) { f->DrawCamberPlot(p, CamberShown(f)); },
-                  {}},
-                 {"pressure, " + name, f->PressureCanvas()->GetClientSize(),
-                  [f](luvo::PlotPainter& p) { f->DrawPressurePlot(p, PressureShown(f)); },
-                  kCpCaption}},
-                StockSmallFontTextSize);
+            cases.push_back({"camber line, " + name,
+                             f->CamberCanvas()->GetClientSize(),
+                             [f, setUp](luvo::PlotPainter& p) {
+                                 setUp();
+                                 f->DrawCamberPlot(p, CamberShown(f));
+                             },
+                             {}});
+            cases.push_back({"pressure, " + name,
+                             f->PressureCanvas()->GetClientSize(),
+                             [f, setUp](luvo::PlotPainter& p) {
+                                 setUp();
+                                 f->DrawPressurePlot(p, PressureShown(f));
+                             },
+                             {}});
         }
     }
-    points = kept;
-    f->Destroy();
+}
+
+std::vector<PlotCase> ThinAirfoilInteractivePlotsCases() {
+    std::vector<PlotCase> cases;
+    // Camber z/t from -0.04 to 0.1 on the plot.
+    AddInteractivePlots<CamberLineFrame>(cases, "camber-line task", 1,
+                                         &CamberLineFrame::camberPoints,
+                                         {kDefaultCamberPoints,
+                                          {{{0.2, 0.1}, {0.4, 0.1}, {0.7, 0.1}}},
+                                          {{{0.2, -0.04}, {0.4, -0.04}, {0.7, -0.04}}},
+                                          {{{0.2, 0.1}, {0.4, -0.04}, {0.7, 0.1}}},
+                                          {{{0.02, -0.04}, {0.5, 0.1}, {0.98, -0.04}}},
+                                          {{{0.02, 0.1}, {0.05, -0.04}, {0.98, 0.1}}}});
+    // Upper-side pressure cp from -2.5 to 1.0 on the plot.
+    AddInteractivePlots<CamberPressureFrame>(cases, "pressure task", 2,
+                                             &CamberPressureFrame::pressurePoints,
+                                             {kDefaultPressurePoints,
+                                              {{{0.2, -2.5}, {0.5, -2.5}, {0.8, -2.5}}},
+                                              {{{0.2, 1.0}, {0.5, 1.0}, {0.8, 1.0}}},
+                                              {{{0.2, -2.5}, {0.5, 1.0}, {0.8, -2.5}}},
+                                              {{{0.02, 1.0}, {0.5, -2.5}, {0.98, 1.0}}},
+                                              {{{0.02, -2.5}, {0.05, 1.0}, {0.98, -2.5}}}});
+    return cases;
 }
 
 TEST_F(PlotLabels, ThinAirfoilInteractivePlots) {
-    // Camber z/t from -0.04 to 0.1 on the plot.
-    ExpectInteractivePlotsClear<CamberLineFrame>("camber-line task", 1,
-                                                 CamberLineFrame::camberPoints,
-                                                 {kDefaultCamberPoints,
-                                                  {{{0.2, 0.1}, {0.4, 0.1}, {0.7, 0.1}}},
-                                                  {{{0.2, -0.04}, {0.4, -0.04}, {0.7, -0.04}}},
-                                                  {{{0.2, 0.1}, {0.4, -0.04}, {0.7, 0.1}}},
-                                                  {{{0.02, -0.04}, {0.5, 0.1}, {0.98, -0.04}}},
-                                                  {{{0.02, 0.1}, {0.05, -0.04}, {0.98, 0.1}}}});
-    // Upper-side pressure cp from -2.5 to 1.0 on the plot.
-    ExpectInteractivePlotsClear<CamberPressureFrame>("pressure task", 2,
-                                                     CamberPressureFrame::pressurePoints,
-                                                     {kDefaultPressurePoints,
-                                                      {{{0.2, -2.5}, {0.5, -2.5}, {0.8, -2.5}}},
-                                                      {{{0.2, 1.0}, {0.5, 1.0}, {0.8, 1.0}}},
-                                                      {{{0.2, -2.5}, {0.5, 1.0}, {0.8, -2.5}}},
-                                                      {{{0.02, 1.0}, {0.5, -2.5}, {0.98, 1.0}}},
-                                                      {{{0.02, -2.5}, {0.05, 1.0}, {0.98, -2.5}}}});
+    const KeptCamberPoints kept;
+    ExpectLabelsClear(ThinAirfoilInteractivePlotsCases());
+}
+
+// ---- every plot routine is in a table above ----
+
+TEST_F(PlotLabels, EveryPlotRoutineIsChecked) {
+    const KeptCamberPoints kept;
+    using Table = std::vector<PlotCase> (*)();
+    const Table tables[] = {LiftingLineTwistPlotsCases,
+                            LiftingLineChordAndCirculationPlotsCases,
+                            LiftingLineDesignPlotsCases,
+                            LiftingLineResultsPlotsCases,
+                            ExtendedLiftingLinePlanformCases,
+                            VortexLatticeResultsCases,
+                            PanelMethodResultsCases,
+                            PanelMethodPolarsCases,
+                            PanelMethodSpeedPolarsCases,
+                            WingPreviewsCases,
+                            FlapSectionsSpacingSketchAndWarningCases,
+                            SupersonicDesignWindowsCases,
+                            ThinAirfoilNacaPlotsCases,
+                            ThinAirfoilInteractivePlotsCases};
+    DrawnRoutines().clear();
+    luvo::SetPlotRoutineHook(NoteRoutine);
+    for (Table table : tables) {
+        for (const PlotCase& c : table()) {
+            RecordingPainter rec;
+            rec.canvas = {0, 0, c.canvas.x, c.canvas.y};
+            c.paint(rec);
+        }
+    }
+    luvo::SetPlotRoutineHook(nullptr);
+    for (int r = 0; r < static_cast<int>(luvo::PlotRoutine::Count); ++r) {
+        EXPECT_EQ(DrawnRoutines().count(static_cast<luvo::PlotRoutine>(r)), 1u)
+            << "plot routine " << r << " (enum PlotRoutine) is in no table of the label check";
+    }
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "tests/support/GuiHarness.h"
+#include "tests/support/LabelClearance.h"
 #include "tests/support/PlotTexts.h"
 #include "tests/support/RecordingPainter.h"
 
@@ -124,11 +125,10 @@ void ExpectEveryPlotInsideTheBand(const Solver& s, bool mixed, const std::string
             EXPECT_EQ(axis, plot.origin.y - 80);
         }
         if (&plot == &plots.front()) {
-            EXPECT_EQ(CrowdedTexts(rec, canvas), std::vector<std::string>());
             // Where a curve turns below the axis, the span labels there make way for it.
-            for (const luvo::PlotPen& pen : {luvo::PlotPen::Red(), luvo::PlotPen::Green()}) {
-                EXPECT_EQ(TextsOnLines(rec, pen), std::vector<std::string>());
-            }
+            EXPECT_EQ(
+                LabelClashes([&](luvo::PlotPainter& p) { plot.paint(p, s); }, {canvas.x, canvas.y}),
+                std::vector<std::string>());
         }
     }
 }

@@ -1,5 +1,6 @@
 // The three Tecplot-style result files of a vortex-lattice run: the lattice with the wake, the
-// chordwise pressure of every strip and the spanwise load with the total coefficients.
+// chordwise pressure of every strip and the spanwise load with the total coefficients. They are
+// replaced together, so that the three never hold different runs.
 
 #include <string>
 #include <vector>
@@ -19,15 +20,13 @@ void Row(luvo::ResultFile& out, int digits, std::initializer_list<double> values
 }  // namespace
 
 std::vector<luvo::WriteFailure> VlmSolver::WriteResultFiles(int digits) const {
-    std::vector<luvo::WriteFailure> unwritten;
-    // A file that did not open fails here too, with its reason; its text is never formatted.
-    auto commit = [&unwritten](luvo::ResultFile& out, const std::string& name) {
-        if (!out.Commit()) unwritten.push_back({name, out.Error()});
-    };
+    // A file that did not open fails at the set's Commit(), with its reason; its text is never
+    // formatted. Each file goes to the disk as soon as it is complete.
+    luvo::ReplacingFileSet files;
     const size_t n = gamma.size();
 
     {
-        luvo::ResultFile out(values_.result3dFileName);
+        luvo::ResultFile out(files, values_.result3dFileName);
         if (out.IsOpen()) {
             out.Out() << "TITLE=\"D-Daten\"\n"
                       << "VARIABLES=\"X\", \"Y\", \"Z\", \"Gamma\", \"Pressure difference\"\n";
@@ -53,11 +52,11 @@ std::vector<luvo::WriteFailure> VlmSolver::WriteResultFiles(int digits) const {
                 }
             }
         }
-        commit(out, values_.result3dFileName);
+        out.Commit();
     }
 
     {
-        luvo::ResultFile out(values_.resultCpFileName);
+        luvo::ResultFile out(files, values_.resultCpFileName);
         if (out.IsOpen()) {
             const char* const head = "TITLE=\"D-Daten\"\nVARIABLES=\"x'=x/t(y)\", \"cp(x')\"\n";
             for (int j = 0; j < ny_; ++j) {
@@ -81,11 +80,11 @@ std::vector<luvo::WriteFailure> VlmSolver::WriteResultFiles(int digits) const {
                 out.Out() << '\n';
             }
         }
-        commit(out, values_.resultCpFileName);
+        out.Commit();
     }
 
     {
-        luvo::ResultFile out(values_.resultCaFileName);
+        luvo::ResultFile out(files, values_.resultCaFileName);
         if (out.IsOpen()) {
             out.SummaryLine("#Area_ges= ", results.refArea, digits);
             out.SummaryLine("#k_factor= ", results.kFactor, digits);
@@ -102,7 +101,7 @@ std::vector<luvo::WriteFailure> VlmSolver::WriteResultFiles(int digits) const {
                      stripCirculation[j]});
             }
         }
-        commit(out, values_.resultCaFileName);
+        out.Commit();
     }
-    return unwritten;
+    return files.Commit();
 }

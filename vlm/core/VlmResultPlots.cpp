@@ -5,7 +5,8 @@
 #include <vector>
 
 #include "common/core/CpPlot.h"
-#include "common/core/PlotTextLayout.h"
+#include "common/core/NumberFit.h"
+#include "common/core/PlotTextLayout.h"  // LabelPlacingPainter
 
 namespace {
 
@@ -72,17 +73,19 @@ void DrawVlmSpanLoad(luvo::PlotPainter& painter, const VlmResults& r) {
     px.Text("ca und Gamma über Spannweite:", 70, 10);
     px.Origin(160, 110);
 
+    constexpr int kGap = luvo::LabelPlacingPainter::kLineGap;
     px.Line(-120, 0, 140, 0);
     px.Line(140, 0, 135, 5);
     px.Line(140, 0, 135, -5);
-    px.Line(145, 2, 155, 2);
     px.Text("2y", 146, -13);
+    placing.TextLine(145, 2, 155, 2);  // the fraction's bar goes with its word
     px.Text("b", 148, 2);
     px.Line(0, 5, 0, -5);
     px.Line(120, 5, 120, -5);
-    px.Text("-1", -117, -20);
-    px.Text("0.0", -5, -20);
-    px.Text("1", 110, -20);
+    // -1, 0 and 1 in one form, between the two value axes.
+    luvo::NumbersAlong(px, "%1.0f",
+                       {{-1.0, -117, -20, -120, 0}, {0.0, -5, -20, 0, 0}, {1.0, 110, -20, 120, 0}},
+                       -120 + 1 + kGap, 120 - kGap, 60);
 
     px.Text("ca", -130, -100);
     ValueAxis(px, -120, 5, 3);
@@ -91,10 +94,12 @@ void DrawVlmSpanLoad(luvo::PlotPainter& painter, const VlmResults& r) {
     px.ClipTo(-120, -80, 120, 80);
     SpanCurve(px, r, r.spanCa, -60 / mCa, luvo::PlotPen::Red());
     px.Unclip();
-    px.Number("%1.2f", mCa, -152, -69);
-    px.Number("%1.2f", mCa / 2, -152, -36);
-    px.Number("%1.2f", -mCa, -155, 55);
-    px.Number("%1.2f", -mCa / 2, -155, 22);
+    luvo::NumbersLeftOf(px, "%1.2f",
+                        {{mCa, -152, -69, -120, -60},
+                         {mCa / 2, -152, -36, -120, -30},
+                         {-mCa, -155, 55, -120, 60},
+                         {-mCa / 2, -155, 22, -120, 30}},
+                        -125);
 
     px.Text("Gamma", 102, -100);
     px.Pen(luvo::PlotPen::Axis());
@@ -110,50 +115,30 @@ void DrawVlmSpanLoad(luvo::PlotPainter& painter, const VlmResults& r) {
     px.HalfEllipseOverAxis(-120, 240, 240 * r.liftPerSpan / (VlmPi * mGamma));
     px.Unclip();
 
-    // The legend, three lines with their names from (-20, 28) on, stands below the span axis; where
-    // the curves run there (a wing with negative lift) it moves as a block to the same place
-    // above the axis.
-    luvo::PlotTextLayout curves(px.Area());
-    auto keepCurve = [&](const std::vector<double>& v, double f) {
-        const int ny = std::min<int>(r.spanwiseCount, std::min(r.spanY.size(), v.size()));
-        for (int j = 0; j + 1 < ny; ++j) {
-            curves.KeepSegment(r.spanY[j] / r.span * 240, v[j] * f, r.spanY[j + 1] / r.span * 240,
-                               v[j + 1] * f);
-        }
-    };
-    keepCurve(r.spanCa, -60 / mCa);
-    keepCurve(r.spanCirculation, -60 / mGamma);
-    const double peak = 240 * r.liftPerSpan / (VlmPi * mGamma);
-    for (int k = 0; k < 24; ++k) {
-        auto y = [&](int i) {
-            const double u = -1.0 + i / 12.0;
-            return -peak * std::sqrt(std::fmax(0.0, 1.0 - u * u));
-        };
-        curves.KeepSegment(-120 + 10 * k, y(k), -110 + 10 * k, y(k + 1));
+    // The legend, three lines with their names from (-20, 28) on, stands below the span axis, on
+    // the side away from the lift's curves; for a wing with negative lift, whose curves run below
+    // the axis, at the same place above it.
+    const int shift = r.liftPerSpan < 0 ? -109 : 0;
+    const struct {
+        luvo::PlotPen pen;
+        int y;
+        const char* name;
+    } legend[] = {{luvo::PlotPen::Red(), 35, "ca_lokal"},
+                  {luvo::PlotPen::Green(), 55, "Gamma_lokal"},
+                  {luvo::PlotPen::LightGrey(), 75, "Gamma_elliptisch"}};
+    for (const auto& l : legend) {
+        px.Pen(l.pen);
+        px.Line(-20, l.y + shift, 0, l.y + shift);
+        px.LegendText(l.name, 8, l.y - 7 + shift, {-20, l.y + shift, 21, 1});
     }
-    const int legendWidth = 28 + px.TextSize("Gamma_elliptisch").width;
-    int shift = 0;
-    for (int candidate : {0, -109}) {
-        const luvo::PlotRect block{-20, 28 + candidate, legendWidth, 53};
-        if (px.Area().Contains(block) && curves.Free(block)) {
-            shift = candidate;
-            break;
-        }
-    }
-    px.Pen(luvo::PlotPen::Red());
-    px.Line(-20, 35 + shift, 0, 35 + shift);
-    px.Text("ca_lokal", 8, 28 + shift);
-    px.Pen(luvo::PlotPen::Green());
-    px.Line(-20, 55 + shift, 0, 55 + shift);
-    px.Text("Gamma_lokal", 8, 48 + shift);
-    px.Pen(luvo::PlotPen::LightGrey());
-    px.Line(-20, 75 + shift, 0, 75 + shift);
-    px.Text("Gamma_elliptisch", 8, 68 + shift);
 
-    px.Number("%1.2f", mGamma, 132, -69);
-    px.Number("%1.2f", mGamma / 2, 132, -36);
-    px.Number("%1.2f", -mGamma, 135, 55);
-    px.Number("%1.2f", -mGamma / 2, 135, 22);
+    px.Pen(luvo::PlotPen::Axis());
+    luvo::NumbersRightOf(px, "%1.2f",
+                         {{mGamma, 132, -69, 120, -60},
+                          {mGamma / 2, 132, -36, 120, -30},
+                          {-mGamma, 135, 55, 120, 60},
+                          {-mGamma / 2, 135, 22, 120, 30}},
+                         125);
 }
 
 void DrawVlmPressure(luvo::PlotPainter& painter, const VlmResults& r, bool scaled) {

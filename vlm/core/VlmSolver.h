@@ -77,8 +77,9 @@ class VlmSolver {
     void ComputeLoads();
     void ComputeForcesSymmetric() { ComputeForces(true); }
     void ComputeForcesFull() { ComputeForces(false); }
-    // Writes the three result files with `digits` significant digits per value; returns those
-    // that could not be written, with the reason.
+    // Writes the three result files with `digits` significant digits per value, replaced together
+    // (luvo::ReplacingFileSet): when one cannot be written, all three stay as they were, and
+    // every one comes back with its reason.
     std::vector<luvo::WriteFailure> WriteResultFiles(int digits = kResultDigits) const;
     static constexpr int kResultDigits = 8;
 

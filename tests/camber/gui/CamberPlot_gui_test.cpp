@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cmath>
+
 #include "camber/core/CamberPlot.h"
 #include "camber/core/CamberPlotGeometry.h"
 #include "camber/core/CamberTheory.h"
@@ -91,7 +94,9 @@ TEST_F(CamberPlotTest, AxisFramesAndCurvesInTheirColours) {
     EXPECT_EQ(camberTexts, camberExpected);
 }
 
-// Every line and label of both axis frames, at the places the plots are laid out with.
+// Every line and label of both axis frames, at the places the plots are laid out with: the
+// captions where the plots put them, each number at its tick, 3 pixels clear of the tick's end
+// (centred under an x tick, ending left of a y tick with its middle at the tick's height).
 TEST_F(CamberPlotTest, AxisFramesLineByLine) {
     std::vector<std::vector<int>> frame = {
         {60, 60, 60, 200},    {57, 160, 280, 160},  {60, 60, 55, 65},  {60, 60, 65, 65},
@@ -100,7 +105,9 @@ TEST_F(CamberPlotTest, AxisFramesLineByLine) {
     for (int x = 80; x <= 260; x += 20) frame.push_back({x, 157, x, 163});
     struct Label {
         const char* text;
-        int x, y;  // top-left corner
+        int x, y;  // a caption: top-left corner; a number: its tick
+        bool tick;
+        bool alongX;
     };
     struct Case {
         const char* what;
@@ -112,26 +119,26 @@ TEST_F(CamberPlotTest, AxisFramesLineByLine) {
         {"pressure",
          DrawPressureAxes,
          {{292, 155, 297, 155}},
-         {{"0.5", 153, 164},
-          {"1.0", 253, 164},
-          {"-1.0", 35, 113},
-          {"-2.0", 35, 73},
-          {"+0.5", 35, 173},
-          {"c", 55, 38},
-          {"p", 61, 41},
-          {"x", 292, 153},
-          {"Druckverteilung auf Ober- und Unterseite", 80, 15}}},
+         {{"0.5", 160, 160, true, true},
+          {"1.0", 260, 160, true, true},
+          {"-1.0", 60, 120, true, false},
+          {"-2.0", 60, 80, true, false},
+          {"+0.5", 60, 180, true, false},
+          {"c", 55, 38, false, false},
+          {"p", 61, 41, false, false},
+          {"x", 292, 153, false, false},
+          {"Druckverteilung auf Ober- und Unterseite", 80, 15, false, false}}},
         {"camber",
          DrawCamberAxes,
          {{59, 44, 64, 44}, {292, 155, 297, 155}},
-         {{"0.5", 153, 164},
-          {"1.0", 253, 164},
-          {"0.04", 35, 113},
-          {"0.08", 35, 73},
-          {"-0.02", 30, 173},
-          {"z", 59, 42},
-          {"x", 292, 153},
-          {"Skelettlinie", 140, 15}}},
+         {{"0.5", 160, 160, true, true},
+          {"1.0", 260, 160, true, true},
+          {"0.04", 60, 120, true, false},
+          {"0.08", 60, 80, true, false},
+          {"-0.02", 60, 180, true, false},
+          {"z", 59, 42, false, false},
+          {"x", 292, 153, false, false},
+          {"Skelettlinie", 140, 15, false, false}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -149,13 +156,73 @@ TEST_F(CamberPlotTest, AxisFramesLineByLine) {
         std::vector<std::vector<int>> expected = frame;
         expected.insert(expected.end(), c.bars.begin(), c.bars.end());
         EXPECT_EQ(lines, expected);
+        const std::vector<DrawStep> texts = rec.Of(DrawStep::Text);
+        ASSERT_EQ(texts.size(), c.labels.size());
         ASSERT_EQ(d.texts.size(), c.labels.size());
-        // The context writes a text at its baseline: one offset below the corner for all.
-        const double baseline = d.texts[0].y - c.labels[0].y;
         for (size_t i = 0; i < c.labels.size(); ++i) {
-            EXPECT_EQ(d.texts[i].text, c.labels[i].text);
-            EXPECT_EQ(d.texts[i].x, c.labels[i].x) << c.labels[i].text;
-            EXPECT_EQ(d.texts[i].y - c.labels[i].y, baseline) << c.labels[i].text;
+            const Label& l = c.labels[i];
+            const DrawStep& t = texts[i];
+            SCOPED_TRACE(l.text);
+            EXPECT_EQ(t.text, l.text);
+            EXPECT_EQ(d.texts[i].text, l.text);
+            if (!l.tick) {
+                EXPECT_EQ(t.role.kind, luvo::PlotTextKind::Caption);
+                EXPECT_EQ(t.x1, l.x);
+                EXPECT_EQ(t.y1, l.y);
+                continue;
+            }
+            EXPECT_EQ(t.role.kind, luvo::PlotTextKind::Tick);
+            EXPECT_EQ(t.role.axisAlongX, l.alongX);
+            EXPECT_EQ(t.role.anchor.x, l.x);
+            EXPECT_EQ(t.role.anchor.y, l.y);
+            const luvo::PlotSize size = RecordingPainter::EstimatedTextSize(l.text);
+            if (l.alongX) {
+                EXPECT_EQ(t.x1, l.x - size.width / 2);
+                EXPECT_EQ(t.y1, l.y + 3 + 4);
+            } else {
+                EXPECT_EQ(t.x1 + size.width, l.x - 3 - 3);
+                EXPECT_EQ(t.y1, l.y - size.height / 2);
+            }
+        }
+        // The bars drawn as parts of their letters.
+        EXPECT_EQ(rec.Of(DrawStep::TextLine).size(), c.bars.size());
+    }
+}
+
+// "U" stands beside the outer end of the arrow's shaft, 5 pixels off the shaft on the side away
+// from the angle's arc, so that neither the shaft nor the arc runs through it.
+TEST_F(CamberPlotTest, FreeStreamLetterBesideTheShaftsEnd) {
+    for (double deg : {-15.0, -5.0, -0.1, 0.0, 0.1, 5.0, 15.0}) {
+        SCOPED_TRACE(deg);
+        RecordingPainter rec;
+        DrawFreeStreamArrow(rec, deg * kCamberRadPerDeg);
+        const DrawStep* u = rec.FindText("U");
+        ASSERT_NE(u, nullptr);
+        EXPECT_EQ(u->role.kind, luvo::PlotTextKind::Beside);
+        const luvo::PlotSize size = RecordingPainter::EstimatedTextSize("U");
+        // Distance of the box's nearest corner from the shaft's line through the tip (50, 160).
+        const double a = 3 * deg * kCamberRadPerDeg;
+        const double dx = -std::cos(a), dy = std::sin(a);  // from the tip outwards
+        double nearest = 1e9;
+        for (int cx : {u->x1, u->x1 + size.width - 1}) {
+            for (int cy : {u->y1, u->y1 + size.height - 1}) {
+                nearest = std::min(nearest, std::fabs((cx - 50) * dy - (cy - 160) * dx));
+            }
+        }
+        EXPECT_GE(nearest, 4.0);
+        EXPECT_LE(nearest, 6.5);
+        // Beside the shaft's end, 40 pixels from the tip, not along the shaft.
+        const double along =
+            (u->x1 + size.width / 2.0 - 50) * dx + (u->y1 + size.height / 2.0 - 160) * dy;
+        EXPECT_GT(along, 35);
+        EXPECT_LT(along, 52);
+        // On the side away from the arc, which lies between the chord's direction and the shaft.
+        const double side =
+            (u->x1 + size.width / 2.0 - 50) * dy - (u->y1 + size.height / 2.0 - 160) * dx;
+        if (deg > 0) {
+            EXPECT_GT(side, 0);
+        } else if (deg < 0) {
+            EXPECT_LT(side, 0);
         }
     }
 }

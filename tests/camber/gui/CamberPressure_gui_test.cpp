@@ -16,8 +16,14 @@ using namespace camber_test;
 class CamberPressureFrameTest : public GuiTest {
   protected:
     CamberPressureFrame* Open() { return dynamic_cast<CamberPressureFrame*>(OpenCamberTask(2)); }
+    // The red squares of the points; a box of the canvas's colour under a text is none.
     static std::vector<SvgRect> Markers(CamberPressureFrame* f) {
-        return DrawToSvg([&](wxDC& dc) { f->DrawPressurePlot(dc, f->DraggedState()); }).rects;
+        std::vector<SvgRect> red;
+        for (const SvgRect& r :
+             DrawToSvg([&](wxDC& dc) { f->DrawPressurePlot(dc, f->DraggedState()); }).rects) {
+            if (r.stroke == "#FF0000") red.push_back(r);
+        }
+        return red;
     }
 };
 

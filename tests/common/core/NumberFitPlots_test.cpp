@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -189,7 +190,8 @@ TEST(NumberFitPlots, AxisNumbersFitTheirRoomAndReadTheirTicks) {
             const DrawStep* label = nullptr;
             for (const DrawStep& t : texts) {
                 const bool onItsSide = n.left ? t.x1 < n.axis : t.x1 > n.axis;
-                if (t.y1 == n.row && onItsSide) label = &t;
+                // A number too wide for its room moves along its axis, off the ticks.
+                if (std::abs(t.y1 - n.row) <= 8 && onItsSide) label = &t;
             }
             ASSERT_NE(label, nullptr) << n.value;
             const int width = SmallFontSize(label->text).width;

@@ -107,3 +107,128 @@ TEST(LabelPlacingPainter, ABarMovesWithItsLetter) {
 }
 
 }  // namespace
+
+namespace placing {
+
+using luvo::PlotRect;
+using luvo::PlotTextKind;
+using luvo::test::DrawStep;
+
+// A plot of 200 x 100 with a horizontal axis at row 50 and a vertical one at column 100, each
+// text 6 pixels a character and 13 high.
+struct Axes {
+    luvo::test::RecordingPainter rec;
+    Axes() { rec.canvas = {0, 0, 200, 100}; }
+    static void Draw(luvo::PlotPainter& p) {
+        p.Line(10, 50, 190, 50);
+        p.Line(100, 10, 100, 90);
+    }
+    const DrawStep& Text(const std::string& text) const {
+        const DrawStep* s = rec.FindText(text);
+        EXPECT_NE(s, nullptr) << text;
+        return *s;
+    }
+    bool Boxed(const std::string& text) const {
+        for (size_t i = 1; i < rec.steps.size(); ++i) {
+            if (rec.steps[i].kind == DrawStep::Text && rec.steps[i].text == text) {
+                return rec.steps[i - 1].kind == DrawStep::TextBox;
+            }
+        }
+        return false;
+    }
+};
+
+// A tick number whose own place is crossed by the other axis moves along its axis, no farther
+// than it must; where that side is taken it goes to the axis's other side at the same distance.
+// It never leaves its axis for a free place elsewhere.
+TEST(LabelPlacingPainter, ATickNumberStaysAtItsTick) {
+    const struct {
+        const char* name;
+        bool blockBelow;  // lines under the axis on both sides of the tick
+        int x, y;
+    } cases[] = {
+        {"crossed by the other axis: along its own to the left", false, 74, 53},
+        {"below taken: above the axis, as far from it", true, 74, 35},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Axes a;
+        {
+            luvo::LabelPlacingPainter p(a.rec, luvo::PlotRoutine::CamberPlot);
+            Axes::Draw(p);
+            if (c.blockBelow) {
+                p.Line(60, 52, 60, 80);
+                p.Line(140, 52, 140, 80);
+                p.Line(60, 60, 140, 60);
+            }
+            luvo::PlotPixels px(p, 1e6);
+            px.TickText("-4.0", 88, 53, 100, 50, true);
+        }
+        const DrawStep& t = a.Text("-4.0");
+        EXPECT_EQ(std::make_pair(t.x1, t.y1), std::make_pair(c.x, c.y));
+        EXPECT_FALSE(a.Boxed("-4.0"));
+        EXPECT_EQ(t.role.kind, PlotTextKind::Tick);
+    }
+}
+
+// A handle's letter takes one of the places around its handle, within a letter's height of it,
+// never in the row of the window's title; a caption stays where it is given, on a box of the
+// canvas's colour where something is drawn there; a legend gives way to a caption.
+TEST(LabelPlacingPainter, LettersStayAtTheirHandlesCaptionsStayLegendsGiveWay) {
+    Axes a;
+    {
+        luvo::LabelPlacingPainter p(a.rec, luvo::PlotRoutine::CamberPlot);
+        p.KeepText("Titel", 120, 5);  // rows 5 to 17
+        Axes::Draw(p);
+        p.Line(140, 24, 190, 24);  // a curve through the handle's row
+        p.Rectangle(150, 22, 4, 4);
+        luvo::PlotPixels px(p, 1e6);
+        // Given above the handle, in the title's row.
+        px.HandleText("B", 150, 8, {150, 22, 4, 4});
+        px.Text("Achse", 95, 44);  // a caption on the axes' crossing
+        px.Text("x / t", 20, 60);
+        px.LegendText("Legende", 24, 62, {10, 68, 10, 1});
+    }
+    const DrawStep& b = a.Text("B");
+    const PlotRect box{b.x1, b.y1, 6, 13};
+    const PlotRect handle{150, 22, 4, 4};
+    const int gapX = std::max({0, handle.x - box.Right(), box.x - handle.Right()});
+    const int gapY = std::max({0, handle.y - box.Bottom(), box.y - handle.Bottom()});
+    EXPECT_LE(std::max(gapX, gapY), 13) << b.x1 << ", " << b.y1;
+    EXPECT_GE(std::max(gapX, gapY), 2) << b.x1 << ", " << b.y1;
+    EXPECT_GE(box.y, 18) << "in the title's row";
+    EXPECT_FALSE(box.y <= 24 + 2 && 24 - 2 < box.Bottom()) << "on the curve";
+    EXPECT_FALSE(a.Boxed("B"));
+
+    const DrawStep& caption = a.Text("Achse");
+    EXPECT_EQ(std::make_pair(caption.x1, caption.y1), std::make_pair(95, 44));
+    EXPECT_TRUE(a.Boxed("Achse"));
+
+    const DrawStep& axisName = a.Text("x / t");
+    const DrawStep& legend = a.Text("Legende");
+    EXPECT_EQ(std::make_pair(axisName.x1, axisName.y1), std::make_pair(20, 60));
+    EXPECT_FALSE(PlotRect({legend.x1 - 2, legend.y1 - 2, 42 + 4, 13 + 4})
+                     .Intersects({axisName.x1, axisName.y1, 30, 13}));
+    EXPECT_LE(std::abs(legend.x1 - 24) + std::abs(legend.y1 - 62), 2 * 13);
+    EXPECT_FALSE(a.Boxed("Legende"));
+}
+
+// Where no place its kind allows is free, a text stays at its own place on a box.
+TEST(LabelPlacingPainter, ATextWithoutAFreePlaceOfItsKindStaysOnABox) {
+    Axes a;
+    {
+        luvo::LabelPlacingPainter p(a.rec, luvo::PlotRoutine::CamberPlot);
+        for (int y = 0; y <= 99; y += 3) p.Line(0, y, 199, y);  // hatching
+        luvo::PlotPixels px(p, 1e6);
+        px.BesideText("phi", 60, 40, {50, 40, 5, 5});
+        px.TickText("0.5", 130, 40, 140, 30, true);
+    }
+    for (const char* t : {"phi", "0.5"}) {
+        SCOPED_TRACE(t);
+        EXPECT_TRUE(a.Boxed(t));
+    }
+    EXPECT_EQ(std::make_pair(a.Text("phi").x1, a.Text("phi").y1), std::make_pair(60, 40));
+    EXPECT_EQ(std::make_pair(a.Text("0.5").x1, a.Text("0.5").y1), std::make_pair(130, 40));
+}
+
+}  // namespace placing

@@ -4,6 +4,7 @@
 
 #include "common/core/ReplacingFile.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -28,6 +29,8 @@
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/WriteProtectedFile.h"
+#include "tests/vlm/core/VlmTestWings.h"
+#include "vlm/core/VlmRun.h"
 
 namespace {
 
@@ -135,6 +138,81 @@ TEST(WholeFiles, EveryWriterKeepsTheEarlierFileWhenItsWriteFailsPartWay) {
             const std::string now = ReadFileBytes(name);
             EXPECT_GT(now.size(), kCut) << name;
             EXPECT_EQ(now.find("earlier contents"), std::string::npos) << name;
+        }
+        EXPECT_EQ(FileNamesIn("."), before);
+    }
+}
+
+// The writers of several files at once, through their real functions.
+struct SetWriter {
+    const char* what;
+    std::function<std::vector<luvo::WriteFailure>()> write;  // into the working folder
+};
+
+std::vector<SetWriter> SetWriters() {
+    return {
+        {"vortex lattice",
+         [] {
+             VlmInteractiveInputs in = vlm_test::DefaultInputs();
+             in.chordwiseCount = 4;
+             in.spanwiseCountPerHalf = 3;
+             in.result3dFileName = "3D.dat";
+             in.resultCpFileName = "cp-x.dat";
+             in.resultCaFileName = "ca-y.dat";
+             auto s = vlm_test::BuildInteractive(VlmInteractiveRunValues(in));
+             if (s->Solve() != VlmRunError::kNone) return std::vector<luvo::WriteFailure>{{"", 0}};
+             return s->WriteResultFiles();
+         }},
+        {"panel method",
+         [] {
+             auto w = panel3d_test::PreparedWing(2, 3, 5, 1, 4.0);
+             if (!w || !panel3d_test::SolveRun(*w, 0)) {
+                 return std::vector<luvo::WriteFailure>{{"", 0}};
+             }
+             return w->WriteResultFiles({"3D.dat", "cp-x.dat", "ca-y.dat"});
+         }},
+        {"XFOIL input",
+         [] { return WriteXfoilFiles(Panel3dXfoilNames(), panel3d_test::SmallXfoilRun()); }},
+    };
+}
+
+// A run's files are replaced together: on a disk with room for every file but the largest, every
+// earlier file stays byte for byte and nothing else is left; the failure names the largest file
+// with the full disk and the others as not replaced.
+TEST(WholeFiles, ASetKeepsEveryEarlierFileWhenOnlyTheLargestDoesNotFit) {
+    for (const SetWriter& w : SetWriters()) {
+        SCOPED_TRACE(w.what);
+        ScopedWorkDir work;
+        ASSERT_TRUE(w.write().empty());
+        // The sizes of this writer's files: the limit lies between the largest and the next.
+        std::vector<std::pair<uintmax_t, std::string>> sizes;
+        for (const std::string& name : FileNamesIn(".")) {
+            sizes.emplace_back(fs::file_size(name), name);
+            WriteBytes(name, Earlier(name));
+        }
+        ASSERT_GE(sizes.size(), 3u);
+        std::sort(sizes.rbegin(), sizes.rend());
+        ASSERT_GT(sizes[0].first, sizes[1].first + 1);
+        const std::string largest = sizes[0].second;
+        const std::vector<std::string> before = FileNamesIn(".");
+
+        std::vector<luvo::WriteFailure> failures;
+        {
+            ScopedFileSizeLimit limit((sizes[0].first + sizes[1].first) / 2);
+            failures = w.write();
+        }
+        for (const std::string& name : before) {
+            EXPECT_EQ(ReadFileBytes(name), Earlier(name)) << name;
+        }
+        EXPECT_EQ(failures.size(), sizes.size());
+        for (size_t k = 0; k < failures.size(); ++k) {
+            const luvo::WriteFailure& f = failures[k];
+            EXPECT_EQ(
+                f, (luvo::WriteFailure{k == 0 ? largest : f.fileName, k == 0 ? EFBIG : ECANCELED}))
+                << k << " " << f.fileName;
+            if (k > 0) {
+                EXPECT_NE(f.fileName, largest);
+            }
         }
         EXPECT_EQ(FileNamesIn("."), before);
     }
@@ -322,6 +400,7 @@ TEST(WholeFiles, ErrorReasonsInGerman) {
         {ENOENT, "Ordner nicht vorhanden"},
         {ENOTDIR, "Ordner nicht vorhanden"},
         {EISDIR, "Der Name ist ein Ordner"},
+        {ECANCELED, "Nicht ersetzt, da eine zugehörige Datei nicht geschrieben werden konnte"},
         {0, "Ursache unbekannt"},
         {EXDEV, "Systemfehler Nr. 18"},
     };
@@ -374,47 +453,106 @@ std::string KilledWritersLeftover(const std::string& name) {
     return started ? std::to_string(child) : std::string();
 }
 
-// The next write of a name removes the hidden files that killed writers of that name left, and
-// nothing else: not those of processes that still run (this one, a child), not those of other
-// names, not names that only look alike, not what is no plain file.
-TEST(WholeFiles, NextWriteRemovesTheLeftoversOfKilledWriters) {
+// Sets the time a file was last changed `seconds` back from now.
+void Age(const std::string& name, int seconds) {
+    timespec times[2];
+    clock_gettime(CLOCK_REALTIME, &times[0]);
+    times[0].tv_sec -= seconds;
+    times[1] = times[0];
+    ASSERT_EQ(utimensat(AT_FDCWD, name.c_str(), times, AT_SYMLINK_NOFOLLOW), 0) << name;
+}
+
+// Left long enough to be taken for a killed writer's: more than ten minutes.
+constexpr int kOld = 3600;
+
+// The first write of a name removes the hidden files that killed writers of that name left, once
+// they are old, and nothing else: not those of processes that still run (this one, a child), not
+// fresh ones whose process does not run here (a writer on another machine sharing the folder),
+// not those of other names, not names that only look alike, not what is no plain file.
+TEST(WholeFiles, FirstWriteRemovesTheOldLeftoversOfKilledWriters) {
     TempDir d;
     const std::string dead = KilledWritersLeftover(d.file("3D.dat"));
     ASSERT_FALSE(dead.empty());
     const std::vector<std::string> left = FileNamesIn(d.path());
     ASSERT_EQ(left.size(), 1u);
-    const std::string stem = ".3D.dat." + dead + "-";
-    ASSERT_EQ(left[0].compare(0, stem.size(), stem), 0) << left[0];
+    // ".3D.dat.<mark>.": the name, the mark of the whole name, then the process id.
+    const size_t at = left[0].find("." + dead + "-");
+    ASSERT_NE(at, std::string::npos) << left[0];
+    const std::string stem = left[0].substr(0, at + 1);
+    ASSERT_EQ(stem.compare(0, 8, ".3D.dat."), 0) << left[0];
     const LiveChild child;
     ASSERT_GT(child.pid(), 0);
     const std::string self = std::to_string(getpid());
     const std::string other = std::to_string(child.pid());
 
-    const std::vector<std::string> removed = {".3D.dat." + dead + "-123456789.tmp"};
+    const std::vector<std::string> removed = {left[0], stem + dead + "-123456789.tmp"};
+    const std::vector<std::string> fresh = {stem + dead + "-7.tmp"};
     const std::vector<std::string> kept = {
-        ".3D.dat." + self + "-5.tmp",    // this process may still be writing it
-        ".3D.dat." + other + "-0.tmp",   // so may the child
-        ".cp-x.dat." + dead + "-0.tmp",  // another name's
-        ".3D.dat." + dead + "-0.tmp~",   // only alike
-        ".3D.dat." + dead + "-.tmp",    ".3D.dat." + dead + ".tmp",
-        ".3D.dat.0" + dead + "-0.tmp",  ".3D.dat." + dead + "-01.tmp",
-        ".3D.dat.+" + dead + "-0.tmp",  ".3D.dat." + dead + "-0.TMP",
-        ".3D.dat." + dead + "-0x.tmp",  ".3D.dat.0-0.tmp",
-        "3D.dat." + dead + "-0.tmp",    "..3D.dat." + dead + "-0.tmp",
-        ".3D.da." + dead + "-0.tmp",
+        stem + self + "-5.tmp",        // this process may still be writing it
+        stem + other + "-0.tmp",       // so may the child
+        ".3D.dat." + dead + "-0.tmp",  // no mark
+        stem + dead + "-0.tmp~",       // only alike
+        stem + dead + "-.tmp",
+        stem + dead + ".tmp",
+        stem + "0" + dead + "-0.tmp",
+        stem + dead + "-01.tmp",
+        stem + "+" + dead + "-0.tmp",
+        stem + dead + "-0.TMP",
+        stem + dead + "-0x.tmp",
+        stem + "0-0.tmp",
+        stem.substr(1) + dead + "-0.tmp",
+        "." + stem + dead + "-0.tmp",
+        ".3D.da" + stem.substr(7) + dead + "-0.tmp",
     };
-    for (const std::string& name : removed) WriteBytes(d.file(name), "alt\n");
-    for (const std::string& name : kept) WriteBytes(d.file(name), "alt\n");
+    for (const std::vector<std::string>* names : {&removed, &fresh, &kept}) {
+        for (const std::string& name : *names) {
+            if (name != left[0]) WriteBytes(d.file(name), "alt\n");
+            if (names != &fresh) Age(d.file(name), kOld);
+        }
+    }
     // A folder of the exact pattern is no leftover.
-    fs::create_directory(d.file(".3D.dat." + dead + "-3.tmp"));
+    fs::create_directory(d.file(stem + dead + "-3.tmp"));
+    Age(d.file(stem + dead + "-3.tmp"), kOld);
 
     ASSERT_TRUE(luvo::WriteWholeFile(d.file("3D.dat"), "neu\n"));
     std::vector<std::string> expected = kept;
+    expected.insert(expected.end(), fresh.begin(), fresh.end());
     expected.push_back("3D.dat");
-    expected.push_back(".3D.dat." + dead + "-3.tmp");
+    expected.push_back(stem + dead + "-3.tmp");
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(FileNamesIn(d.path()), expected);
     EXPECT_EQ(ReadFileBytes(d.file("3D.dat")), "neu\n");
+}
+
+// Two long names that begin with the same 64 bytes keep their hidden files apart: saving one
+// leaves a killed writer's old leftover of the other, saving the other removes it. Only the
+// first write of a name in a process looks for leftovers.
+TEST(WholeFiles, LongNamesThatBeginAlikeKeepTheirLeftoversApart) {
+    TempDir d;
+    const std::string start(100, 'x');
+    const std::string first = start + "-erster-Lauf.dat";
+    const std::string second = start + "-zweiter-Lauf.dat";
+    ASSERT_FALSE(KilledWritersLeftover(d.file(first)).empty());
+    const std::vector<std::string> left = FileNamesIn(d.path());
+    ASSERT_EQ(left.size(), 1u);
+    const std::string leftover = left[0];
+    // Recognisable: a hidden name that starts with the file's name.
+    EXPECT_EQ(leftover.compare(0, 65, "." + start.substr(0, 64)), 0) << leftover;
+    EXPECT_LE(leftover.size(), 255u);
+    Age(d.file(leftover), kOld);
+
+    ASSERT_TRUE(luvo::WriteWholeFile(d.file(second), "zweiter\n"));
+    EXPECT_EQ(FileNamesIn(d.path()), (std::vector<std::string>{leftover, second}));
+
+    ASSERT_TRUE(luvo::WriteWholeFile(d.file(first), "erster\n"));
+    EXPECT_EQ(FileNamesIn(d.path()), (std::vector<std::string>{first, second}));
+
+    // The same name again does not read the folder again.
+    WriteBytes(d.file(leftover), "alt\n");
+    Age(d.file(leftover), kOld);
+    ASSERT_TRUE(luvo::WriteWholeFile(d.file(first), "wieder\n"));
+    EXPECT_EQ(FileNamesIn(d.path()), (std::vector<std::string>{leftover, first, second}));
+    EXPECT_EQ(ReadFileBytes(d.file(first)), "wieder\n");
 }
 
 }  // namespace

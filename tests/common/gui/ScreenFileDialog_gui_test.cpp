@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "common/gui/FileChooser.h"
 #include "tests/common/gui/WingFileRoutes.h"
 #include "tests/support/GuiHarness.h"
 
@@ -237,6 +238,65 @@ TEST_F(ScreenFileDialogTest, APasteAnsweredAfterTheChooserClosedLeavesTheProgram
     std::ofstream(path.utf8_string()) << "\n";  // GTK reports only a file that exists
     wxTEST_DIALOG(Click(f->chooseGridButton), ExpectFile(path, wxID_OK));
     EXPECT_EQ(f->gridFileLabel->GetLabel(), path);
+}
+
+// Ctrl+V and, 20 ms later, Escape in a dialog whose folder of 30,000 files is still loading; the
+// clipboard's owner answers 2.5 s after the paste. Nothing of the closed dialog runs meanwhile or
+// afterwards: a chooser kept alive until the answer would get the finished folder from GTK, which
+// then logs its criticals about the chooser's destroyed list.
+TEST_F(ScreenFileDialogTest, APasteAnsweredLateLeavesNothingOfTheClosedChooserRunning) {
+    for (int i = 0; i < 30000; ++i)
+        std::ofstream(dir().file("profil" + std::to_string(i) + ".dat"));
+    auto* frame = new wxFrame(nullptr, wxID_ANY, wxS("Probe"), wxDefaultPosition, wxSize(300, 200));
+    frame->Centre(wxBOTH);
+    ASSERT_TRUE(Activate(frame));
+    SlowClipboardOwner owner(dir().file("profil7.dat"));
+    ASSERT_TRUE(owner.Owns());
+    GtkCriticalRecorder criticals;
+
+    bool keysSent = false;
+    wxStopWatch watch;
+    wxStopWatch sincePaste;
+    std::optional<RunFileDialogs> run(std::in_place);
+    wxTimer timer;
+    timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        wxFileDialog* dialog = run->Running();
+        if (dialog == nullptr || keysSent) return;
+        GtkWidget* widget = dialog->GetHandle();
+        // Never a test that waits for ever on a dialog that its keys did not reach.
+        if (watch.Time() > 20000) {
+            gtk_dialog_response(GTK_DIALOG(widget), GTK_RESPONSE_CANCEL);
+            return;
+        }
+        if (!gtk_widget_get_mapped(widget) || !Focus(widget)) return;
+        keysSent = true;
+        wxUIActionSimulator sim;
+        sim.Char('v', wxMOD_CONTROL);
+        sincePaste.Start();
+        wxMilliSleep(20);
+        sim.Char(WXK_ESCAPE);
+    });
+    timer.Start(10);
+    wxString path;
+    EXPECT_FALSE(
+        luvo::ChooseFile(frame, luvo::GridFileChoice(wxS("grid.fdw"), wxS("*.fdw")), &path));
+    timer.Stop();
+    run.reset();
+    ASSERT_TRUE(keysSent);
+    // The paste's request reached the owner, which answers 2.5 s after the paste.
+    EXPECT_TRUE(WaitFor([&] { return owner.Waiting() > 0; }));
+    while (sincePaste.Time() < 2500) Pump(50);
+    for (int round = 0; round < 20; ++round) {
+        owner.AnswerAll();
+        SyncWithServer();
+        Pump(50);
+    }
+    // Whatever the answer sets off has time to run.
+    wxStopWatch afterAnswer;
+    while (criticals.messages().empty() && afterAnswer.Time() < 3000) Pump(50);
+    EXPECT_TRUE(criticals.messages().empty())
+        << criticals.messages().size() << " GTK messages, the first: "
+        << (criticals.messages().empty() ? "" : criticals.messages().front());
 }
 
 }  // namespace

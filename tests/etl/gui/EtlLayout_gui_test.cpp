@@ -15,15 +15,12 @@
 #include "tests/etl/core/EtlTestWings.h"
 #include "tests/support/CirculationPlotChecks.h"
 #include "tests/support/GuiHarness.h"
+#include "tests/support/LabelClearance.h"
 #include "tests/support/PlotTexts.h"
 
 namespace {
 
 using namespace luvo::test;
-
-// The left caption of the twist plot: "alfa" with the subscripts written over its gaps.
-const CaptionPieces kCaption = {"alfa", "rel              g_y          g_y=0",
-                                "[\xc2\xb0] = alfa       - alfa"};
 
 class EtlLayout : public GuiTest {
   protected:
@@ -37,12 +34,18 @@ class EtlLayout : public GuiTest {
 
 // The plan form with its handles as the analysis window draws them for these inputs, recorded in
 // the small font on a canvas of this size.
+PlotRoutinePaint PlanformPaint(const EtlAnalysisInputs& in) {
+    const std::shared_ptr<EtlSolver> s = EtlSolveAnalysis(in);
+    return [s, in](luvo::PlotPainter& p) {
+        EtlPaintPlanform(p, *s, kEtlChordTitle);
+        EtlPaintChordHandles(p, in.span, in.lengthAB, in.lengthBC, in.lengthCD, in.chordA,
+                             in.chordB, in.chordC, in.chordD, in.sweep1, in.sweep2, in.sweep3,
+                             kEtlChordTitle);
+    };
+}
 RecordingPainter RecordedPlanform(const EtlAnalysisInputs& in, wxSize canvas) {
-    const auto s = EtlSolveAnalysis(in);
     RecordingPainter rec = MeasuringPainter(canvas);
-    EtlPaintPlanform(rec, *s, kEtlChordTitle);
-    EtlPaintChordHandles(rec, in.span, in.lengthAB, in.lengthBC, in.lengthCD, in.chordA, in.chordB,
-                         in.chordC, in.chordD, in.sweep1, in.sweep2, in.sweep3, kEtlChordTitle);
+    PlanformPaint(in)(rec);
     return rec;
 }
 
@@ -50,6 +53,14 @@ RecordingPainter RecordedPlanform(const EtlAnalysisInputs& in, wxSize canvas) {
 wxRect ChordTitleBox() {
     const luvo::PlotSize title = SmallFontTextSize(kEtlChordTitle.text);
     return wxRect(kEtlChordTitle.x, kEtlChordTitle.y, title.width, title.height);
+}
+
+// The label check of a plot on this canvas with the window's title.
+std::vector<std::string> Clashes(const PlotRoutinePaint& paint, wxSize canvas,
+                                 const wxRect& title) {
+    LabelClearanceOptions options;
+    options.windowTexts.push_back({"title", {title.x, title.y, title.width, title.height}});
+    return LabelClashes(paint, {canvas.x, canvas.y}, options);
 }
 
 // At the defaults C and D stand 20 pixels apart at the tip, their labels on each other and D's
@@ -76,18 +87,16 @@ TEST_F(EtlLayout, TwistPlotTextsKeepClear) {
         in.lengthAB = c.ab;
         in.lengthBC = c.bc;
         in.lengthCD = c.cd;
-        const auto s = EtlSolveAnalysis(in);
-        RecordingPainter rec = MeasuringPainter(canvas);
-        EtlPaintTwistPlot(rec, *s, kEtlTwistTitle);
-        EtlPaintTwistHandles(rec, in.span, in.angleA, in.angleA + in.angleB, in.angleA + in.angleC,
-                             in.angleA + in.angleD, in.lengthAB, in.lengthBC, in.lengthCD,
-                             kEtlTwistTitle);
+        const std::shared_ptr<EtlSolver> s = EtlSolveAnalysis(in);
+        const auto paint = [s, in](luvo::PlotPainter& p) {
+            EtlPaintTwistPlot(p, *s, kEtlTwistTitle);
+            EtlPaintTwistHandles(p, in.span, in.angleA, in.angleA + in.angleB,
+                                 in.angleA + in.angleC, in.angleA + in.angleD, in.lengthAB,
+                                 in.lengthBC, in.lengthCD, kEtlTwistTitle);
+        };
         const luvo::PlotSize title = SmallFontTextSize(kEtlTwistTitle.text);
         const wxRect titleBox(kEtlTwistTitle.x, kEtlTwistTitle.y, title.width, title.height);
-        EXPECT_EQ(CrowdedTexts(rec, canvas, {{"title", titleBox}}, kCaption),
-                  std::vector<std::string>());
-        EXPECT_EQ(TextsOnLines(rec, luvo::PlotPen::Axis(), kCaption), std::vector<std::string>());
-        EXPECT_EQ(TextsOnHandles(rec), std::vector<std::string>());
+        EXPECT_EQ(Clashes(paint, canvas, titleBox), std::vector<std::string>());
     }
 }
 
@@ -132,13 +141,7 @@ TEST_F(EtlLayout, PlanformTextsKeepClearAndTheDefaultWingFits) {
         SCOPED_TRACE(c.name);
         EtlAnalysisInputs in = etl_test::AnalysisWindowInputs();
         c.change(in);
-        const RecordingPainter rec = RecordedPlanform(in, canvas);
-        EXPECT_EQ(CrowdedTexts(rec, canvas, {{"title", ChordTitleBox()}}),
-                  std::vector<std::string>());
-        EXPECT_EQ(TextsOnLines(rec, luvo::PlotPen::StockBlack()), std::vector<std::string>());
-        EXPECT_EQ(TextsOnLines(rec, luvo::PlotPen::StockRed()),
-                  std::vector<std::string>());  // arrow
-        EXPECT_EQ(TextsOnHandles(rec), std::vector<std::string>());
+        EXPECT_EQ(Clashes(PlanformPaint(in), canvas, ChordTitleBox()), std::vector<std::string>());
     }
 
     // The default wing's outline (grey) and handles lie on the canvas.
@@ -281,14 +284,7 @@ TEST_F(EtlLayout, ForwardSweptPlanformFitsItsCanvas) {
         c.change(in);
         const RecordingPainter rec = RecordedPlanform(in, canvas);
         EXPECT_EQ(OffTheCanvas(rec, canvas), std::vector<std::string>());
-        EXPECT_EQ(CrowdedTexts(rec, canvas, {{"title", titleBox}}), std::vector<std::string>());
-        EXPECT_EQ(TextsOnHandles(rec), std::vector<std::string>());
-        const CaptionPieces letters = {" A ", " B ", " C ", " D "};
-        for (const luvo::PlotPen& pen : {luvo::PlotPen::Grey(), luvo::PlotPen::StockBlack(),
-                                         luvo::PlotPen::Axis(), luvo::PlotPen::StockRed()}) {
-            EXPECT_EQ(TextsOnLines(rec, pen, letters), std::vector<std::string>());
-        }
-        EXPECT_EQ(TextsOnArcs(rec), std::vector<std::string>());
+        EXPECT_EQ(Clashes(PlanformPaint(in), canvas, titleBox), std::vector<std::string>());
         wxPoint origin(0, 0);
         std::vector<std::pair<wxPoint, wxPoint>> outline;
         for (const DrawStep& step : rec.steps) {

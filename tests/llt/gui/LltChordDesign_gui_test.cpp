@@ -18,6 +18,7 @@
 #include "llt/gui/LltModule.h"
 #include "tests/llt/core/LltTestWings.h"
 #include "tests/llt/gui/LltTaskWindowFixture.h"
+#include "tests/support/LabelClearance.h"
 #include "tests/support/PlotTexts.h"
 #include "tests/support/RecordingPainter.h"
 
@@ -39,6 +40,16 @@ const wxString kNoWing = wxS("Ohne Auftrieb ist kein Flügel erreichbar!");
 wxRect ChordPlotTitle() {
     const luvo::PlotSize size = SmallFontTextSize("Tiefenverteilung");
     return wxRect(115, 20, size.width, size.height);
+}
+
+// The label check of the chord plot of this record on its canvas, with the window's title.
+std::vector<std::string> ChordPlotClashes(const LltSolver& s, double scaling, bool wing,
+                                          wxSize canvas) {
+    const wxRect t = ChordPlotTitle();
+    LabelClearanceOptions options;
+    options.windowTexts.push_back({"title", {t.x, t.y, t.width, t.height}});
+    return LabelClashes([&](luvo::PlotPainter& p) { PaintChordResultPlot(p, s, scaling, wing); },
+                        {canvas.x, canvas.y}, options);
 }
 
 // The grey lines, the chord curve, of the chord plot of this record in either scaling.
@@ -297,9 +308,7 @@ TEST_F(LltChordDesignTest, NoLiftFindsNoWing) {
     const wxSize canvas = f->chordCanvas->GetClientSize();
     for (const double scaling : {0.0, 1.0}) {
         SCOPED_TRACE(scaling);
-        RecordingPainter rec = MeasuringPainter(canvas);
-        PaintChordResultPlot(rec, *llt::currentSolver, scaling, false);
-        EXPECT_EQ(CrowdedTexts(rec, canvas, {{"title", ChordPlotTitle()}}),
+        EXPECT_EQ(ChordPlotClashes(*llt::currentSolver, scaling, false, canvas),
                   std::vector<std::string>());
     }
     Repaint(f);
@@ -396,7 +405,7 @@ TEST_F(LltChordDesignTest, TrueScaleChordPlotTakesALongChord) {
     const double rootChord = s.chord[LltSolver::kRoot];
     EXPECT_NEAR(static_cast<double>(-grey.back().y2) / widest, rootChord / 7.5, 2.0 / widest);
     EXPECT_NEAR(highest, 90.0, 1.0);
-    EXPECT_EQ(CrowdedTexts(rec, canvas, {{"title", ChordPlotTitle()}}), std::vector<std::string>());
+    EXPECT_EQ(ChordPlotClashes(s, 0.0, true, canvas), std::vector<std::string>());
 }
 
 // A circulation dragged far from the ellipse asks for chords of hundreds of metres. The chord
@@ -416,9 +425,7 @@ TEST_F(LltChordDesignTest, ChordAxisLabelsOfAHugeChordStayLeftOfTheAxis) {
         SCOPED_TRACE(scaling);
         RecordingPainter rec = MeasuringPainter(canvas);
         PaintChordResultPlot(rec, s, scaling);
-        EXPECT_EQ(TextsOnLines(rec, luvo::PlotPen::Axis()), std::vector<std::string>());
-        EXPECT_EQ(CrowdedTexts(rec, canvas, {{"title", ChordPlotTitle()}}),
-                  std::vector<std::string>());
+        EXPECT_EQ(ChordPlotClashes(s, scaling, true, canvas), std::vector<std::string>());
         // The largest chord is labelled at the axis's top, to two or one decimals.
         const std::string top = luvo::FormatResult(scaling == 1.0 ? "%2.1f" : "%2.2f", s.chordMax);
         EXPECT_NE(rec.FindText(top), nullptr) << top;

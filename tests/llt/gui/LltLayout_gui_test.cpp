@@ -20,6 +20,7 @@
 #include "tests/llt/core/LltTestWings.h"
 #include "tests/support/CirculationPlotChecks.h"
 #include "tests/support/GuiHarness.h"
+#include "tests/support/LabelClearance.h"
 #include "tests/support/PlotTexts.h"
 #include "tests/support/RecordingPainter.h"
 
@@ -131,10 +132,6 @@ TEST_F(LltLayout, ChordResultCaptionKeepsClearOfTheTopLabel) {
     }
 }
 
-// The left caption of the twist plots: "alfa" with the subscripts written over its gaps.
-const CaptionPieces kCaption = {"alfa", "rel              g_y          g_y=0",
-                                "[°] = alfa       - alfa"};
-
 // The twist plots of the analysis and chord design windows with their handles, in the small
 // font on the canvas: at both windows' defaults, with a handle right under or above the span
 // labels, with coinciding sections and with AB over the whole half span, no text covers
@@ -166,18 +163,20 @@ TEST_F(LltLayout, TwistInputPlotTextsKeepClear) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        LltSolver s;
-        s.SetStations(c.b);
-        s.SetTrapezoidTwist(c.b, c.alphaA, c.dB, c.dC, c.dD, c.s1, c.s2, c.s3);
-        RecordingPainter rec = MeasuringPainter(c.canvas);
-        PaintTwistPlot(rec, s, c.title);
-        PaintTwistHandles(rec, c.b, c.alphaA, c.dB, c.dC, c.dD, c.s1, c.s2, c.s3, c.title);
+        const auto paint = [&c](luvo::PlotPainter& p) {
+            LltSolver s;
+            s.SetStations(c.b);
+            s.SetTrapezoidTwist(c.b, c.alphaA, c.dB, c.dC, c.dD, c.s1, c.s2, c.s3);
+            PaintTwistPlot(p, s, c.title);
+            PaintTwistHandles(p, c.b, c.alphaA, c.dB, c.dC, c.dD, c.s1, c.s2, c.s3, c.title);
+        };
         const luvo::PlotSize title = SmallFontTextSize(c.title.text);
-        const wxRect titleBox(c.title.x, c.title.y, title.width, title.height);
-        EXPECT_EQ(CrowdedTexts(rec, c.canvas, {{"title", titleBox}}, kCaption),
+        LabelClearanceOptions options;
+        options.windowTexts.push_back({"title",
+                                       {static_cast<int>(c.title.x), static_cast<int>(c.title.y),
+                                        title.width, title.height}});
+        EXPECT_EQ(LabelClashes(paint, {c.canvas.x, c.canvas.y}, options),
                   std::vector<std::string>());
-        EXPECT_EQ(TextsOnLines(rec, luvo::PlotPen::Axis(), kCaption), std::vector<std::string>());
-        EXPECT_EQ(TextsOnHandles(rec), std::vector<std::string>());
     }
 }
 
@@ -201,8 +200,9 @@ TEST_F(LltLayout, TwistResultOfALargeTwistKeepsLabelsAndCurveInPlace) {
         if (scaling == 0.0) {
             ASSERT_NE(rec.FindText("132.2"), nullptr);
         }
-        EXPECT_EQ(TextsOnLines(rec, luvo::PlotPen::Axis(), kCaption), std::vector<std::string>());
-        EXPECT_EQ(CrowdedTexts(rec, canvas, {}, kCaption), std::vector<std::string>());
+        EXPECT_EQ(LabelClashes([&](luvo::PlotPainter& p) { PaintTwistResultPlot(p, s, scaling); },
+                               {canvas.x, canvas.y}),
+                  std::vector<std::string>());
 
         // No red above the top tick (30 pixels down the canvas), where the title stands.
         const wxImage image = RenderToImage(canvas.x, canvas.y, [&](wxDC& dc) {
@@ -302,9 +302,14 @@ TEST_F(LltLayout, ChordPlotTextsKeepClear) {
             RecordingPainter rec = MeasuringPainter(plot.canvas);
             PaintChordPlot(rec, s, plot.layout);
             PaintChordHandles(rec, w.b, 50, 25, 25, w.cA, w.cB, w.cC, w.cD, plot.layout);
-            EXPECT_EQ(CrowdedTexts(rec, plot.canvas), std::vector<std::string>());
-            EXPECT_EQ(TextsOnHandles(rec), std::vector<std::string>());
-            EXPECT_EQ(TextsOnLines(rec, luvo::PlotPen::StockBlack()), std::vector<std::string>());
+            EXPECT_EQ(LabelClashes(
+                          [&](luvo::PlotPainter& p) {
+                              PaintChordPlot(p, s, plot.layout);
+                              PaintChordHandles(p, w.b, 50, 25, 25, w.cA, w.cB, w.cC, w.cD,
+                                                plot.layout);
+                          },
+                          {plot.canvas.x, plot.canvas.y}),
+                      std::vector<std::string>());
             // The handles' labels are all there.
             for (const char* label : {" A ", " B ", " C ", " D "}) {
                 EXPECT_NE(rec.FindText(label), nullptr) << label;

@@ -100,7 +100,7 @@ TEST_F(FlapSectionsTest, FirstDrawingShowsTheRootRowInBlackWithItsMarkerAndThePl
     EXPECT_EQ(axes[3].y2, -41);
     ASSERT_NE(p.FindText("X"), nullptr);
     EXPECT_EQ(p.FindText("X")->textColour, PlotColour::Red());
-    EXPECT_EQ(p.FindText("Z")->y1, -55);
+    EXPECT_EQ(p.FindText("Z")->y1, -57);
 
     // Root row: 2N panel edges and 2N corner dots, no blue cut. The leading edge sits at the
     // origin, the point next to the trailing edge 710 pixels behind it; the root's setting

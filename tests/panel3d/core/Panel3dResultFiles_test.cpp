@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <clocale>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <limits>
@@ -186,16 +187,20 @@ TEST(Panel3dResultFiles, SameBytesUnderAGermanLocale) {
     EXPECT_FALSE(std::regex_search(files[0] + files[1] + files[2], std::regex("[0-9],[0-9]")));
 }
 
-TEST(Panel3dResultFiles, AFolderAsANameIsReportedAndTheOthersAreWritten) {
+// The three files are one set: a name that cannot be written keeps the other two from being
+// replaced, and each is named, the others as not replaced.
+TEST(Panel3dResultFiles, AFolderAsANameIsReportedAndTheOthersAreNotReplaced) {
     auto w = panel3d_test::PreparedWing(2, 2, 3, 1, 4.0);
     ASSERT_TRUE(w && panel3d_test::SolveRun(*w, 0));
     TempDir dir;
     Panel3dResultFileNames names = NameFiles(dir);
     names.fileCa = dir.path().string();
-    EXPECT_EQ(w->WriteResultFiles(names),
-              (std::vector<luvo::WriteFailure>{{dir.path().string(), EISDIR}}));
-    EXPECT_FALSE(ReadFile(names.file3d).empty());
-    EXPECT_FALSE(ReadFile(names.fileCp).empty());
+    EXPECT_EQ(
+        w->WriteResultFiles(names),
+        (std::vector<luvo::WriteFailure>{
+            {dir.path().string(), EISDIR}, {names.file3d, ECANCELED}, {names.fileCp, ECANCELED}}));
+    EXPECT_FALSE(std::filesystem::exists(names.file3d));
+    EXPECT_FALSE(std::filesystem::exists(names.fileCp));
 }
 
 }  // namespace

@@ -470,8 +470,11 @@ TEST_F(Panel3dRunTest, UnwritableFilesAreNamedOnceAndTheRunGoesOn) {
     s.result3dFileName = "ordner";
     const Panel3dRunOutcome out = RunPanel3dGridFile(s, nullptr, nullptr);
     ASSERT_EQ(out.error, Panel3dRunError::kNone);
-    EXPECT_EQ(out.unwrittenFiles, (std::vector<luvo::WriteFailure>{{"ordner", EISDIR}}));
-    EXPECT_FALSE(Read("ca-y.dat").empty());
+    // Each point's files are one set: the others stay unwritten with it, named once as well.
+    EXPECT_EQ(out.unwrittenFiles,
+              (std::vector<luvo::WriteFailure>{
+                  {"ordner", EISDIR}, {"ca-y.dat", ECANCELED}, {"cp-x.dat", ECANCELED}}));
+    EXPECT_FALSE(std::filesystem::exists("ca-y.dat"));
 }
 
 }  // namespace

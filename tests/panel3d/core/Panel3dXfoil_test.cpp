@@ -20,6 +20,7 @@
 namespace {
 
 using luvo::test::DrawStep;
+using luvo::test::FileNamesIn;
 using luvo::test::ReadFileBytes;
 using luvo::test::RecordingPainter;
 using luvo::test::ScopedWorkDir;
@@ -234,15 +235,25 @@ TEST(Panel3dXfoilWriter, ChecksRefuseWhatXfoilCannotTake) {
 TEST(Panel3dXfoilWriter, NamesWhatCannotBeWrittenAndKeepsAFolder) {
     ScopedWorkDir work;
     fs::create_directory("xfoil_results_000_00_00.dat");
-    Panel3dXfoilNames names;
-    names.commandFile = "fehlt/command.cmd";
-    const std::vector<luvo::WriteFailure> unwritten = WriteXfoilFiles(names, SmallXfoilRun());
-    // Each with its reason: a folder cannot be removed as a file, the folder is missing.
-    EXPECT_EQ(unwritten, (std::vector<luvo::WriteFailure>{{"xfoil_results_000_00_00.dat", EISDIR},
-                                                          {"fehlt/command.cmd", ENOENT}}));
+    {
+        // The files are one set: a command file in a missing folder keeps every other file from
+        // being written, and no result file is removed.
+        Panel3dXfoilNames names;
+        names.commandFile = "fehlt/command.cmd";
+        EXPECT_EQ(WriteXfoilFiles(names, SmallXfoilRun()),
+                  (std::vector<luvo::WriteFailure>{{"fehlt/command.cmd", ENOENT},
+                                                   {"profil_000.pol", ECANCELED},
+                                                   {"profil_001.pol", ECANCELED},
+                                                   {"batch.bat", ECANCELED}}));
+        EXPECT_EQ(FileNamesIn("."), (std::vector<std::string>{"xfoil_results_000_00_00.dat"}));
+    }
+    // Written, a folder in the way of a result file cannot be removed as a file: named with its
+    // reason, and kept.
+    EXPECT_EQ(WriteXfoilFiles(Panel3dXfoilNames(), SmallXfoilRun()),
+              (std::vector<luvo::WriteFailure>{{"xfoil_results_000_00_00.dat", EISDIR}}));
     EXPECT_TRUE(fs::is_directory("xfoil_results_000_00_00.dat"));
     EXPECT_TRUE(fs::exists("profil_001.pol"));
-    EXPECT_EQ(ReadFileBytes("batch.bat"), "xfoilP4.exe < fehlt/command.cmd\n");
+    EXPECT_EQ(ReadFileBytes("batch.bat"), "xfoilP4.exe < command.cmd\n");
 }
 
 TEST(Panel3dXfoilReader, ResultFileFixtures) {

@@ -251,8 +251,13 @@ TEST_F(Panel3dGridRunTest, UnwrittenFilesGiveOneBoxOverTheOpenResultsWindow) {
                       resultsWhileShown = FramesTitled(wxS("Polaren")).size();
                   }));
     EXPECT_EQ(seen.caption, wxS("Fehler beim Schreiben der Datei"));
-    EXPECT_EQ(seen.message, wxS("Folgende Ergebnisdateien konnten nicht geschrieben werden:\n\n"
-                                "ordner: Der Name ist ein Ordner\n"));
+    // The point's other files are not replaced either: the three are one set.
+    EXPECT_EQ(
+        seen.message,
+        wxS("Folgende Ergebnisdateien konnten nicht geschrieben werden:\n\n"
+            "ordner: Der Name ist ein Ordner\n"
+            "3D.dat: Nicht ersetzt, da eine zugehörige Datei nicht geschrieben werden konnte\n"
+            "ca-y.dat: Nicht ersetzt, da eine zugehörige Datei nicht geschrieben werden konnte\n"));
     EXPECT_TRUE(seen.HasIcon(wxICON_ERROR));
     EXPECT_EQ(resultsWhileShown, 1u);
     EXPECT_FALSE(panel3d::Panel3dGridInputOpen());

@@ -353,14 +353,13 @@ TEST_F(Panel3dResultsTest, SpeedPolarLabelsKeepClearInTheSmallFont) {
             k.power = {0.3 * c.power, 0.6 * c.power, c.power};
             k.thrust = {0.5 * c.thrust, 0.8 * c.thrust, c.thrust};
         }
-        RecordingPainter speed = MeasuringPainter(canvas);
-        RecordingPainter power = MeasuringPainter(canvas);
-        RecordingPainter thrust = MeasuringPainter(canvas);
-        DrawPanel3dSpeedPolar(speed, s, true);
-        DrawPanel3dPowerPolar(power, s, false, true);
-        DrawPanel3dPowerPolar(thrust, s, true, true);
-        for (const RecordingPainter* rec : {&speed, &power, &thrust}) {
-            EXPECT_EQ(LabelClashes(*rec, {canvas.x, canvas.y}), std::vector<std::string>());
+        const PlotRoutinePaint plots[] = {
+            [&](luvo::PlotPainter& p) { DrawPanel3dSpeedPolar(p, s, true); },
+            [&](luvo::PlotPainter& p) { DrawPanel3dPowerPolar(p, s, false, true); },
+            [&](luvo::PlotPainter& p) { DrawPanel3dPowerPolar(p, s, true, true); },
+        };
+        for (const PlotRoutinePaint& paint : plots) {
+            EXPECT_EQ(LabelClashes(paint, {canvas.x, canvas.y}), std::vector<std::string>());
         }
     }
 }

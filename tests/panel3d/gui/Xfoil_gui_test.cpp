@@ -4,6 +4,7 @@
 #include <wx/app.h>
 #include <wx/uiaction.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
@@ -29,6 +30,7 @@
 #include "tests/panel3d/core/Panel3dDefaultPolar.h"
 #include "tests/panel3d/core/Panel3dSolverFixtures.h"
 #include "tests/panel3d/core/Panel3dTestGeometry.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/GuiHarness.h"
 #include "tests/support/InfoBox.h"
 
@@ -459,6 +461,43 @@ TEST_F(XfoilWindowsTest, AFailedSectionShowsNoXfoilDrag) {
     EXPECT_NE(table.find("      ---\n"), std::string::npos) << table;  // and the one it did not
 }
 
+TEST_F(XfoilWindowsTest, TheErrorLogAndTheTableAreReplacedTogether) {
+    // A reading writes the error log and the coefficient table; on a disk with room for the
+    // smaller one only, the next reading replaces neither and names both.
+    const Panel3dRun run = SolvedRun({2});
+    XfoilRunFrame* runWindow = WriteXfoilInput(run);
+    ASSERT_NE(runWindow, nullptr);
+    WriteXfoilResults(run, 2);
+    Click(runWindow->startButton);
+    Settle();
+    std::vector<std::pair<uintmax_t, std::string>> sizes;
+    for (const char* name : {"XFOIL_abnormalties.txt", "beiwerte.dat"}) {
+        sizes.emplace_back(fs::file_size(name), name);
+        std::ofstream(name, std::ios::binary) << "vorher " << name << "\n";
+    }
+    std::sort(sizes.rbegin(), sizes.rend());
+    ASSERT_GT(sizes[0].first, sizes[1].first + 1);
+    const std::vector<std::string> before = FileNamesIn(".");
+
+    ShownBox seen;
+    {
+        ScopedFileSizeLimit disk((sizes[0].first + sizes[1].first) / 2);
+        wxTEST_DIALOG(Click(runWindow->startButton), ExpectBox(&seen));
+    }
+    Settle();
+    EXPECT_EQ(seen.caption, wxS("Fehler beim Schreiben der Datei"));
+    EXPECT_EQ(seen.message,
+              wxS("Folgende Ergebnisdateien konnten nicht geschrieben werden:\n\n") +
+                  wxString(sizes[0].second) + wxS(": Kein Platz mehr auf dem Datenträger\n") +
+                  wxString(sizes[1].second) +
+                  wxS(": Nicht ersetzt, da eine zugehörige Datei nicht geschrieben werden "
+                      "konnte\n"));
+    for (const auto& [size, name] : sizes) {
+        EXPECT_EQ(ReadFileBytes(name), "vorher " + name + "\n");
+    }
+    EXPECT_EQ(FileNamesIn("."), before);
+}
+
 TEST_F(XfoilWindowsTest, AHundredUnwrittenFilesFitInOneBox) {
     // A hand-made run of 100 sections, every profile file meant for a folder that is missing.
     auto record = std::make_shared<Panel3dEvaluationRecord>(
@@ -474,7 +513,8 @@ TEST_F(XfoilWindowsTest, AHundredUnwrittenFilesFitInOneBox) {
     for (int s = 0; s < 20; ++s) {
         expected += wxString::Format("fehlt/profil_%03d.pol: Ordner nicht vorhanden\n", s);
     }
-    expected += wxS("… und 80 weitere\n");
+    // The command and batch files, not replaced either, follow the files that failed.
+    expected += wxS("… und 82 weitere\n");
     EXPECT_EQ(seen.message, expected);
 }
 

@@ -17,60 +17,137 @@ namespace {
 using luvo::test::DrawStep;
 using luvo::test::RecordingPainter;
 
-std::vector<std::string> TextsAt(const RecordingPainter& p, int x) {
-    std::vector<std::string> out;
-    for (const DrawStep& s : p.TextsAtX(x)) out.push_back(s.text);
+// The tick numbers of the axis through `axis` (x for a vertical axis, y for the x axis), from
+// the top down or from the left, each with the tick it labels.
+struct TickNumber {
+    std::string text;
+    int tick;  // the tick's y on a vertical axis, its x on the x axis
+    DrawStep step;
+};
+std::vector<TickNumber> TicksOf(const RecordingPainter& p, int axis, bool alongX) {
+    std::vector<TickNumber> out;
+    for (const DrawStep& s : p.Of(DrawStep::Text)) {
+        const luvo::PlotTextRole& r = s.role;
+        if (r.kind != luvo::PlotTextKind::Tick || r.axisAlongX != alongX) continue;
+        if ((alongX ? r.anchor.y : r.anchor.x) != axis) continue;
+        out.push_back({s.text, alongX ? r.anchor.x : r.anchor.y, s});
+    }
+    std::sort(out.begin(), out.end(),
+              [](const TickNumber& a, const TickNumber& b) { return a.tick < b.tick; });
     return out;
+}
+std::vector<std::string> Texts(const std::vector<TickNumber>& ticks) {
+    std::vector<std::string> out;
+    for (const TickNumber& t : ticks) out.push_back(t.text);
+    return out;
+}
+int Width(const std::string& text) { return RecordingPainter::EstimatedTextSize(text).width; }
+
+// An axis letter with its bar: the bar drawn right after the letter as a part of it, over it.
+void ExpectBarredLetter(const RecordingPainter& p, const std::string& letter) {
+    for (size_t i = 0; i + 1 < p.steps.size(); ++i) {
+        const DrawStep& s = p.steps[i];
+        if (s.kind != DrawStep::Text || s.text != letter) continue;
+        const DrawStep& bar = p.steps[i + 1];
+        ASSERT_EQ(bar.kind, DrawStep::TextLine) << letter;
+        EXPECT_EQ(bar.x1, s.x1);
+        EXPECT_EQ(bar.x2, s.x1 + 5);
+        EXPECT_EQ(bar.y1, bar.y2);
+        EXPECT_GT(bar.y1, s.y1);
+        EXPECT_LT(bar.y1, s.y1 + 4);
+        return;
+    }
+    ADD_FAILURE() << "no " << letter;
+}
+
+// A letter right of the arrow head at the top (axis, top) of a vertical axis, its middle at the
+// tip's height, clear of the head's strokes, which reach 6 pixels to either side.
+void ExpectLetterBesideTip(const RecordingPainter& p, const std::string& letter, int axis,
+                           int top) {
+    const DrawStep* s = p.FindText(letter);
+    ASSERT_NE(s, nullptr) << letter;
+    EXPECT_EQ(s->x1, axis + 9) << letter;
+    EXPECT_EQ(s->y1, top - 13 / 2) << letter;
 }
 
 TEST(SupersonicPlotFrame, LabelsTicksAndLetters) {
     RecordingPainter p;
     DrawPlotFrame(p, kSupersonicCamberPlot, "Skelettlinie", false);
-    // x labels at ticks 5 and 10 only.
-    EXPECT_EQ(TextsAt(p, 50 + 5 * 38 - 6), std::vector<std::string>{"0.5"});
-    EXPECT_EQ(TextsAt(p, 50 + 10 * 38 - 6), std::vector<std::string>{"1.0"});
-    // z labels every tick above and below the axis: 0.01 .. 0.04 and -0.01.
-    const std::vector<std::string> above = {"0.01", "0.03"};
-    EXPECT_EQ(TextsAt(p, 50 - 27), above);
-    EXPECT_EQ(TextsAt(p, 50 - 32), std::vector<std::string>{"-0.01"});
+    // x labels at ticks 5 and 10 only, centred under them and 3 pixels below their ends.
+    const std::vector<TickNumber> x = TicksOf(p, 140, true);
+    EXPECT_EQ(Texts(x), (std::vector<std::string>{"0.5", "1.0"}));
+    ASSERT_EQ(x.size(), 2u);
+    EXPECT_EQ(x[0].tick, 50 + 5 * 38);
+    EXPECT_EQ(x[1].tick, 50 + 10 * 38);
+    for (const TickNumber& t : x) {
+        EXPECT_EQ(t.step.x1, t.tick - Width(t.text) / 2);
+        EXPECT_EQ(t.step.y1, 140 + 3 + 4);
+    }
+    // z labels at every second tick above the axis, 0.01 and 0.03, and -0.01 below it; each
+    // ends 3 pixels before its tick's end, its middle at the tick's height.
+    const std::vector<TickNumber> z = TicksOf(p, 50, false);
+    EXPECT_EQ(Texts(z), (std::vector<std::string>{"0.03", "0.01", "-0.01"}));
+    ASSERT_EQ(z.size(), 3u);
+    EXPECT_EQ(z[0].tick, 140 - 3 * 25);
+    EXPECT_EQ(z[2].tick, 140 + 25);
+    for (const TickNumber& t : z) {
+        EXPECT_EQ(t.step.x1 + Width(t.text), 50 - 3 - 3);
+        EXPECT_EQ(t.step.y1, t.tick - 6);
+    }
     const DrawStep* title = p.FindText("Skelettlinie");
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(title->x1, 50 + 190 - 40);
     EXPECT_EQ(title->y1, 15);
-    ASSERT_NE(p.FindText("z"), nullptr);
-    EXPECT_EQ(p.FindText("z")->y1, 140 - 100 - 33);
+    ExpectLetterBesideTip(p, "z", 50, 140 - 100 - 20);
+    ExpectBarredLetter(p, "z");
+    ExpectBarredLetter(p, "x");
     EXPECT_EQ(p.FindText("cp"), nullptr);
 
     RecordingPainter cp;
     DrawPlotFrame(cp, kSupersonicPressurePlot, "cp Verlauf", true);
-    EXPECT_EQ(TextsAt(cp, 50 - 32), (std::vector<std::string>{"-0.10", "-0.30"}));
-    EXPECT_EQ(TextsAt(cp, 50 - 27), (std::vector<std::string>{"0.10", "0.30"}));
-    ASSERT_NE(cp.FindText("cp (Stoß/Exp.)"), nullptr);
+    EXPECT_EQ(Texts(TicksOf(cp, 50, false)),
+              (std::vector<std::string>{"-0.30", "-0.10", "0.10", "0.30"}));
+    ExpectLetterBesideTip(cp, "cp", 50, 100 - 60 - 20);
+    // Each legend text 5 pixels after the end of its line sample, at the sample's height.
+    const DrawStep* legend = cp.FindText("cp (Stoß/Exp.)");
+    ASSERT_NE(legend, nullptr);
+    EXPECT_EQ(legend->role.kind, luvo::PlotTextKind::Legend);
     const auto green = cp.LinesIn(luvo::PlotPen{kSupersonicGreen, 2, luvo::PlotPenStyle::Solid});
     ASSERT_EQ(green.size(), 1u);
     EXPECT_EQ(green[0].x1, 330);
     EXPECT_EQ(green[0].y1, 177);
+    EXPECT_EQ(legend->x1, green[0].x2 + 5);
 }
 
 TEST(SupersonicPlotFrame, ResultFrameHasTwoAxesTenTicksAndItsLegend) {
     RecordingPainter p;
     DrawResultFrame(p, kSupersonicResultPlot, 0.02, -0.1, 2, "Profil / cp Verlauf");
     const int xr = 50 + 380;
-    EXPECT_EQ(TextsAt(p, xr + 5), (std::vector<std::string>{"-0.10", "-0.30"}));
-    EXPECT_EQ(TextsAt(p, xr + 10), (std::vector<std::string>{"0.10", "0.30"}));
-    EXPECT_EQ(TextsAt(p, 50 - 27), (std::vector<std::string>{"0.02", "0.06"}));
-    EXPECT_EQ(TextsAt(p, 50 - 32), (std::vector<std::string>{"-0.02", "-0.06"}));
-    EXPECT_NE(p.FindText("0.5"), nullptr);
+    // Right of the right axis, 3 pixels after its ticks' ends; a number without a minus sign
+    // that sign's width further, so that the digits stand in one column.
+    const std::vector<TickNumber> right = TicksOf(p, xr, false);
+    EXPECT_EQ(Texts(right), (std::vector<std::string>{"-0.30", "-0.10", "0.10", "0.30"}));
+    for (const TickNumber& t : right) {
+        EXPECT_EQ(t.step.x1, xr + 3 + 4 + (t.text[0] == '-' ? 0 : Width("-"))) << t.text;
+    }
+    EXPECT_EQ(Texts(TicksOf(p, 50, false)),
+              (std::vector<std::string>{"0.06", "0.02", "-0.02", "-0.06"}));
+    EXPECT_EQ(Texts(TicksOf(p, 100, true)), std::vector<std::string>{"0.5"});
     EXPECT_EQ(p.FindText("1.0"), nullptr);
     int xTicks = 0;
     for (const DrawStep& s : p.Of(DrawStep::Line)) {
         if (s.x1 == s.x2 && s.y1 == 103 && s.y2 == 97) ++xTicks;
     }
     EXPECT_EQ(xTicks, 10);
-    EXPECT_EQ(
-        p.LinesIn(luvo::PlotPen{luvo::PlotColour::Red(), 2, luvo::PlotPenStyle::Solid}).size(), 1u);
+    ExpectLetterBesideTip(p, "z", 50, 20);
+    ExpectLetterBesideTip(p, "cp", xr, 20);
+    ExpectBarredLetter(p, "z");
+    const auto red =
+        p.LinesIn(luvo::PlotPen{luvo::PlotColour::Red(), 2, luvo::PlotPenStyle::Solid});
+    ASSERT_EQ(red.size(), 1u);
     ASSERT_NE(p.FindText("Profil"), nullptr);
     EXPECT_EQ(p.FindText("Profil")->x1, 100);
+    EXPECT_EQ(p.FindText("Profil")->x1, red[0].x2 + 5);
 }
 
 TEST(SupersonicPlotCurve, SortsSupportPointsAndClosesMirrors) {
@@ -188,13 +265,13 @@ TEST(SupersonicPlotCanvases, PressureAxesHoldEveryCpTheyDraw) {
     struct Case {
         const char* plot;
         std::function<void(RecordingPainter&)> paint;
-        int labelX;  // the labels of positive cp, below the axis
+        int axisX;  // the axis whose labels are read
     };
     const std::vector<Case> cases = {
         {"pressure canvas", [&](RecordingPainter& p) { PaintPressureCanvas(p, hexagon, every); },
-         50 - 27},
+         50},
         {"result canvas", [&](RecordingPainter& p) { PaintResultCanvas(p, hexagon, true, every); },
-         430 + 10},
+         430},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.plot);
@@ -202,7 +279,9 @@ TEST(SupersonicPlotCanvases, PressureAxesHoldEveryCpTheyDraw) {
         c.paint(p);
         // Labels at ticks 1 and 3 below the axis (origin y 100, 20 pixels per tick).
         std::vector<double> labels;
-        for (const DrawStep& s : p.TextsAtX(c.labelX)) labels.push_back(std::stod(s.text));
+        for (const TickNumber& t : TicksOf(p, c.axisX, false)) {
+            if (t.tick > 100) labels.push_back(std::stod(t.text));
+        }
         ASSERT_EQ(labels.size(), 2u);
         EXPECT_NEAR(labels[1], 3 * labels[0], 1e-9);
         const double cpPerPixel = labels[0] / 20;
@@ -308,8 +387,8 @@ TEST(SupersonicPlotCanvases, CamberLineFromCoefficientsStaysInsideItsPlot) {
             topRow = std::min({topRow, s.y1, s.y2});
         }
         double step = 0.0;
-        for (const DrawStep& s : rec.Of(DrawStep::Text)) {
-            if (s.y1 == p.y0 - p.zs - 6 && s.x1 < p.x0) step = std::stod(s.text);
+        for (const TickNumber& t : TicksOf(rec, static_cast<int>(p.x0), false)) {
+            if (t.tick == p.y0 - p.zs) step = std::stod(t.text);
         }
         ASSERT_GT(step, 0.0);
         EXPECT_EQ(step == p.zv, c.fixedStep) << step;
@@ -351,9 +430,10 @@ TEST(SupersonicPlotPick, FirstSlotWithinTheToleranceIncludingItsBounds) {
     EXPECT_EQ(PickSupportPoint(curve, 0.2, 0.0, p, rules, everywhere), -1);
 }
 
-// A support point beyond what its canvas shows or a press accepts has its handle drawn whole at
-// the edge of both, and it is picked there: a camber point at 20 % of the chord, a contour point
-// one chord below it, on canvases of 476 x 196 pixels.
+// A support point beyond the heights its plot shows (a file may put it there) has its handle drawn
+// at the plot's edge, where the clipped curve leaves the plot, and it is picked there: a camber
+// point at 20 % of the chord, a contour point one chord below it, on canvases of 476 x 196
+// pixels.
 TEST(SupersonicPlotPick, PointsBeyondTheCanvasArePickedWhereTheirHandlesAreDrawn) {
     struct Case {
         const char* what;
@@ -362,12 +442,12 @@ TEST(SupersonicPlotPick, PointsBeyondTheCanvasArePickedWhereTheirHandlesAreDrawn
         SupersonicPoint handle;  // where the handle stands, computed from the canvas's pixels
     };
     const luvo::PlotRect area{0, 0, 476, 196};
-    // Handle centres 2 pixels inside the area; the camber plot's top is its canvas's, the contour
-    // plot's bottom the press's lowest height, 0.08 below the chord.
+    // The camber plot shows 4 ticks of 0.01 above the chord and one below it, the contour plot
+    // 3 ticks of 0.02 on either side.
     const std::vector<Case> cases = {
-        {"camber point at 20 %", false, {0.5, 0.2}, {0.5, (140 - 2.5) / 2500}},
-        {"camber point below the canvas", false, {0.25, -0.03}, {0.25, (140 - 193.5) / 2500}},
-        {"contour point a chord below", true, {0.3, -1.0}, {0.3, -0.08}},
+        {"camber point at 20 %", false, {0.5, 0.2}, {0.5, 4 * 0.01}},
+        {"camber point below the plot", false, {0.25, -0.03}, {0.25, -1 * 0.01}},
+        {"contour point a chord below", true, {0.3, -1.0}, {0.3, -3 * 0.02}},
         {"contour point in the plot", true, {0.3, 0.05}, {0.3, 0.05}},
     };
     for (const Case& c : cases) {
@@ -401,6 +481,7 @@ TEST(SupersonicPlotPick, PointsBeyondTheCanvasArePickedWhereTheirHandlesAreDrawn
         EXPECT_GE(m.y1, 0);
         EXPECT_LE(m.x1 + 5, area.width);
         EXPECT_LE(m.y1 + 5, area.height);
+        EXPECT_NEAR(m.y1 + 2, p.y0 - p.zs * c.handle.z / p.zv, 1.0);
         // A press on the handle's centre, as the canvas turns its pixel into chord units.
         const double x = (m.x1 + 2 - p.x0) * p.xv / p.xs;
         const double z = -(m.y1 + 2 - p.y0) * p.zv / p.zs;

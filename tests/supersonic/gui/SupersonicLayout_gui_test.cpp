@@ -119,9 +119,10 @@ TEST_F(SupersonicLayout, CurvesStayInsideTheRangeOfTheirAxes) {
     contour->Recalculate();
     {
         SCOPED_TRACE("contour");
-        // The point's handle stands at the highest height a press takes, 0.08 above the chord.
+        // The point's handle stands at the plot's top edge, 3 ticks of 0.02 above the chord,
+        // where the clipped contour leaves the plot.
         ExpectCurvesInsideThePlot(contour->contourCanvas, contour,
-                                  {wxRect(50 + 152 - 2, 100 - 80 - 2, 5, 5)});
+                                  {wxRect(50 + 152 - 2, 100 - 60 - 2, 5, 5)});
     }
     {
         SCOPED_TRACE("contour pressure");

@@ -280,10 +280,11 @@ TEST_F(SupersonicPartsTest, DragStepsOnEveryEditableCanvas) {
         bool contour;
         int y0;
         double zPixelsPerUnit;
+        double top;  // the highest tick's height, where a dragged point stops
     };
-    const Canvas canvases[] = {{"camber", false, 140, 2500},
-                               {"thickness", false, 100, 1000},
-                               {"contour", true, 100, 1000}};
+    const Canvas canvases[] = {{"camber", false, 140, 2500, 4 * 0.01},
+                               {"thickness", false, 100, 1000, 3 * 0.02},
+                               {"contour", true, 100, 1000, 3 * 0.02}};
     for (const Canvas& c : canvases) {
         for (const Sequence& s : sequences) {
             SCOPED_TRACE(std::string(c.name) + ": " + s.name);
@@ -316,7 +317,8 @@ TEST_F(SupersonicPartsTest, DragStepsOnEveryEditableCanvas) {
                 continue;
             }
             EXPECT_NEAR(point->x, (at.x + s.dx - 50) / 380.0, 1e-12);
-            EXPECT_NEAR(point->z, (c.y0 - (at.y + s.dy)) / c.zPixelsPerUnit, 1e-12);
+            EXPECT_NEAR(point->z, std::min((c.y0 - (at.y + s.dy)) / c.zPixelsPerUnit, c.top),
+                        1e-12);
         }
     }
 }

@@ -1,8 +1,10 @@
 #include <wx/clipbrd.h>
 #include <wx/uiaction.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "tests/supersonic/gui/SupersonicGuiFixture.h"
@@ -191,10 +193,10 @@ TEST_F(ScreenSupersonicInput, RealDragMovesTheCamberPoint) {
     EXPECT_NEAR(q.z, 0.04, 1e-12);
 }
 
-// A point dragged with the real mouse beyond its canvas, past the heights a press accepts, goes
-// where the pointer went; its handle stays whole at the canvas's edge, and a real press there
-// picks it again and brings it back: the camber point above the canvas, the contour's lower
-// point below it.
+// A point dragged with the real mouse beyond its canvas stops at the edge of the heights its plot
+// shows (the highest or lowest tick); its handle stands there on the curve, which runs to it
+// without a gap, and a real press there picks it again and brings it back: the camber point
+// above the canvas, the contour's lower point below it.
 TEST_F(ScreenSupersonicInput, PointDraggedBeyondTheCanvasIsPickedAgainAtItsEdge) {
     SupersonicPartsFrame* parts = Shown(OpenSupersonicPartsFrame(wxEmptyString));
     SupersonicContourFrame* contour = nullptr;
@@ -243,20 +245,30 @@ TEST_F(ScreenSupersonicInput, PointDraggedBeyondTheCanvasIsPickedAgainAtItsEdge)
         RealFastDrag(canvas, c.from, c.beyond);
         const SupersonicPoint dragged = c.point(f);
         EXPECT_NEAR(dragged.x, chord(c.beyond).x, 1e-12);
-        EXPECT_NEAR(dragged.z, chord(c.beyond).z, 1e-12);
+        const double edge = c.beyond.y < 0 ? p.nu * p.zv : -p.nd * p.zv;
+        EXPECT_NEAR(dragged.z, edge, 1e-12);
 
         // Its handle as the canvas draws it: whole on the canvas.
         RecordingPainter drawn;
         drawn.canvas = {0, 0, size.x, size.y};
         canvas->Paint(drawn, *f);
         const SupersonicPoint other = c.point(f);
-        const DrawStep* mark = nullptr;
+        // A copy: the list of the drawing's rectangles lives only through the loop.
+        std::optional<DrawStep> mark;
         for (const DrawStep& r : drawn.Of(DrawStep::Rect)) {
-            if (std::abs(r.x1 + 2 - (p.x0 + p.xs * other.x / p.xv)) <= 1) mark = &r;
+            if (std::abs(r.x1 + 2 - (p.x0 + p.xs * other.x / p.xv)) <= 1) mark = r;
         }
-        ASSERT_NE(mark, nullptr);
+        ASSERT_TRUE(mark.has_value());
         EXPECT_GE(mark->y1, 0);
         EXPECT_LE(mark->y1 + 5, size.y);
+        const int edgeRow = static_cast<int>(p.y0 - p.zs * edge / p.zv);
+        EXPECT_NEAR(mark->y1 + 2, edgeRow, 1);
+        // The red curve reaches the handle's row, inside the plot.
+        int nearest = 1000;
+        for (const DrawStep& l : drawn.LinesIn(luvo::PlotPen::StockRed())) {
+            nearest = std::min({nearest, std::abs(l.y1 - edgeRow), std::abs(l.y2 - edgeRow)});
+        }
+        EXPECT_LE(nearest, 1);
 
         RealFastDrag(canvas, wxPoint(mark->x1 + 2, mark->y1 + 2), c.back);
         EXPECT_NEAR(c.point(f).x, chord(c.back).x, 1e-12);

@@ -14,6 +14,7 @@
 
 namespace {
 
+using luvo::test::FileNamesIn;
 using luvo::test::ReadFileBytes;
 using luvo::test::ScopedWorkDir;
 using vlm_test::Join;
@@ -153,7 +154,9 @@ TEST(VlmResultFiles, CaFileStartsWithItsSummaryAndWritesNanForKOfAWingWithoutLif
     }
 }
 
-TEST(VlmResultFiles, UnwritableFileIsReportedAndTheOthersAreWritten) {
+// The three files are one set: names that cannot be written keep the other one from being
+// replaced, and each is named, the other as not replaced.
+TEST(VlmResultFiles, UnwritableFileIsReportedAndTheOthersAreNotReplaced) {
     ScopedWorkDir work;
     const auto grid = ParseVlmGridText(Join(RectangleGridTokens(2, 2, 1, 4.0, 1.0, 0.05, "0.125")));
     VlmGridRunInputs in;
@@ -164,8 +167,9 @@ TEST(VlmResultFiles, UnwritableFileIsReportedAndTheOthersAreWritten) {
     const VlmRunOutcome out = RunVlmGrid(VlmGridRunValues(in, *grid), *grid, nullptr);
     ASSERT_EQ(out.error, VlmRunError::kNone);
     EXPECT_EQ(out.unwrittenFiles,
-              (std::vector<luvo::WriteFailure>{{"fehlt/3D.dat", ENOENT}, {"", ENOENT}}));
-    EXPECT_FALSE(ReadFileBytes("cp-x.dat").empty());
+              (std::vector<luvo::WriteFailure>{
+                  {"fehlt/3D.dat", ENOENT}, {"", ENOENT}, {"cp-x.dat", ECANCELED}}));
+    EXPECT_EQ(FileNamesIn("."), std::vector<std::string>());
     ASSERT_TRUE(out.results);
     EXPECT_GT(out.results->ca, 0.0);
 }

@@ -341,19 +341,25 @@ TEST_F(VlmRunTest, UnwritableResultFileIsNamedAfterTheResultsWindowOpens) {
                   }));
     EXPECT_TRUE(resultsShownFirst);
     EXPECT_EQ(box.caption, wxS("Fehler beim Schreiben der Datei"));
-    EXPECT_EQ(box.message, wxS("Folgende Ergebnisdateien konnten nicht geschrieben werden:\n\n") +
-                               unwritable + wxS(": Ordner nicht vorhanden\n"));
+    // The other two files are not replaced either: the three are one set.
+    EXPECT_EQ(
+        box.message,
+        wxS("Folgende Ergebnisdateien konnten nicht geschrieben werden:\n\n") + unwritable +
+            wxS(": Ordner nicht vorhanden\n"
+                "3D.dat: Nicht ersetzt, da eine zugehörige Datei nicht geschrieben werden konnte\n"
+                "ca-y.dat: Nicht ersetzt, da eine zugehörige Datei nicht geschrieben werden "
+                "konnte\n"));
     EXPECT_TRUE(box.HasIcon(wxICON_ERROR));
-    EXPECT_TRUE(Exists("3D.dat"));
-    EXPECT_TRUE(Exists("ca-y.dat"));
+    EXPECT_FALSE(Exists("3D.dat"));
+    EXPECT_FALSE(Exists("ca-y.dat"));
     EXPECT_EQ(OpenFramesTitled(wxS("Ergebnisse")), 1);
 }
 
 TEST_F(VlmRunTest, FullDiskKeepsTheEarlierResultFilesWhole) {
     // A default run's three files, then a run of 40 x 20 vortices on a disk with room for only a
     // few kilobytes a file: the two large files are named in the box with the full disk as the
-    // reason and keep the earlier run's text byte for byte, the small one is written, and nothing
-    // else is left in the folder.
+    // reason, the small one as not replaced; all three keep the earlier run's text byte for byte,
+    // and nothing else is left in the folder.
     Click(OpenDiscretisation()->startButton);
     Settle();
     const std::vector<std::string> names = FileNamesIn(dir().path());
@@ -373,17 +379,17 @@ TEST_F(VlmRunTest, FullDiskKeepsTheEarlierResultFilesWhole) {
         wxTEST_DIALOG(Click(d->startButton), ExpectBox(&box));
     }
     EXPECT_EQ(box.caption, wxS("Fehler beim Schreiben der Datei"));
-    EXPECT_EQ(box.message, wxS("Folgende Ergebnisdateien konnten nicht geschrieben werden:\n\n"
-                               "3D.dat: Kein Platz mehr auf dem Datenträger\n"
-                               "cp-x.dat: Kein Platz mehr auf dem Datenträger\n"));
-    for (size_t k : {0, 2}) {
+    EXPECT_EQ(
+        box.message,
+        wxS("Folgende Ergebnisdateien konnten nicht geschrieben werden:\n\n"
+            "3D.dat: Kein Platz mehr auf dem Datenträger\n"
+            "cp-x.dat: Kein Platz mehr auf dem Datenträger\n"
+            "ca-y.dat: Nicht ersetzt, da eine zugehörige Datei nicht geschrieben werden konnte\n"));
+    for (size_t k = 0; k < names.size(); ++k) {
         const std::string now = ReadFileBytes(dir().file(names[k]));
         EXPECT_TRUE(now == earlier[k]) << names[k] << ": " << now.size() << " bytes instead of the "
                                        << earlier[k].size() << " bytes of the earlier run";
     }
-    const std::string ca = ReadFileBytes(dir().file("ca-y.dat"));
-    EXPECT_NE(ca, earlier[1]);
-    EXPECT_NE(ca.find("#cA_ges= "), std::string::npos);
     EXPECT_EQ(FileNamesIn(dir().path()), names);
 }
 

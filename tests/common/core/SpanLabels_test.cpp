@@ -1,0 +1,90 @@
+// The span axis of the lifting lines' circulation and lift plots and of the extended lifting
+// line's plan form: 200 pixels stand for the half span, so the tick at the tip reads b/2 and the
+// one in the middle b/4, wherever the placer moves the numbers along their axis.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/core/NumberText.h"
+#include "etl/core/EtlPlotPaint.h"
+#include "etl/core/EtlRuns.h"
+#include "llt/core/LltAnalysisRun.h"
+#include "llt/core/LltPlotPaint.h"
+#include "tests/etl/core/EtlTestWings.h"
+#include "tests/llt/core/LltTestWings.h"
+#include "tests/support/RecordingPainter.h"
+
+namespace {
+
+using luvo::test::DrawStep;
+using luvo::test::RecordingPainter;
+
+// A span whose half and quarter read apart from every other number of the plots.
+constexpr double kSpan = 12.4;
+
+// The texts of the recording that stand at the tick at x (the plot's own coordinates) of an axis
+// along x: centred on it within half their width and 4 pixels.
+std::vector<std::string> TextsAtTick(const RecordingPainter& rec, int x) {
+    std::vector<std::string> out;
+    for (const DrawStep& s : rec.steps) {
+        if (s.kind != DrawStep::Text) continue;
+        const int width = rec.measure(s.text).width;
+        const int centre = s.x1 + width / 2;
+        if (centre - x <= width / 2 + 4 && x - centre <= width / 2 + 4) out.push_back(s.text);
+    }
+    return out;
+}
+
+bool Has(const std::vector<std::string>& texts, const std::string& text) {
+    for (const std::string& t : texts) {
+        if (t == text) return true;
+    }
+    return false;
+}
+
+TEST(SpanLabels, TheTipReadsTheHalfSpanAndTheMiddleItsQuarter) {
+    const std::string half = luvo::FormatResult("%2.1f", kSpan / 2);
+    const std::string quarter = luvo::FormatResult("%2.1f", kSpan / 4);
+    ASSERT_EQ(half, "6.2");
+    ASSERT_EQ(quarter, "3.1");
+
+    LltAnalysisInputs llt = llt_test::AnalysisWindowInputs();
+    llt.span = kSpan;
+    EtlAnalysisInputs etl = etl_test::AnalysisWindowInputs();
+    etl.span = kSpan;
+    const struct {
+        const char* name;
+        std::function<void(luvo::PlotPainter&)> paint;
+    } plots[] = {
+        {"lifting line, circulation and lift",
+         [&](luvo::PlotPainter& p) { PaintCirculationLiftPlot(p, *LltSolveAnalysis(llt)); }},
+        {"lifting line results, circulation and lift",
+         [&](luvo::PlotPainter& p) { PaintResultsCirculationLiftPlot(p, *LltSolveAnalysis(llt)); }},
+        {"extended lifting line, circulation and lift",
+         [&](luvo::PlotPainter& p) { EtlPaintCirculationLiftPlot(p, *EtlSolveAnalysis(etl)); }},
+        {"extended lifting line results, circulation and lift",
+         [&](luvo::PlotPainter& p) {
+             EtlPaintResultsCirculationLiftPlot(p, *EtlSolveAnalysis(etl));
+         }},
+        {"extended lifting line, plan form",
+         [&](luvo::PlotPainter& p) { EtlPaintPlanform(p, *EtlSolveAnalysis(etl)); }},
+    };
+    for (const auto& plot : plots) {
+        SCOPED_TRACE(plot.name);
+        RecordingPainter rec;
+        rec.canvas = {0, 0, 330, 330};
+        plot.paint(rec);
+        EXPECT_TRUE(Has(TextsAtTick(rec, 200), half))
+            << ::testing::PrintToString(TextsAtTick(rec, 200));
+        EXPECT_FALSE(Has(TextsAtTick(rec, 200), quarter));
+        EXPECT_TRUE(Has(TextsAtTick(rec, 100), quarter))
+            << ::testing::PrintToString(TextsAtTick(rec, 100));
+        EXPECT_FALSE(Has(TextsAtTick(rec, 100), half));
+    }
+}
+
+}  // namespace

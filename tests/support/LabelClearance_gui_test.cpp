@@ -1,0 +1,218 @@
+// The label check itself, on small drawings made for it: each of its findings where the drawing
+// has the fault, none where it keeps to the rule.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "tests/support/GuiHarness.h"
+#include "tests/support/LabelClearance.h"
+
+namespace {
+
+using namespace luvo::test;
+using luvo::PlotPainter;
+using luvo::PlotRect;
+using luvo::PlotTextKind;
+
+const luvo::PlotSize kCanvas{120, 80};
+
+struct Synthetic {
+    const char* name;
+    std::function<void(PlotPainter&)> paint;
+    std::vector<std::string> findings;  // what the check finds, each a start of its text
+};
+
+void Expect(const std::vector<Synthetic>& cases, const LabelClearanceOptions& options = {}) {
+    for (const Synthetic& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<std::string> found = LabelClashes(c.paint, kCanvas, options);
+        ASSERT_EQ(found.size(), c.findings.size()) << ::testing::PrintToString(found);
+        for (size_t i = 0; i < found.size(); ++i) {
+            EXPECT_EQ(found[i].compare(0, c.findings[i].size(), c.findings[i]), 0)
+                << found[i] << " is not " << c.findings[i];
+        }
+    }
+}
+
+// A horizontal line across the canvas at y = 40 and a text `gap` free rows above it, or below it.
+void TextNearLine(PlotPainter& p, int gap, bool below) {
+    p.UseSmallFont();
+    p.Line(0, 40, 119, 40);
+    const luvo::PlotSize size = p.TextSize("x");
+    p.Text("x", 50, below ? 41 + gap : 40 - gap - size.height);
+}
+
+class LabelCheck : public GuiTest {};
+
+TEST_F(LabelCheck, ClearanceFromTheDrawnPixels) {
+    Expect({
+        {"2 px above a line", [](PlotPainter& p) { TextNearLine(p, 2, false); }, {}},
+        {"2 px below a line", [](PlotPainter& p) { TextNearLine(p, 2, true); }, {}},
+        {"1 px above a line",
+         [](PlotPainter& p) { TextNearLine(p, 1, false); },
+         {"x / drawn within"}},
+        {"1 px below a line",
+         [](PlotPainter& p) { TextNearLine(p, 1, true); },
+         {"x / drawn within"}},
+        {"crossed by a line",
+         [](PlotPainter& p) {
+             p.UseSmallFont();
+             p.Line(0, 40, 119, 40);
+             p.Text("x", 50, 33);
+         },
+         {"x / drawn within"}},
+        {"2 px right of a slanting line",
+         [](PlotPainter& p) {
+             p.UseSmallFont();
+             p.Line(10, 70, 50, 10);  // x = 50 - 2 (y - 10) / 3
+             p.Text("x", 53, 5);
+         },
+         {}},
+        {"a box's outline, a handle and a dot count as drawn",
+         [](PlotPainter& p) {
+             p.UseSmallFont();
+             p.Rectangle(5, 5, 30, 20);
+             p.Text("in", 7, 8);
+             p.Rectangle(60, 10, 4, 4);
+             p.Text("h", 61, 12);
+             p.Ellipse(90, 50, 6, 6);
+             p.Text("d", 92, 44);
+         },
+         {"in / drawn within", "h / drawn within", "d / drawn within"}},
+        {"texts 2 px apart, and a piece written over its text",
+         [](PlotPainter& p) {
+             p.UseSmallFont();
+             const luvo::PlotSize a = p.TextSize("ab");
+             p.Text("ab", 10, 10);
+             p.TextOver("1", 12, 14);
+             p.Text("cd", 10 + a.width + 2, 10);
+         },
+         {}},
+        {"texts 1 px apart",
+         [](PlotPainter& p) {
+             p.UseSmallFont();
+             const luvo::PlotSize a = p.TextSize("ab");
+             p.Text("ab", 10, 10);
+             p.Text("cd", 10 + a.width + 1, 10);
+         },
+         {"ab / cd"}},
+        {"at the canvas's edge, and 2 px in",
+         [](PlotPainter& p) {
+             p.UseSmallFont();
+             p.Text("e", 1, 30);
+             p.Text("f", 2, 50);
+         },
+         {"e / outside"}},
+        {"written on a box over a line, and over a handle",
+         [](PlotPainter& p) {
+             p.UseSmallFont();
+             p.Line(20, 56, 50, 56);
+             p.TextBox({29, 49, 12, 16});
+             p.Text("w", 30, 50);
+             p.Rectangle(60, 34, 4, 4);
+             p.SetTextRole({PlotTextKind::Handle, {60, 34, 4, 4}, true});
+             p.Text("B", 66, 30);
+             p.SetTextRole({PlotTextKind::Beside, {50, 36, 2, 2}, true});
+             p.TextBox({55, 29, 9, 16});
+             p.Text("v", 57, 30);
+         },
+         {"v / on a box over a handle"}},
+    });
+}
+
+// An axis along x at y = 40 with a tick at x = 60 (3 px down), or along y at x = 50 with a tick
+// at y = 40 (3 px left); the number `across` px across the axis from the axis line and moved
+// `along` px along it from its place centred at the tick.
+void TickNumber(PlotPainter& p, bool alongX, int across, int along) {
+    luvo::PlotPixels px(p, 1e4);
+    px.SmallFont();
+    const luvo::PlotSize size = px.TextSize("-4.000");
+    if (alongX) {
+        px.Line(10, 40, 110, 40);
+        px.Line(60, 40, 60, 43);
+        px.TickText("-4.000", 60 - size.width / 2 + along, 41 + across, 60, 40, true);
+    } else {
+        px.Line(50, 5, 50, 75);
+        px.Line(47, 40, 50, 40);
+        px.TickText("-4.000", 50 - across - size.width, 40 - size.height / 2 + along, 50, 40,
+                    false);
+    }
+}
+
+TEST_F(LabelCheck, TickNumbersStayAtTheirTicks) {
+    Expect({
+        {"under its tick", [](PlotPainter& p) { TickNumber(p, true, 5, 0); }, {}},
+        {"lifted off its axis",
+         [](PlotPainter& p) { TickNumber(p, true, 14, 0); },
+         {"-4.000 / off its axis (14 px)"}},
+        {"moved along its axis by half its width",
+         [](PlotPainter& p) { TickNumber(p, true, 5, 18); },
+         {}},
+        {"moved along its axis away from its tick",
+         [](PlotPainter& p) { TickNumber(p, true, 5, 40); },
+         {"-4.000 / away from its tick"}},
+        {"left of its tick", [](PlotPainter& p) { TickNumber(p, false, 6, 0); }, {}},
+        {"far left of its axis",
+         [](PlotPainter& p) { TickNumber(p, false, 12, 0); },
+         {"-4.000 / off its axis (12 px)"}},
+    });
+}
+
+// A handle at (50, 40) and its letter `gap` px right of it, at the handle's height or `up` px
+// higher; a caption "alfa" at the top left.
+void HandleLetter(PlotPainter& p, int gap, int up) {
+    luvo::PlotPixels px(p, 1e4);
+    px.SmallFont();
+    px.Text("alfa", 4, 4);
+    px.Handle(50, 40);
+    const luvo::PlotSize size = px.TextSize("B");
+    px.HandleText("B", 54 + gap, 42 - size.height / 2 - up, {50, 40, 4, 4});
+}
+
+TEST_F(LabelCheck, HandleLettersBesideTheirHandles) {
+    Expect({
+        {"3 px right of its handle", [](PlotPainter& p) { HandleLetter(p, 3, 0); }, {}},
+        {"20 px right of its handle",
+         [](PlotPainter& p) { HandleLetter(p, 20, 0); },
+         {"B / far from its handle (20 px)"}},
+        {"up in the caption's row",
+         [](PlotPainter& p) { HandleLetter(p, 3, 30); },
+         {"B / far from its handle", "B / in a caption's row"}},
+    });
+    // The window's title counts as a caption: its row is closed to the letters.
+    LabelClearanceOptions title;
+    title.windowTexts.push_back({"title", {80, 35, 30, 8}});
+    Expect({{"beside its handle in the title's row",
+             [](PlotPainter& p) { HandleLetter(p, 3, 0); },
+             {"B / in a caption's row"}}},
+           title);
+}
+
+// Two legend lines, their texts `first` and `second` px right of their samples.
+void Legend(PlotPainter& p, int first, int second) {
+    luvo::PlotPixels px(p, 1e4);
+    px.SmallFont();
+    px.Line(10, 20, 30, 20);
+    px.LegendText("ohne", 31 + first, 14, {10, 20, 21, 1});
+    px.Line(10, 40, 30, 40);
+    px.LegendText("mit", 31 + second, 34, {10, 40, 21, 1});
+    px.Arc(115, 70, 100, 55, 100, 70);
+    px.BesideText("phi", 80, 58, {100, 55, 16, 16});
+}
+
+TEST_F(LabelCheck, LegendAndLabelsBesideWhatTheyLabel) {
+    Expect({
+        {"legend texts 3 and 4 px from their samples", [](PlotPainter& p) { Legend(p, 3, 4); }, {}},
+        {"legend texts 3 and 6 px from their samples",
+         [](PlotPainter& p) { Legend(p, 3, 6); },
+         {"ohne / legend gap 3 px", "mit / legend gap 6 px"}},
+        {"a legend text far from its sample",
+         [](PlotPainter& p) { Legend(p, 30, 30); },
+         {"ohne / far from its line sample (30 px)", "mit / far from its line sample (30 px)"}},
+    });
+}
+
+}  // namespace
