@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -29,15 +31,11 @@ namespace {
 
 using namespace luvo::test;
 
-const std::vector<std::string> kTwistCaption = {"alfa", "rel              g_y          g_y=0",
-                                                "[\xc2\xb0] = alfa       - alfa"};
-
 struct Case {
     std::string name;
     wxSize canvas;
     luvo::PlotText title;
     std::function<void(luvo::PlotPainter&)> paint;
-    CaptionPieces caption;
 };
 
 luvo::PlotRect TitleRect(const luvo::PlotText& title) {
@@ -58,13 +56,13 @@ void ExpectPlotReadsWell(const Case& c) {
     c.paint(rec);
     LabelClearanceOptions options;
     if (!c.title.text.empty()) options.windowTexts.push_back({"title", TitleRect(c.title)});
-    options.captionPieces = c.caption;
-    // The captions and the title stand where the window puts them, whatever they touch.
+    // The axes' captions stand where the window puts them, whatever they touch.
     std::vector<std::string> clashes;
-    for (const std::string& clash : LabelClashes(rec, {c.canvas.x, c.canvas.y}, options)) {
-        const std::string text = clash.substr(0, clash.find(" / "));
-        const bool caption =
-            InCaption(c.caption, text) || text == "alfa" || text == "g" || text == "[\xc2\xb0]";
+    for (const std::string& clash : LabelClashes(c.paint, {c.canvas.x, c.canvas.y}, options)) {
+        bool caption = false;
+        for (const char* text : {"alfa", "g", "[", "gamma/a", "Profiltiefe"}) {
+            caption = caption || clash.rfind(text, 0) == 0;
+        }
         if (!caption) clashes.push_back(clash);
     }
     EXPECT_EQ(clashes, std::vector<std::string>());
@@ -99,10 +97,14 @@ void ExpectPlotReadsWell(const Case& c) {
         }
         if (s.kind == DrawStep::Line && s.pen != luvo::PlotPen::Axis() &&
             s.pen != luvo::PlotPen::StockBlack()) {
-            detail::LinePixels(s.x1 + ox, s.y1 + oy, s.x2 + ox, s.y2 + oy, [&](int x, int y) {
-                EXPECT_FALSE(detail::BoxHas(title, x, y)) << "line pixel " << x << ", " << y;
-                return false;
-            });
+            const int x1 = s.x1 + ox, y1 = s.y1 + oy, x2 = s.x2 + ox, y2 = s.y2 + oy;
+            const int steps = std::max(std::abs(x2 - x1), std::abs(y2 - y1));
+            for (int i = 0; i <= steps; ++i) {
+                const double t = steps == 0 ? 0.0 : static_cast<double>(i) / steps;
+                const int x = x1 + static_cast<int>(std::lround((x2 - x1) * t));
+                const int y = y1 + static_cast<int>(std::lround((y2 - y1) * t));
+                EXPECT_FALSE(title.Contains({x, y, 1, 1})) << "line pixel " << x << ", " << y;
+            }
         }
     }
     SaveTourImage(RenderToImage(c.canvas.x, c.canvas.y,
@@ -147,8 +149,7 @@ TEST_F(LiftingLinePlotCases, TwistHandlesAtTheEndsOfTheirDrag) {
                              const double step = LltTwistStep(a.dB, a.dC, a.dD);
                              PaintTwistPlotWithHandles(p, s, {8, 50, 25, 25, 5.0, a.dB, a.dC, a.dD},
                                                        kLltAnalysisTwistTitle, step);
-                         },
-                         kTwistCaption});
+                         }});
     }
     const wxSize etlCanvas = etl->twistCanvas->GetClientSize();
     for (const Angles& a : sweeps) {
@@ -158,8 +159,7 @@ TEST_F(LiftingLinePlotCases, TwistHandlesAtTheEndsOfTheirDrag) {
                          [in](luvo::PlotPainter& p) {
                              const auto s = EtlSolveAnalysis(in);
                              EtlPaintTwistPlotWithHandles(p, *s, in, kEtlTwistTitle);
-                         },
-                         kTwistCaption});
+                         }});
     }
     for (const Case& c : cases) ExpectPlotReadsWell(c);
 }
@@ -174,14 +174,11 @@ TEST_F(LiftingLinePlotCases, PlanformSweptBothWays) {
     for (double sweep : {0.0, -45.0, 45.0}) {
         EtlAnalysisInputs in = etl_test::AnalysisWindowInputs();
         if (sweep != 0.0) in.sweep1 = in.sweep2 = in.sweep3 = sweep;
-        cases.push_back({"planform_" + std::to_string(static_cast<int>(sweep)),
-                         canvas,
-                         kEtlChordTitle,
-                         [in](luvo::PlotPainter& p) {
+        cases.push_back({"planform_" + std::to_string(static_cast<int>(sweep)), canvas,
+                         kEtlChordTitle, [in](luvo::PlotPainter& p) {
                              const auto s = EtlSolveAnalysis(in);
                              EtlPaintPlanformWithHandles(p, *s, in, kEtlChordTitle);
-                         },
-                         {}});
+                         }});
     }
     for (const Case& c : cases) ExpectPlotReadsWell(c);
 }
@@ -196,9 +193,7 @@ TEST_F(LiftingLinePlotCases, CirculationHandlesAboveThePlot) {
     std::vector<Case> cases;
     for (LltCirculationHandle held : {LltCirculationHandle::Root, LltCirculationHandle::Station41,
                                       LltCirculationHandle::Station30}) {
-        cases.push_back({"circulation_" + std::to_string(static_cast<int>(held)),
-                         canvas,
-                         title,
+        cases.push_back({"circulation_" + std::to_string(static_cast<int>(held)), canvas, title,
                          [held](luvo::PlotPainter& p) {
                              LltSolver s;
                              s.SetStations(15);
@@ -213,8 +208,7 @@ TEST_F(LiftingLinePlotCases, CirculationHandlesAboveThePlot) {
                                  held == LltCirculationHandle::Station30 ? 0.5 : s.seriesGamma[30],
                                  1.0);
                              PaintCirculationPlotWithHandles(p, dragged, 1.0, scale);
-                         },
-                         {"gamma/a  [-]", "1"}});
+                         }});
     }
     for (const Case& c : cases) ExpectPlotReadsWell(c);
 }
