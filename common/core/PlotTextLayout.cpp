@@ -233,15 +233,25 @@ std::vector<PlotRect> Candidates(const PlotTextRole& role, const PlotRect& box) 
 void SetPlotRoutineHook(PlotRoutineHook hook) { routineHook = hook; }
 
 LabelPlacingPainter::LabelPlacingPainter(PlotPainter& device, PlotRoutine routine)
-    : device_(device), area_(PlotTextLayout::Inner(device.Area())) {
+    : device_(device),
+      outer_(dynamic_cast<LabelPlacingPainter*>(&device)),
+      area_(PlotTextLayout::Inner(device.Area())) {
     if (routineHook != nullptr) routineHook(routine);
 }
 
 void LabelPlacingPainter::Keep(const PlotRect& r) {
+    if (outer_ != nullptr) {
+        outer_->Keep(r);
+        return;
+    }
     solids_.push_back({r.x + originX_, r.y + originY_, r.width, r.height});
 }
 
 void LabelPlacingPainter::KeepText(const std::string& text, int x, int y) {
+    if (outer_ != nullptr) {
+        outer_->KeepText(text, x, y);
+        return;
+    }
     const PlotSize size = device_.TextSize(text);
     Keep({x, y, size.width, size.height});
     titles_.push_back(solids_.back());
@@ -258,11 +268,25 @@ void LabelPlacingPainter::SetTextColour(PlotColour colour) {
     device_.SetTextColour(colour);
 }
 
-void LabelPlacingPainter::SetTextRole(const PlotTextRole& role) { role_ = role; }
+void LabelPlacingPainter::SetTextRole(const PlotTextRole& role) {
+    if (outer_ != nullptr) {
+        device_.SetTextRole(role);
+        return;
+    }
+    role_ = role;
+}
 
-void LabelPlacingPainter::TextBox(const PlotRect&) { boxNext_ = true; }
+void LabelPlacingPainter::TextBox(const PlotRect& box) {
+    if (outer_ != nullptr) {
+        device_.TextBox(box);
+        return;
+    }
+    boxNext_ = true;
+}
 
 void LabelPlacingPainter::AddStroke(int x1, int y1, int x2, int y2) {
+    // The outer painter keeps what is drawn through it.
+    if (outer_ != nullptr) return;
     strokes_.push_back(
         {x1 + originX_, y1 + originY_, x2 + originX_, y2 + originY_, clipped_, clip_});
 }
@@ -361,13 +385,27 @@ void LabelPlacingPainter::Hold(const std::string& text, int x, int y, bool over)
     boxNext_ = false;
 }
 
-void LabelPlacingPainter::Text(const std::string& text, int x, int y) { Hold(text, x, y, false); }
+void LabelPlacingPainter::Text(const std::string& text, int x, int y) {
+    if (outer_ != nullptr) {
+        device_.Text(text, x, y);
+        return;
+    }
+    Hold(text, x, y, false);
+}
 
 void LabelPlacingPainter::TextOver(const std::string& text, int x, int y) {
+    if (outer_ != nullptr) {
+        device_.TextOver(text, x, y);
+        return;
+    }
     Hold(text, x, y, true);
 }
 
 void LabelPlacingPainter::TextLine(int x1, int y1, int x2, int y2) {
+    if (outer_ != nullptr) {
+        device_.TextLine(x1, y1, x2, y2);
+        return;
+    }
     if (texts_.empty()) {
         Line(x1, y1, x2, y2);
         return;
@@ -526,6 +564,7 @@ void LabelPlacingPainter::PlaceGroups(std::vector<Group>& groups) {
 }
 
 void LabelPlacingPainter::Finish() {
+    if (outer_ != nullptr) return;
     if (texts_.empty()) return;
     // Groups of a text with the ones written over it, each placed as one box.
     std::vector<Group> groups;

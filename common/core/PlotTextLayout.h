@@ -132,7 +132,8 @@ void SetPlotRoutineHook(PlotRoutineHook hook);
 // stays. Captions are placed first, so a legend gives way before a caption. A text with no free
 // place of its kind stays where it was given (inside the area) and is written on a box of the
 // canvas's colour. Routines that draw more than one piece of a canvas (a plot and its handles)
-// share one or nest theirs.
+// share one or nest theirs: a placing painter made on another passes everything on, so the outer
+// one places every text knowing every line.
 class LabelPlacingPainter : public PlotPainter {
   public:
     // The pixels a text keeps from any line or mark and from the edge of the drawing area.
@@ -148,7 +149,13 @@ class LabelPlacingPainter : public PlotPainter {
     void Keep(const PlotRect& r);
     void KeepText(const std::string& text, int x, int y);
     // A line drawn by another routine on the same canvas (a curve under the handles).
-    void KeepLine(int x1, int y1, int x2, int y2) { AddStroke(x1, y1, x2, y2); }
+    void KeepLine(int x1, int y1, int x2, int y2) {
+        if (outer_ != nullptr) {
+            outer_->KeepLine(x1, y1, x2, y2);
+        } else {
+            AddStroke(x1, y1, x2, y2);
+        }
+    }
     // Writes the texts held back so far.
     void Finish();
 
@@ -213,7 +220,8 @@ class LabelPlacingPainter : public PlotPainter {
     void Hold(const std::string& text, int x, int y, bool over);
 
     PlotPainter& device_;
-    PlotRect area_;  // device pixels
+    LabelPlacingPainter* outer_;  // the device, when it places the texts itself
+    PlotRect area_;               // device pixels
     int originX_ = 0, originY_ = 0;
     PlotColour colour_ = PlotColour::Black();
     bool clipped_ = false;

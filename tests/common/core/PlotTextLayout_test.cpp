@@ -232,3 +232,28 @@ TEST(LabelPlacingPainter, ATextWithoutAFreePlaceOfItsKindStaysOnABox) {
 }
 
 }  // namespace placing
+
+namespace nesting {
+
+// A placing painter made on another passes its texts on: the outer one places them knowing the
+// lines drawn after the inner one ended (the handles' routine drawn into the plot's).
+TEST(LabelPlacingPainter, ANestedPainterLeavesThePlacingToTheOuterOne) {
+    luvo::test::RecordingPainter rec;
+    rec.canvas = {0, 0, 200, 100};
+    {
+        luvo::LabelPlacingPainter outer(rec, luvo::PlotRoutine::CamberPlot);
+        {
+            luvo::LabelPlacingPainter inner(outer, luvo::PlotRoutine::CamberPlot);
+            inner.SetTextRole({luvo::PlotTextKind::Handle, {100, 50, 4, 4}, true});
+            inner.Text("D", 106, 46);  // right of the handle, 6 x 13
+        }
+        outer.Line(104, 40, 120, 40);  // drawn later, through the letter's place
+        outer.Line(104, 61, 120, 61);
+    }
+    const luvo::test::DrawStep* d = rec.FindText("D");
+    ASSERT_NE(d, nullptr);
+    EXPECT_FALSE(luvo::PlotRect({d->x1 - 2, d->y1 - 2, 10, 17}).Intersects({104, 40, 17, 1}));
+    EXPECT_EQ(d->role.kind, luvo::PlotTextKind::Handle);
+}
+
+}  // namespace nesting
