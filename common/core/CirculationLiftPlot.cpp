@@ -104,7 +104,7 @@ void PaintCirculationLift(PlotPixels& p, double span, const std::vector<double>&
     // edge: the circulation's a gap before the left axis's ticks and arrow head, the lift's
     // right of the right axis's ticks.
     constexpr int kGap = 2;
-    constexpr int kLeftEnd = -7;
+    constexpr int kLeftEnd = -8;
     std::vector<double> rows, gammas, cas;
     for (double row = -kBand; row <= 0.0; row += kTick) {
         if (row == axis) continue;

@@ -48,17 +48,18 @@ void DrawTwistAngleLabels(PlotPixels& p, double alphaA, double step) {
     }
     const PlotRect area = p.Area();
     const TextWidth width = PlotTextWidth(p);
-    // The left numbers end 2 pixels before the ticks (x = -3) and the arrow head (x = -5).
-    const int leftEnd = -7;
+    // The left numbers end 2 pixels before the ticks (x = -3) and the arrow head (x = -5, its
+    // smoothed edge at -6).
+    const int leftEnd = -8;
     const std::vector<std::string> left =
         FitAxisNumbers("%2.1f", relative, leftEnd - (area.x + kGap), width);
     const std::vector<std::string> right =
-        FitAxisNumbers("%2.1f", absolute, area.Right() - kGap - 208, width);
+        FitAxisNumbers("%2.1f", absolute, area.Right() - kGap - 209, width);
     for (int k = 0; k < 6; ++k) {
         const double row = -60.0 + 20.0 * k;
         const double y = row - (p.TextSize(left[k]).height + 1) / 2;
         p.TickText(left[k], leftEnd - p.TextSize(left[k]).width, y, 0, row, false);
-        p.TickText(right[k], 208, row - (p.TextSize(right[k]).height + 1) / 2, 200, row, false);
+        p.TickText(right[k], 209, row - (p.TextSize(right[k]).height + 1) / 2, 200, row, false);
     }
 }
 

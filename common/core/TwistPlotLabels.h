@@ -30,7 +30,7 @@ double TwistHandleRow(double relativeAngle, double step);
 
 // The tick numbers: the angles relative to the root, 3 to -2 times `step` degrees, left of the
 // left axis's ticks, and the absolute angles about the root angle alphaA right of the right
-// axis's ticks (x = 208), each axis in one form that fits between its ticks and the canvas's edge.
+// axis's ticks (x = 209), each axis in one form that fits between its ticks and the canvas's edge.
 void DrawTwistAngleLabels(PlotPixels& p, double alphaA, double step);
 // The span labels ("%2.1f" of b/4 and b/2) under their ticks at x = 100 and x = 200, clear of the
 // ticks and, for b/2, of the right axis.

@@ -124,7 +124,7 @@ SweepSlice SliceOf(const PlanformWing& w, int m) {
 // The pixels a text keeps from the canvas's edge and from any line.
 constexpr int kGap = 2;
 // Where the chord axis's numbers end: a gap before its ticks (x = -3) and arrow head (x = -5).
-constexpr int kLeftEnd = -7;
+constexpr int kLeftEnd = -8;
 
 // The lower end of the chord axis: 90 below the origin, or above the canvas's bottom where the
 // origin moved down.

@@ -50,14 +50,15 @@ class Plot : public luvo::PlotPixels {
         TickText(text, kLeftEnd - size.width, h - (size.height + 1) / 2, 0, h, false);
     }
 
-    // The numbers right of the right axis's ticks at x = 208, from the row -60 down 20 pixels
-    // apart, in one form that ends inside the canvas.
+    // The numbers right of the right axis's ticks at x = 209 (2 pixels clear of the arrow head's
+    // smoothed edge), from the row -60 down 20 pixels apart, in one form that ends inside the
+    // canvas.
     void RightNumbers(const std::vector<double>& values) {
         const std::vector<std::string> t = luvo::FitAxisNumbers(
-            "%2.1f", values, Area().Right() - kGap - 208, luvo::PlotTextWidth(*this));
+            "%2.1f", values, Area().Right() - kGap - 209, luvo::PlotTextWidth(*this));
         for (size_t k = 0; k < t.size(); ++k) {
             const double row = -60.0 + 20.0 * k;
-            TickText(t[k], 208, row - (TextSize(t[k]).height + 1) / 2, 200, row, false);
+            TickText(t[k], 209, row - (TextSize(t[k]).height + 1) / 2, 200, row, false);
         }
     }
     // The span labels of b/4 and b/2 under their ticks at quarterX and halfX on the span axis at
@@ -80,7 +81,7 @@ class Plot : public luvo::PlotPixels {
     }
 
     // Where the left axis's numbers end: a gap before the ticks and the arrow head.
-    static constexpr int kLeftEnd = -7;
+    static constexpr int kLeftEnd = -8;
 
     void LeftTick(double h) { Line(-3, h, 3, h); }
     void RightTick(double h) { Line(197, h, 203, h); }

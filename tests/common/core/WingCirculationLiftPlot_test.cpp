@@ -40,7 +40,7 @@ struct LltPlot {
         results ? PaintResultsCirculationLiftPlot(p, s) : PaintCirculationLiftPlot(p, s);
     }
     static constexpr std::tuple<int, int> kOrigin{40, 113};
-    static constexpr Label kGamma{"0.020", -37, -87};  // ends 4 pixels before the ticks
+    static constexpr Label kGamma{"0.020", -38, -87};  // ends 5 pixels before the ticks
     // The analysis window's wing, every angle `alpha` [deg].
     static std::shared_ptr<Record> Solve(double alpha) {
         LltAnalysisInputs in = llt_test::AnalysisWindowInputs();
@@ -57,7 +57,7 @@ struct EtlPlot {
     }
     static constexpr std::tuple<int, int> kOrigin{40, 120};
     // The label of the middle tick, half the maximum.
-    static constexpr Label kGamma{"0.0100", -43, -47};
+    static constexpr Label kGamma{"0.0100", -44, -47};
     static std::shared_ptr<Record> Solve(double alpha) {
         EtlAnalysisInputs in = etl_test::AnalysisWindowInputs();
         in.angleA = alpha;

@@ -129,8 +129,8 @@ TEST(EtlPlotPaint, StraightWingWithoutSideslip) {
     // The flow's name ends left of the arrow's head; the chord axis's numbers end a gap before
     // its ticks, centred on their rows.
     ExpectText(p, "Str\xc3\xb6mungsrichtung", 94, -53);
-    ExpectText(p, "2.00", -31, 3 * 20 - 7);
-    ExpectText(p, "0", -13, -27);
+    ExpectText(p, "2.00", -32, 3 * 20 - 7);
+    ExpectText(p, "0", -14, -27);
     ExpectNearTheCanvas(p);
 }
 
@@ -223,7 +223,7 @@ TEST(EtlPlotPaint, WingWithoutLift) {
     const auto s = EtlSolveAnalysis(in);
     RecordingPainter p;
     EtlPaintCirculationLiftPlot(p, *s);
-    const auto gammaLabels = p.TextsAtX(-43);  // a gap before the ticks and the arrow head
+    const auto gammaLabels = p.TextsAtX(-44);  // a gap before the ticks and the arrow head
     ASSERT_EQ(gammaLabels.size(), 4u);
     for (int k = 0; k < 4; ++k) {
         EXPECT_EQ(gammaLabels[k].text, "0.0000");
@@ -416,10 +416,10 @@ TEST(EtlPlotPaint, TwistPlot) {
     EXPECT_EQ(blue,
               (std::vector<S>{S{0, 0, 100, -13}, S{100, -13, 180, -26}, S{180, -26, 200, -40}}));
     std::vector<std::string> right;
-    for (const DrawStep& t : p.TextsAtX(208)) right.push_back(t.text);
+    for (const DrawStep& t : p.TextsAtX(209)) right.push_back(t.text);
     EXPECT_EQ(right, (std::vector<std::string>{"6.5", "5.0", "3.5", "2.0", "0.5", "-1.0"}));
-    ExpectText(p, "-3.0", -7, 40);
-    ExpectText(p, "4.5", -7, -60);
+    ExpectText(p, "-3.0", -8, 40);
+    ExpectText(p, "4.5", -8, -60);
     ExpectText(p, "2.5", 100, 6);
     ExpectText(p, "[\xc2\xb0] = alfa       - alfa", -8, -84);
 }

@@ -212,8 +212,8 @@ TEST(LltPlotPaint, ChordPlotLayoutsOfTheTwoWindows) {
     // The root chord ends the trailing edge: 150 * 2 / 4 at x = 0.
     EXPECT_EQ(std::make_tuple(grey.back().x2, grey.back().y2), std::make_tuple(0, 75));
     // The numbers end a gap before the ticks, on their rows (no room taken here).
-    ExpectText(analysis, "-0.50", -7, -25);  // -0.25 c_A above the axis, at -s_50
-    ExpectText(analysis, "1.50", -7, 75);    // 0.75 c_A at s_150
+    ExpectText(analysis, "-0.50", -8, -25);  // -0.25 c_A above the axis, at -s_50
+    ExpectText(analysis, "1.50", -8, 75);    // 0.75 c_A at s_150
 
     RecordingPainter twistDesign;
     twistDesign.measure = RecordingPainter::NoRoom;
@@ -247,8 +247,8 @@ TEST(LltPlotPaint, ScaledTwistResultLabelsFollowTheRootsHeight) {
         RecordingPainter p;
         PaintTwistResultPlot(p, s, 0.0);
         // Each ends a gap before the ticks: "1.0" is 18 pixels wide, "-1.0" 24.
-        const std::vector<DrawStep> up = p.TextsAtX(-25);
-        const std::vector<DrawStep> down = p.TextsAtX(-31);
+        const std::vector<DrawStep> up = p.TextsAtX(-26);
+        const std::vector<DrawStep> down = p.TextsAtX(-32);
         ASSERT_EQ(up.size(), c.up);
         ASSERT_EQ(down.size(), c.down);
         for (size_t k = 1; k <= up.size(); ++k) {
@@ -259,7 +259,7 @@ TEST(LltPlotPaint, ScaledTwistResultLabelsFollowTheRootsHeight) {
             EXPECT_EQ(down[k - 1].y1, c.y0 + 20 * static_cast<int>(k) - 7);
             EXPECT_EQ(down[k - 1].text, "-" + std::to_string(k) + ".0");
         }
-        ExpectText(p, "0", -13, c.y0 - 7);
+        ExpectText(p, "0", -14, c.y0 - 7);
         // The span labels ride on the root's axis, under its ticks' ends; b/2 ends a gap before
         // the right axis.
         const DrawStep* half = nullptr;
@@ -284,10 +284,10 @@ TEST(LltPlotPaint, ScaledTwistResultLabelsFollowTheRootsHeight) {
     middle.twistMin = 1;
     RecordingPainter p;
     PaintTwistResultPlot(p, middle, 0.0);
-    EXPECT_EQ(p.TextsAtX(-25).size(), 3u);
-    EXPECT_EQ(p.TextsAtX(-31).size(), 3u);
+    EXPECT_EQ(p.TextsAtX(-26).size(), 3u);
+    EXPECT_EQ(p.TextsAtX(-32).size(), 3u);
     // The right axis runs from twistMax at the top to twistMin at the bottom.
-    const std::vector<DrawStep> right = p.TextsAtX(208);
+    const std::vector<DrawStep> right = p.TextsAtX(209);
     ASSERT_EQ(right.size(), 7u);
     EXPECT_EQ(right.front().text, "7.0");
     EXPECT_EQ(right.back().text, "1.0");
@@ -298,7 +298,7 @@ TEST(LltPlotPaint, UnscaledTwistResultIsRelativeToTheRoot) {
     const LltSolver s = TwistRecord(1, 2.5);
     RecordingPainter p;
     PaintTwistResultPlot(p, s, 1.0);
-    const std::vector<DrawStep> right = p.TextsAtX(208);
+    const std::vector<DrawStep> right = p.TextsAtX(209);
     ASSERT_EQ(right.size(), 7u);
     EXPECT_EQ(right.front().text, "5.5");  // root + 3
     EXPECT_EQ(right.back().text, "-0.5");  // root - 3
@@ -426,14 +426,14 @@ TEST(LltPlotPaint, TwistPlotShowsRelativeAnglesLeftAndAbsoluteAnglesRight) {
             {"g", 206, -81},
             {"[°]", 213, -86},
             // The left axis: only angles relative to the root, the same for every wing.
-            {"3.0", -7, -60},
-            {"2.0", -7, -40},
-            {"1.0", -7, -20},
-            {"0.0", -7, 0},
-            {"-1.0", -7, 20},
-            {"-2.0", -7, 40},
+            {"3.0", -8, -60},
+            {"2.0", -8, -40},
+            {"1.0", -8, -20},
+            {"0.0", -8, 0},
+            {"-1.0", -8, 20},
+            {"-2.0", -8, 40},
         };
-        for (int k = 0; k < 6; ++k) expected.emplace_back(c.right[k], 208, -60 + 20 * k);
+        for (int k = 0; k < 6; ++k) expected.emplace_back(c.right[k], 209, -60 + 20 * k);
         EXPECT_EQ(Texts(p), Sorted(expected));
 
         // Both vertical axes with their arrows at the top, the span axis without one, the ticks.
@@ -497,7 +497,7 @@ TEST(LltPlotPaint, TwistPlotScalesToEveryAngle) {
             // The top row's numbers may give way to the captions above them by a few pixels.
             for (const DrawStep& t : p.Of(DrawStep::Text)) {
                 if (std::abs(t.y1 - (row - 7)) > 3) continue;
-                if (t.x1 == 208) {
+                if (t.x1 == 209) {
                     EXPECT_EQ(t.text, luvo::FormatResult("%2.1f", c.alphaA + relative)) << row;
                     ++found;
                 } else if (t.x1 < 0) {
@@ -539,7 +539,7 @@ TEST(LltPlotPaint, ChordResultInBothScalings) {
         // Not to scale: the largest chord 80 pixels high, labels "%2.1f" 20 pixels apart, each
         // on its tick's row a gap before the tick (texts of no extent here).
         {1.0,
-         {{"3.2", -7, -80}, {"2.4", -7, -60}, {"1.6", -7, -40}, {"0.8", -7, -20}},
+         {{"3.2", -8, -80}, {"2.4", -8, -60}, {"1.6", -8, -40}, {"0.8", -8, -20}},
          {-80, -60, -40, -20},
          80,
          -105,
@@ -550,7 +550,7 @@ TEST(LltPlotPaint, ChordResultInBothScalings) {
         // pixels per metre, the half span 180 pixels wide; the labels "%2.2f" at the ticks at
         // -90, -67.5, -45 and -22.5, the span labels under the ticks at 90 and 180.
         {0.0,
-         {{"3.20", -7, -90}, {"2.40", -7, -67}, {"1.60", -7, -45}, {"0.80", -7, -22}},
+         {{"3.20", -8, -90}, {"2.40", -8, -67}, {"1.60", -8, -45}, {"0.80", -8, -22}},
          {-90, -67, -45, -22},
          90,
          -105,
@@ -569,7 +569,7 @@ TEST(LltPlotPaint, ChordResultInBothScalings) {
                                             c.span[1],
                                             {"y", 216, 6},
                                             {"Profiltiefe [m]", -30, c.captionY},
-                                            {"0", -7, 0}};
+                                            {"0", -8, 0}};
         expected.insert(expected.end(), c.labels.begin(), c.labels.end());
         EXPECT_EQ(Texts(p), Sorted(expected));
 
@@ -675,7 +675,7 @@ TEST(LltPlotPaint, ZeroOrInfiniteScalesDrawAxesAndLabelsButNoCurve) {
     EXPECT_EQ(lift.LinesIn(PlotPen::Green()).size(), 1u);
     EXPECT_GT(lift.LinesIn(PlotPen::Axis()).size(), 10u);
     // The gamma labels end a gap before the ticks and the arrow head (6 pixels a character here).
-    ExpectText(lift, "0.000", -37, -87);
+    ExpectText(lift, "0.000", -38, -87);
 
     RecordingPainter circulation;
     PaintCirculationPlot(circulation, s, 1.0);
@@ -701,7 +701,7 @@ TEST(LltPlotPaint, ZeroOrInfiniteScalesDrawAxesAndLabelsButNoCurve) {
     RecordingPainter twist;
     PaintTwistResultPlot(twist, flat, 0.0);
     EXPECT_TRUE(twist.LinesIn(PlotPen::Red()).empty());
-    ExpectText(twist, "0", -13, -7);
+    ExpectText(twist, "0", -14, -7);
 
     // An infinite chord at one station (a vanishing denominator of the chord design): in true
     // scale the two segments at that station are left out, the others drawn.
@@ -713,7 +713,7 @@ TEST(LltPlotPaint, ZeroOrInfiniteScalesDrawAxesAndLabelsButNoCurve) {
     RecordingPainter trueScale;
     PaintChordResultPlot(trueScale, inf, 0.0);
     EXPECT_EQ(trueScale.LinesIn(PlotPen::Grey()).size(), 49u);
-    ExpectText(trueScale, "0", -13, -7);
+    ExpectText(trueScale, "0", -14, -7);
     RecordingPainter notToScale;
     PaintChordResultPlot(notToScale, inf, 1.0);
     EXPECT_TRUE(notToScale.LinesIn(PlotPen::Grey()).empty());
