@@ -584,9 +584,10 @@ void EtlPaintTwistPlot(luvo::PlotPainter& painter, const EtlSolver& s, const Plo
 
     p.SmallFont();
     luvo::DrawTwistSpanLabels(p, s.span);
-    p.Text("alfa", -40, -84);
-    p.TextOver("rel              g_y          g_y=0", -22, -81);
-    p.TextOver("[\xc2\xb0] = alfa       - alfa", -8, -84);
+    // The left caption 2 pixels above the usual row, clear of the window's title below it.
+    p.Text("alfa", -40, -86);
+    p.TextOver("rel              g_y          g_y=0", -22, -83);
+    p.TextOver("[\xc2\xb0] = alfa       - alfa", -8, -86);
     p.Text("alfa", 188, -84);
     p.TextOver("g", 206, -81);
     p.TextOver("[\xc2\xb0]", 213, -86);

@@ -392,7 +392,8 @@ void PaintTwistPlot(luvo::PlotPainter& painter, const LltSolver& s, const PlotTe
     p.SpanTicks();
 
     p.SmallFont();
-    TwistCaption(p, -84);
+    // The left caption 2 pixels above the usual row, clear of the window's title below it.
+    TwistCaption(p, -86);
     // Left axis: angles relative to the root; right axis: the absolute angles.
     luvo::DrawTwistAngleLabels(p, rootAngle.value_or(aA), perTick);
     luvo::DrawTwistSpanLabels(p, s.span);

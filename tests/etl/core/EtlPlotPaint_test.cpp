@@ -421,7 +421,7 @@ TEST(EtlPlotPaint, TwistPlot) {
     ExpectText(p, "-3.0", -8, 40);
     ExpectText(p, "4.5", -8, -60);
     ExpectText(p, "2.5", 100, 6);
-    ExpectText(p, "[\xc2\xb0] = alfa       - alfa", -8, -84);
+    ExpectText(p, "[\xc2\xb0] = alfa       - alfa", -8, -86);
 }
 
 }  // namespace

@@ -419,9 +419,9 @@ TEST(LltPlotPaint, TwistPlotShowsRelativeAnglesLeftAndAbsoluteAnglesRight) {
         std::vector<PlacedText> expected = {
             {c.quarter, 100, 6},
             {c.half, 197, 6},
-            {"alfa", -30, -84},
-            {"rel              g_y          g_y=0", -12, -81},
-            {"[°] = alfa       - alfa", 2, -84},
+            {"alfa", -30, -86},
+            {"rel              g_y          g_y=0", -12, -83},
+            {"[°] = alfa       - alfa", 2, -86},
             {"alfa", 188, -84},
             {"g", 206, -81},
             {"[°]", 213, -86},
