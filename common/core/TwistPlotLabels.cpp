@@ -1,8 +1,10 @@
 #include "common/core/TwistPlotLabels.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <iterator>
+#include <string>
 #include <vector>
 
 #include "common/core/NumberFit.h"
@@ -63,13 +65,35 @@ void DrawTwistAngleLabels(PlotPixels& p, double alphaA, double step) {
     }
 }
 
-void DrawTwistSpanLabels(PlotPixels& p, double span) {
+namespace {
+
+struct SpanLabel {
+    std::string text;
+    PlotRect box;
+};
+
+// b/4 and b/2 below the ticks' ends (y = 3); b/2 ends 2 pixels before the right axis.
+std::array<SpanLabel, 2> TwistSpanLabels(PlotPixels& p, double span) {
     const std::string quarter = FormatResult("%2.1f", span * 0.25);
     const std::string half = FormatResult("%2.1f", span * 0.5);
-    // Below the ticks' ends (y = 3); b/2 ends 2 pixels before the right axis.
-    const double y = 3 + 1 + kGap;
-    p.TickText(quarter, 100 - p.TextSize(quarter).width / 2, y, 100, 0, true);
-    p.TickText(half, 200 - 1 - kGap - p.TextSize(half).width, y, 200, 0, true);
+    const int y = 3 + 1 + kGap;
+    const PlotSize q = p.TextSize(quarter), h = p.TextSize(half);
+    return {SpanLabel{quarter, {100 - q.width / 2, y, q.width, q.height}},
+            SpanLabel{half, {200 - 1 - kGap - h.width, y, h.width, h.height}}};
+}
+
+}  // namespace
+
+void DrawTwistSpanLabels(PlotPixels& p, double span) {
+    const std::array<SpanLabel, 2> labels = TwistSpanLabels(p, span);
+    p.TickText(labels[0].text, labels[0].box.x, labels[0].box.y, 100, 0, true);
+    p.TickText(labels[1].text, labels[1].box.x, labels[1].box.y, 200, 0, true);
+}
+
+std::vector<PlotRect> TwistSpanLabelBoxes(PlotPixels& p, double span) {
+    std::vector<PlotRect> out;
+    for (const SpanLabel& l : TwistSpanLabels(p, span)) out.push_back(l.box);
+    return out;
 }
 
 PlotRect DrawTwistHandleLetter(PlotPixels& p, const std::string& letter, const PlotRect& handle,
@@ -155,6 +179,7 @@ void DrawSectionLetters(PlotPixels& p, const SectionLetters& l) {
             column = TwistLetterColumn::LeftOfHandle;
         }
         std::vector<PlotRect> avoid = placed;
+        avoid.insert(avoid.end(), l.keep.begin(), l.keep.end());
         for (int j = 1; j <= 3; ++j) {
             if (j != k) avoid.push_back(l.handles[j]);
         }

@@ -35,6 +35,8 @@ void DrawTwistAngleLabels(PlotPixels& p, double alphaA, double step);
 // The span labels ("%2.1f" of b/4 and b/2) under their ticks at x = 100 and x = 200, clear of the
 // ticks and, for b/2, of the right axis.
 void DrawTwistSpanLabels(PlotPixels& p, double span);
+// Where DrawTwistSpanLabels writes them, for the handles' letters to keep clear of.
+std::vector<PlotRect> TwistSpanLabelBoxes(PlotPixels& p, double span);
 
 // Where a handle's letter stands across: centred on its handle, right of the left axis (the
 // root's), left of the right axis (the tip's), or left or right of its handle (two handles in
@@ -67,11 +69,12 @@ PlotRect DrawTwistHandleLetter(PlotPixels& p, const std::string& letter, const P
 struct SectionLetters {
     PlotRect handles[4];
     TwistPoint points[4];
-    int shown = 3;          // the letters of B.. shown: 1 (B), 2 (B, C) or 3
-    bool together = false;  // B and C in one column: their letters left and right of it
-    bool tipBeside = true;  // a letter at the tip left of the right axis (the twist plots')
-    double ceiling = -1e9;  // as above
-    bool below = false;     // as above
+    int shown = 3;               // the letters of B.. shown: 1 (B), 2 (B, C) or 3
+    bool together = false;       // B and C in one column: their letters left and right of it
+    bool tipBeside = true;       // a letter at the tip left of the right axis (the twist plots')
+    double ceiling = -1e9;       // as above
+    bool below = false;          // as above
+    std::vector<PlotRect> keep;  // texts of the plot that no letter covers (its span labels)
 };
 // Each letter where DrawTwistHandleLetter puts it, clear of the other handles and the letters
 // before it.

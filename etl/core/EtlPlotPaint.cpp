@@ -607,7 +607,6 @@ void EtlPaintTwistPlot(luvo::PlotPainter& painter, const EtlSolver& s, const Plo
 void EtlPaintTwistHandles(luvo::PlotPainter& painter, double b, double alphaA, double alphaB,
                           double alphaC, double alphaD, double lAB, double lBC, double lCD,
                           const PlotText& title, double step) {
-    (void)b;
     luvo::LabelPlacingPainter placing(painter, luvo::PlotRoutine::EtlTwistHandles);
     Plot p(placing);
     KeepTitle(placing, title, 45, 90);
@@ -642,6 +641,7 @@ void EtlPaintTwistHandles(luvo::PlotPainter& painter, double b, double alphaA, d
     letters.ceiling = title.text.empty() || !std::isfinite(title.y)
                           ? p.Area().y
                           : title.y - 90 + p.TextSize(title.text).height + 2;
+    letters.keep = luvo::TwistSpanLabelBoxes(p, b);
     luvo::DrawSectionLetters(p, letters);
 }
 

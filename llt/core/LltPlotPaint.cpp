@@ -407,7 +407,6 @@ void PaintTwistPlot(luvo::PlotPainter& painter, const LltSolver& s, const PlotTe
 void PaintTwistHandles(luvo::PlotPainter& painter, double b, double alphaA, double deltaB,
                        double deltaC, double deltaD, double s1, double s2, double s3,
                        const PlotText& title, double step) {
-    (void)b;
     luvo::LabelPlacingPainter placing(painter, luvo::PlotRoutine::LltTwistHandles);
     Plot p(placing);
     KeepTitle(placing, title, 45, 90);
@@ -446,6 +445,7 @@ void PaintTwistHandles(luvo::PlotPainter& painter, double b, double alphaA, doub
     letters.shown = f1 == 1.0 ? 1 : f2 != 0.0 && f3 == 0.0 ? 2 : 3;
     letters.together = f2 == 0.0 && f1 != 1.0;
     letters.ceiling = TitleBottom(p, title, 90) + 2;
+    letters.keep = luvo::TwistSpanLabelBoxes(p, b);
     luvo::DrawSectionLetters(p, letters);
 }
 
