@@ -11,6 +11,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <set>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -54,6 +55,19 @@ std::vector<DrawStep> CurveLines(const RecordingPainter& p, const PlotPen& pen, 
     return out;
 }
 
+// With texts that take no room, the numbers of the centred plots' value axes stand 2 pixels off
+// their ticks, which reach from -125 to 125: those left of the left axis end at -127, those right
+// of the right axis start at 128.
+constexpr int kLeftNumbers = -125 - 2;
+constexpr int kRightNumbers = 125 + 1 + 2;
+
+// The texts drawn at column x, in drawing order.
+std::vector<std::string> TextsAt(const RecordingPainter& p, int x) {
+    std::vector<std::string> out;
+    for (const DrawStep& s : p.TextsAtX(x)) out.push_back(s.text);
+    return out;
+}
+
 std::vector<DrawStep> Ticks(const RecordingPainter& p, int x1, int x2) {
     std::vector<DrawStep> out;
     for (const DrawStep& s : p.Of(DrawStep::Line)) {
@@ -84,10 +98,14 @@ TEST(Panel3dSpanLoadPlot, CurvesScalesAndTheEllipse) {
     EXPECT_EQ(cw[0].x1, 105);
     EXPECT_EQ(cw[0].y1, static_cast<int>(0.016 * -120));
     EXPECT_EQ(cw[6].x2, -105);
-    EXPECT_EQ(p.FindText("0.50")->x1, -152);
-    EXPECT_EQ(p.FindText("-0.50")->x1, -155);
-    EXPECT_EQ(p.TextsAtX(132).front().text, "0.40");
-    EXPECT_EQ(p.TextsAtX(135).front().text, "-0.40");
+    // Top, half, bottom and half below, each at its tick's row.
+    EXPECT_EQ(TextsAt(p, kLeftNumbers),
+              (std::vector<std::string>{"0.50", "0.25", "-0.50", "-0.25"}));
+    EXPECT_EQ(TextsAt(p, kRightNumbers),
+              (std::vector<std::string>{"0.40", "0.20", "-0.40", "-0.20"}));
+    std::vector<int> rows;
+    for (const DrawStep& t : p.TextsAtX(kLeftNumbers)) rows.push_back(t.y1);
+    EXPECT_EQ(rows, (std::vector<int>{-69, -36, 55, 22}));
 
     // The ellipse's peak 2 I / (pi s) = 0.382 lies 57 pixels up on the Gamma scale of 0.4.
     const auto ellipse = p.Of(DrawStep::EllipticArc);
@@ -158,10 +176,8 @@ TEST(Panel3dSpanLoadPlot, SmallMaximaAreDrawnAgainstTheFloors) {
     p.measure = RecordingPainter::NoRoom;
     DrawPanel3dSpanLoad(p, s);
     // The half of the floor needs a third decimal to read apart from it.
-    const auto labels = p.TextsAtX(-152);
-    ASSERT_EQ(labels.size(), 2u);
-    EXPECT_EQ(labels[0].text, "0.010");
-    EXPECT_EQ(labels[1].text, "0.005");
+    EXPECT_EQ(TextsAt(p, kLeftNumbers),
+              (std::vector<std::string>{"0.010", "0.005", "-0.010", "-0.005"}));
     const auto ca = CurveLines(p, PlotPen::StockRed(), -20);
     ASSERT_EQ(ca.size(), 5u);
     EXPECT_NEAR(ca[1].y1, -30, 1);  // not -60
@@ -184,10 +200,10 @@ TEST(Panel3dSpanLoadPlot, ZeroLiftScalesTheAxisToTheDragWithDistinctLabels) {
     int top = 0;
     for (const DrawStep& l : cw) top = std::min({top, l.y1, l.y2});
     EXPECT_EQ(top, -60);
-    for (int x : {-152, 132}) {
-        const auto labels = p.TextsAtX(x);
-        ASSERT_EQ(labels.size(), 2u) << x;
-        EXPECT_NE(labels[0].text, labels[1].text) << x;
+    for (int x : {kLeftNumbers, kRightNumbers}) {
+        const std::vector<std::string> labels = TextsAt(p, x);
+        ASSERT_EQ(labels.size(), 4u) << x;
+        EXPECT_EQ(std::set<std::string>(labels.begin(), labels.end()).size(), 4u) << x;
     }
 }
 
@@ -200,8 +216,8 @@ TEST(Panel3dSpanLoadPlot, ValuesWithoutNumberStayOutOfScaleAndCurve) {
     RecordingPainter p;
     p.measure = RecordingPainter::NoRoom;
     DrawPanel3dSpanLoad(p, s);
-    EXPECT_EQ(p.TextsAtX(-152).front().text, "0.50");
-    EXPECT_EQ(p.TextsAtX(132).front().text, "0.40");
+    EXPECT_EQ(TextsAt(p, kLeftNumbers).at(0), "0.50");
+    EXPECT_EQ(TextsAt(p, kRightNumbers).at(0), "0.40");
     EXPECT_EQ(CurveLines(p, PlotPen::StockRed(), -20).size(), 3u);
     EXPECT_EQ(CurveLines(p, PlotPen::StockGreen(), -20).size(), 3u);
     EXPECT_EQ(CurveLines(p, PlotPen::StockCyan(), -20).size(), 0u);
@@ -253,8 +269,8 @@ TEST(Panel3dSpanDragPlot, FourCurvesOnOneScale) {
     RecordingPainter p;
     p.measure = RecordingPainter::NoRoom;
     DrawPanel3dSpanDrag(p, SpanRun());
-    EXPECT_EQ(p.TextsAtX(-152).front().text, "0.020");
-    EXPECT_EQ(p.TextsAtX(-157).front().text, "-0.020");
+    EXPECT_EQ(TextsAt(p, kLeftNumbers),
+              (std::vector<std::string>{"0.020", "0.010", "-0.020", "-0.010"}));
     const PlotPen pens[4] = {PlotPen::StockRed(), PlotPen::StockGreen(), PlotPen::StockCyan(),
                              PlotPen::LightGrey()};
     const double firstValue[4] = {0.01, 0.004, 0.005, 0.006};
@@ -332,8 +348,8 @@ TEST(Panel3dPolarPlots, LiftCurveAndPressurePointOnTheirAxes) {
     EXPECT_EQ(ldp[2].y1, -62);
     EXPECT_EQ(p.FindText("4.000")->x1, 93);
     EXPECT_EQ(p.FindText("-4.000")->x1, -117);
-    EXPECT_EQ(p.TextsAtX(132).front().text, "0.50");
-    EXPECT_EQ(p.TextsAtX(-157).front().text, "-0.400");
+    EXPECT_EQ(TextsAt(p, kRightNumbers).at(0), "0.50");
+    EXPECT_EQ(TextsAt(p, kLeftNumbers).at(2), "-0.400");
 }
 
 TEST(Panel3dPolarPlots, DragPolarSumsOnASymmetricAxis) {
@@ -665,7 +681,6 @@ TEST(Panel3dPressurePlot, FittedAxisFollowsTheLowestCp) {
         SetCp(*model, 0, {-0.2, c.cpMin, 0.5, 0.2});
         SetCp(*model, 3, {-0.1, -0.3, 0.3, 0.1});
         RecordingPainter p;
-        p.measure = RecordingPainter::NoRoom;
         p.measure = RecordingPainter::NoRoom;  // the places the plot gives
         DrawPanel3dPressure(p, *model, true);
         EXPECT_EQ(p.Of(DrawStep::Line)[0].y1, c.axisY) << c.cpMin;
@@ -678,7 +693,7 @@ TEST(Panel3dPressurePlot, FittedAxisFollowsTheLowestCp) {
             EXPECT_EQ(shortY, c.shortTicks) << c.cpMin;
         }
         ASSERT_NE(p.FindText(c.top), nullptr) << c.cpMin;
-        EXPECT_EQ(p.FindText(c.top)->x1, -155);
+        EXPECT_EQ(p.FindText(c.top)->x1, kLeftNumbers);
         EXPECT_EQ(p.FindText(c.top)->y1, -69);
         EXPECT_EQ(p.FindText("1.00")->y1, 55);
         EXPECT_EQ(p.FindText(c.zeroLabel)->y1, c.zeroLabelY) << c.cpMin;

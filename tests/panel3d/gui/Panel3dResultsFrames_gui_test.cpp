@@ -260,9 +260,13 @@ TEST_F(Panel3dResultsTest, InducedDragBelowZeroIsShownAsNoNumber) {
         s.chordPanels = c.n;
         s.spanPanels = c.m;
         s.clustering = 4;
+        // The three files are written as one set: a name left empty would keep ca-y.dat back.
+        s.result3dFileName = "3D.dat";
+        s.resultCpFileName = "cp-x.dat";
         s.resultCaFileName = "ca-y.dat";
         const Panel3dRunOutcome out = RunPanel3dInteractive(s, run.evaluator.get(), nullptr);
         ASSERT_TRUE(out.model);
+        EXPECT_TRUE(out.unwrittenFiles.empty());
         run.model = out.model;
         run.record = out.evaluation;
         const double cwi = run.model->totalInducedDrag;

@@ -6,8 +6,10 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include "tests/support/RecordingPainter.h"
 
@@ -39,6 +41,23 @@ VlmResults SmallRun() {
     return r;
 }
 
+// The numbers of the value axes stand 2 pixels off their ticks, which reach from -125 to 125:
+// those left of the left axis end at -127, those right of the right axis start at 128; each
+// list in drawing order.
+std::vector<std::string> LeftNumbers(const RecordingPainter& p) {
+    std::vector<std::string> out;
+    for (const DrawStep& s : p.Of(DrawStep::Text)) {
+        if (s.x1 + p.measure(s.text).width == -127) out.push_back(s.text);
+    }
+    return out;
+}
+
+std::vector<std::string> RightNumbers(const RecordingPainter& p) {
+    std::vector<std::string> out;
+    for (const DrawStep& s : p.TextsAtX(128)) out.push_back(s.text);
+    return out;
+}
+
 std::vector<DrawStep> Ticks(const RecordingPainter& p, int x1, int x2) {
     std::vector<DrawStep> out;
     for (const DrawStep& s : p.Of(DrawStep::Line)) {
@@ -55,7 +74,7 @@ TEST(VlmPressurePlot, ScaledAxisFollowsTheLowestCp) {
     DrawVlmPressure(p, r, true);
     // 1.00 at the bottom, -4.00 at the top, 0.00 at the zero line 24 pixels above 1.
     ASSERT_NE(p.FindText("-4.00"), nullptr);
-    EXPECT_EQ(p.FindText("-4.00")->x1, -155);
+    EXPECT_EQ(p.FindText("-4.00")->x1, -127);
     EXPECT_EQ(p.FindText("-4.00")->y1, -69);
     EXPECT_EQ(p.FindText("1.00")->y1, 55);
     EXPECT_EQ(p.FindText("0.00")->y1, 31);
@@ -124,12 +143,13 @@ TEST(VlmSpanLoadPlot, CurvesOnTheirScalesAndTheEllipse) {
     EXPECT_EQ(ca[0].x1, 90);
     EXPECT_EQ(ca[0].y1, -30);
     EXPECT_EQ(ca[0].y2, -60);
-    EXPECT_EQ(p.FindText("0.40")->x1, -152);
+    EXPECT_EQ(LeftNumbers(p), (std::vector<std::string>{"0.40", "0.20", "-0.40", "-0.20"}));
+    EXPECT_EQ(p.FindText("0.40")->y1, -69);
     EXPECT_EQ(p.FindText("-0.40")->y1, 55);
     const auto gamma = p.LinesIn(luvo::PlotPen::Green());
     ASSERT_EQ(gamma.size(), 3u + 1u);
     EXPECT_EQ(gamma[1].y1, -60);
-    EXPECT_EQ(p.TextsAtX(132).front().text, "0.20");
+    EXPECT_EQ(RightNumbers(p), (std::vector<std::string>{"0.20", "0.10", "-0.20", "-0.10"}));
     const auto ellipse = p.Of(DrawStep::EllipticArc);
     ASSERT_EQ(ellipse.size(), 1u);
     EXPECT_EQ(ellipse[0].x1, -120);
@@ -165,8 +185,10 @@ TEST(VlmSpanLoadPlot, WingWithoutLiftStillDrawsBothAxes) {
     r.liftPerSpan = 0.0;
     RecordingPainter p;
     DrawVlmSpanLoad(p, r);
-    EXPECT_EQ(p.TextsAtX(-152).front().text, "0.01");
-    EXPECT_EQ(p.TextsAtX(132).front().text, "0.00");
+    // Against the floors 0.01 and 0.00001, in forms that read apart.
+    EXPECT_EQ(LeftNumbers(p), (std::vector<std::string>{"0.010", "0.005", "-0.010", "-0.005"}));
+    ASSERT_EQ(RightNumbers(p).size(), 4u);
+    EXPECT_EQ(RightNumbers(p)[0], "0.000010");
     EXPECT_EQ(Ticks(p, -115, -125).size(), 2u);
     EXPECT_EQ(Ticks(p, 125, 115).size(), 2u);
     // The flat ca curve lies on the span axis; the last red line is the legend's.
@@ -187,7 +209,7 @@ TEST(VlmSpanLoadPlot, WingWithoutLiftStillDrawsBothAxes) {
     RecordingPainter q;
     DrawVlmSpanLoad(q, holes);
     EXPECT_EQ(q.LinesIn(luvo::PlotPen::Red()).size(), 1u + 1u);
-    EXPECT_EQ(q.TextsAtX(-152).front().text, "0.40");
+    EXPECT_EQ(LeftNumbers(q).at(0), "0.40");
 }
 
 TEST(VlmResultsWarning, WhenKIsNotOneOrMore) {
