@@ -5,7 +5,6 @@
 #include <limits>
 
 #include "common/core/NumberFit.h"
-#include "common/core/PlotTextLayout.h"
 
 namespace luvo {
 
@@ -94,14 +93,18 @@ void PaintCirculationLift(PlotPixels& p, double span, const std::vector<double>&
     for (int x = 50; x <= 200; x += 50) p.Line(x, axis - 3, x, axis + 3);
 
     p.SmallFont();
-    std::vector<PlotText> fixed = {{"gamma [-]", -30, -105}, {"ca [-]", 195, -105}};
+    p.Text("gamma [-]", -30, -105);
+    p.Text("ca [-]", 195, -105);
     // Each tick but the axis's reads the values at its row, whose sign says on which side of
     // the axis it stands.
     auto valueAt = [&](double row, double pixels) {
         return pixels > 0.0 ? (axis - row) / pixels : 0.0;
     };
     // One form for each axis, so that its labels read alike, each ending before the canvas's
-    // edge: the circulation's before the left axis's ticks, the lift's at the right.
+    // edge: the circulation's a gap before the left axis's ticks and arrow head, the lift's
+    // right of the right axis's ticks.
+    constexpr int kGap = 2;
+    constexpr int kLeftEnd = -8;
     std::vector<double> rows, gammas, cas;
     for (double row = -kBand; row <= 0.0; row += kTick) {
         if (row == axis) continue;
@@ -112,23 +115,36 @@ void PaintCirculationLift(PlotPixels& p, double span, const std::vector<double>&
     const PlotRect area = p.Area();
     const TextWidth width = PlotTextWidth(p);
     const std::vector<std::string> gammaTexts =
-        FitAxisNumbers(style.gammaFormat, gammas, static_cast<int>(-6.0 - area.x), width);
+        FitAxisNumbers(style.gammaFormat, gammas, kLeftEnd - (area.x + kGap), width);
     const std::vector<std::string> caTexts =
-        FitAxisNumbers("%2.2f", cas, area.Right() - 210, width);
+        FitAxisNumbers("%2.2f", cas, area.Right() - kGap - 210, width);
+    auto leftNumber = [&](const std::string& text, double row) {
+        const PlotSize size = p.TextSize(text);
+        p.TickText(text, kLeftEnd - size.width, row - (size.height + 1) / 2, 0, row, false);
+    };
     for (size_t k = 0; k < rows.size(); ++k) {
-        const std::string& text = gammaTexts[k];
-        // A wide label (a minus sign, many digits) ends before the ticks.
-        fixed.push_back(
-            {text, std::fmin(style.gammaX, -6.0 - p.TextSize(text).width), rows[k] - 7});
-        fixed.push_back({caTexts[k], 210, rows[k] - 7});
+        leftNumber(gammaTexts[k], rows[k]);
+        const PlotSize size = p.TextSize(caTexts[k]);
+        p.TickText(caTexts[k], 210, rows[k] - (size.height + 1) / 2, 200, rows[k], false);
     }
-    fixed.push_back({"0", -16, axis - 7});
-    for (const PlotText& t : fixed) p.Text(t.text, t.x, t.y);
+    leftNumber("0", axis);
+    // The span labels under their ticks (3 pixels either side of the axis), b/2 ending a gap
+    // before the right axis; "y" right of the arrow head.
+    const std::vector<std::string> spanTexts =
+        FitAxisNumbers("%2.1f", {span * 0.25, span * 0.5}, 40, width);
+    const double spanRow = axis + 3 + 1 + kGap;
+    p.TickText(spanTexts[0], 100 - p.TextSize(spanTexts[0]).width / 2, spanRow, 100, axis, true);
+    p.TickText(spanTexts[1], 200 - 1 - kGap - p.TextSize(spanTexts[1]).width, spanRow, 200, axis,
+               true);
+    p.Text("y", 216, spanRow);
 
     const double h = span / 2.0;
     // A curve without values is left out.
+    struct Piece {
+        double x1, y1, x2, y2;
+    };
     auto segments = [&](const std::vector<double>& v, double pixels) {
-        std::vector<PlotSegment> out;
+        std::vector<Piece> out;
         if (!(pixels > 0.0) || !std::isfinite(pixels)) return out;
         for (int i = kFirstStation; i < kRoot; ++i) {
             out.push_back({200.0 * y[i] / h, axis - pixels * v[i], 200.0 * y[i + 1] / h,
@@ -136,17 +152,14 @@ void PaintCirculationLift(PlotPixels& p, double span, const std::vector<double>&
         }
         return out;
     };
-    const std::vector<PlotSegment> gammaCurve = segments(gamma, scale.gammaPixels);
-    const std::vector<PlotSegment> caCurve = segments(ca, scale.caPixels);
-    std::vector<PlotSegment> both = gammaCurve;
-    both.insert(both.end(), caCurve.begin(), caCurve.end());
-    PlaceCirculationSpanLabels(p, fixed, axis, span, both);
+    const std::vector<Piece> gammaCurve = segments(gamma, scale.gammaPixels);
+    const std::vector<Piece> caCurve = segments(ca, scale.caPixels);
 
     // The curves stay between the axes' ends.
-    auto curve = [&](const std::vector<PlotSegment>& pieces) {
+    auto curve = [&](const std::vector<Piece>& pieces) {
         if (pieces.empty()) return;
         p.ClipTo(0, -90, 200, 15);
-        for (const PlotSegment& c : pieces) p.Line(c.x1, c.y1, c.x2, c.y2);
+        for (const Piece& c : pieces) p.Line(c.x1, c.y1, c.x2, c.y2);
         p.Unclip();
     };
     p.Pen(PlotPen::Red());
@@ -155,8 +168,10 @@ void PaintCirculationLift(PlotPixels& p, double span, const std::vector<double>&
     p.Pen(PlotPen::Green());
     curve(caCurve);
     p.Line(100, 30, 110, 30);
-    p.Text("gamma [-]", 35, 23);
-    p.Text("ca [-]", 115, 23);
+    // The legend texts each the same gap right of their line samples, centred on them.
+    const double legendRow = 30 - (p.TextSize("gamma [-]").height + 1) / 2;
+    p.LegendText("gamma [-]", 30 + 1 + 2 + kGap, legendRow, {20, 30, 11, 1});
+    p.LegendText("ca [-]", 110 + 1 + 2 + kGap, legendRow, {100, 30, 11, 1});
 }
 
 }  // namespace luvo

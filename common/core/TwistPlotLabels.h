@@ -1,10 +1,10 @@
 #pragma once
-// The texts of the lifting-line methods' twist plots that make room for the handles. Both plots
-// draw the relative angle over the half span (200 pixels wide, 20 pixels per degree) between a
-// left axis from -70 down and a right axis from -70 to 45 at x = 200, with the span axis at y = 0;
-// the handles are 4 x 4 squares and their labels stand 13 pixels above them. Every text keeps its
-// own place unless something covers it there: the span labels b/4 and b/2 move off the handles,
-// the handles' labels off the axes, ticks and all other texts, each to the nearest free place.
+// The texts that both lifting-line methods' twist plots share. Both draw the angle relative to
+// the root over the half span (200 pixels wide, 20 pixels a tick) between a left axis and a right
+// axis at x = 200, with the span axis at y = 0, ticks from -60 to 40 and the window's title above
+// the top tick's row. Each text is drawn as what it labels (a tick's number, a handle's letter) at
+// a place that keeps 2 pixels from every line by design; the placing painter moves it only where
+// something drawn there after all (another handle, a text) takes that place.
 
 #include <string>
 #include <vector>
@@ -14,34 +14,70 @@
 
 namespace luvo {
 
-struct TwistPlotFrame {
-    int leftAxisBottom = 45;
-    std::vector<PlotText> fixed;    // captions and tick labels, drawn where they are
-    std::vector<PlotText> window;   // what the window writes on the canvas (the title)
-    std::vector<PlotRect> handles;  // the squares the handle routine draws
-    double span = 0;                // b [m], labelled "%2.1f" at b/4 and b/2
+// The rows in which the twist line and its handles are drawn: from two and a half ticks above the
+// span axis, below the window's title, down to two ticks below it. A handle dragged beyond them
+// stops at their edge; a plot whose angles need more room takes a larger step a tick.
+inline constexpr int kTwistPlotTop = -50;
+inline constexpr int kTwistPlotBottom = 40;
+
+// Degrees a tick (20 pixels) for the angles relative to the root of B, C and D: 1 while they lie
+// within the drawn rows (2.5 to -2 degrees), else the first of 1.5, 2, 2.5, 3, 4, 5, 6, 8, 10, 12,
+// 15, 20 at which they do. Values that are not finite are left out.
+double TwistPlotStep(double deltaB, double deltaC, double deltaD);
+// The row of a handle's centre for an angle relative to the root at this step: 20 pixels a step,
+// upwards, held within the drawn rows, where a handle beyond them stands (and can be picked).
+double TwistHandleRow(double relativeAngle, double step);
+
+// The tick numbers: the angles relative to the root, 3 to -2 times `step` degrees, left of the
+// left axis's ticks, and the absolute angles about the root angle alphaA right of the right
+// axis's ticks (x = 209), each axis in one form that fits between its ticks and the canvas's edge.
+void DrawTwistAngleLabels(PlotPixels& p, double alphaA, double step);
+// The span labels ("%2.1f" of b/4 and b/2) under their ticks at x = 100 and x = 200, clear of the
+// ticks and, for b/2, of the right axis.
+void DrawTwistSpanLabels(PlotPixels& p, double span);
+// Where DrawTwistSpanLabels writes them, for the handles' letters to keep clear of.
+std::vector<PlotRect> TwistSpanLabelBoxes(PlotPixels& p, double span);
+
+// Where a handle's letter stands across: centred on its handle, right of the left axis (the
+// root's), left of the right axis (the tip's), or left or right of its handle (two handles in
+// one column).
+enum class TwistLetterColumn {
+    Centred,
+    RightOfLeftAxis,
+    LeftOfRightAxis,
+    LeftOfHandle,
+    RightOfHandle
 };
+// A point of the twist line.
+struct TwistPoint {
+    double x = 0, y = 0;
+};
+// A handle's letter for the handle box `handle` (4 x 4) on the twist line that runs from `left`
+// through the handle's centre to `right` (either the centre itself where the line ends there).
+// The letter stands above the handle (below it where `below`) where the line keeps clear of that
+// place, else on the other side where the line keeps clear of that, else on the side the line
+// crosses less; never above `ceiling` (the row under the window's title), and clear of the boxes
+// in `avoid` (the other handles, the letters placed before). Returns the letter's box. The plan
+// forms use it for the chord handles on their trailing edge as well.
+PlotRect DrawTwistHandleLetter(PlotPixels& p, const std::string& letter, const PlotRect& handle,
+                               TwistLetterColumn column, TwistPoint left, TwistPoint right,
+                               double ceiling, bool below = false,
+                               const std::vector<PlotRect>& avoid = {});
 
-// The tick labels: the angles relative to the root, 3 to -2 times `step` degrees ("%2.1f"; the
-// ones of four characters at negativeX, longer ones further left), on the left, and the absolute
-// angles about the root angle alphaA ("%2.1f") at x = 208 on the right, 20 pixels apart from
-// y = -67.
-void AddTwistAngleLabels(TwistPlotFrame& frame, double alphaA, double negativeX, double step = 1.0);
-// The window's title, given in canvas pixels; the plots have their origin at (45, 90).
-void AddTwistTitle(TwistPlotFrame& frame, const PlotText& title);
-// A handle square with its top-left corner at (x, y); one that is no number or far off the
-// canvas is left out.
-void AddTwistHandle(TwistPlotFrame& frame, double x, double y);
-
-// The texts of the span labels, b/4 first.
-std::vector<std::string> TwistPlotSpanLabels(double span);
-
-// A layout with the frame's axes, ticks, fixed texts and handles kept and the two span labels
-// placed (near (93, 4) and (180, 4)); `spanLabels` receives their boxes. For the handle routine,
-// which draws on the plot without it, `handles` keeps all of it too, with the twist line through
-// the last three handles (B, C, D) that the plot draws.
-PlotTextLayout TwistPlotLayout(PlotPixels& px, const TwistPlotFrame& frame,
-                               std::vector<PlotRect>& spanLabels,
-                               LabelPlacingPainter* handles = nullptr);
+// The letters A, B, C, D of a plot's section handles: A at the root (`handles[0]`, its box or the
+// spot it labels), B, C, D at theirs, on the line through `points` (A..D, the handles' centres).
+struct SectionLetters {
+    PlotRect handles[4];
+    TwistPoint points[4];
+    int shown = 3;               // the letters of B.. shown: 1 (B), 2 (B, C) or 3
+    bool together = false;       // B and C in one column: their letters left and right of it
+    bool tipBeside = true;       // a letter at the tip left of the right axis (the twist plots')
+    double ceiling = -1e9;       // as above
+    bool below = false;          // as above
+    std::vector<PlotRect> keep;  // texts of the plot that no letter covers (its span labels)
+};
+// Each letter where DrawTwistHandleLetter puts it, clear of the other handles and the letters
+// before it.
+void DrawSectionLetters(PlotPixels& p, const SectionLetters& letters);
 
 }  // namespace luvo

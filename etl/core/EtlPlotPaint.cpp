@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "common/core/CirculationLiftPlot.h"
+#include "common/core/NumberFit.h"
 #include "common/core/NumberText.h"
 #include "common/core/PlotTextLayout.h"
 
-using luvo::PlaceText;
 using luvo::PlotPen;
 using luvo::PlotText;
 
@@ -121,165 +121,74 @@ SweepSlice SliceOf(const PlanformWing& w, int m) {
             back ? -5.0 * kDeg : drawn - 5.0 * kDeg, back ? drawn + 5.0 * kDeg : 5.0 * kDeg};
 }
 
-// The lines of the wing that no caption may cover: the leading and trailing edges and the
-// quarter-chord line of each trapezoid of positive length, and the tip chord.
-void KeepWingLines(luvo::PlotTextLayout& layout, const PlanformWing& w) {
-    int outer = 0;
-    for (int m = 1; m <= 3; ++m) {
-        if (!(w.t.length[m] > 0.0)) continue;
-        const double f0 = w.t.bound[m - 1];
-        const double f1 = w.t.bound[m];
-        const double c0 = w.chords[m - 1];
-        const double c1 = w.chords[m];
-        layout.KeepSegment(f0 * 200.0, w.Le(f0, c0), f1 * 200.0, w.Le(f1, c1));
-        layout.KeepSegment(f0 * 200.0, w.Te(f0, c0), f1 * 200.0, w.Te(f1, c1));
-        layout.KeepSegment(f0 * 200.0, w.t.X25(f0) * w.scale, f1 * 200.0, w.t.X25(f1) * w.scale);
-        outer = m;
-    }
-    if (outer != 0) {
-        const double tip = w.t.bound[outer];
-        const double c = w.chords[outer];
-        layout.KeepSegment(tip * 200.0, w.Le(tip, c), tip * 200.0, w.Te(tip, c));
-    }
-}
-
-// The plan form's texts that stay where they are: the labels of the chord axis, for a root chord
-// that reaches q pixels ahead of the quarter-chord point, and the chord axis's caption at the
-// canvas's top (`shift`: rows by which the origin moved down). Labels of the chord axis that a
-// short root chord would put on each other are left out, "0" and the root chord's last.
-std::vector<PlotText> PlanformFixedTexts(Plot& p, double cA, double q, int shift) {
-    // The chord axis reads the distance from the root leading edge: "0" at its tick, then a
-    // quarter of the root chord per tick.
-    std::vector<PlotText> chord = {{"0", -28, -q - 7}};
-    for (int k = 0; k < 4; ++k) {
-        chord.push_back({luvo::FormatResult("%2.2f", cA * (k + 1) / 4.0), -32, k * q - 7});
-    }
-    bool shown[5] = {false, false, false, false, false};
-    luvo::PlotTextLayout fit(p.Area());
-    for (int k : {0, 4, 2, 1, 3}) {
-        if (!p.Drawable(chord[k].y)) continue;
-        const luvo::PlotSize size = p.TextSize(chord[k].text);
-        const luvo::PlotRect box{static_cast<int>(chord[k].x), static_cast<int>(chord[k].y),
-                                 size.width, size.height};
-        if (!fit.Free({box.x, box.y - 1, box.width, box.height + 2})) continue;
-        fit.Keep(box);
-        shown[k] = true;
-    }
-    std::vector<PlotText> t;
-    for (int k = 0; k < 5; ++k) {
-        if (shown[k]) t.push_back(chord[k]);
-    }
-    t.push_back({"Profiltiefe [m]", -40, -55.0 - shift});
-    return t;
-}
-
-// Where the plan form's movable texts went: the span axis's labels (b/4, b/2, "y"), the flow
-// direction's name and the sweep labels of the swept trapezoids (1..3).
-struct PlanformLabels {
-    luvo::PlotRect span[3];
-    bool spanShown = false;
-    luvo::PlotRect flow;
-    luvo::PlotRect sweep[4] = {};
-    bool shown[4] = {false, false, false, false};
-};
+// The pixels a text keeps from the canvas's edge and from any line.
+constexpr int kGap = 2;
+// Where the chord axis's numbers end: a gap before its ticks (x = -3) and arrow head (x = -5).
+constexpr int kLeftEnd = -8;
 
 // The lower end of the chord axis: 90 below the origin, or above the canvas's bottom where the
 // origin moved down.
 double ChordAxisBottom(int shift) { return std::fmin(90.0, kEtlPlanformBottom - shift); }
 
-// The plan form's canvas with its axes, ticks, fixed texts, flow arrow and the window's title
-// kept, then the span axis's labels, the flow direction's name and the sweep labels placed, each
-// at the free place nearest to its own and clear of the wing's lines and the sweep angles;
-// `shift`: rows by which the origin moved down from 55, which the texts that belong to the
-// canvas (title, flow direction, chord axis caption) undo.
-luvo::PlotTextLayout PlanformLayout(Plot& p, double span, const PlanformWing& wing,
-                                    const PlotText& title, PlanformLabels& out, int shift) {
-    const double cA = wing.chords[0];
-    const double q = wing.scale * cA / 4.0;
-    luvo::PlotTextLayout layout(p.Area());
-    const double bottom = ChordAxisBottom(shift);
-    layout.KeepLine(0, -40, 0, static_cast<int>(bottom));
-    layout.Keep({-5, static_cast<int>(bottom) - 5, 11, 6});
-    if (p.Drawable(q) && std::fabs(q) < 1000) {
-        const int axis = static_cast<int>(-q);
-        layout.KeepLine(-3, axis, 215, axis);
-        layout.Keep({210, axis - 5, 6, 11});
-        for (int k = -1; k <= 3; ++k) {
-            const int tick = static_cast<int>(k * q);
-            layout.KeepLine(-3, tick, 3, tick);
-        }
-        for (int x = 50; x <= 200; x += 50) layout.KeepLine(x, axis - 3, x, axis + 3);
-    }
-    luvo::KeepTexts(p, layout, PlanformFixedTexts(p, cA, q, shift));
-    if (!title.text.empty()) {
-        luvo::KeepTexts(p, layout, {{title.text, title.x - 50, title.y - 55 - shift}});
-    }
-    // The flow arrow with its dashed reference, turned by up to 30 degrees of sideslip.
-    layout.Keep({194, -55 - shift, 33, 17});
-
-    // The captions keep clear of the wing's lines and of the sweep angles with their dashed
-    // references as well; the handles' letters, placed later beside their marks on the outline,
-    // only of the captions.
-    luvo::PlotTextLayout captions = layout;
-    KeepWingLines(captions, wing);
-    for (int m = 1; m <= 3; ++m) {
-        if (!wing.ShowsSweep(m)) continue;
-        const SweepSlice a = SliceOf(wing, m);
-        captions.KeepSegment(a.xv, a.yv, a.X(a.low), a.Y(a.low));
-        captions.KeepSegment(a.xv, a.yv, a.X(a.high), a.Y(a.high));
-        constexpr int kPieces = 12;
-        for (int i = 0; i < kPieces; ++i) {
-            const double from = a.low + (a.high - a.low) * i / kPieces;
-            const double to = a.low + (a.high - a.low) * (i + 1) / kPieces;
-            captions.KeepSegment(a.X(from), a.Y(from), a.X(to), a.Y(to));
-        }
-    }
-    for (int m = 2; m <= 3; ++m) {
-        if (!wing.Swept(m) || wing.t.length[m] == 0.0) continue;
-        const double xv = wing.t.bound[m - 1] * 200.0;
-        const double yv = wing.Le(wing.t.bound[m - 1], wing.chords[m - 1]);
-        const double reach =
-            (m == 2 ? wing.t.length[2] : 1.0 - wing.t.length[1] - wing.t.length[2]) * 200.0;
-        captions.KeepSegment(xv, yv, xv + 0.75 * reach, yv);
-    }
-    // A caption stands at the free place nearest to its own; where a wing fills the canvas around
-    // it, at the free place nearest to the canvas's lower right corner, which a wing that rises
-    // towards its tip leaves free.
-    auto place = [&](const std::string& text, double x, double y) {
-        if (!p.Drawable(x) || !p.Drawable(y)) return luvo::PlotRect{};
+// The plan form's texts of its axes: the chord axis's numbers at their ticks (the distance from
+// the root leading edge, for a root chord that reaches q pixels ahead of the quarter-chord point:
+// "0" at -q, then a quarter of the root chord a tick, one form), each where it keeps a gap from
+// the one drawn before, "0" and the root chord's first; the chord axis's caption at the canvas's
+// top (`shift`: rows by which the origin moved down), and the span axis's labels under its ticks.
+void PlanformAxisTexts(Plot& p, double span, double cA, double q, int shift) {
+    const double ticks[5] = {-q, 3 * q, q, 0, 2 * q};
+    std::vector<double> values;
+    for (int k = 1; k <= 4; ++k) values.push_back(cA * k / 4.0);
+    const luvo::PlotRect area = p.Area();
+    const luvo::TextWidth width = luvo::PlotTextWidth(p);
+    const std::vector<std::string> texts =
+        luvo::FitAxisNumbers("%2.2f", values, kLeftEnd - (area.x + kGap), width);
+    const std::string* labels[5] = {nullptr, &texts[3], &texts[1], &texts[0], &texts[2]};
+    const double height = p.TextSize("0").height;
+    const double caption = -55.0 - shift;
+    std::vector<double> drawn;
+    for (int k = 0; k < 5; ++k) {
+        if (!p.Drawable(ticks[k]) || std::fabs(ticks[k]) > 1000.0) continue;
+        bool clear = ticks[k] - height / 2 >= caption + height + kGap &&
+                     ticks[k] + height / 2 <= ChordAxisBottom(shift) - 5;
+        for (double row : drawn) clear = clear && std::fabs(ticks[k] - row) >= height + kGap;
+        if (!clear) continue;
+        drawn.push_back(ticks[k]);
+        const std::string& text = labels[k] != nullptr ? *labels[k] : std::string("0");
         const luvo::PlotSize size = p.TextSize(text);
-        const luvo::PlotRect area = luvo::PlotTextLayout::Inner(p.Area());
-        const int spots[2][2] = {{static_cast<int>(x), static_cast<int>(y)},
-                                 {area.Right() - size.width, area.Bottom() - size.height}};
-        luvo::PlotRect box{};
-        for (int k = 0; k < 2; ++k) {
-            luvo::PlotTextLayout trial = captions;
-            const luvo::PlotRect found = trial.Place(size, spots[k][0], spots[k][1]);
-            const bool free =
-                area.Contains(found) && captions.Free(luvo::PlotTextLayout::Widened(found));
-            if (k == 0 || free) box = found;
-            if (free) break;
-        }
-        captions.Keep(luvo::PlotTextLayout::Spaced(box));
-        layout.Keep(luvo::PlotTextLayout::Spaced(box));
-        return box;
-    };
-    out.spanShown = p.Drawable(q);
-    out.span[0] = place(luvo::FormatResult("%2.1f", span * 0.25), 93, 4 - q);
-    out.span[1] = place(luvo::FormatResult("%2.1f", span * 0.5), 185, 4 - q);
-    out.span[2] = place("y", 215, 4 - q);
-    out.flow = place(kFlowText, 150, -70 - shift);
-    static const char* const kLabels[4] = {"", "phi_VK1", "phi_VK2", "phi_VK3"};
-    for (int m = 1; m <= 3; ++m) {
-        out.shown[m] = wing.ShowsSweep(m);
-        if (out.shown[m]) {
-            out.sweep[m] =
-                place(kLabels[m],
-                      static_cast<int>(wing.t.bound[m - 1] * 200.0 + 10.0 * std::cos(5.0 * kDeg)),
-                      static_cast<int>(-25.0 * std::sin(5.0 * kDeg) - 35.0));
-        }
+        p.TickText(text, kLeftEnd - size.width, ticks[k] - (size.height + 1) / 2, 0, ticks[k],
+                   false);
     }
-    return layout;
+    p.Text("Profiltiefe [m]", -40, caption);
+    if (!p.Drawable(q) || std::fabs(q) > 1000.0) return;
+    const std::vector<std::string> spanTexts =
+        luvo::FitAxisNumbers("%2.1f", {span * 0.25, span * 0.5}, 40, width);
+    const double row = -q + 3 + 1 + kGap;
+    p.TickText(spanTexts[0], 100 - p.TextSize(spanTexts[0]).width / 2, row, 100, -q, true);
+    p.TickText(spanTexts[1], 200 - 1 - kGap - p.TextSize(spanTexts[1]).width, row, 200, -q, true);
+    p.Text("y", 216, row);
+}
+
+// A sweep angle's label beside its arc, where the arc meets its reference line: above the
+// reference for a sweep back (the arc runs below it, in front of the wing), below it for a sweep
+// forward.
+void SweepLabel(Plot& p, const std::string& text, const SweepSlice& a, bool back) {
+    const luvo::PlotSize size = p.TextSize(text);
+    double left = a.xv, top = a.yv, right = a.xv, bottom = a.yv;
+    for (double angle : {a.low, a.high, 0.5 * (a.low + a.high)}) {
+        left = std::fmin(left, a.X(angle));
+        right = std::fmax(right, a.X(angle));
+        top = std::fmin(top, a.Y(angle));
+        bottom = std::fmax(bottom, a.Y(angle));
+    }
+    if (!p.Drawable(left) || !p.Drawable(top) || !p.Drawable(right) || !p.Drawable(bottom)) return;
+    const luvo::PlotRect arc{static_cast<int>(left), static_cast<int>(top),
+                             static_cast<int>(right - left) + 1,
+                             static_cast<int>(bottom - top) + 1};
+    const double end = back ? a.low : a.high;
+    const double x = a.X(end) + 1 + kGap;
+    const double y = back ? a.yv - 1 - kGap - size.height : a.yv + 3 + 1 + kGap;
+    p.BesideText(text, x, y, arc);
 }
 
 // The rows of a wing's leading and trailing edges at the chordwise factor 1, relative to the
@@ -387,22 +296,13 @@ void EtlPaintPlanform(luvo::PlotPainter& painter, const EtlSolver& s, const Plot
     p.SpanTicks(-q);
 
     p.SmallFont();
-    for (const PlotText& text : PlanformFixedTexts(p, cA, q, shift)) {
-        p.Text(text.text, text.x, text.y);
-    }
+    PlanformAxisTexts(p, s.span, cA, q, shift);
     const PlanformWing wing{t,
                             {sections[0], sections[1], sections[2], sections[3]},
                             fit,
                             scale,
                             {0.0, s.trapezoidLeadingEdgeSweep[1], s.trapezoidLeadingEdgeSweep[2],
                              s.trapezoidLeadingEdgeSweep[3]}};
-    PlanformLabels labels;
-    PlanformLayout(p, s.span, wing, title, labels, shift);
-    const std::string spanTexts[3] = {luvo::FormatResult("%2.1f", s.span * 0.25),
-                                      luvo::FormatResult("%2.1f", s.span * 0.5), "y"};
-    for (int k = 0; k < 3; ++k) {
-        if (labels.spanShown) p.Text(spanTexts[k], labels.span[k].x, labels.span[k].y);
-    }
 
     // The wing's lines stay below the title row.
     const luvo::PlotRect area = p.Area();
@@ -467,9 +367,17 @@ void EtlPaintPlanform(luvo::PlotPainter& painter, const EtlSolver& s, const Plot
     // Flow direction.
     const double beta = s.sideslip;
     p.Pen(PlotPen::StockRed());
-    p.Text(kFlowText, labels.flow.x, labels.flow.y);
-    // The flow arrow belongs to the canvas: it stays at its top whatever the wing's place.
+    // The flow arrow belongs to the canvas: it stays at its top whatever the wing's place; its
+    // name left of it.
     const double arrowTop = -55.0 - shift;
+    // Its name ends a gap left of the arrow's head however the sideslip turns it (30 degrees at
+    // most), in the row under the window's title.
+    const luvo::PlotSize flowSize = p.TextSize(kFlowText);
+    const double titleBottom = title.text.empty() || !std::isfinite(title.y)
+                                   ? arrowTop
+                                   : title.y - 55 - shift + p.TextSize(title.text).height;
+    p.BesideText(kFlowText, 199 - 1 - kGap - flowSize.width, titleBottom + kGap + 1,
+                 {195, static_cast<int>(arrowTop), 31, 17});
     for (double y = arrowTop; y <= arrowTop + 12.0; y += 4) p.Line(210, y, 210, y + 2);
     const double xe = 210.0 + 15.0 * std::sin(-beta);
     const double ye = arrowTop + 15.0 * std::cos(-beta);
@@ -480,7 +388,7 @@ void EtlPaintPlanform(luvo::PlotPainter& painter, const EtlSolver& s, const Plot
     // Sweep angles at the leading edge of each swept trapezoid, from a horizontal reference.
     static const char* const kLabels[4] = {"", "phi_VK1", "phi_VK2", "phi_VK3"};
     for (int m = 1; m <= 3; ++m) {
-        if (!labels.shown[m]) continue;
+        if (!wing.ShowsSweep(m)) continue;
         const SweepSlice a = SliceOf(wing, m);
         p.ClipTo(area.x, top, area.Right() - 1, area.Bottom() - 1);
         if (m > 1) {
@@ -492,7 +400,7 @@ void EtlPaintPlanform(luvo::PlotPainter& painter, const EtlSolver& s, const Plot
         p.Arc(a.X(a.high), a.Y(a.high), a.X(a.low), a.Y(a.low), a.xv, a.yv);
         p.Unclip();
         p.Pen(PlotPen::StockRed());
-        p.Text(kLabels[m], labels.sweep[m].x, labels.sweep[m].y);
+        SweepLabel(p, kLabels[m], a, wing.sweep[m] > 0.0);
     }
     p.Pen(PlotPen::Axis());
     p.Pen(PlotPen::StockBlack());
@@ -575,7 +483,9 @@ std::array<double, 3> EtlChordsForRow(const EtlAnalysisInputs& in, luvo::DragHan
     return chords;
 }
 
-double EtlTwistMarkRow(double relativeAngle) { return Within(-20.0 * relativeAngle, -60.0, 40.0); }
+double EtlTwistMarkRow(double relativeAngle, double step) {
+    return luvo::TwistHandleRow(relativeAngle, step);
+}
 
 void EtlPaintChordHandles(luvo::PlotPainter& painter, double b, double lAB, double lBC, double lCD,
                           double cA, double cB, double cC, double cD, double phiVK1, double phiVK2,
@@ -601,80 +511,69 @@ void EtlPaintChordHandles(luvo::PlotPainter& painter, double b, double lAB, doub
     const double teC = te[1];
     const double teD = te[2];
 
-    // The labels keep clear of the plan form's texts and axes and of the handles.
-    PlanformLabels planform;
-    const PlanformWing wing{t,
-                            {cA, cB, cC, cD},
-                            fit,
-                            fit * 200.0 / h,
-                            {0.0, phiVK1 * kDeg, phiVK2 * kDeg, phiVK3 * kDeg}};
-    luvo::PlotTextLayout layout = PlanformLayout(p, b, wing, title, planform, shift);
-    KeepWingLines(layout, wing);
+    (void)title;
+    (void)shift;
     const bool onlyB = lengths[1] == 1.0;
     const bool withD = !onlyB && lengths[3] != 0.0;
-    auto keepHandle = [&](double x, double y) {
-        if (p.Drawable(x) && p.Drawable(y)) {
-            layout.Keep({static_cast<int>(x), static_cast<int>(y), 4, 4});
-        }
-    };
-    keepHandle(xB - 2, teB - 1);
-    if (!onlyB) keepHandle(xC - 2, teC - 2);
-    if (withD) keepHandle(xD - 2, teD - 2);
-
     p.Pen(PlotPen::Grey());
-    PlaceText(p, layout, " A ", 4, fit * cA * 150.0 / h + 3);
-    if (onlyB) {
-        PlaceText(p, layout, " B ", xB - 2, teB + 1 + 2.0 / h);
-        p.Handle(xB - 2, teB - 1);
-        return;
-    }
-    // B and C in one column: their labels move apart to stay readable.
-    const bool together = lengths[2] == 0.0;
-    PlaceText(p, layout, " B ", together ? xB - 20 : xB - 2, teB + 1 + 2.0 / h);
-    PlaceText(p, layout, " C ", together ? xC + 10 : xC - 2, teC + 3);
-    if (withD) PlaceText(p, layout, " D ", xD - 2, teD + 3);
     p.Handle(xB - 2, teB - 1);
-    p.Handle(xC - 2, teC - 2);
+    if (!onlyB) p.Handle(xC - 2, teC - 2);
     if (withD) p.Handle(xD - 2, teD - 2);
+
+    // The letters below the trailing edge, outside the wing: A beside the chord axis, B, C and D
+    // under their marks.
+    p.SmallFont();
+    const double teA = fit * cA * 150.0 / h;
+    const double columns[3] = {xB, xC, xD};
+    const double rows[3] = {teB, teC, teD};
+    const double tops[3] = {teB - 1, teC - 2, teD - 2};
+    luvo::SectionLetters letters;
+    letters.points[0] = {0, teA};
+    if (p.Drawable(teA)) letters.handles[0] = {-2, static_cast<int>(teA) - 2, 4, 4};
+    for (int k = 0; k < 3; ++k) {
+        letters.points[k + 1] = {columns[k], rows[k]};
+        if (p.Drawable(columns[k]) && p.Drawable(tops[k])) {
+            letters.handles[k + 1] = {static_cast<int>(columns[k] - 2), static_cast<int>(tops[k]),
+                                      4, 4};
+        }
+    }
+    letters.shown = onlyB ? 1 : withD ? 3 : 2;
+    letters.together = lengths[2] == 0.0 && !onlyB;
+    letters.tipBeside = false;
+    letters.below = true;
+    luvo::DrawSectionLetters(p, letters);
 }
 
 namespace {
 
-// The twist plot's captions and tick labels, the right ones the absolute angles about the root
-// angle alphaA, the handle squares B, C and D (tops yB, yC, yD; B and C in the columns xB and
-// xC, D at the tip) and the window's title.
-luvo::TwistPlotFrame TwistFrame(double span, double alphaA, double xB, double xC, double yB,
-                                double yC, double yD, const PlotText& title) {
-    luvo::TwistPlotFrame f;
-    f.leftAxisBottom = 55;
-    f.span = span;
-    f.fixed = {{"alfa", -40, -84},
-               {"rel              g_y          g_y=0", -22, -81},
-               {"[\xc2\xb0] = alfa       - alfa", -8, -84},
-               {"alfa", 188, -84},
-               {"g", 206, -81},
-               {"[\xc2\xb0]", 213, -86}};
-    luvo::AddTwistAngleLabels(f, alphaA, -24);
-    luvo::AddTwistTitle(f, title);
-    luvo::AddTwistHandle(f, xB - 2, yB);
-    luvo::AddTwistHandle(f, xC - 2, yC);
-    luvo::AddTwistHandle(f, 198, yD);
-    return f;
+// The twist plot's step a tick: the one given (a drag's, held from its press) or the one the
+// angles relative to the root need.
+double TwistStepOf(double step, double dB, double dC, double dD) {
+    return std::isfinite(step) && step > 0.0 ? step : luvo::TwistPlotStep(dB, dC, dD);
+}
+
+// The window's title on the canvas (canvas pixels), in a plot with its origin at (x, y).
+void KeepTitle(luvo::LabelPlacingPainter& placing, const PlotText& title, int x, int y) {
+    if (!title.text.empty() && std::isfinite(title.x) && std::isfinite(title.y)) {
+        placing.KeepText(title.text, static_cast<int>(title.x) - x, static_cast<int>(title.y) - y);
+    }
 }
 
 }  // namespace
 
-void EtlPaintTwistPlot(luvo::PlotPainter& painter, const EtlSolver& s, const PlotText& title) {
+void EtlPaintTwistPlot(luvo::PlotPainter& painter, const EtlSolver& s, const PlotText& title,
+                       double step) {
     luvo::LabelPlacingPainter placing(painter, luvo::PlotRoutine::EtlTwist);
     Plot p(placing);
     const double aA = s.sectionTwist[0];
     const double f1 = s.sectionLength[1];
     const double f2 = s.sectionLength[2];
-    // 20 pixels per degree relative to the root, upwards.
-    const double yB = -20.0 * (s.sectionTwist[1] - aA);
-    const double yC = -20.0 * (s.sectionTwist[2] - aA);
-    const double yD = -20.0 * (s.sectionTwist[3] - aA);
+    const double dB = s.sectionTwist[1] - aA;
+    const double dC = s.sectionTwist[2] - aA;
+    const double dD = s.sectionTwist[3] - aA;
+    const double perTick = TwistStepOf(step, dB, dC, dD);
     p.Origin(45, 90);
+    KeepTitle(placing, title, 45, 90);
     p.Pen(PlotPen::Axis());
     p.UpAxis(0, -70, 55);
     p.UpAxis(200, -70, 45);
@@ -684,63 +583,94 @@ void EtlPaintTwistPlot(luvo::PlotPainter& painter, const EtlSolver& s, const Plo
     p.SpanTicks(0);
 
     p.SmallFont();
-    // The span labels make room for the handles that the handle routine draws at these angles.
-    const luvo::TwistPlotFrame frame = TwistFrame(
-        s.span, aA, f1 * 200.0, (f1 + f2) * 200.0, EtlTwistMarkRow(s.sectionTwist[1] - aA) - 2,
-        EtlTwistMarkRow(s.sectionTwist[2] - aA) - 2, EtlTwistMarkRow(s.sectionTwist[3] - aA) - 2,
-        title);
-    std::vector<luvo::PlotRect> spanBoxes;
-    luvo::TwistPlotLayout(p, frame, spanBoxes);
-    const std::vector<std::string> spanTexts = luvo::TwistPlotSpanLabels(s.span);
-    for (int k = 0; k < 2; ++k) p.Text(spanTexts[k], spanBoxes[k].x, spanBoxes[k].y);
-    luvo::DrawTextPieces(p, frame.fixed);
-    for (const PlotText& t : frame.window) placing.KeepText(t.text, t.x, t.y);
-    for (const luvo::PlotRect& h : frame.handles) placing.Keep(h);
+    luvo::DrawTwistSpanLabels(p, s.span);
+    // The left caption 2 pixels above the usual row, clear of the window's title below it.
+    p.Text("alfa", -40, -86);
+    p.TextOver("rel              g_y          g_y=0", -22, -83);
+    p.TextOver("[\xc2\xb0] = alfa       - alfa", -8, -86);
+    p.Text("alfa", 188, -84);
+    p.TextOver("g", 206, -81);
+    p.TextOver("[\xc2\xb0]", 213, -86);
+    luvo::DrawTwistAngleLabels(p, aA, perTick);
 
-    // The curve stays in the range of the angle labels.
+    // 20 pixels per step relative to the root, upwards, through the handles: an angle beyond the
+    // drawn rows ends the line at its handle on their edge.
     p.Pen(PlotPen::Blue());
-    p.ClipTo(0, -60, 200, 40);
+    const double yB = EtlTwistMarkRow(dB, perTick);
+    const double yC = EtlTwistMarkRow(dC, perTick);
+    const double yD = EtlTwistMarkRow(dD, perTick);
     p.Line(0, 0, f1 * 200.0, yB);
     p.Line(f1 * 200.0, yB, (f1 + f2) * 200.0, yC);
     p.Line((f1 + f2) * 200.0, yC, 200, yD);
-    p.Unclip();
 }
 
 void EtlPaintTwistHandles(luvo::PlotPainter& painter, double b, double alphaA, double alphaB,
                           double alphaC, double alphaD, double lAB, double lBC, double lCD,
-                          const PlotText& title) {
+                          const PlotText& title, double step) {
     luvo::LabelPlacingPainter placing(painter, luvo::PlotRoutine::EtlTwistHandles);
     Plot p(placing);
+    KeepTitle(placing, title, 45, 90);
     const double f1 = Fraction(lAB);
     const double f2 = Fraction(lBC);
     const double f3 = Fraction(lCD);
     const double xB = 200.0 * f1;
     const double xC = 200.0 * (f1 + f2);
+    const double perTick = TwistStepOf(step, alphaB - alphaA, alphaC - alphaA, alphaD - alphaA);
     // An angle beyond the handle rows has its mark at their edge, where it can still be picked.
-    const double yB = -2.0 + EtlTwistMarkRow(alphaB - alphaA);
-    const double yC = -2.0 + EtlTwistMarkRow(alphaC - alphaA);
-    const double yD = -2.0 + EtlTwistMarkRow(alphaD - alphaA);
+    const double rows[3] = {EtlTwistMarkRow(alphaB - alphaA, perTick),
+                            EtlTwistMarkRow(alphaC - alphaA, perTick),
+                            EtlTwistMarkRow(alphaD - alphaA, perTick)};
+    const double columns[3] = {xB - 2, xC - 2, 198};  // D always stands at the tip
 
     p.Pen(PlotPen::Blue());
-    p.Handle(xB - 2, yB);
-    p.Handle(xC - 2, yC);
-    p.Handle(198, yD);  // D always stands at the tip
-    // Each label clear of the plot's texts, axes and handles.
-    std::vector<luvo::PlotRect> spanBoxes;
-    luvo::PlotTextLayout layout = luvo::TwistPlotLayout(
-        p, TwistFrame(b, alphaA, xB, xC, yB, yC, yD, title), spanBoxes, &placing);
-    PlaceText(p, layout, " A ", 5, -15);
-    if (f1 == 1.0) {
-        PlaceText(p, layout, " B ", xB - 2, yB - 13);
-    } else if (f2 == 0.0) {
-        PlaceText(p, layout, " B ", xB - 20, yB - 13);
-        PlaceText(p, layout, " C ", xC + 10, yC - 13);
-        PlaceText(p, layout, " D ", 190, yD - 13);
-    } else {
-        PlaceText(p, layout, " B ", xB - 2, yB - 13);
-        PlaceText(p, layout, " C ", xC - 2, yC - 13);
-        if (f3 != 0.0) PlaceText(p, layout, " D ", 190, yD - 13);
+    for (int k = 0; k < 3; ++k) p.Handle(columns[k], rows[k] - 2);
+    p.SmallFont();
+    luvo::SectionLetters letters;
+    letters.handles[0] = {-2, -2, 4, 4};
+    const double x[3] = {xB, xC, 200};
+    for (int k = 0; k < 3; ++k) {
+        letters.points[k + 1] = {x[k], rows[k]};
+        if (p.Drawable(columns[k]) && p.Drawable(rows[k])) {
+            letters.handles[k + 1] = {static_cast<int>(columns[k]), static_cast<int>(rows[k] - 2),
+                                      4, 4};
+        }
     }
+    // B only where AB spans the whole half span; no D where CD has no length.
+    letters.shown = f1 == 1.0 ? 1 : f2 != 0.0 && f3 == 0.0 ? 2 : 3;
+    letters.together = f2 == 0.0 && f1 != 1.0;
+    letters.ceiling = title.text.empty() || !std::isfinite(title.y)
+                          ? p.Area().y
+                          : title.y - 90 + p.TextSize(title.text).height + 2;
+    letters.keep = luvo::TwistSpanLabelBoxes(p, b);
+    luvo::DrawSectionLetters(p, letters);
+}
+
+void EtlPaintPlanformWithHandles(luvo::PlotPainter& painter, const EtlSolver& s,
+                                 const EtlAnalysisInputs& in, const PlotText& title,
+                                 double chordwise) {
+    luvo::LabelPlacingPainter canvas(painter, luvo::PlotRoutine::EtlPlanform);
+    if (!title.text.empty() && std::isfinite(title.x) && std::isfinite(title.y)) {
+        canvas.KeepText(title.text, static_cast<int>(title.x), static_cast<int>(title.y));
+    }
+    EtlPaintPlanform(canvas, s, title, chordwise);
+    EtlPaintChordHandles(canvas, in.span, in.lengthAB, in.lengthBC, in.lengthCD, in.chordA,
+                         in.chordB, in.chordC, in.chordD, in.sweep1, in.sweep2, in.sweep3, title,
+                         chordwise);
+}
+
+double EtlTwistStep(double deltaB, double deltaC, double deltaD) {
+    return luvo::TwistPlotStep(deltaB, deltaC, deltaD);
+}
+
+void EtlPaintTwistPlotWithHandles(luvo::PlotPainter& painter, const EtlSolver& s,
+                                  const EtlAnalysisInputs& in, const PlotText& title, double step) {
+    luvo::LabelPlacingPainter canvas(painter, luvo::PlotRoutine::EtlTwist);
+    if (!title.text.empty() && std::isfinite(title.x) && std::isfinite(title.y)) {
+        canvas.KeepText(title.text, static_cast<int>(title.x), static_cast<int>(title.y));
+    }
+    EtlPaintTwistPlot(canvas, s, title, step);
+    EtlPaintTwistHandles(canvas, in.span, in.angleA, in.angleA + in.angleB, in.angleA + in.angleC,
+                         in.angleA + in.angleD, in.lengthAB, in.lengthBC, in.lengthCD, title, step);
 }
 
 void EtlPaintCirculationLiftPlot(luvo::PlotPainter& painter, const EtlSolver& s) {

@@ -47,6 +47,11 @@ void EtlPaintChordHandles(luvo::PlotPainter& p, double b, double lAB, double lBC
                           double cA, double cB, double cC, double cD, double phiVK1, double phiVK2,
                           double phiVK3, const luvo::PlotText& title = {},
                           double chordwise = std::numeric_limits<double>::quiet_NaN());
+// The plan form with its handles on one canvas, as the window draws them: the plan form's texts
+// and the handles' letters keep clear of what the other draws. The inputs are the window's.
+void EtlPaintPlanformWithHandles(luvo::PlotPainter& p, const EtlSolver& s,
+                                 const EtlAnalysisInputs& in, const luvo::PlotText& title = {},
+                                 double chordwise = std::numeric_limits<double>::quiet_NaN());
 // The rows of the centres of the chord handles' marks of B, C and D on the plan form (relative
 // to its origin, moved down by EtlPlanformShift): the trailing edges of the sections, or the edge
 // of the canvas for one beyond it, where the mark can still be picked. Arguments as above.
@@ -60,17 +65,30 @@ std::array<double, 3> EtlChordMarkRows(double b, double lAB, double lBC, double 
 // distance from it to the pointer. NaN for a handle not held or a wing where no chord does it.
 std::array<double, 3> EtlChordsForRow(const EtlAnalysisInputs& in, luvo::DragHandles held, double y,
                                       double chordwise = 1.0);
-// The row of the centre of a twist handle's mark: 20 pixels per degree relative to the root,
-// upwards, or the edge of the handle rows (3 to -2 degrees) for an angle beyond them.
-double EtlTwistMarkRow(double relativeAngle);
+// The row of the centre of a twist handle's mark: 20 pixels per tick of `step` degrees relative to
+// the root, upwards, or the edge of the drawn rows (2.5 to -2 ticks, below the window's title) for
+// an angle beyond them.
+double EtlTwistMarkRow(double relativeAngle, double step = 1.0);
+// Degrees a tick of the twist plot: 1 while the angles of B, C and D relative to the root lie
+// within the drawn rows, else the first larger step at which they do (luvo::TwistPlotStep), so
+// that a typed angle beyond them stands at its height with its line whole, and every tick's
+// numbers read the angles at its row.
+double EtlTwistStep(double deltaB, double deltaC, double deltaD);
 
-// `title`: what the window writes on the canvas above the plot (canvas pixels), which the
-// plot's movable texts keep clear of.
-void EtlPaintTwistPlot(luvo::PlotPainter& p, const EtlSolver& s, const luvo::PlotText& title = {});
-// Span [m] (for the plot's span labels, which the handle labels keep clear of), absolute angles
-// [deg] and lengths [% of b/2].
+// `title`: what the window writes on the canvas above the plot (canvas pixels), whose row the
+// handles' letters keep out of. `step`: degrees a tick, where not finite the one the angles
+// need (EtlTwistStep; a drag holds the one of its press).
+void EtlPaintTwistPlot(luvo::PlotPainter& p, const EtlSolver& s, const luvo::PlotText& title = {},
+                       double step = std::numeric_limits<double>::quiet_NaN());
+// Span [m], absolute angles [deg] and lengths [% of b/2]; the rest as above.
 void EtlPaintTwistHandles(luvo::PlotPainter& p, double b, double alphaA, double alphaB,
                           double alphaC, double alphaD, double lAB, double lBC, double lCD,
-                          const luvo::PlotText& title = {});
+                          const luvo::PlotText& title = {},
+                          double step = std::numeric_limits<double>::quiet_NaN());
+// The twist plot with its handles on one canvas, as the window draws them: the plot's texts and
+// the handles' letters keep clear of what the other draws. The inputs are the window's.
+void EtlPaintTwistPlotWithHandles(luvo::PlotPainter& p, const EtlSolver& s,
+                                  const EtlAnalysisInputs& in, const luvo::PlotText& title = {},
+                                  double step = std::numeric_limits<double>::quiet_NaN());
 void EtlPaintCirculationLiftPlot(luvo::PlotPainter& p, const EtlSolver& s);
 void EtlPaintResultsCirculationLiftPlot(luvo::PlotPainter& p, const EtlSolver& s);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "common/core/TwistPlotLabels.h"
 #include "common/gui/WxNumber.h"
 #include "etl/core/EtlPlotPaint.h"
 
@@ -42,8 +43,8 @@ bool InChordRows(double chord, int y, wxPoint origin) {
     return chord >= 0.0 && y <= ChordRowsBottom(origin);
 }
 int WithinChordRows(int y, wxPoint origin) { return std::min(y, ChordRowsBottom(origin)); }
-constexpr int kTwistTop = -60;
-constexpr int kTwistBottom = 40;
+constexpr int kTwistTop = luvo::kTwistPlotTop;
+constexpr int kTwistBottom = luvo::kTwistPlotBottom;
 bool InTwistRows(int y) { return kTwistTop <= y && y <= kTwistBottom; }
 // A press within the pick tolerance of a handle's drawn mark (centre row `mark`) picks it,
 // wherever the mark is; the rows above still decide where a motion moves it.
@@ -121,8 +122,9 @@ luvo::DragHandles EtlAnalysisTwistCanvas::PickHandles(wxPoint at) {
     const EtlAnalysisInputs in = frame_.ReadInputs();
     double columns[3];
     HandleColumns(in, columns);
-    const double marks[3] = {EtlTwistMarkRow(in.angleB), EtlTwistMarkRow(in.angleC),
-                             EtlTwistMarkRow(in.angleD)};
+    const double step = EtlTwistStep(in.angleB, in.angleC, in.angleD);
+    const double marks[3] = {EtlTwistMarkRow(in.angleB, step), EtlTwistMarkRow(in.angleC, step),
+                             EtlTwistMarkRow(in.angleD, step)};
     const wxPoint p = at - kTwistOrigin;
     luvo::DragHandles picked = 0;
     for (int k = 0; k < 3; ++k) {
@@ -134,22 +136,38 @@ luvo::DragHandles EtlAnalysisTwistCanvas::PickHandles(wxPoint at) {
 }
 
 void EtlAnalysisTwistCanvas::OnMouse(wxMouseEvent& event) {
-    if (!DragStep(event, wxS("Eingabe der Parameter"))) return;
-    double columns[3];
-    HandleColumns(frame_.ReadInputs(), columns);
-    wxTextCtrl* const fields[3] = {frame_.Field(EtlInput::AngleB), frame_.Field(EtlInput::AngleC),
-                                   frame_.Field(EtlInput::AngleD)};
-
-    wxPoint at = event.GetPosition() - kTwistOrigin;
-    // A drag that leaves the rows stops at their edge.
-    at.y = std::clamp(at.y, kTwistTop, kTwistBottom);
-    const wxPen pen(wxColour(wxS("blue")), 0, wxPENSTYLE_SOLID);
-    for (int k = 0; k < 3; ++k) {
-        if (!Holds(k)) continue;
-        // 20 pixels per degree relative to the root, upwards.
-        if (!WriteField(fields[k], luvo::FormatWx("%2.2f", -0.05 * at.y))) return;
-        DrawHandleMark(MarkAt(k, columns[k], at.y), kTwistOrigin, pen, *wxWHITE_BRUSH);
+    if (event.ButtonDown()) EndDrag();
+    if (DragStep(event, wxS("Eingabe der Parameter"))) {
+        const EtlAnalysisInputs in = frame_.ReadInputs();
+        // The first step takes the plot's scale at the fields, after whatever the press set off;
+        // the drag keeps it, so that the handle stays under the pointer.
+        if (!std::isfinite(frame_.heldTwistStep)) {
+            frame_.heldTwistStep = EtlTwistStep(in.angleB, in.angleC, in.angleD);
+        }
+        double columns[3];
+        HandleColumns(in, columns);
+        wxTextCtrl* const fields[3] = {frame_.Field(EtlInput::AngleB),
+                                       frame_.Field(EtlInput::AngleC),
+                                       frame_.Field(EtlInput::AngleD)};
+        wxPoint at = event.GetPosition() - kTwistOrigin;
+        // A drag that leaves the drawn rows stops at their edge.
+        at.y = std::clamp(at.y, kTwistTop, kTwistBottom);
+        const wxPen pen(wxColour(wxS("blue")), 0, wxPENSTYLE_SOLID);
+        for (int k = 0; k < 3; ++k) {
+            if (!Holds(k)) continue;
+            // 20 pixels a step relative to the root, upwards.
+            const double angle = -0.05 * at.y * frame_.heldTwistStep;
+            if (!WriteField(fields[k], luvo::FormatWx("%2.2f", angle))) break;
+            DrawHandleMark(MarkAt(k, columns[k], at.y), kTwistOrigin, pen, *wxWHITE_BRUSH);
+        }
     }
+    if (event.ButtonUp() || Stopped()) EndDrag();
+}
+
+void EtlAnalysisTwistCanvas::EndDrag() {
+    if (!std::isfinite(frame_.heldTwistStep)) return;
+    frame_.heldTwistStep = std::numeric_limits<double>::quiet_NaN();
+    frame_.RedrawLastAccepted();
 }
 
 wxBEGIN_EVENT_TABLE(EtlAnalysisChordCanvas, luvo::PlotCanvas)

@@ -34,6 +34,8 @@ class EtlAnalysisTwistCanvas : public luvo::TaskCanvas<EtlAnalysisHost> {
   private:
     luvo::DragHandles PickHandles(wxPoint at) override;
     void OnMouse(wxMouseEvent& event);
+    // The release: the plot takes the step of the angles that the drag left.
+    void EndDrag();
     wxDECLARE_EVENT_TABLE();
 };
 

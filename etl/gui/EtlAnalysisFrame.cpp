@@ -261,7 +261,7 @@ void EtlAnalysisFrame::ShowResults(const EtlSolver& s) {
 
 void EtlAnalysisFrame::DrawPlots(const EtlSolver& s, const EtlAnalysisInputs& in) {
     chordCanvas->DrawWith([&](wxDC& dc) { EtlPaintAnalysisChord(dc, s, in, heldChordwise); });
-    twistCanvas->DrawWith([&](wxDC& dc) { EtlPaintAnalysisTwist(dc, s, in); });
+    twistCanvas->DrawWith([&](wxDC& dc) { EtlPaintAnalysisTwist(dc, s, in, heldTwistStep); });
     circulationCanvas->DrawWith([&](wxDC& dc) { EtlPaintAnalysisCirculation(dc, s); });
 }
 

@@ -20,6 +20,9 @@ class EtlAnalysisHost : public luvo::TaskFrame {
     // The plan form's chordwise factor (EtlPlanformChordwiseFactor) that a chord drag holds from
     // its press to its release; not finite: the plan form takes the wing's own.
     double heldChordwise = std::numeric_limits<double>::quiet_NaN();
+    // The twist plot's degrees a tick (EtlTwistStep) that a twist drag holds from its press to its
+    // release, so that the handle stays under the pointer; not finite: the angles' own.
+    double heldTwistStep = std::numeric_limits<double>::quiet_NaN();
 
   protected:
     using luvo::TaskFrame::TaskFrame;

@@ -14,19 +14,20 @@ void EtlPaintAnalysisChord(wxDC& dc, const EtlSolver& s, const EtlAnalysisInputs
     // The plan form and its handles on one scale: the wing's own, unless a drag holds the one of
     // its press.
     const double k = std::isfinite(chordwise) ? chordwise : EtlPlanformChordwiseFactor(in);
-    EtlDrawPlanform(dc, s, title, k);
-    EtlDrawChordHandles(dc, in.span, in.lengthAB, in.lengthBC, in.lengthCD, in.chordA, in.chordB,
-                        in.chordC, in.chordD, in.sweep1, in.sweep2, in.sweep3, title, k);
+    luvo::DrawOn(dc, EtlPaintPlanformWithHandles, s, in, title, k);
 }
 
-void EtlPaintAnalysisTwist(wxDC& dc, const EtlSolver& s, const EtlAnalysisInputs& in) {
+void EtlPaintAnalysisTwist(wxDC& dc, const EtlSolver& s, const EtlAnalysisInputs& in,
+                           double twistStep) {
     const luvo::PlotText& title = kEtlTwistTitle;
     luvo::StartPlot(dc, wxString::FromUTF8(title.text), static_cast<int>(title.x),
                     static_cast<int>(title.y));
-    EtlDrawTwistPlot(dc, s, title);
-    // The handles take the absolute angles.
-    EtlDrawTwistHandles(dc, in.span, in.angleA, in.angleB + in.angleA, in.angleC + in.angleA,
-                        in.angleD + in.angleA, in.lengthAB, in.lengthBC, in.lengthCD, title);
+    // The plot and its handles on one scale: the one the fields' angles need, unless a drag
+    // holds the one of its press.
+    const double step = std::isfinite(twistStep) && twistStep > 0.0
+                            ? twistStep
+                            : EtlTwistStep(in.angleB, in.angleC, in.angleD);
+    luvo::DrawOn(dc, EtlPaintTwistPlotWithHandles, s, in, title, step);
 }
 
 void EtlPaintAnalysisCirculation(wxDC& dc, const EtlSolver& s) {

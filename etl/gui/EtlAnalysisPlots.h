@@ -18,5 +18,7 @@ inline const luvo::PlotText kEtlTwistTitle{"Schränkungsverteilung", 85, 22};
 // `chordwise`: the plan form's chordwise factor; not finite: the wing's own.
 void EtlPaintAnalysisChord(wxDC& dc, const EtlSolver& s, const EtlAnalysisInputs& in,
                            double chordwise = std::numeric_limits<double>::quiet_NaN());
-void EtlPaintAnalysisTwist(wxDC& dc, const EtlSolver& s, const EtlAnalysisInputs& in);
+// `twistStep`: degrees a tick of the twist plot; not finite: the one the angles need.
+void EtlPaintAnalysisTwist(wxDC& dc, const EtlSolver& s, const EtlAnalysisInputs& in,
+                           double twistStep = std::numeric_limits<double>::quiet_NaN());
 void EtlPaintAnalysisCirculation(wxDC& dc, const EtlSolver& s);

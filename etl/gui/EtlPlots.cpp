@@ -1,5 +1,7 @@
 #include "etl/gui/EtlPlots.h"
 
+#include <limits>
+
 #include "common/gui/WxPlotPainter.h"
 #include "etl/core/EtlPlotPaint.h"
 
@@ -15,13 +17,14 @@ void EtlDrawChordHandles(wxDC& dc, double b, double lAB, double lBC, double lCD,
 }
 
 void EtlDrawTwistPlot(wxDC& dc, const EtlSolver& s, const luvo::PlotText& title) {
-    luvo::DrawOn(dc, EtlPaintTwistPlot, s, title);
+    luvo::DrawOn(dc, EtlPaintTwistPlot, s, title, std::numeric_limits<double>::quiet_NaN());
 }
 
 void EtlDrawTwistHandles(wxDC& dc, double b, double alphaA, double alphaB, double alphaC,
                          double alphaD, double lAB, double lBC, double lCD,
                          const luvo::PlotText& title) {
-    luvo::DrawOn(dc, EtlPaintTwistHandles, b, alphaA, alphaB, alphaC, alphaD, lAB, lBC, lCD, title);
+    luvo::DrawOn(dc, EtlPaintTwistHandles, b, alphaA, alphaB, alphaC, alphaD, lAB, lBC, lCD, title,
+                 std::numeric_limits<double>::quiet_NaN());
 }
 
 void EtlDrawCirculationLiftPlot(wxDC& dc, const EtlSolver& s) {

@@ -243,8 +243,8 @@ const char* LltChordDesignResult::Complaint() const {
 int LltHeldCirculationRow(int y) { return kLltCirculationRows.Hold(y); }
 
 LltCirculationHandle LltPickCirculationHandle(int x, int y) {
-    // The band, and the lower half of the 4 x 4 mark of a handle that stands on the axis.
-    if (!kLltCirculationRows.Contain(y) && !(y > kLltCirculationRows.bottom && y <= 2)) {
+    // The band, and the outer half of the 4 x 4 mark of a handle that stands at its edge.
+    if (y < kLltCirculationRows.top - 2 || y > kLltCirculationRows.bottom + 2) {
         return LltCirculationHandle::None;
     }
     if (x >= -10 && x <= 10) return LltCirculationHandle::Root;
@@ -369,18 +369,7 @@ double LltChordMarkRow(double span, double chord) {
 }
 
 double LltTwistStep(double deltaB, double deltaC, double deltaD) {
-    static const double kSteps[] = {1, 1.5, 2, 2.5, 3, 4, 5, 6, 8, 10, 12, 15, 20};
-    double high = 0.0;
-    double low = 0.0;
-    for (double d : {deltaB, deltaC, deltaD}) {
-        if (!std::isfinite(d)) continue;
-        high = std::max(high, d);
-        low = std::min(low, d);
-    }
-    for (double step : kSteps) {
-        if (high <= 3.0 * step && low >= -2.0 * step) return step;
-    }
-    return kSteps[std::size(kSteps) - 1];
+    return luvo::TwistPlotStep(deltaB, deltaC, deltaD);
 }
 
 double LltTwistPlotStep(double held, double deltaB, double deltaC, double deltaD) {

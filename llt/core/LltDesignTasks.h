@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "common/core/DragSteps.h"
+#include "common/core/TwistPlotLabels.h"
 #include "llt/core/LltInputChecks.h"
 #include "llt/core/LltRootAngleResult.h"
 #include "llt/core/LltSolver.h"
@@ -187,7 +188,7 @@ struct LltHandleMove {
 };
 
 // The rows of a plot in which the section handles B, C and D take the pointer: chords from the
-// axis down to 90 pixels, relative angles from 3 degrees (y = -60) down to -2 degrees (y = 40).
+// axis down to 90 pixels, relative angles from 2.5 steps (y = -50) down to -2 steps (y = 40).
 struct LltHandleRows {
     int top;
     int bottom;
@@ -197,10 +198,11 @@ struct LltHandleRows {
     int Hold(int y) const { return std::clamp(y, top, bottom); }
 };
 inline constexpr LltHandleRows kLltChordRows{0, 90};
-inline constexpr LltHandleRows kLltTwistRows{-60, 40};
+inline constexpr LltHandleRows kLltTwistRows{luvo::kTwistPlotTop, luvo::kTwistPlotBottom};
 // The circulation handles of the design windows take the pointer within the plot's height above
-// the axis, up to the canvas's top.
-inline constexpr LltHandleRows kLltCirculationRows{-110, 0};
+// the axis, up to the top of its axis, below the caption and the window's title: the curve is
+// drawn no higher.
+inline constexpr LltHandleRows kLltCirculationRows{-68, 0};
 
 // The columns of the section handles B, C and D (segment lengths in % of b/2): the half span is
 // 200 pixels wide.
@@ -217,8 +219,9 @@ luvo::DragHandles LltPickSectionHandles(double s1, double s2, double s3, LltHand
 double LltChordMarkRow(double span, double chord);
 // The twist plots of the analysis and chord design windows scale to every angle they draw: one
 // tick (20 pixels) stands for `step` degrees, 1 while the angles of B, C and D relative to the
-// root lie between 3 (y = -60) and -2 degrees (y = 40), else the first of 1.5, 2, 2.5, 3, 4, 5,
-// 6, 8, 10, 12, 15, 20 at which they do (every allowed angle fits).
+// root lie between 2.5 (y = -50, below the window's title) and -2 degrees (y = 40), else the
+// first of 1.5, 2, 2.5, 3, 4, 5, 6, 8, 10, 12, 15, 20 at which they do (luvo::TwistPlotStep;
+// every allowed angle fits).
 double LltTwistStep(double deltaB, double deltaC, double deltaD);
 // The step a twist plot is drawn in: `held` (a drag's step from its press) when it is a step, else
 // the one its angles need.

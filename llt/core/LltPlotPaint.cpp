@@ -26,36 +26,62 @@ class Plot : public luvo::PlotPixels {
   public:
     explicit Plot(luvo::PlotPainter& painter) : luvo::PlotPixels(painter, kFarAway) {}
 
+    // The pixels a text keeps from the canvas's edge and from any line.
+    static constexpr int kGap = 2;
+
     // The labels of an axis whose top value stands 80 pixels above the axis: the top value, its
-    // three quarters, half and quarter at x, 20 pixels apart, and "0" at the axis.
-    void QuarterLabels(const char* fmt, double top, double x) {
+    // three quarters, half and quarter, 20 pixels apart, and "0" at the axis.
+    void QuarterLabels(const char* fmt, double top) {
         const std::vector<std::string> t =
             LeftNumbers(fmt, {top, 0.75 * top, 0.5 * top, 0.25 * top});
-        for (size_t k = 0; k < t.size(); ++k) LeftText(t[k], x, -87.0 + 20.0 * k);
-        Text("0", -16, -7);
+        for (size_t k = 0; k < t.size(); ++k) LeftNumber(t[k], -80.0 + 20.0 * k);
+        LeftNumber("0", 0);
     }
     // The texts of a vertical axis's labels, in one form that fits between the canvas's left
-    // edge and the axis (LeftText).
+    // edge and the axis's ticks (LeftNumber).
     std::vector<std::string> LeftNumbers(const char* fmt, const std::vector<double>& values) {
-        return luvo::FitAxisNumbers(fmt, values,
-                                    static_cast<int>(-7.0 - luvo::PlotTextLayout::Inner(Area()).x),
+        return luvo::FitAxisNumbers(fmt, values, kLeftEnd - (Area().x + kGap),
                                     luvo::PlotTextWidth(*this));
     }
-    // A label of the vertical axis at x where it ends left of the axis's ticks (3 pixels
-    // either side of it); a longer one ends clear of the arrow head (5 pixels) as well.
-    void LeftText(const std::string& text, double x, double y) {
-        const double width = TextSize(text).width;
-        Text(text, x + width <= -3.0 ? x : -7.0 - width, y);
+    // A number of the left axis at its tick (row h): ending a gap before the tick (x = -3) and the
+    // arrow head (x = -5), centred on the tick's row.
+    void LeftNumber(const std::string& text, double h) {
+        const luvo::PlotSize size = TextSize(text);
+        TickText(text, kLeftEnd - size.width, h - (size.height + 1) / 2, 0, h, false);
     }
 
-    // The labels right of the right axis at x 208, from the row -67 down 20 pixels apart, in
-    // one form that ends inside the canvas.
+    // The numbers right of the right axis's ticks at x = 209 (2 pixels clear of the arrow head's
+    // smoothed edge), from the row -60 down 20 pixels apart, in one form that ends inside the
+    // canvas.
     void RightNumbers(const std::vector<double>& values) {
-        const std::vector<std::string> t =
-            luvo::FitAxisNumbers("%2.1f", values, luvo::PlotTextLayout::Inner(Area()).Right() - 208,
-                                 luvo::PlotTextWidth(*this));
-        for (size_t k = 0; k < t.size(); ++k) Text(t[k], 208, -67.0 + 20.0 * k);
+        const std::vector<std::string> t = luvo::FitAxisNumbers(
+            "%2.1f", values, Area().Right() - kGap - 209, luvo::PlotTextWidth(*this));
+        for (size_t k = 0; k < t.size(); ++k) {
+            const double row = -60.0 + 20.0 * k;
+            TickText(t[k], 209, row - (TextSize(t[k]).height + 1) / 2, 200, row, false);
+        }
     }
+    // The span labels of b/4 and b/2 under their ticks at quarterX and halfX on the span axis at
+    // row h (ticks 3 pixels either side): b/4 centred (left out where it would not end a gap
+    // before b/2), b/2 ending a gap before its tick's column, where a vertical axis may stand;
+    // with "y" right of the arrow head where `withY`.
+    void SpanLabels(double span, double h, double quarterX = 100, double halfX = 200,
+                    bool withY = false) {
+        const std::vector<std::string> t = luvo::FitAxisNumbers("%2.1f", {span * 0.25, span * 0.5},
+                                                                40, luvo::PlotTextWidth(*this));
+        const double y = h + 3 + 1 + kGap;
+        const double halfLeft = halfX - 1 - kGap - TextSize(t[1]).width;
+        const double quarterLeft = quarterX - TextSize(t[0]).width / 2;
+        if (quarterLeft >= Area().x + kGap &&
+            quarterLeft + TextSize(t[0]).width + 2 * kGap <= halfLeft) {
+            TickText(t[0], quarterLeft, y, quarterX, h, true);
+        }
+        TickText(t[1], halfLeft, y, halfX, h, true);
+        if (withY) Text("y", 216, y);
+    }
+
+    // Where the left axis's numbers end: a gap before the ticks and the arrow head.
+    static constexpr int kLeftEnd = -8;
 
     void LeftTick(double h) { Line(-3, h, 3, h); }
     void RightTick(double h) { Line(197, h, 203, h); }
@@ -97,35 +123,30 @@ double FirstCoefficient(const LltSolver& s, double inputMode, double heldScale) 
     return inputMode == 1.0 ? s.a1 : s.a1FromCl;
 }
 
-// The captions of both twist plots; the left one has its top at leftTop.
-std::vector<PlotText> TwistCaptionTexts(double leftTop) {
-    return {{"alfa", -30, leftTop},
-            {"rel              g_y          g_y=0", -12, leftTop + 3},
-            {"[°] = alfa       - alfa", 2, leftTop},
-            {"alfa", 188, -84},
-            {"g", 206, -81},
-            {"[°]", 213, -86}};
+// The left caption of both twist plots, its top at leftTop: "alfa" with the subscripts written in
+// its gaps; and the right one.
+void TwistCaption(Plot& p, double leftTop) {
+    p.Text("alfa", -30, leftTop);
+    p.TextOver("rel              g_y          g_y=0", -12, leftTop + 3);
+    p.TextOver("[°] = alfa       - alfa", 2, leftTop);
+    p.Text("alfa", 188, -84);
+    p.TextOver("g", 206, -81);
+    p.TextOver("[°]", 213, -86);
 }
 
-void DrawTexts(Plot& p, const std::vector<PlotText>& texts) { luvo::DrawTextPieces(p, texts); }
+// The window's title on the canvas (canvas pixels), for a plot with its origin at (x, y): no
+// handle's letter enters its row.
+void KeepTitle(luvo::LabelPlacingPainter& placing, const PlotText& title, int x, int y) {
+    if (!title.text.empty() && std::isfinite(title.x) && std::isfinite(title.y)) {
+        placing.KeepText(title.text, static_cast<int>(title.x) - x, static_cast<int>(title.y) - y);
+    }
+}
 
-// The twist plot of the analysis and chord design windows: its captions and tick labels, the
-// right ones the absolute angles about the root angle alphaA, and the handle squares (tops yB,
-// yC, yD, 20 pixels per degree; B and C in the columns xB and xC, D at the tip, the root's at
-// the origin).
-luvo::TwistPlotFrame TwistFrame(double span, double alphaA, double xB, double xC, double yB,
-                                double yC, double yD, const PlotText& title, double step) {
-    luvo::TwistPlotFrame f;
-    f.leftAxisBottom = 45;
-    f.span = span;
-    f.fixed = TwistCaptionTexts(-84);
-    luvo::AddTwistAngleLabels(f, alphaA, -25, step);
-    luvo::AddTwistTitle(f, title);
-    luvo::AddTwistHandle(f, -2, -2);
-    luvo::AddTwistHandle(f, xB - 2, yB);
-    luvo::AddTwistHandle(f, xC - 2, yC);
-    luvo::AddTwistHandle(f, 198, yD);
-    return f;
+// The row below the window's title in a plot with its origin `y` rows down the canvas, or the
+// canvas's top where there is none.
+double TitleBottom(Plot& p, const PlotText& title, int y) {
+    if (title.text.empty() || !std::isfinite(title.y)) return p.Area().y;
+    return title.y - y + p.TextSize(title.text).height;
 }
 
 // The caption of the chord plot's axis: its row in each window.
@@ -160,112 +181,27 @@ ChordMarks ChordMarksOf(double b, double s1, double s2, double s3, double cB, do
             {0.0, 150.0 * cB / h, 150.0 * cC / h, 150.0 * cD / h}};
 }
 
-// The outline through the handles' marks: the trailing edge from the root's row (150 cA / h,
-// as far as the chord axis reaches) through the marks, and the leading edge a third of it ahead.
-template <class Keep>
-void ChordOutline(double b, double cA, const ChordMarks& marks, const Keep& keep) {
-    // Drawn only as far as the chord axis reaches, from row -40 to 90.
-    auto clipped = [&](double x1, double y1, double x2, double y2) {
-        for (const double limit : {-40.0, 90.0}) {
-            const bool out1 = limit < 0 ? y1 < limit : y1 > limit;
-            const bool out2 = limit < 0 ? y2 < limit : y2 > limit;
-            if (out1 && out2) return;
-            if (out1 || out2) {
-                const double x = x1 + (x2 - x1) * (limit - y1) / (y2 - y1);
-                (out1 ? x1 : x2) = x;
-                (out1 ? y1 : y2) = limit;
-            }
-        }
-        keep(x1, y1, x2, y2);
-    };
-    double x = 0.0, y = 150.0 * cA / (b / 2.0);
-    for (int k = 0; k < 3; ++k) {
-        const double next = marks.trailingEdge[k + 1];
-        if (std::isfinite(y) && std::isfinite(next)) {
-            clipped(x, y, marks.x[k], next);
-            clipped(x, -y / 3.0, marks.x[k], -next / 3.0);
-        }
-        x = marks.x[k];
-        y = next;
-    }
-}
-
-// The chord plot's texts that stay where they are, for the span b and the root chord cA: the
-// chord axis's caption, those of its labels (quarters of the root chord) that keep clear of each
-// other, of the caption and of the canvas's edges, "0" and the largest chord first, and the span
-// labels, each at the free place nearest to its own, clear of the handles' marks.
-std::vector<PlotText> ChordPlotFixedTexts(Plot& p, double b, double cA, double captionRow,
-                                          const ChordMarks& marks) {
+// The chord plot's texts for the span b and the root chord cA: the chord axis's caption, its
+// numbers (quarters of the root chord, one form) at their ticks, each where it keeps a gap from
+// the one drawn before, "0" and the largest chord first, and the span labels.
+void ChordPlotTexts(Plot& p, double b, double cA, double captionRow) {
     const double h = b / 2.0;
     const double s50 = cA * 50.0 / h;
-    std::vector<PlotText> t = {{"Profiltiefe [m]", -30, captionRow}};
-    const struct {
-        PlotText text;
-        double tick;
-    } chord[5] = {{{"0", -16, -7}, 0.0},
-                  {{luvo::FormatResult("%2.2f", 0.75 * cA), -32, 3.0 * s50 - 7}, 3.0 * s50},
-                  {{luvo::FormatResult("%2.2f", 0.25 * cA), -32, s50 - 7}, s50},
-                  {{luvo::FormatResult("%2.2f", -0.25 * cA), -28, -s50 - 7}, -s50},
-                  {{luvo::FormatResult("%2.2f", 0.5 * cA), -32, 2.0 * s50 - 7}, 2.0 * s50}};
-    luvo::PlotTextLayout fit(p.Area());
-    luvo::KeepTexts(p, fit, t);
-    for (const auto& label : chord) {
-        if (!OnChordAxis(label.tick)) continue;
-        const luvo::PlotSize size = p.TextSize(label.text.text);
-        const luvo::PlotRect box{static_cast<int>(label.text.x), static_cast<int>(label.text.y),
-                                 size.width, size.height};
-        if (!p.Area().Contains(box) || !fit.Free({box.x, box.y - 1, box.width, box.height + 2})) {
-            continue;
-        }
-        fit.Keep(box);
-        t.push_back(label.text);
+    p.Text("Profiltiefe [m]", -30, captionRow);
+    const double ticks[5] = {0.0, 3.0 * s50, s50, -s50, 2.0 * s50};
+    const std::vector<std::string> texts =
+        p.LeftNumbers("%2.2f", {0.75 * cA, 0.25 * cA, -0.25 * cA, 0.5 * cA});
+    const double height = p.TextSize("0").height;
+    std::vector<double> drawn;
+    for (int k = 0; k < 5; ++k) {
+        if (!OnChordAxis(ticks[k])) continue;
+        bool clear = std::fabs(ticks[k] - (captionRow + height / 2)) >= height + 2;
+        for (double row : drawn) clear = clear && std::fabs(ticks[k] - row) >= height + 2;
+        if (!clear) continue;
+        drawn.push_back(ticks[k]);
+        p.LeftNumber(k == 0 ? "0" : texts[k - 1], ticks[k]);
     }
-    // The span labels below the axis, clear of its ticks and arrow and of the handles.
-    fit.KeepLine(-3, 0, 215, 0);
-    fit.Keep({210, -5, 2, 11});
-    for (int x = 50; x <= 200; x += 50) fit.KeepLine(x, -3, x, 3);
-    fit.KeepLine(0, -40, 0, 90);
-    for (int k = 0; k < 3; ++k) {
-        if (p.Drawable(marks.x[k]) && p.Drawable(marks.y[k])) {
-            fit.Keep({static_cast<int>(marks.x[k] - 2), static_cast<int>(marks.y[k] - 2), 4, 4});
-        }
-    }
-    if (p.Drawable(marks.tipTop) && p.Drawable(marks.tipBottom)) {
-        fit.KeepLine(200, static_cast<int>(marks.tipTop), 200, static_cast<int>(marks.tipBottom));
-    }
-    ChordOutline(b, cA, marks, [&](double x1, double y1, double x2, double y2) {
-        fit.KeepSegment(x1, y1, x2, y2);
-    });
-    const PlotText span[3] = {{luvo::FormatResult("%2.1f", b * 0.25), 93, 4},
-                              {luvo::FormatResult("%2.1f", b * 0.5), 185, 4},
-                              {"y", 215, 4}};
-    for (const PlotText& label : span) {
-        const luvo::PlotRect box =
-            fit.Place(p.TextSize(label.text), static_cast<int>(label.x), static_cast<int>(label.y));
-        t.push_back({label.text, static_cast<double>(box.x), static_cast<double>(box.y)});
-    }
-    return t;
-}
-
-// The chord plot's canvas with its axes, ticks and fixed texts kept, for the labels that the
-// handles place.
-luvo::PlotTextLayout ChordPlotLayout(Plot& p, double b, double cA, double captionRow,
-                                     const ChordMarks& marks) {
-    const double s50 = cA * 50.0 / (b / 2.0);
-    luvo::PlotTextLayout layout(p.Area());
-    layout.KeepLine(0, -40, 0, 90);
-    layout.Keep({-5, 85, 11, 6});
-    layout.KeepLine(-3, 0, 215, 0);
-    layout.Keep({210, -5, 6, 11});
-    for (int x = 50; x <= 200; x += 50) layout.KeepLine(x, -3, x, 3);
-    for (int k = -1; k <= 3; ++k) {
-        const double tick = k * s50;
-        if (OnChordAxis(tick)) {
-            layout.KeepLine(-3, static_cast<int>(tick), 3, static_cast<int>(tick));
-        }
-    }
-    luvo::KeepTexts(p, layout, ChordPlotFixedTexts(p, b, cA, captionRow, marks));
-    return layout;
+    p.SpanLabels(b, 0, 100, 200, true);
 }
 
 // The chord result plot's vertical axis reaches from 25 pixels below the span axis to 90 above
@@ -313,20 +249,16 @@ void PaintCirculationPlot(luvo::PlotPainter& painter, const LltSolver& s, double
     p.SpanTicks();
 
     p.SmallFont();
-    p.Number("%2.1f", s.span * 0.25, 93, 4);
-    p.Number("%2.1f", s.span * 0.5, 193, 4);
-    p.Text("y", 215, 4);
-    p.Text("1.00", -28, -67);
-    p.Text("0.75", -28, -52);
-    p.Text("0.50", -28, -37);
-    p.Text("0.25", -28, -22);
-    p.Text("0", -22, -7);
+    p.SpanLabels(s.span, 0, 100, 200, true);
+    const char* const kRows[4] = {"1.00", "0.75", "0.50", "0.25"};
+    for (int k = 0; k < 4; ++k) p.LeftNumber(kRows[k], -60.0 + 15.0 * k);
+    p.LeftNumber("0", 0);
     p.Text("gamma/a  [-]", -30, -85);
     p.TextOver("1", 13, -81);  // the subscript of a_1, in the gap left for it
 
     // 60 pixels per unit of gamma/A, upwards. A series that overshoots the fixed scale (a held
-    // one after a drag) stays between the axes, up to the canvas's top where a held handle may
-    // stand, and above the lower end of the axis.
+    // one after a drag) stays between the axes, below the caption, where its handles stop, and
+    // above the lower end of the axis.
     p.Pen(PlotPen::Red());
     p.ClipTo(0, kLltCirculationRows.top, 200, 15);
     ScaledCurve(p, s, s.seriesGamma, 1, 60.0, a);
@@ -340,9 +272,9 @@ void PaintCirculationHandles(luvo::PlotPainter& painter, const LltSolver& s, dou
     const double a = FirstCoefficient(s, inputMode, heldScale);
     p.Pen(PlotPen::Red());
     if (!UsableScale(a)) return;
-    // A handle beyond the rows a press takes (a scale near 0 makes any circulation huge) is drawn
-    // whole at their edge, where it can be picked and dragged back.
-    const int top = kLltCirculationRows.top + 2;
+    // A handle beyond the rows a press takes (a scale near 0 makes any circulation huge) stands
+    // at their edge, where it can be picked and dragged back.
+    const int top = kLltCirculationRows.top;
     const int bottom = kLltCirculationRows.bottom;
     auto row = [&](int station) {
         const double r = -60.0 * s.seriesGamma[station] / a;
@@ -382,10 +314,7 @@ void PaintChordPlot(luvo::PlotPainter& painter, const LltSolver& s, LltChordPlot
     p.SpanTicks();
 
     p.SmallFont();
-    DrawTexts(p, ChordPlotFixedTexts(
-                     p, b, cA, ChordCaptionRow(layout),
-                     ChordMarksOf(b, 100.0 * s.chordSegment1, 100.0 * s.chordSegment2,
-                                  100.0 * s.chordSegment3, s.chordB, s.chordC, s.chordD)));
+    ChordPlotTexts(p, b, cA, ChordCaptionRow(layout));
 
     // A chord c spans 200 c / h pixels, a quarter ahead of the axis and three quarters behind;
     // the outline stays within the chord axis's extent, clear of the caption and the title.
@@ -403,83 +332,40 @@ void PaintChordPlot(luvo::PlotPainter& painter, const LltSolver& s, LltChordPlot
 
 void PaintChordHandles(luvo::PlotPainter& painter, double b, double s1, double s2, double s3,
                        double cA, double cB, double cC, double cD, LltChordPlotLayout plot) {
+    (void)plot;
     luvo::LabelPlacingPainter placing(painter, luvo::PlotRoutine::LltChordHandles);
     Plot p(placing);
     const double f1 = s1 * 0.01;
     const double f2 = s2 * 0.01;
     const double f3 = s3 * 0.01;
     const double h = b / 2.0;
-    const double xB = 200.0 * f1;
-    const double xC = 200.0 * (f1 + f2);
-    const double xD = 200.0 * (f1 + f2 + f3);
-    const double yA = 150.0 * cA / h;
     // A chord beyond the handle rows has its mark at their edge, where it can still be picked.
-    const double yB = LltChordMarkRow(b, cB);
-    const double yC = LltChordMarkRow(b, cC);
-    const double yD = LltChordMarkRow(b, cD);
+    const ChordMarks marks = ChordMarksOf(b, s1, s2, s3, cB, cC, cD);
+    const double yA = 150.0 * cA / h;
 
     p.Pen(PlotPen::Grey());
-    auto handleB = [&] { p.Handle(xB - 2, yB - 2); };
-    auto handleC = [&] { p.Handle(xC - 2, yC - 2); };
-    auto handleD = [&] { p.Handle(xD - 2, yD - 2); };
-    // The labels keep clear of the plot's texts, axes and ticks and of the handles.
-    const ChordMarks chordMarks = ChordMarksOf(b, s1, s2, s3, cB, cC, cD);
-    luvo::PlotTextLayout layout = ChordPlotLayout(p, b, cA, ChordCaptionRow(plot), chordMarks);
-    // The outline that the plot draws through the marks, and its texts, which the letters keep
-    // clear of as well. The plot draws the outline station by station: a pixel either side of
-    // the straight line holds it.
-    ChordOutline(b, cA, chordMarks, [&](double x1, double y1, double x2, double y2) {
-        if (p.Drawable(x1) && p.Drawable(y1) && p.Drawable(x2) && p.Drawable(y2)) {
-            for (int d = -1; d <= 1; ++d) {
-                placing.KeepLine(static_cast<int>(x1), static_cast<int>(y1) + d,
-                                 static_cast<int>(x2), static_cast<int>(y2) + d);
-            }
-        }
-    });
-    for (const PlotText& t : ChordPlotFixedTexts(p, b, cA, ChordCaptionRow(plot), chordMarks)) {
-        if (p.Drawable(t.x) && p.Drawable(t.y)) {
-            placing.KeepText(t.text, static_cast<int>(t.x), static_cast<int>(t.y));
-        }
-    }
-    const double marks[3][2] = {{xB, yB}, {xC, yC}, {xD, yD}};
-    for (const auto& m : marks) {
-        if (p.Drawable(m[0]) && p.Drawable(m[1])) {
-            layout.Keep({static_cast<int>(m[0] - 2), static_cast<int>(m[1] - 2), 4, 4});
-        }
-    }
-    auto labelA = [&] { luvo::PlaceText(p, layout, " A ", 4, yA + 3); };
-    // The labels of the first `count` of B, C and D (B and C moved by dxB and dxC), then their
-    // handles again on top.
-    auto labelled = [&](int count, double dxB, double dxC) {
-        luvo::PlaceText(p, layout, " B ", xB + dxB, yB + 3);
-        if (count > 1) luvo::PlaceText(p, layout, " C ", xC + dxC, yC + 3);
-        if (count > 2) luvo::PlaceText(p, layout, " D ", xD - 2, yD + 3);
-        handleB();
-        if (count > 1) handleC();
-        if (count > 2) handleD();
-    };
-    handleB();
-    handleC();
-    handleD();
+    for (int k = 0; k < 3; ++k) p.Handle(marks.x[k] - 2, marks.y[k] - 2);
+    // B, C and D all at the tip: B closes the outline.
+    if (f1 == 1.0) p.Line(200, -50.0 * cB / h, 200, 150.0 * cB / h);
 
-    if (f1 == 1.0) {
-        // B, C and D all stand at the tip: B closes the outline.
-        labelA();
-        labelled(1, -2, -2);
-        p.Line(200, -50.0 * cB / h, 200, 150.0 * cB / h);
-    } else if (f1 == 0.0) {
-        labelled(3, -2, -2);
-    } else if (f2 == 0.0) {
-        // B and C coincide: their labels move apart to stay readable.
-        labelA();
-        labelled(3, -20, 10);
-    } else if (f3 == 0.0) {
-        labelA();
-        labelled(2, -2, -2);
-    } else {
-        labelA();
-        labelled(3, -2, -2);
+    // The letters below the trailing edge, outside the wing: A beside the chord axis, B, C and D
+    // under their marks, D's clear of the tip chord above it.
+    p.SmallFont();
+    luvo::SectionLetters letters;
+    letters.handles[0] = {-2, p.Drawable(yA) ? static_cast<int>(yA) - 2 : 0, 4, 4};
+    letters.points[0] = {0, yA};
+    for (int k = 0; k < 3; ++k) {
+        letters.points[k + 1] = {marks.x[k], marks.y[k]};
+        if (p.Drawable(marks.x[k]) && p.Drawable(marks.y[k])) {
+            letters.handles[k + 1] = {static_cast<int>(marks.x[k] - 2),
+                                      static_cast<int>(marks.y[k] - 2), 4, 4};
+        }
     }
+    letters.shown = f1 == 1.0 ? 1 : f1 != 0.0 && f2 != 0.0 && f3 == 0.0 ? 2 : 3;
+    letters.together = f2 == 0.0 && f1 != 1.0;
+    letters.tipBeside = false;
+    letters.below = true;
+    luvo::DrawSectionLetters(p, letters);
 }
 
 void PaintTwistPlot(luvo::PlotPainter& painter, const LltSolver& s, const PlotText& title,
@@ -490,11 +376,13 @@ void PaintTwistPlot(luvo::PlotPainter& painter, const LltSolver& s, const PlotTe
     const double f1 = s.twistSegment1;
     const double f2 = s.twistSegment2;
     const double perTick = LltTwistPlotStep(step, s.twistB - aA, s.twistC - aA, s.twistD - aA);
-    // 20 pixels per step of the angle relative to the root, upwards.
-    const double yB = -20.0 * (s.twistB - aA) / perTick;
-    const double yC = -20.0 * (s.twistC - aA) / perTick;
-    const double yD = -20.0 * (s.twistD - aA) / perTick;
+    // 20 pixels per step of the angle relative to the root, upwards, through the handles: an
+    // angle beyond the drawn rows (a drag's held step) ends the line at its handle on their edge.
+    const double yB = LltTwistMarkRow(s.twistB - aA, perTick);
+    const double yC = LltTwistMarkRow(s.twistC - aA, perTick);
+    const double yD = LltTwistMarkRow(s.twistD - aA, perTick);
     p.Origin(45, 90);
+    KeepTitle(placing, title, 45, 90);
     p.Pen(PlotPen::Axis());
     p.UpAxis(0, -70, 45);
     p.UpAxis(200, -70, 45);
@@ -504,27 +392,16 @@ void PaintTwistPlot(luvo::PlotPainter& painter, const LltSolver& s, const PlotTe
     p.SpanTicks();
 
     p.SmallFont();
-    // Left axis: angles relative to the root; right axis: the absolute angles. The span labels
-    // make room for the handles that the handle routine draws at the same angles.
-    const luvo::TwistPlotFrame frame = TwistFrame(
-        s.span, rootAngle.value_or(aA), 200.0 * f1, 200.0 * (f1 + f2),
-        LltTwistMarkRow(s.twistB - aA, perTick) - 2, LltTwistMarkRow(s.twistC - aA, perTick) - 2,
-        LltTwistMarkRow(s.twistD - aA, perTick) - 2, title, perTick);
-    DrawTexts(p, frame.fixed);
-    for (const PlotText& t : frame.window) placing.KeepText(t.text, t.x, t.y);
-    for (const luvo::PlotRect& h : frame.handles) placing.Keep(h);
-    std::vector<luvo::PlotRect> spanBoxes;
-    luvo::TwistPlotLayout(p, frame, spanBoxes);
-    const std::vector<std::string> spanTexts = luvo::TwistPlotSpanLabels(s.span);
-    for (int k = 0; k < 2; ++k) p.Text(spanTexts[k], spanBoxes[k].x, spanBoxes[k].y);
+    // The left caption 2 pixels above the usual row, clear of the window's title below it.
+    TwistCaption(p, -86);
+    // Left axis: angles relative to the root; right axis: the absolute angles.
+    luvo::DrawTwistAngleLabels(p, rootAngle.value_or(aA), perTick);
+    luvo::DrawTwistSpanLabels(p, s.span);
 
-    // The curve stays in the range of the angle labels.
     p.Pen(PlotPen::Blue());
-    p.ClipTo(0, -60, 200, 40);
     p.Line(0, 0, 200.0 * f1, yB);
     p.Line(200.0 * f1, yB, 200.0 * (f1 + f2), yC);
     p.Line(200.0 * (f1 + f2), yC, 200, yD);
-    p.Unclip();
 }
 
 void PaintTwistHandles(luvo::PlotPainter& painter, double b, double alphaA, double deltaB,
@@ -532,56 +409,82 @@ void PaintTwistHandles(luvo::PlotPainter& painter, double b, double alphaA, doub
                        const PlotText& title, double step) {
     luvo::LabelPlacingPainter placing(painter, luvo::PlotRoutine::LltTwistHandles);
     Plot p(placing);
+    KeepTitle(placing, title, 45, 90);
     const double f1 = s1 * 0.01;
     const double f2 = s2 * 0.01;
     const double f3 = s3 * 0.01;
     // The angle at each section relative to the root, as the twist plot draws it; without a root
     // angle (a design that finds no wing) the relative angles as they are.
     const double root = std::isfinite(alphaA) ? alphaA : 0.0;
-    const double aB = root + deltaB;
-    const double aC = root + deltaC;
-    const double aD = root + deltaD;
-    const double perTick = LltTwistPlotStep(step, aB - root, aC - root, aD - root);
-    // A held step may leave an angle beyond the handle rows: its mark stands at their edge,
-    // where it can still be picked.
-    const double yB = -2.0 + LltTwistMarkRow(aB - root, perTick);
-    const double yC = -2.0 + LltTwistMarkRow(aC - root, perTick);
-    const double yD = -2.0 + LltTwistMarkRow(aD - root, perTick);
+    const double dB = root + deltaB - root;
+    const double dC = root + deltaC - root;
+    const double dD = root + deltaD - root;
+    const double perTick = LltTwistPlotStep(step, dB, dC, dD);
+    // A held step may leave an angle beyond the drawn rows: its mark stands at their edge, where
+    // it can still be picked, and the line ends there.
     const double xB = 200.0 * f1;
     const double xC = 200.0 * (f1 + f2);
-
+    const double rows[3] = {LltTwistMarkRow(dB, perTick), LltTwistMarkRow(dC, perTick),
+                            LltTwistMarkRow(dD, perTick)};
     p.Pen(PlotPen::Blue());
-    auto handleB = [&] { p.Handle(xB - 2, yB); };
-    auto handleC = [&] { p.Handle(xC - 2, yC); };
-    auto handleD = [&] { p.Handle(198, yD); };  // D always stands at the tip
-    // The labels of A and of the first `count` of B, C and D (B and C moved by dxB and dxC), each
-    // clear of the plot's texts, axes and handles, then the root's handle and theirs again on top.
-    std::vector<luvo::PlotRect> spanBoxes;
-    luvo::PlotTextLayout layout = luvo::TwistPlotLayout(
-        p, TwistFrame(b, alphaA, xB, xC, yB, yC, yD, title, perTick), spanBoxes, &placing);
-    auto labelled = [&](int count, double dxB, double dxC) {
-        luvo::PlaceText(p, layout, " A ", 5, -15);
-        luvo::PlaceText(p, layout, " B ", xB + dxB, yB - 13);
-        if (count > 1) luvo::PlaceText(p, layout, " C ", xC + dxC, yC - 13);
-        if (count > 2) luvo::PlaceText(p, layout, " D ", 190, yD - 13);
-        p.Handle(-2, -2);
-        handleB();
-        if (count > 1) handleC();
-        if (count > 2) handleD();
-    };
-    handleB();
-    handleC();
-    handleD();
-
-    if (f1 == 1.0) {
-        labelled(1, -20, -20);
-    } else if (f2 == 0.0) {
-        labelled(3, -20, 10);
-    } else if (f3 == 0.0) {
-        labelled(2, -2, -2);
-    } else {
-        labelled(3, -2, -2);
+    p.Handle(-2, -2);
+    const double columns[3] = {xB - 2, xC - 2, 198};  // D always stands at the tip
+    for (int k = 0; k < 3; ++k) p.Handle(columns[k], rows[k] - 2);
+    p.SmallFont();
+    luvo::SectionLetters letters;
+    letters.handles[0] = {-2, -2, 4, 4};
+    const double x[3] = {xB, xC, 200};
+    for (int k = 0; k < 3; ++k) {
+        letters.points[k + 1] = {x[k], rows[k]};
+        if (p.Drawable(columns[k]) && p.Drawable(rows[k])) {
+            letters.handles[k + 1] = {static_cast<int>(columns[k]), static_cast<int>(rows[k] - 2),
+                                      4, 4};
+        }
     }
+    // B only where AB spans the whole half span, no D where CD has no length.
+    letters.shown = f1 == 1.0 ? 1 : f2 != 0.0 && f3 == 0.0 ? 2 : 3;
+    letters.together = f2 == 0.0 && f1 != 1.0;
+    letters.ceiling = TitleBottom(p, title, 90) + 2;
+    letters.keep = luvo::TwistSpanLabelBoxes(p, b);
+    luvo::DrawSectionLetters(p, letters);
+}
+
+namespace {
+
+// A painter that holds the texts of a plot and its handles until both are drawn, so that each
+// keeps clear of the other's lines and texts; the window's title (canvas pixels) as well.
+class CanvasPainter : public luvo::LabelPlacingPainter {
+  public:
+    CanvasPainter(luvo::PlotPainter& device, luvo::PlotRoutine routine, const PlotText& title = {})
+        : luvo::LabelPlacingPainter(device, routine) {
+        if (!title.text.empty() && std::isfinite(title.x) && std::isfinite(title.y)) {
+            KeepText(title.text, static_cast<int>(title.x), static_cast<int>(title.y));
+        }
+    }
+};
+
+}  // namespace
+
+void PaintCirculationPlotWithHandles(luvo::PlotPainter& painter, const LltSolver& s,
+                                     double inputMode, double heldScale) {
+    CanvasPainter canvas(painter, luvo::PlotRoutine::LltCirculation);
+    PaintCirculationPlot(canvas, s, inputMode, heldScale);
+    PaintCirculationHandles(canvas, s, inputMode, heldScale);
+}
+
+void PaintChordPlotWithHandles(luvo::PlotPainter& painter, const LltSolver& s,
+                               LltChordPlotLayout layout, const LltSectionValues& h) {
+    CanvasPainter canvas(painter, luvo::PlotRoutine::LltChord);
+    PaintChordPlot(canvas, s, layout);
+    PaintChordHandles(canvas, h.b, h.s1, h.s2, h.s3, h.a, h.bValue, h.c, h.d, layout);
+}
+
+void PaintTwistPlotWithHandles(luvo::PlotPainter& painter, const LltSolver& s,
+                               const LltSectionValues& h, const PlotText& title, double step,
+                               std::optional<double> rootAngle) {
+    CanvasPainter canvas(painter, luvo::PlotRoutine::LltTwist, title);
+    PaintTwistPlot(canvas, s, title, step, rootAngle);
+    PaintTwistHandles(canvas, h.b, h.a, h.bValue, h.c, h.d, h.s1, h.s2, h.s3, title, step);
 }
 
 void PaintTwistResultPlot(luvo::PlotPainter& painter, const LltSolver& s, double twistScaling) {
@@ -595,21 +498,16 @@ void PaintTwistResultPlot(luvo::PlotPainter& painter, const LltSolver& s, double
     for (int h = -60; h <= 60; h += 20) p.RightTick(h);
 
     p.SmallFont();
-    DrawTexts(p, TwistCaptionTexts(-90));
+    TwistCaption(p, -90);
 
     if (twistScaling == 1.0) {
         p.Line(-3, 0, 200, 0);
         for (int h = -60; h <= 60; h += 20) p.LeftTick(h);
         p.SpanTicks();
-        p.Number("%2.1f", s.span / 4.0, 93, 4);
-        p.Number("%2.1f", s.span / 2.0, 180, 4);
-        p.Text("3.0", -22, -67);
-        p.Text("2.0", -22, -47);
-        p.Text("1.0", -22, -27);
-        p.Text("0", -16, -7);
-        p.Text("-1.0", -25, 13);
-        p.Text("-2.0", -25, 33);
-        p.Text("-3.0", -25, 53);
+        p.SpanLabels(s.span, 0);
+        const std::vector<std::string> left =
+            p.LeftNumbers("%2.1f", {3.0, 2.0, 1.0, 0.0, -1.0, -2.0, -3.0});
+        for (int k = 0; k < 7; ++k) p.LeftNumber(k == 3 ? "0" : left[k], -60.0 + 20.0 * k);
         p.RightNumbers({tau + 3, tau + 2, tau + 1, tau, tau - 1, tau - 2, tau - 3});
         p.Pen(PlotPen::Red());
         p.ClipTo(0, -60, 200, 60);  // the labelled angles, clear of the title above
@@ -629,37 +527,30 @@ void PaintTwistResultPlot(luvo::PlotPainter& painter, const LltSolver& s, double
     if (!std::isfinite(y0)) y0 = 0.0;
 
     p.Line(-3, y0, 200, y0);
-    p.Text("0", -16, y0 - 7);
+    p.LeftNumber("0", y0);
     // Labels above and below the root's axis as long as they stay inside the plot, in one form
-    // that fits between the canvas's edge and the ticks; a wide one ("132.2") ends before the
-    // ticks and the arrow head.
-    std::vector<PlotText> left;
-    std::vector<double> values;
+    // that fits between the canvas's edge and the ticks.
+    std::vector<double> rows, values;
     const bool up[6] = {y0 >= -50, y0 > -30, y0 > -10, y0 > 10, y0 > 30, y0 > 50};
     for (int k = 1; k <= 6 && up[k - 1]; ++k) {
         p.LeftTick(y0 - 20.0 * k);
-        left.push_back({{}, -27, y0 - 20.0 * k - 7});
+        rows.push_back(y0 - 20.0 * k);
         values.push_back(k * range / 6.0);
     }
     const bool down[6] = {y0 <= 50, y0 < 30, y0 < 10, y0 < -10, y0 < -30, y0 < -50};
     for (int k = 1; k <= 6 && down[k - 1]; ++k) {
         p.LeftTick(y0 + 20.0 * k);
-        left.push_back({{}, -30, y0 + 20.0 * k - 7});
+        rows.push_back(y0 + 20.0 * k);
         values.push_back(-k * range / 6.0);
     }
-    const std::vector<std::string> texts = luvo::FitAxisNumbers(
-        "%2.1f", values, static_cast<int>(-6.0 - luvo::PlotTextLayout::Inner(p.Area()).x),
-        luvo::PlotTextWidth(p));
-    for (size_t k = 0; k < left.size(); ++k) {
-        p.Text(texts[k], std::fmin(left[k].x, -6.0 - p.TextSize(texts[k]).width), left[k].y);
-    }
+    const std::vector<std::string> texts = p.LeftNumbers("%2.1f", values);
+    for (size_t k = 0; k < rows.size(); ++k) p.LeftNumber(texts[k], rows[k]);
     std::vector<double> right;
     for (int k = 0; k < 6; ++k) right.push_back(s.twistMax - k * range / 6.0);
     right.push_back(s.twistMin);
     p.RightNumbers(right);
-    p.Number("%2.1f", s.span / 4.0, 93, y0 + 4);
-    p.Number("%2.1f", s.span / 2.0, 180, y0 + 4);
     p.SpanTicks(y0);
+    p.SpanLabels(s.span, y0);
 
     p.Pen(PlotPen::Red());
     if (!scaled) return;
@@ -692,28 +583,23 @@ void PaintChordResultPlot(luvo::PlotPainter& painter, const LltSolver& s, double
     p.SmallFont();
     // The span labels under their ticks, right of the chord axis; on a span too short for both,
     // b/2 only.
-    const std::string quarter = luvo::FormatResult("%2.1f", s.span / 4.0);
-    const double halfX = std::fmax(halfSpan - 7.0, 4.0);
-    const double quarterX = halfSpan / 2.0 - 7.0;
-    if (quarterX >= 4.0 && quarterX + p.TextSize(quarter).width + 4.0 <= halfX) {
-        p.Text(quarter, quarterX, 4);
-    }
-    p.Number("%2.1f", s.span / 2.0, halfX, 4);
-    p.Text("y", 215, 4);
-    // The top label's row (12 pixels high) climbs with the chord in true scale; where it would
-    // run into the caption, the caption stands just above it.
+    p.SpanLabels(s.span, 0, halfSpan / 2.0, halfSpan, true);
+    // The top label's row climbs with the chord in true scale; where it would run into the
+    // caption, the caption stands just above it.
     const double height = trueScale ? perMetre * m : 80.0;  // of the largest chord
-    const double topRow = -height - 7.0;
-    const bool captionInTheWay = trueScale && labelled && topRow < -93.0 && topRow + 12.0 > -105.0;
-    p.Text("Profiltiefe [m]", -30, captionInTheWay ? topRow - 13.0 : -105.0);
+    const double textHeight = p.TextSize("0").height;
+    const double topRow = -height - textHeight / 2;
+    const bool captionInTheWay =
+        trueScale && labelled && topRow < -105.0 + textHeight + 2 && topRow + textHeight > -105.0;
+    p.Text("Profiltiefe [m]", -30, captionInTheWay ? topRow - textHeight - 2 : -105.0);
 
     if (!trueScale) {
         // Not to scale: the largest chord reaches 80 pixels.
         for (int k = -80; k <= -20; k += 20) p.LeftTick(k);
         if (labelled) {
-            p.QuarterLabels("%2.1f", m, -21);
+            p.QuarterLabels("%2.1f", m);
         } else {
-            p.Text("0", -16, -7);
+            p.LeftNumber("0", 0);
         }
         p.Pen(PlotPen::Grey());
         if (wing && UsableScale(m)) ChordResultCurve(p, s, 80.0 / m, 200.0);
@@ -723,19 +609,18 @@ void PaintChordResultPlot(luvo::PlotPainter& painter, const LltSolver& s, double
     // True scale: ticks at the quarters of the largest chord, labelled from the top down where a
     // label keeps clear of the one above it and of the "0" at the axis (a short chord crowds
     // them).
-    p.Text("0", -16, -7);
+    p.LeftNumber("0", 0);
     if (labelled) {
         const std::vector<std::string> texts =
             p.LeftNumbers("%2.2f", {0.25 * m, 0.5 * m, 0.75 * m, m});
-        const double textHeight = p.TextSize("0").height;
         double clearBelow = -std::numeric_limits<double>::infinity();  // the label above ends
         for (int q = 4; q >= 1; --q) {
             const double tick = -0.25 * q * height;
             p.LeftTick(tick);
-            const double row = tick - 7.0;
-            if (row >= clearBelow && row + textHeight <= -7.0) {
-                p.LeftText(texts[q - 1], -28, row);
-                clearBelow = row + textHeight;
+            const double row = tick - textHeight / 2;
+            if (row >= clearBelow && row + textHeight + 2 <= -textHeight / 2) {
+                p.LeftNumber(texts[q - 1], tick);
+                clearBelow = row + textHeight + 2;
             }
         }
     }

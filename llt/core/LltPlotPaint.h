@@ -49,6 +49,21 @@ void PaintTwistHandles(luvo::PlotPainter& p, double b, double alphaA, double del
                        double deltaD, double s1, double s2, double s3,
                        const luvo::PlotText& title = {},
                        double step = std::numeric_limits<double>::quiet_NaN());
+// The handles' inputs of a plot of the sections B, C and D: span [m], segment lengths [%], and
+// the values at A..D (chords [m], or the root angle and the angles relative to it [deg]).
+struct LltSectionValues {
+    double b, s1, s2, s3, a, bValue, c, d;
+};
+// Each plot with its handles on one canvas, as the windows draw them: the plot's texts and the
+// handles' letters each keep clear of what the other draws.
+void PaintCirculationPlotWithHandles(luvo::PlotPainter& p, const LltSolver& s, double inputMode,
+                                     double heldScale = std::numeric_limits<double>::quiet_NaN());
+void PaintChordPlotWithHandles(luvo::PlotPainter& p, const LltSolver& s, LltChordPlotLayout layout,
+                               const LltSectionValues& handles);
+void PaintTwistPlotWithHandles(luvo::PlotPainter& p, const LltSolver& s,
+                               const LltSectionValues& handles, const luvo::PlotText& title = {},
+                               double step = std::numeric_limits<double>::quiet_NaN(),
+                               std::optional<double> rootAngle = std::nullopt);
 // Scaling 1.0: fixed axis ("nicht skaliert"); any other value: the axis follows the range.
 void PaintTwistResultPlot(luvo::PlotPainter& p, const LltSolver& s, double twistScaling);
 // Scaling 1.0: "nicht maßstäblich"; any other value: true scale. wing: false where the chords of

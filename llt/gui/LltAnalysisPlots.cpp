@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/gui/WxPlotPainter.h"
 #include "llt/core/LltDesignTasks.h"
 #include "llt/gui/LltPlots.h"
 
@@ -9,9 +10,9 @@
 
 void LltPaintAnalysisChord(wxDC& dc, const LltSolver& s, const LltAnalysisInputs& in) {
     LltStartPlot(dc, wxS("Tiefenverteilung"), 115, 10);
-    DrawChordPlot(dc, s, LltChordPlotLayout::Analysis);
-    DrawChordHandles(dc, in.span, in.s1, in.s2, in.s3, in.chordA, in.chordB, in.chordC, in.chordD,
-                     LltChordPlotLayout::Analysis);
+    luvo::DrawOn(
+        dc, PaintChordPlotWithHandles, s, LltChordPlotLayout::Analysis,
+        LltSectionValues{in.span, in.s1, in.s2, in.s3, in.chordA, in.chordB, in.chordC, in.chordD});
 }
 
 void LltPaintAnalysisTwist(wxDC& dc, const LltSolver& s, const LltAnalysisInputs& in,
@@ -22,9 +23,10 @@ void LltPaintAnalysisTwist(wxDC& dc, const LltSolver& s, const LltAnalysisInputs
     // The plot and its handles on one scale: the one the fields' angles need, unless a drag
     // holds the one of its press.
     const double step = LltTwistPlotStep(twistStep, in.angleB, in.angleC, in.angleD);
-    DrawTwistPlot(dc, s, title, step);
-    DrawTwistHandles(dc, in.span, in.angleA, in.angleB, in.angleC, in.angleD, in.s1, in.s2, in.s3,
-                     title, step);
+    luvo::DrawOn(
+        dc, PaintTwistPlotWithHandles, s,
+        LltSectionValues{in.span, in.s1, in.s2, in.s3, in.angleA, in.angleB, in.angleC, in.angleD},
+        title, step, std::optional<double>());
 }
 
 void LltPaintAnalysisCirculation(wxDC& dc, const LltSolver& s) {

@@ -2,20 +2,20 @@
 
 #include <cmath>
 
+#include "common/gui/WxPlotPainter.h"
 #include "llt/gui/LltPlots.h"
 
 void LltPaintDesignCirculation(wxDC& dc, const LltSolver& s, double circulationMode,
                                double heldScale) {
     LltStartPlot(dc, wxS("Zirkulationsverteilung"), 100, 10);
-    DrawCirculationPlot(dc, s, circulationMode, heldScale);
-    DrawCirculationHandles(dc, s, circulationMode, heldScale);
+    luvo::DrawOn(dc, PaintCirculationPlotWithHandles, s, circulationMode, heldScale);
 }
 
 void LltPaintTwistDesignChord(wxDC& dc, const LltSolver& s, const LltTwistDesignInputs& in) {
     LltStartPlot(dc, wxS("Tiefenverteilung"), 115, 10);
-    DrawChordPlot(dc, s, LltChordPlotLayout::TwistDesign);
-    DrawChordHandles(dc, in.span, in.s1, in.s2, in.s3, in.chordA, in.chordB, in.chordC, in.chordD,
-                     LltChordPlotLayout::TwistDesign);
+    luvo::DrawOn(
+        dc, PaintChordPlotWithHandles, s, LltChordPlotLayout::TwistDesign,
+        LltSectionValues{in.span, in.s1, in.s2, in.s3, in.chordA, in.chordB, in.chordC, in.chordD});
 }
 
 void LltPaintTwistDesignTwist(wxDC& dc, const LltSolver& s, double twistScaling) {
@@ -32,9 +32,10 @@ void LltPaintChordDesignTwist(wxDC& dc, const LltSolver& s, double rootAngle,
     // holds the one of its press.
     const double step = LltTwistPlotStep(twistStep, in.angleB, in.angleC, in.angleD);
     // The right axis reads the root angle of the wing found, none where there is no wing.
-    DrawTwistPlot(dc, s, title, step, rootAngle);
-    DrawTwistHandles(dc, in.span, rootAngle, in.angleB, in.angleC, in.angleD, in.s1, in.s2, in.s3,
-                     title, step);
+    luvo::DrawOn(
+        dc, PaintTwistPlotWithHandles, s,
+        LltSectionValues{in.span, in.s1, in.s2, in.s3, rootAngle, in.angleB, in.angleC, in.angleD},
+        title, step, std::optional<double>(rootAngle));
 }
 
 void LltPaintChordDesignChord(wxDC& dc, const LltSolver& s, double chordScaling, bool wing) {

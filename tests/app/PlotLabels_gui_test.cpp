@@ -175,18 +175,19 @@ std::vector<PlotCase> LiftingLineTwistPlotsCases() {
             LltTwist t = p.t;
             w.change(t);
             const luvo::PlotText title = p.title;
-            cases.push_back({std::string(p.name) + ", " + w.name,
-                             p.canvas,
-                             [t, title](luvo::PlotPainter& rec) {
-                                 LltSolver s;
-                                 s.SetStations(t.b);
-                                 s.SetTrapezoidTwist(t.b, t.alphaA, t.dB, t.dC, t.dD, t.s1, t.s2,
-                                                     t.s3);
-                                 PaintTwistPlot(rec, s, title);
-                                 PaintTwistHandles(rec, t.b, t.alphaA, t.dB, t.dC, t.dD, t.s1, t.s2,
-                                                   t.s3, title);
-                             },
-                             {{TitleBox(title)}}});
+            cases.push_back(
+                {std::string(p.name) + ", " + w.name,
+                 p.canvas,
+                 [t, title](luvo::PlotPainter& rec) {
+                     LltSolver s;
+                     s.SetStations(t.b);
+                     s.SetTrapezoidTwist(t.b, t.alphaA, t.dB, t.dC, t.dD, t.s1, t.s2, t.s3);
+                     PaintTwistPlotWithHandles(
+                         rec, s,
+                         LltSectionValues{t.b, t.s1, t.s2, t.s3, t.alphaA, t.dB, t.dC, t.dD}, title,
+                         LltTwistPlotStep(std::nan(""), t.dB, t.dC, t.dD));
+                 },
+                 {{TitleBox(title)}}});
         }
     }
     auto* etl = new EtlAnalysisFrame(wxS("Probe"), wxDefaultPosition, wxSize(860, 680),
@@ -220,11 +221,9 @@ std::vector<PlotCase> LiftingLineTwistPlotsCases() {
                          etlCanvas,
                          [in](luvo::PlotPainter& rec) {
                              const auto s = EtlSolveAnalysis(in);
-                             EtlPaintTwistPlot(rec, *s, kEtlTwistTitle);
-                             EtlPaintTwistHandles(rec, in.span, in.angleA, in.angleA + in.angleB,
-                                                  in.angleA + in.angleC, in.angleA + in.angleD,
-                                                  in.lengthAB, in.lengthBC, in.lengthCD,
-                                                  kEtlTwistTitle);
+                             EtlPaintTwistPlotWithHandles(
+                                 rec, *s, in, kEtlTwistTitle,
+                                 EtlTwistStep(in.angleB, in.angleC, in.angleD));
                          },
                          {{TitleBox(kEtlTwistTitle)}}});
     }
@@ -270,9 +269,10 @@ std::vector<PlotCase> LiftingLineChordAndCirculationPlotsCases() {
         cases.push_back({std::string("llt chord, ") + w.name,
                          chordCanvas,
                          [s, in](luvo::PlotPainter& rec) {
-                             PaintChordPlot(rec, *s, LltChordPlotLayout::Analysis);
-                             PaintChordHandles(rec, in.span, in.s1, in.s2, in.s3, in.chordA,
-                                               in.chordB, in.chordC, in.chordD);
+                             PaintChordPlotWithHandles(
+                                 rec, *s, LltChordPlotLayout::Analysis,
+                                 LltSectionValues{in.span, in.s1, in.s2, in.s3, in.chordA,
+                                                  in.chordB, in.chordC, in.chordD});
                          },
                          {{TitleBox({"Tiefenverteilung", 115, 10})}}});
         cases.push_back({std::string("llt circulation, ") + w.name,
@@ -373,20 +373,18 @@ std::vector<PlotCase> LiftingLineDesignPlotsCases() {
         w.change(in);
         const std::shared_ptr<LltSolver> s = LltRunTwistDesign(in);
         const double mode = in.circulationMode;
-        cases.push_back({std::string("twist design circulation, ") + w.name,
-                         twist->circulationCanvas->GetClientSize(),
-                         [s, mode](luvo::PlotPainter& rec) {
-                             PaintCirculationPlot(rec, *s, mode);
-                             PaintCirculationHandles(rec, *s, mode);
-                         },
-                         {{TitleBox(circulationTitle)}}});
+        cases.push_back(
+            {std::string("twist design circulation, ") + w.name,
+             twist->circulationCanvas->GetClientSize(),
+             [s, mode](luvo::PlotPainter& rec) { PaintCirculationPlotWithHandles(rec, *s, mode); },
+             {{TitleBox(circulationTitle)}}});
         cases.push_back({std::string("twist design chord, ") + w.name,
                          twist->chordCanvas->GetClientSize(),
                          [s, in](luvo::PlotPainter& rec) {
-                             PaintChordPlot(rec, *s, LltChordPlotLayout::TwistDesign);
-                             PaintChordHandles(rec, in.span, in.s1, in.s2, in.s3, in.chordA,
-                                               in.chordB, in.chordC, in.chordD,
-                                               LltChordPlotLayout::TwistDesign);
+                             PaintChordPlotWithHandles(
+                                 rec, *s, LltChordPlotLayout::TwistDesign,
+                                 LltSectionValues{in.span, in.s1, in.s2, in.s3, in.chordA,
+                                                  in.chordB, in.chordC, in.chordD});
                          },
                          {{TitleBox({"Tiefenverteilung", 115, 10})}}});
         for (int scaling : {0, 1}) {
@@ -419,13 +417,11 @@ std::vector<PlotCase> LiftingLineDesignPlotsCases() {
         const LltChordDesignResult r = LltRunChordDesign(in);
         const std::shared_ptr<LltSolver> s = r.record;
         const double mode = in.circulationMode;
-        cases.push_back({std::string("chord design circulation, ") + w.name,
-                         chord->circulationCanvas->GetClientSize(),
-                         [s, mode](luvo::PlotPainter& rec) {
-                             PaintCirculationPlot(rec, *s, mode);
-                             PaintCirculationHandles(rec, *s, mode);
-                         },
-                         {{TitleBox(circulationTitle)}}});
+        cases.push_back(
+            {std::string("chord design circulation, ") + w.name,
+             chord->circulationCanvas->GetClientSize(),
+             [s, mode](luvo::PlotPainter& rec) { PaintCirculationPlotWithHandles(rec, *s, mode); },
+             {{TitleBox(circulationTitle)}}});
         // The twist plot with its handles about the root angle the design found.
         const double root = r.rootAngle;
         cases.push_back({std::string("chord design twist, ") + w.name,
@@ -433,10 +429,11 @@ std::vector<PlotCase> LiftingLineDesignPlotsCases() {
                          [s, root, in](luvo::PlotPainter& rec) {
                              const double step =
                                  LltTwistPlotStep(std::nan(""), in.angleB, in.angleC, in.angleD);
-                             PaintTwistPlot(rec, *s, kLltChordDesignTwistTitle, step, root);
-                             PaintTwistHandles(rec, in.span, root, in.angleB, in.angleC, in.angleD,
-                                               in.s1, in.s2, in.s3, kLltChordDesignTwistTitle,
-                                               step);
+                             PaintTwistPlotWithHandles(
+                                 rec, *s,
+                                 LltSectionValues{in.span, in.s1, in.s2, in.s3, root, in.angleB,
+                                                  in.angleC, in.angleD},
+                                 kLltChordDesignTwistTitle, step, root);
                          },
                          {{TitleBox(kLltChordDesignTwistTitle)}}});
         const bool wing = r.WingFound();
@@ -521,11 +518,8 @@ std::vector<PlotCase> ExtendedLiftingLinePlanformCases() {
                          canvas,
                          [in](luvo::PlotPainter& rec) {
                              const auto s = EtlSolveAnalysis(in);
-                             EtlPaintPlanform(rec, *s, kEtlChordTitle);
-                             EtlPaintChordHandles(rec, in.span, in.lengthAB, in.lengthBC,
-                                                  in.lengthCD, in.chordA, in.chordB, in.chordC,
-                                                  in.chordD, in.sweep1, in.sweep2, in.sweep3,
-                                                  kEtlChordTitle);
+                             EtlPaintPlanformWithHandles(rec, *s, in, kEtlChordTitle,
+                                                         EtlPlanformChordwiseFactor(in));
                          },
                          {{TitleBox(kEtlChordTitle)}}});
     }

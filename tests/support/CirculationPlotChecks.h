@@ -75,7 +75,14 @@ inline int ExpectLoadInsideTheBand(const RecordingPainter& rec, const wxImage& i
         const bool below = t.box.y + 7 > axis;
         EXPECT_EQ(t.text.rfind("-", 0) == 0, below) << t.text;
         negativeLabels += below;
-        if (t.box.x < origin.x) gammaDecimals.push_back(t.text.size() - t.text.find('.') - 1);
+        if (t.box.x < origin.x) {
+            // The form: decimals of the number (or of its mantissa), and whether it has an
+            // exponent ("5e-3" and "-3e-3" read alike).
+            const std::string mantissa = t.text.substr(0, t.text.find('e'));
+            const size_t dot = mantissa.find('.');
+            const size_t decimals = dot == std::string::npos ? 0 : mantissa.size() - dot - 1;
+            gammaDecimals.push_back(decimals + (mantissa.size() < t.text.size() ? 100 : 0));
+        }
     }
     EXPECT_EQ(negativeLabels, 2 * ((bottom - axis) / 20));
     EXPECT_FALSE(gammaDecimals.empty());

@@ -40,7 +40,7 @@ struct LltPlot {
         results ? PaintResultsCirculationLiftPlot(p, s) : PaintCirculationLiftPlot(p, s);
     }
     static constexpr std::tuple<int, int> kOrigin{40, 113};
-    static constexpr Label kGamma{"0.020", -36, -87};  // ends 3 pixels before the ticks
+    static constexpr Label kGamma{"0.020", -38, -87};  // ends 5 pixels before the ticks
     // The analysis window's wing, every angle `alpha` [deg].
     static std::shared_ptr<Record> Solve(double alpha) {
         LltAnalysisInputs in = llt_test::AnalysisWindowInputs();
@@ -57,7 +57,7 @@ struct EtlPlot {
     }
     static constexpr std::tuple<int, int> kOrigin{40, 120};
     // The label of the middle tick, half the maximum.
-    static constexpr Label kGamma{"0.0100", -42, -47};
+    static constexpr Label kGamma{"0.0100", -44, -47};
     static std::shared_ptr<Record> Solve(double alpha) {
         EtlAnalysisInputs in = etl_test::AnalysisWindowInputs();
         in.angleA = alpha;
@@ -122,10 +122,10 @@ TYPED_TEST(WingCirculationLiftPlot, CurvesReachEightyPixelsAtTheRoot) {
             EXPECT_EQ(std::make_tuple(lines[49].x2, lines[49].y2), std::make_tuple(0, -80));
         }
         const Label gamma = TypeParam::kGamma;
-        // The results window's gamma labels stand one pixel further right in one method.
+        // Both windows' gamma labels end a gap before the ticks and the arrow head.
         const DrawStep* g = p.FindText(gamma.text);
         ASSERT_NE(g, nullptr) << gamma.text;
-        EXPECT_NEAR(g->x1, gamma.x, results ? 1 : 0);
+        EXPECT_EQ(g->x1, gamma.x);
         EXPECT_EQ(g->y1, gamma.y);
         this->ExpectText(p, "0.40", 210, -87);
     }

@@ -48,6 +48,27 @@ void ExpectText(const RecordingPainter& p, const std::string& text, int x, int y
     EXPECT_EQ(s->y1, y) << text;
 }
 
+// Each handle's letter (in the estimated small font) beside its handle: within a letter's height
+// of it, on no handle, and, where `below`, under its handle's bottom.
+void ExpectLettersAtTheirHandles(const RecordingPainter& p, bool below) {
+    std::vector<luvo::PlotRect> handles;
+    for (const DrawStep& r : p.Of(DrawStep::Rect)) handles.push_back({r.x1, r.y1, r.x2, r.y2});
+    for (const DrawStep& t : p.Of(DrawStep::Text)) {
+        if (t.role.kind != luvo::PlotTextKind::Handle) continue;
+        const luvo::PlotSize size = RecordingPainter::EstimatedTextSize(t.text);
+        const luvo::PlotRect box{t.x1, t.y1, size.width, size.height};
+        const luvo::PlotRect& h = t.role.anchor;
+        const int apart = std::max(
+            {h.x - box.Right(), box.x - h.Right(), h.y - box.Bottom(), box.y - h.Bottom()});
+        EXPECT_GE(apart, 2) << t.text;
+        EXPECT_LE(apart, size.height) << t.text;
+        if (below) {
+            EXPECT_GE(box.y, h.Bottom() + 2) << t.text;
+        }
+        for (const luvo::PlotRect& r : handles) EXPECT_FALSE(r.Intersects(box)) << t.text;
+    }
+}
+
 void ExpectNearTheCanvas(const RecordingPainter& p) {
     for (const DrawStep& s : p.steps) {
         if (s.kind == DrawStep::Clip) continue;  // the recorder's drawing area is far larger
@@ -105,9 +126,11 @@ TEST(EtlPlotPaint, StraightWingWithoutSideslip) {
         }
         EXPECT_TRUE((l.y1 == -20 && l.y2 == -20) || (l.y1 == 60 && l.y2 == 60));
     }
-    ExpectText(p, "Str\xc3\xb6mungsrichtung", 150, -70);
+    // The flow's name ends left of the arrow's head; the chord axis's numbers end a gap before
+    // its ticks, centred on their rows.
+    ExpectText(p, "Str\xc3\xb6mungsrichtung", 94, -53);
     ExpectText(p, "2.00", -32, 3 * 20 - 7);
-    ExpectText(p, "0", -28, -27);
+    ExpectText(p, "0", -14, -27);
     ExpectNearTheCanvas(p);
 }
 
@@ -153,9 +176,16 @@ TEST(EtlPlotPaint, SweepAnglesOfTheInitialWing) {
         EXPECT_GT(arcs[m].y1, arcs[m].yc);
         EXPECT_LT(arcs[m].y2, arcs[m].yc);
     }
-    ExpectText(p, "phi_VK1", 9, -37);
-    ExpectText(p, "phi_VK2", 109, -37);
-    ExpectText(p, "phi_VK3", 189, -37);
+    // Each label beside its arc where the arc meets its reference line, above it (a sweep back):
+    // a gap right of the arc's end, its bottom a gap above the vertex's row.
+    for (int m = 0; m < 3; ++m) {
+        const std::string label = "phi_VK" + std::to_string(m + 1);
+        const DrawStep* text = p.FindText(label);
+        ASSERT_NE(text, nullptr) << label;
+        EXPECT_NEAR(text->x1, arcs[m].x2 + 3, 1) << label;
+        EXPECT_EQ(text->y1, arcs[m].yc - 3) << label;
+        EXPECT_EQ(text->role.kind, luvo::PlotTextKind::Beside) << label;
+    }
     // A negative sweep turns its arc the other way.
     EtlAnalysisInputs in = etl_test::AnalysisWindowInputs();
     in.sweep1 = -10;
@@ -193,7 +223,7 @@ TEST(EtlPlotPaint, WingWithoutLift) {
     const auto s = EtlSolveAnalysis(in);
     RecordingPainter p;
     EtlPaintCirculationLiftPlot(p, *s);
-    const auto gammaLabels = p.TextsAtX(-42);  // 3 pixels before the ticks
+    const auto gammaLabels = p.TextsAtX(-44);  // a gap before the ticks and the arrow head
     ASSERT_EQ(gammaLabels.size(), 4u);
     for (int k = 0; k < 4; ++k) {
         EXPECT_EQ(gammaLabels[k].text, "0.0000");
@@ -254,8 +284,15 @@ TEST(EtlPlotPaint, ChordHandles) {
         p.measure = RecordingPainter::NoRoom;  // the places the plot gives
         EtlPaintChordHandles(p, 10, c.ab, c.bc, c.cd, 2, 2, 2, 2, 15, 15, 15);
         EXPECT_EQ(Boxes(p), c.boxes) << c.ab << "/" << c.bc << "/" << c.cd;
-        EXPECT_EQ(Labels(p), c.labels) << c.ab << "/" << c.bc << "/" << c.cd;
+        std::vector<std::string> letters;
+        for (const auto& [text, x, y] : Labels(p)) letters.push_back(text);
+        std::vector<std::string> expected;
+        for (const auto& [text, x, y] : c.labels) expected.push_back(text);
+        EXPECT_EQ(letters, expected) << c.ab << "/" << c.bc << "/" << c.cd;
         for (const DrawStep& s : p.steps) EXPECT_EQ(s.pen, luvo::PlotPen::Grey());
+        RecordingPainter sized;  // in the estimated font: under their marks
+        EtlPaintChordHandles(sized, 10, c.ab, c.bc, c.cd, 2, 2, 2, 2, 15, 15, 15);
+        ExpectLettersAtTheirHandles(sized, true);
     }
 }
 
@@ -331,7 +368,8 @@ TEST(EtlPlotPaint, TwistHandles) {
         double ab, bc, cd;
         std::vector<L> labels;
     };
-    // Root 2, B 3, C 4, D 5 degrees: the boxes stand 20, 40 and 60 pixels above the axis.
+    // Root 2, B 3, C 4, D 5 degrees: 3 degrees relative to the root need 1.5 degrees a tick, so
+    // the boxes stand 20 / 1.5, 40 / 1.5 and 60 / 1.5 pixels above the axis (their centres).
     const Case cases[] = {
         {50, 40, 10, {L{" A ", 5, -15}, L{" B ", 98, -35}, L{" C ", 178, -55}, L{" D ", 190, -75}}},
         {100, 0, 0, {L{" A ", 5, -15}, L{" B ", 198, -35}}},
@@ -344,10 +382,18 @@ TEST(EtlPlotPaint, TwistHandles) {
         EtlPaintTwistHandles(p, 10, 2, 3, 4, 5, c.ab, c.bc, c.cd);
         const int xB = int(2 * c.ab) - 2;
         const int xC = int(2 * (c.ab + c.bc)) - 2;
-        EXPECT_EQ(Boxes(p),
-                  (std::vector<Corner>{Corner{xB, -22}, Corner{xC, -42}, Corner{198, -62}}));
-        EXPECT_EQ(Labels(p), c.labels) << c.ab << "/" << c.bc << "/" << c.cd;
+        const auto top = [](double angle) { return int(-2.0 - 20.0 * angle / 1.5); };
+        EXPECT_EQ(Boxes(p), (std::vector<Corner>{Corner{xB, top(1)}, Corner{xC, top(2)},
+                                                 Corner{198, top(3)}}));
+        std::vector<std::string> letters;
+        for (const auto& [text, x, y] : Labels(p)) letters.push_back(text);
+        std::vector<std::string> expected;
+        for (const auto& [text, x, y] : c.labels) expected.push_back(text);
+        EXPECT_EQ(letters, expected) << c.ab << "/" << c.bc << "/" << c.cd;
         for (const DrawStep& s : p.steps) EXPECT_EQ(s.pen, luvo::PlotPen::Blue());
+        RecordingPainter sized;  // in the estimated font: beside their handles
+        EtlPaintTwistHandles(sized, 10, 2, 3, 4, 5, c.ab, c.bc, c.cd);
+        ExpectLettersAtTheirHandles(sized, false);
     }
 }
 
@@ -365,14 +411,17 @@ TEST(EtlPlotPaint, TwistPlot) {
     std::vector<S> blue;
     for (const DrawStep& l : p.LinesIn(luvo::PlotPen::Blue()))
         blue.emplace_back(l.x1, l.y1, l.x2, l.y2);
+    // 3 degrees at the tip, beyond the 2.5 ticks above the axis: 1.5 degrees a tick, the line
+    // whole up to D, and every tick's numbers read the angles at its row.
     EXPECT_EQ(blue,
-              (std::vector<S>{S{0, 0, 100, -20}, S{100, -20, 180, -40}, S{180, -40, 200, -60}}));
+              (std::vector<S>{S{0, 0, 100, -13}, S{100, -13, 180, -26}, S{180, -26, 200, -40}}));
     std::vector<std::string> right;
-    for (const DrawStep& t : p.TextsAtX(208)) right.push_back(t.text);
-    EXPECT_EQ(right, (std::vector<std::string>{"5.0", "4.0", "3.0", "2.0", "1.0", "0.0"}));
-    ExpectText(p, "-2.0", -24, 33);
-    ExpectText(p, "2.5", 93, 4);
-    ExpectText(p, "[\xc2\xb0] = alfa       - alfa", -8, -84);
+    for (const DrawStep& t : p.TextsAtX(209)) right.push_back(t.text);
+    EXPECT_EQ(right, (std::vector<std::string>{"6.5", "5.0", "3.5", "2.0", "0.5", "-1.0"}));
+    ExpectText(p, "-3.0", -8, 40);
+    ExpectText(p, "4.5", -8, -60);
+    ExpectText(p, "2.5", 100, 6);
+    ExpectText(p, "[\xc2\xb0] = alfa       - alfa", -8, -86);
 }
 
 }  // namespace

@@ -613,7 +613,9 @@ TEST_F(EtlAnalysisFrameTest, TwistDragsWriteTheRelativeAngle) {
         int y;
         const char* angleB;
     };
-    for (const Case& c : {Case{-60, "3.00"}, Case{40, "-2.00"}, Case{-61, "-2.00"},
+    // The drawn rows reach from 2.5 degrees (y = -50, below the window's title) down to -2; a
+    // press beyond them picks nothing.
+    for (const Case& c : {Case{-50, "2.50"}, Case{40, "-2.00"}, Case{-51, "-2.00"},
                           Case{41, "-2.00"}, Case{-17, "0.85"}}) {
         SCOPED_TRACE(c.y);
         // A press and a motion at the same place.
@@ -623,6 +625,10 @@ TEST_F(EtlAnalysisFrameTest, TwistDragsWriteTheRelativeAngle) {
         EXPECT_EQ(f->angleDField->GetValue(), wxS("0.00"));
     }
     EXPECT_DOUBLE_EQ(etl::EtlCurrentSolver->sectionTwist[1], 10.85);
+    // A drag above the drawn rows stops at their edge: 50 pixels of 0.05 degrees.
+    Drag(f->twistCanvas, origin + wxPoint(100, -20), origin + wxPoint(100, -90), 2);
+    EXPECT_EQ(Utf8(f->angleBField->GetValue()), "2.50");
+    EXPECT_DOUBLE_EQ(etl::EtlCurrentSolver->sectionTwist[1], 10.0 + 50 * 0.05);
 
     // With BC = 0 the handles of B and C share a column and move together.
     f->lengthBCField->ChangeValue(wxS("0"));
@@ -664,9 +670,10 @@ TEST_F(EtlAnalysisFrameTest, APressHoldsItsHandleUntilTheRelease) {
     SendMouse(f->twistCanvas, wxEVT_MOTION, twist + wxPoint(100, -40), true);
     EXPECT_EQ(f->angleDField->GetValue(), wxS("2.00"));
     EXPECT_EQ(f->angleBField->GetValue(), wxS("0.00"));
-    // Beyond the rows the handle stops at their edges: 3 and -2 degrees.
+    // Beyond the rows the handle stops at their edges: 2.5 degrees (below the window's title)
+    // and -2.
     SendMouse(f->twistCanvas, wxEVT_MOTION, twist + wxPoint(100, -90), true);
-    EXPECT_EQ(f->angleDField->GetValue(), wxS("3.00"));
+    EXPECT_EQ(f->angleDField->GetValue(), wxS("2.50"));
     SendMouse(f->twistCanvas, wxEVT_MOTION, twist + wxPoint(100, 75), true);
     EXPECT_EQ(f->angleDField->GetValue(), wxS("-2.00"));
     SendMouse(f->twistCanvas, wxEVT_LEFT_UP, twist + wxPoint(100, 20), false);
@@ -798,8 +805,10 @@ TEST_F(EtlAnalysisFrameTest, HandlesArePickedWhereTheirMarksAreDrawn) {
          chord + wxPoint(100, static_cast<int>(100 * t15 + 60)), 70,
          ChordText(ChordUnderPointer(70, 0.5))},
         {"chord C swept forward", "-45", f->chordCField, "2.0", f->chordCanvas, wxPoint(), 0, ""},
+        // -8 degrees need 4 degrees a tick: the mark at row 40, and row 30 reads 30 pixels of
+        // 0.05 ticks of 4 degrees.
         {"angle B of -8", "15", f->angleBField, "-8", f->twistCanvas, twist + wxPoint(100, 40), 30,
-         "-1.50"},
+         "-6.00"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -395,10 +395,12 @@ TEST(LltDesignDrag, CirculationHandleBoxes) {
     };
     using H = LltCirculationHandle;
     const Case cases[] = {
-        {0, -60, H::Root},        {-10, 0, H::Root},     {10, -110, H::Root},
-        {0, 2, H::Root},          {0, 3, H::None},       {0, -111, H::None},
+        // The band reaches from the axis up to the top of the plot's axis (row -68), and the
+        // outer half of a mark at either edge.
+        {0, -60, H::Root},        {-10, 0, H::Root},     {10, -70, H::Root},
+        {0, 2, H::Root},          {0, 3, H::None},       {0, -71, H::None},
         {11, -50, H::None},       {60, 1, H::Station41}, {50, -1, H::Station41},
-        {70, -100, H::Station41}, {71, -50, H::None},    {110, -30, H::Station30},
+        {70, -68, H::Station41},  {71, -50, H::None},    {110, -30, H::Station30},
         {130, -30, H::Station30}, {131, -30, H::None},   {-11, -30, H::None},
         {120, 5, H::None},
     };
@@ -424,12 +426,14 @@ TEST(LltDesignDrag, CirculationDragRefitsThroughTheMovedHandle) {
     const std::array<double, 3> a = {in.a1, in.a3, in.a5};
     struct Case {
         int x, y;
-        int station;  // whose circulation becomes -y a1 / 60; 0: none
+        int station;  // whose circulation becomes -row a1 / 60; 0: none
+        int row;      // where the handle stops: the pointer's row, held below the caption
     };
-    for (const Case& c : {Case{0, -30, 51}, Case{60, -80, 41}, Case{120, 0, 30}}) {
+    for (const Case& c : {Case{0, -30, 51, -30}, Case{60, -65, 41, -65}, Case{120, 0, 30, 0},
+                          Case{60, -68, 41, -68}, Case{0, -70, 51, -68}}) {
         SCOPED_TRACE(c.station);
         std::array<double, 3> gamma = {Series(a, 51), Series(a, 41), Series(a, 30)};
-        gamma[c.station == 51 ? 0 : c.station == 41 ? 1 : 2] = -c.y * in.a1 / 60.0;
+        gamma[c.station == 51 ? 0 : c.station == 41 ? 1 : 2] = -c.row * in.a1 / 60.0;
         const std::array<double, 3> fit = SeriesThrough(gamma);
         const double aspectRatio = 64.0 / LltRunTwistDesign(in)->area;
         const std::vector<LltWrite> writes = TwistDesignCirculationAt(in, c.x, c.y);
@@ -441,7 +445,7 @@ TEST(LltDesignDrag, CirculationDragRefitsThroughTheMovedHandle) {
         ExpectFitTexts(writes, {LltPi * aspectRatio * fit[0] / 2, fit[0], fit[1], fit[2]});
 
         // A plot that holds another scale S places the handle at -y S / 60.
-        gamma[c.station == 51 ? 0 : c.station == 41 ? 1 : 2] = -c.y * 0.8 / 60.0;
+        gamma[c.station == 51 ? 0 : c.station == 41 ? 1 : 2] = -c.row * 0.8 / 60.0;
         const std::array<double, 3> held = SeriesThrough(gamma);
         ExpectFitTexts(
             LltTwistDesignCirculationDrag(in, LltPickCirculationHandle(c.x, c.y), c.y, 0.8),
@@ -467,7 +471,7 @@ TEST(LltDesignDrag, CirculationDragOutsideTheHandlesRewritesTheSameSeries) {
     twist.a3 = 0;
     EXPECT_EQ(TextsOf(TwistDesignCirculationAt(twist, 0, -60)),
               TextsOf(TwistDesignCirculationAt(twist, 200, -50)));
-    EXPECT_NE(TextsOf(TwistDesignCirculationAt(twist, 0, -80)),
+    EXPECT_NE(TextsOf(TwistDesignCirculationAt(twist, 0, -65)),
               TextsOf(TwistDesignCirculationAt(twist, 200, -50)));
 
     // Chord design, lift variant: Lambda is the prescribed aspect ratio.
@@ -524,7 +528,7 @@ TEST(LltDesignDrag, ChordHandlesOfTheTwistDesign) {
 }
 
 TEST(LltDesignDrag, TwistHandlesOfTheChordDesign) {
-    // Angles relative to the root, 20 pixels per degree upwards, between -2 and 3 degrees.
+    // Angles relative to the root, 20 pixels per degree upwards, between -2 and 2.5 degrees.
     struct Case {
         int x, y;
         LltInput input;
@@ -532,7 +536,7 @@ TEST(LltDesignDrag, TwistHandlesOfTheChordDesign) {
         int markX;
     };
     const Case cases[] = {
-        {100, -60, LltInput::AngleB, "3.00", 98},
+        {100, -50, LltInput::AngleB, "2.50", 98},
         {98, 40, LltInput::AngleB, "-2.00", 98},
         {152, -10, LltInput::AngleC, "0.50", 148},
         {200, 40, LltInput::AngleD, "-2.00", 198},
@@ -548,7 +552,7 @@ TEST(LltDesignDrag, TwistHandlesOfTheChordDesign) {
         EXPECT_EQ(moves[0].markX, c.markX);
         EXPECT_EQ(moves[0].markY, c.y - 2);
     }
-    for (auto [x, y] : {std::pair{100, -61}, {100, 41}, {97, 0}, {125, 0}}) {
+    for (auto [x, y] : {std::pair{100, -51}, {100, 41}, {97, 0}, {125, 0}}) {
         EXPECT_TRUE(TwistDragAt(50, 25, 25, x, y).empty()) << x << ", " << y;
     }
     // The mark of D stays at the tip when the lengths do not reach it.
@@ -589,9 +593,10 @@ TEST(LltDesignDrag, HeldHandlesFollowThePointerAndStopAtTheEdge) {
     EXPECT_EQ(bc, luvo::DragHandle(0) | luvo::DragHandle(1));
     EXPECT_EQ(texts(LltChordDesignTwistDrag(50, 0, 50, bc, -40)),
               (P{{LltInput::AngleB, "2.00"}, {LltInput::AngleC, "2.00"}}));
-    // The twist rows: 3 degrees at their top (y = -60), -2 at their bottom (y = 40).
+    // The twist rows: 2.5 degrees at their top (y = -50, below the window's title), -2 at their
+    // bottom (y = 40).
     EXPECT_EQ(texts(LltChordDesignTwistDrag(50, 0, 50, bc, -61)),
-              (P{{LltInput::AngleB, "3.00"}, {LltInput::AngleC, "3.00"}}));
+              (P{{LltInput::AngleB, "2.50"}, {LltInput::AngleC, "2.50"}}));
     EXPECT_EQ(texts(LltChordDesignTwistDrag(50, 0, 50, bc, 200)),
               (P{{LltInput::AngleB, "-2.00"}, {LltInput::AngleC, "-2.00"}}));
     // A press beside every column or outside the rows picks nothing.
@@ -605,12 +610,13 @@ TEST(LltDesignDrag, HeldHandlesFollowThePointerAndStopAtTheEdge) {
         TextsOf(LltTwistDesignCirculationDrag(in, LltCirculationHandle::None, -30));
     EXPECT_NE(TextsOf(LltTwistDesignCirculationDrag(in, LltCirculationHandle::Root, -90)),
               unchanged);
-    // Beyond the plot's height the root stops at 110 pixels, below the axis on it (gamma 0).
-    const auto top = TextsOf(LltTwistDesignCirculationDrag(in, LltCirculationHandle::Root, -110));
+    // Beyond the plot's height the root stops at 68 pixels, at the top of the plot's axis, below
+    // its caption; below the axis on it (gamma 0).
+    const auto top = TextsOf(LltTwistDesignCirculationDrag(in, LltCirculationHandle::Root, -68));
     const auto axis = TextsOf(LltTwistDesignCirculationDrag(in, LltCirculationHandle::Root, 0));
     EXPECT_NE(top, unchanged);
     EXPECT_NE(axis, unchanged);
-    EXPECT_EQ(TextsOf(LltTwistDesignCirculationDrag(in, LltCirculationHandle::Root, -111)), top);
+    EXPECT_EQ(TextsOf(LltTwistDesignCirculationDrag(in, LltCirculationHandle::Root, -69)), top);
     EXPECT_EQ(TextsOf(LltTwistDesignCirculationDrag(in, LltCirculationHandle::Root, -500)), top);
     EXPECT_EQ(TextsOf(LltTwistDesignCirculationDrag(in, LltCirculationHandle::Root, 5)), axis);
     EXPECT_EQ(TextsOf(LltTwistDesignCirculationDrag(in, LltCirculationHandle::Root, 300)), axis);

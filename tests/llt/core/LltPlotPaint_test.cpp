@@ -41,6 +41,30 @@ void ExpectText(const RecordingPainter& p, const std::string& text, int x, int y
     EXPECT_EQ(s->y1, y) << text;
 }
 
+// Each handle's letter (in the estimated small font) beside its handle: at least 2 pixels and at
+// most a letter's height from it, on no handle, and, where `below`, under its handle.
+void ExpectLettersAtTheirHandles(const RecordingPainter& p, bool below) {
+    std::vector<luvo::PlotRect> handles;
+    for (const DrawStep& r : p.Of(DrawStep::Rect)) handles.push_back({r.x1, r.y1, r.x2, r.y2});
+    int letters = 0;
+    for (const DrawStep& t : p.Of(DrawStep::Text)) {
+        if (t.role.kind != luvo::PlotTextKind::Handle) continue;
+        ++letters;
+        const luvo::PlotSize size = RecordingPainter::EstimatedTextSize(t.text);
+        const luvo::PlotRect box{t.x1, t.y1, size.width, size.height};
+        const luvo::PlotRect& h = t.role.anchor;
+        const int apart = std::max(
+            {h.x - box.Right(), box.x - h.Right(), h.y - box.Bottom(), box.y - h.Bottom()});
+        EXPECT_GE(apart, 2) << t.text;
+        EXPECT_LE(apart, size.height) << t.text;
+        if (below) {
+            EXPECT_GE(box.y, h.Bottom() + 2) << t.text;
+        }
+        for (const luvo::PlotRect& r : handles) EXPECT_FALSE(r.Intersects(box)) << t.text;
+    }
+    EXPECT_GT(letters, 0);
+}
+
 // Every coordinate that reached the painter lies near the canvas.
 void ExpectNearTheCanvas(const RecordingPainter& p) {
     for (const DrawStep& s : p.steps) {
@@ -75,34 +99,44 @@ TEST(LltPlotPaint, ChordHandlesOfTheDefaultSegments) {
     RecordingPainter p;
     PaintChordHandles(p, 8, 50, 25, 25, 2.00, 1.70, 1.30, 0.6);
     using C = std::tuple<int, int>;
-    // 63.75 - 2, 48.75 - 2 and 22.5 - 2, truncated; the three are drawn once more after the labels.
-    const std::vector<C> once = {C{98, 61}, C{148, 46}, C{198, 20}};
-    std::vector<C> expected = once;
-    expected.insert(expected.end(), once.begin(), once.end());
-    EXPECT_EQ(Corners(p.Of(DrawStep::Rect)), expected);
+    // 63.75 - 2, 48.75 - 2 and 22.5 - 2, truncated.
+    EXPECT_EQ(Corners(p.Of(DrawStep::Rect)), (std::vector<C>{C{98, 61}, C{148, 46}, C{198, 20}}));
     for (const DrawStep& s : p.steps) EXPECT_EQ(s.pen, PlotPen::Grey());
-    ExpectText(p, " A ", 8, 78);  // beside the chord axis's arrow head
-    // Below their marks, a pixel clear of the outline where it runs right against them.
-    ExpectText(p, " B ", 98, 66);
-    ExpectText(p, " C ", 148, 52);
-    ExpectText(p, " D ", 199, 26);
+    // Under the trailing edge, outside the wing: A right of the chord axis and its arrow head
+    // (x = 5), a gap below the root's trailing edge (row 75) and clear of the edge falling
+    // towards it; B, C and D centred under their marks, 4 pixels below them, further where the
+    // trailing edge rises towards the tip beside them (D's from row 28 to 33).
+    ExpectText(p, " A ", 8, 81);
+    ExpectText(p, " B ", 91, 69);
+    ExpectText(p, " C ", 141, 56);
+    ExpectText(p, " D ", 191, 33);
+    ExpectLettersAtTheirHandles(p, true);
 }
 
 TEST(LltPlotPaint, TwistHandlesOfTheDefaultSegments) {
     // 20 pixels per degree relative to the root, upwards; D always at the tip. The angle at C
     // is formed as (5 + -0.8) - 5 = -0.7999999999999998, so its handle truncates to 13, not 14.
     RecordingPainter p;
-    p.measure = RecordingPainter::NoRoom;  // the places the plot gives
     PaintTwistHandles(p, 10, 5.0, -0.5, -0.8, -1.5, 50, 25, 25);
     using C = std::tuple<int, int>;
-    const std::vector<C> expected = {C{98, 8}, C{148, 13}, C{198, 28}, C{-2, -2},
-                                     C{98, 8}, C{148, 13}, C{198, 28}};
+    const std::vector<C> expected = {C{-2, -2}, C{98, 8}, C{148, 13}, C{198, 28}};
     EXPECT_EQ(Corners(p.Of(DrawStep::Rect)), expected);
     for (const DrawStep& s : p.steps) EXPECT_EQ(s.pen, PlotPen::Blue());
-    ExpectText(p, " A ", 5, -15);
-    ExpectText(p, " B ", 98, -5);
-    ExpectText(p, " C ", 148, 0);
-    ExpectText(p, " D ", 190, 15);
+    // The line falls from the root to the tip: A's letter above it, right of the left axis;
+    // B's, C's and D's below their handles, where the line keeps above them, D's left of the
+    // right axis.
+    for (const char* letter : {" A ", " B ", " C ", " D "}) {
+        const DrawStep* t = p.FindText(letter);
+        ASSERT_NE(t, nullptr) << letter;
+        if (std::string(letter) == " A ") {
+            EXPECT_LT(t->y1 + 13, t->role.anchor.y) << letter;
+        } else {
+            EXPECT_GT(t->y1, t->role.anchor.Bottom()) << letter;
+        }
+    }
+    EXPECT_EQ(p.FindText(" A ")->x1, 8);
+    EXPECT_LE(p.FindText(" D ")->x1 + 18, 195);
+    ExpectLettersAtTheirHandles(p, false);
 }
 
 // A chord or angle beyond the rows where the handles move (chords 0 to 90 pixels below the
@@ -123,32 +157,36 @@ TEST(LltPlotPaint, HandlesBeyondTheirRowsAreDrawnAtTheEdge) {
     PaintTwistHandles(twist, 8, 5.0, 20, -0.5, -3.5, 50, 25, 25, {}, 1.0);
     const std::vector<C> twistMarks = Corners(twist.Of(DrawStep::Rect));
     ASSERT_GE(twistMarks.size(), 3u);
-    EXPECT_EQ(twistMarks[0], C(98, -62));  // B at row -60 (3 degrees)
-    EXPECT_EQ(twistMarks[1], C(148, 8));   // C as it is
-    EXPECT_EQ(twistMarks[2], C(198, 38));  // D at row 40 (-2 degrees)
+    // After the root's: B at row -50 (2.5 degrees, below the window's title), C as it is, D at
+    // row 40 (-2 degrees).
+    EXPECT_EQ(twistMarks[1], C(98, -52));
+    EXPECT_EQ(twistMarks[2], C(148, 8));
+    EXPECT_EQ(twistMarks[3], C(198, 38));
 }
 
 TEST(LltPlotPaint, CoincidingSectionsKeepTheirLabelsApart) {
-    // BC of length 0: B and C share x = 100; " B " moves 20 pixels left, " C " 10 right.
+    // BC of length 0: B and C share x = 100; the letter of B stands left of the column, C's
+    // right of it, each a gap from the marks.
     RecordingPainter chord;
-    chord.measure = RecordingPainter::NoRoom;  // the places the plot gives
     PaintChordHandles(chord, 10, 50, 0, 50, 2, 1.5, 1.5, 1);
-    ExpectText(chord, " B ", 80, 48);  // 150 * 1.5 / 5 + 3
-    ExpectText(chord, " C ", 110, 48);
-    ExpectText(chord, " D ", 198, 33);
     RecordingPainter twist;
-    twist.measure = RecordingPainter::NoRoom;  // the places the plot gives
     PaintTwistHandles(twist, 10, 2, 1, 1, 0, 50, 0, 50);
-    ExpectText(twist, " B ", 80, -35);  // -2 - 20 - 13
-    ExpectText(twist, " C ", 110, -35);
-    ExpectText(twist, " D ", 190, -15);
+    for (const RecordingPainter* p : {&chord, &twist}) {
+        const DrawStep* b = p->FindText(" B ");
+        const DrawStep* c = p->FindText(" C ");
+        ASSERT_NE(b, nullptr);
+        ASSERT_NE(c, nullptr);
+        EXPECT_EQ(b->x1 + 18 + 2, b->role.anchor.x - 1);  // " B " is 18 wide
+        EXPECT_EQ(c->x1, c->role.anchor.Right() + 3);
+        ExpectLettersAtTheirHandles(*p, p == &chord);
+    }
 
     // AB over the whole half span: B closes the planform at the tip.
     RecordingPainter tip;
-    tip.measure = RecordingPainter::NoRoom;
     PaintChordHandles(tip, 10, 100, 0, 0, 2, 1, 1, 1);
     EXPECT_EQ(tip.FindText(" C "), nullptr);
-    ExpectText(tip, " B ", 198, 33);
+    ASSERT_NE(tip.FindText(" B "), nullptr);
+    ExpectLettersAtTheirHandles(tip, true);
     const std::vector<DrawStep> lines = tip.Of(DrawStep::Line);
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(std::make_tuple(lines[0].x1, lines[0].y1, lines[0].x2, lines[0].y2),
@@ -173,8 +211,9 @@ TEST(LltPlotPaint, ChordPlotLayoutsOfTheTwoWindows) {
               std::make_tuple(200, -7, 200, 22));
     // The root chord ends the trailing edge: 150 * 2 / 4 at x = 0.
     EXPECT_EQ(std::make_tuple(grey.back().x2, grey.back().y2), std::make_tuple(0, 75));
-    ExpectText(analysis, "-0.50", -28, -32);  // -0.25 c_A above the axis, at -s_50 - 7
-    ExpectText(analysis, "1.50", -32, 68);    // 0.75 c_A at s_150 - 7
+    // The numbers end a gap before the ticks, on their rows (no room taken here).
+    ExpectText(analysis, "-0.50", -8, -25);  // -0.25 c_A above the axis, at -s_50
+    ExpectText(analysis, "1.50", -8, 75);    // 0.75 c_A at s_150
 
     RecordingPainter twistDesign;
     twistDesign.measure = RecordingPainter::NoRoom;
@@ -207,23 +246,34 @@ TEST(LltPlotPaint, ScaledTwistResultLabelsFollowTheRootsHeight) {
         const LltSolver s = TwistRecord(c.tip, c.root);
         RecordingPainter p;
         PaintTwistResultPlot(p, s, 0.0);
-        const std::vector<DrawStep> up = p.TextsAtX(-27);
-        const std::vector<DrawStep> down = p.TextsAtX(-30);
+        // Each ends a gap before the ticks: "1.0" is 18 pixels wide, "-1.0" 24.
+        const std::vector<DrawStep> up = p.TextsAtX(-26);
+        const std::vector<DrawStep> down = p.TextsAtX(-32);
         ASSERT_EQ(up.size(), c.up);
-        ASSERT_EQ(down.size(), c.down + 1);  // the caption "alfa" also stands at x = -30
+        ASSERT_EQ(down.size(), c.down);
         for (size_t k = 1; k <= up.size(); ++k) {
             EXPECT_EQ(up[k - 1].y1, c.y0 - 20 * static_cast<int>(k) - 7);
             EXPECT_EQ(up[k - 1].text, std::to_string(k) + ".0");
         }
         for (size_t k = 1; k <= c.down; ++k) {
-            EXPECT_EQ(down[k].y1, c.y0 + 20 * static_cast<int>(k) - 7);
-            EXPECT_EQ(down[k].text, "-" + std::to_string(k) + ".0");
+            EXPECT_EQ(down[k - 1].y1, c.y0 + 20 * static_cast<int>(k) - 7);
+            EXPECT_EQ(down[k - 1].text, "-" + std::to_string(k) + ".0");
         }
-        ExpectText(p, "0", -16, c.y0 - 7);
-        // The span labels ride on the root's axis.
-        ASSERT_EQ(p.TextsAtX(180).size(), 1u);
-        EXPECT_EQ(p.TextsAtX(180)[0].y1, c.y0 + 4);
-        EXPECT_EQ(p.TextsAtX(180)[0].text, "4.0");
+        ExpectText(p, "0", -14, c.y0 - 7);
+        // The span labels ride on the root's axis, under its ticks' ends; b/2 ends a gap before
+        // the right axis.
+        const DrawStep* half = nullptr;
+        for (const DrawStep& t : p.Of(DrawStep::Text)) {
+            if (t.role.kind == luvo::PlotTextKind::Tick && t.role.axisAlongX &&
+                t.role.anchor.x == 200) {
+                half = &t;
+            }
+        }
+        ASSERT_NE(half, nullptr);
+        EXPECT_EQ(half->role.anchor.y, c.y0);
+        EXPECT_EQ(std::make_tuple(half->y1, half->text),
+                  std::make_tuple(c.y0 + 6, std::string("4.0")));
+        EXPECT_NEAR(half->x1, 179, 3);  // along its axis only as far as it must
     }
 
     // The root in the middle of the range: three labels each way.
@@ -234,10 +284,10 @@ TEST(LltPlotPaint, ScaledTwistResultLabelsFollowTheRootsHeight) {
     middle.twistMin = 1;
     RecordingPainter p;
     PaintTwistResultPlot(p, middle, 0.0);
-    EXPECT_EQ(p.TextsAtX(-27).size(), 3u);
-    EXPECT_EQ(p.TextsAtX(-30).size(), 3u + 1u);
+    EXPECT_EQ(p.TextsAtX(-26).size(), 3u);
+    EXPECT_EQ(p.TextsAtX(-32).size(), 3u);
     // The right axis runs from twistMax at the top to twistMin at the bottom.
-    const std::vector<DrawStep> right = p.TextsAtX(208);
+    const std::vector<DrawStep> right = p.TextsAtX(209);
     ASSERT_EQ(right.size(), 7u);
     EXPECT_EQ(right.front().text, "7.0");
     EXPECT_EQ(right.back().text, "1.0");
@@ -248,7 +298,7 @@ TEST(LltPlotPaint, UnscaledTwistResultIsRelativeToTheRoot) {
     const LltSolver s = TwistRecord(1, 2.5);
     RecordingPainter p;
     PaintTwistResultPlot(p, s, 1.0);
-    const std::vector<DrawStep> right = p.TextsAtX(208);
+    const std::vector<DrawStep> right = p.TextsAtX(209);
     ASSERT_EQ(right.size(), 7u);
     EXPECT_EQ(right.front().text, "5.5");  // root + 3
     EXPECT_EQ(right.back().text, "-0.5");  // root - 3
@@ -279,13 +329,13 @@ TEST(LltPlotPaint, EllipticCirculationReachesSixtyPixelsAtTheRoot) {
         }
         EXPECT_EQ(std::make_tuple(red.back().x2, red.back().y2), std::make_tuple(0, -60));
         // A series beyond the fixed scale (a held one after a drag) stays between the axes, up
-        // to the canvas's top, where a held handle may stand (row -110), and above the lower end
-        // of the axis.
+        // to the top of the axis, below its caption and the window's title, where a held handle
+        // stops (row -68), and above the lower end of the axis.
         const std::vector<DrawStep> clips = p.Of(DrawStep::Clip);
         ASSERT_EQ(clips.size(), 1u);
         EXPECT_EQ(std::make_tuple(clips[0].x1, clips[0].y1, clips[0].x2, clips[0].y2),
-                  std::make_tuple(0, -110, 201, 126));
-        EXPECT_EQ(LltHeldCirculationRow(-1000), -110);
+                  std::make_tuple(0, -68, 201, 84));
+        EXPECT_EQ(LltHeldCirculationRow(-1000), -68);
         EXPECT_EQ(p.Of(DrawStep::Unclip).size(), 1u);
         const std::vector<DrawStep> handles = p.Of(DrawStep::Rect);
         ASSERT_EQ(handles.size(), 3u);
@@ -314,7 +364,7 @@ TEST(LltPlotPaint, CirculationHandlesBeyondTheRowsStandAtTheirEdge) {
     const struct {
         int x, top;
         LltCirculationHandle handle;
-    } expected[] = {{-2, -110, LltCirculationHandle::Root},
+    } expected[] = {{-2, -70, LltCirculationHandle::Root},
                     {59, -2, LltCirculationHandle::Station41},
                     {119, -14, LltCirculationHandle::Station30}};
     for (size_t k = 0; k < 3; ++k) {
@@ -364,24 +414,26 @@ TEST(LltPlotPaint, TwistPlotShowsRelativeAnglesLeftAndAbsoluteAnglesRight) {
         EXPECT_EQ(std::make_tuple(origin.x1, origin.y1), std::make_tuple(45, 90));
         EXPECT_GE(p.smallFontSelections, 1);
 
+        // The numbers on their tick rows, a gap beside the ticks (no room taken here); the span
+        // labels under their ticks' ends, b/2 a gap before the right axis.
         std::vector<PlacedText> expected = {
-            {c.quarter, 93, 4},
-            {c.half, 180, 4},
-            {"alfa", -30, -84},
-            {"rel              g_y          g_y=0", -12, -81},
-            {"[°] = alfa       - alfa", 2, -84},
+            {c.quarter, 100, 6},
+            {c.half, 197, 6},
+            {"alfa", -30, -86},
+            {"rel              g_y          g_y=0", -12, -83},
+            {"[°] = alfa       - alfa", 2, -86},
             {"alfa", 188, -84},
             {"g", 206, -81},
             {"[°]", 213, -86},
             // The left axis: only angles relative to the root, the same for every wing.
-            {"3.0", -21, -67},
-            {"2.0", -21, -47},
-            {"1.0", -21, -27},
-            {"0.0", -21, -7},
-            {"-1.0", -25, 13},
-            {"-2.0", -25, 33},
+            {"3.0", -8, -60},
+            {"2.0", -8, -40},
+            {"1.0", -8, -20},
+            {"0.0", -8, 0},
+            {"-1.0", -8, 20},
+            {"-2.0", -8, 40},
         };
-        for (int k = 0; k < 6; ++k) expected.emplace_back(c.right[k], 208, -67 + 20 * k);
+        for (int k = 0; k < 6; ++k) expected.emplace_back(c.right[k], 209, -60 + 20 * k);
         EXPECT_EQ(Texts(p), Sorted(expected));
 
         // Both vertical axes with their arrows at the top, the span axis without one, the ticks.
@@ -395,20 +447,17 @@ TEST(LltPlotPaint, TwistPlotShowsRelativeAnglesLeftAndAbsoluteAnglesRight) {
         EXPECT_EQ(Segments(p, PlotPen::Axis()), axes);
 
         EXPECT_EQ(Segments(p, PlotPen::Blue(), false), c.blue);
-        // The curve clipped to the labelled angles, 3.0 down to -2.0.
-        const std::vector<DrawStep> clips = p.Of(DrawStep::Clip);
-        ASSERT_EQ(clips.size(), 1u);
-        EXPECT_EQ(std::make_tuple(clips[0].x1, clips[0].y1, clips[0].x2, clips[0].y2),
-                  std::make_tuple(0, -60, 201, 101));
-        EXPECT_EQ(p.Of(DrawStep::Unclip).size(), 1u);
-        EXPECT_EQ(p.steps.size(), 1 + expected.size() + axes.size() + c.blue.size() + 2);
+        // The curve runs through the handles' rows, within the drawn rows: nothing to clip.
+        EXPECT_TRUE(p.Of(DrawStep::Clip).empty());
+        EXPECT_EQ(p.steps.size(), 1 + expected.size() + axes.size() + c.blue.size());
     }
 }
 
 // The twist plot scales to every angle it draws: a tip at -3 degrees (an ordinary washout) is
 // drawn at its own height, its line from C whole, and every tick label reads the angle at its
 // row: relative to the root on the left, absolute on the right. The scale takes 1.5, 2, 2.5, 3,
-// 4, 5, 6, 8 or 10 degrees a tick (20 pixels) where a degree would not hold the angles.
+// 4, 5, 6, 8 or 10 degrees a tick (20 pixels) where a degree would not hold the angles within
+// 2.5 ticks above the axis (below the window's title) and 2 below.
 TEST(LltPlotPaint, TwistPlotScalesToEveryAngle) {
     struct Case {
         const char* name;
@@ -419,8 +468,8 @@ TEST(LltPlotPaint, TwistPlotScalesToEveryAngle) {
         {"analysis, tip at -3", 4.0, -0.5, -0.8, -3.0, 1.5},
         {"chord design, tip at -3", 6.22, -1.0, -2.0, -3.0, 1.5},
         {"wash-in to 5", 2.0, 1.0, 2.0, 5.0, 2.0},
-        {"largest angles", 0.0, 20.0, -20.0, 0.0, 10.0},
-        {"within a degree a tick", 5.0, 3.0, -2.0, 0.0, 1.0},
+        {"largest angles", 0.0, 20.0, -16.0, 0.0, 8.0},
+        {"within a degree a tick", 5.0, 2.5, -2.0, 0.0, 1.0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -428,7 +477,6 @@ TEST(LltPlotPaint, TwistPlotScalesToEveryAngle) {
         s.SetStations(8);
         s.SetTrapezoidTwist(8, c.alphaA, c.dB, c.dC, c.dD, 50, 25, 25);
         RecordingPainter p;
-        p.measure = RecordingPainter::NoRoom;
         PaintTwistPlot(p, s);
         // The line from the root through B and C to the tip, every point inside the axes.
         const std::vector<DrawStep> blue = p.LinesIn(PlotPen::Blue());
@@ -446,9 +494,10 @@ TEST(LltPlotPaint, TwistPlotScalesToEveryAngle) {
         for (int row = -60; row <= 40; row += 20) {
             const double relative = -row / 20.0 * c.step;
             int found = 0;
+            // The top row's numbers may give way to the captions above them by a few pixels.
             for (const DrawStep& t : p.Of(DrawStep::Text)) {
-                if (t.y1 != row - 7) continue;
-                if (t.x1 == 208) {
+                if (std::abs(t.y1 - (row - 7)) > 3) continue;
+                if (t.x1 == 209) {
                     EXPECT_EQ(t.text, luvo::FormatResult("%2.1f", c.alphaA + relative)) << row;
                     ++found;
                 } else if (t.x1 < 0) {
@@ -460,11 +509,10 @@ TEST(LltPlotPaint, TwistPlotScalesToEveryAngle) {
         }
         // The handles stand on the line: D's at the tip's row.
         RecordingPainter h;
-        h.measure = RecordingPainter::NoRoom;
         PaintTwistHandles(h, 8, c.alphaA, c.dB, c.dC, c.dD, 50, 25, 25);
         const std::vector<std::tuple<int, int>> marks = Corners(h.Of(DrawStep::Rect));
-        ASSERT_GE(marks.size(), 3u);
-        EXPECT_EQ(std::get<1>(marks[2]), static_cast<int>(-2.0 - 20.0 * c.dD / c.step));
+        ASSERT_EQ(marks.size(), 4u);  // the root's first
+        EXPECT_EQ(std::get<1>(marks[3]), static_cast<int>(-2.0 - 20.0 * c.dD / c.step));
     }
 }
 
@@ -488,26 +536,26 @@ TEST(LltPlotPaint, ChordResultInBothScalings) {
         std::vector<PlacedText> span;    // labels of b/4 and b/2
     };
     const Case cases[] = {
-        // Not to scale: the largest chord 80 pixels high, labels "%2.1f" 20 pixels apart.
+        // Not to scale: the largest chord 80 pixels high, labels "%2.1f" 20 pixels apart, each
+        // on its tick's row a gap before the tick (texts of no extent here).
         {1.0,
-         {{"3.2", -21, -87}, {"2.4", -21, -67}, {"1.6", -21, -47}, {"0.8", -21, -27}},
+         {{"3.2", -8, -80}, {"2.4", -8, -60}, {"1.6", -8, -40}, {"0.8", -8, -20}},
          {-80, -60, -40, -20},
          80,
          -105,
          200,
-         {{"3.2", 93, 4}, {"6.4", 193, 4}}},
+         {{"3.2", 100, 6}, {"6.4", 197, 6}}},
         // True scale: a chord c would be 200 c / h pixels high, as the span, and m 100 pixels,
         // above the axis's top at 90. Both directions take the scale that puts m there: 90 / 3.2
-        // pixels per metre, the half span 180 pixels wide; the labels "%2.2f" stand 7 above the
-        // ticks at -90, -67.5, -45 and -22.5. The top label's row would run into the caption's
-        // at -105: the caption stands above it.
+        // pixels per metre, the half span 180 pixels wide; the labels "%2.2f" at the ticks at
+        // -90, -67.5, -45 and -22.5, the span labels under the ticks at 90 and 180.
         {0.0,
-         {{"3.20", -28, -97}, {"2.40", -28, -74}, {"1.60", -28, -52}, {"0.80", -28, -29}},
+         {{"3.20", -8, -90}, {"2.40", -8, -67}, {"1.60", -8, -45}, {"0.80", -8, -22}},
          {-90, -67, -45, -22},
          90,
-         -110,
+         -105,
          180,
-         {{"3.2", 83, 4}, {"6.4", 173, 4}}},
+         {{"3.2", 90, 6}, {"6.4", 177, 6}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scaling);
@@ -519,9 +567,9 @@ TEST(LltPlotPaint, ChordResultInBothScalings) {
 
         std::vector<PlacedText> expected = {c.span[0],
                                             c.span[1],
-                                            {"y", 215, 4},
+                                            {"y", 216, 6},
                                             {"Profiltiefe [m]", -30, c.captionY},
-                                            {"0", -16, -7}};
+                                            {"0", -8, 0}};
         expected.insert(expected.end(), c.labels.begin(), c.labels.end());
         EXPECT_EQ(Texts(p), Sorted(expected));
 
@@ -626,8 +674,8 @@ TEST(LltPlotPaint, ZeroOrInfiniteScalesDrawAxesAndLabelsButNoCurve) {
     EXPECT_EQ(lift.LinesIn(PlotPen::Red()).size(), 1u);
     EXPECT_EQ(lift.LinesIn(PlotPen::Green()).size(), 1u);
     EXPECT_GT(lift.LinesIn(PlotPen::Axis()).size(), 10u);
-    // The gamma labels end 3 pixels before the ticks (6 pixels a character here).
-    ExpectText(lift, "0.000", -36, -87);
+    // The gamma labels end a gap before the ticks and the arrow head (6 pixels a character here).
+    ExpectText(lift, "0.000", -38, -87);
 
     RecordingPainter circulation;
     PaintCirculationPlot(circulation, s, 1.0);
@@ -653,7 +701,7 @@ TEST(LltPlotPaint, ZeroOrInfiniteScalesDrawAxesAndLabelsButNoCurve) {
     RecordingPainter twist;
     PaintTwistResultPlot(twist, flat, 0.0);
     EXPECT_TRUE(twist.LinesIn(PlotPen::Red()).empty());
-    ExpectText(twist, "0", -16, -7);
+    ExpectText(twist, "0", -14, -7);
 
     // An infinite chord at one station (a vanishing denominator of the chord design): in true
     // scale the two segments at that station are left out, the others drawn.
@@ -665,7 +713,7 @@ TEST(LltPlotPaint, ZeroOrInfiniteScalesDrawAxesAndLabelsButNoCurve) {
     RecordingPainter trueScale;
     PaintChordResultPlot(trueScale, inf, 0.0);
     EXPECT_EQ(trueScale.LinesIn(PlotPen::Grey()).size(), 49u);
-    ExpectText(trueScale, "0", -16, -7);
+    ExpectText(trueScale, "0", -14, -7);
     RecordingPainter notToScale;
     PaintChordResultPlot(notToScale, inf, 1.0);
     EXPECT_TRUE(notToScale.LinesIn(PlotPen::Grey()).empty());

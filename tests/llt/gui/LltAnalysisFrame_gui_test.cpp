@@ -222,8 +222,9 @@ TEST_F(LltAnalysisFrameTest, APressHoldsItsHandlesUntilTheRelease) {
          false,
          {{wxEVT_LEFT_DOWN, {200, 20}, {L"2.00", L"1.30", L"-0.5", L"-1.5"}},
           {wxEVT_MOTION, {100, -40}, {L"2.00", L"1.30", L"-0.5", L"2.00"}},
-          // Above the rows the handle stops at their edge: 3 degrees.
-          {wxEVT_MOTION, {100, -90}, {L"2.00", L"1.30", L"-0.5", L"3.00"}},
+          // Above the rows the handle stops at their edge, below the window's title: 2.5
+          // degrees.
+          {wxEVT_MOTION, {100, -90}, {L"2.00", L"1.30", L"-0.5", L"2.50"}},
           {wxEVT_LEFT_UP, {100, -40}, {L"2.00", L"1.30", L"-0.5", L"2.00"}}}},
         {"a press beside every column",
          false,
@@ -254,7 +255,7 @@ TEST_F(LltAnalysisFrameTest, DragsActWithinTwoPixelsOfAColumnAndInsideTheDragWin
     LltAnalysisFrame* f = Open();
     // Span 8, segments 50/25/25: B, C, D at x = 100, 150, 200 (logical pixels). The chord plot
     // (origin (45, 55)) takes 0 <= y <= 90 and writes 0.5 * 8 * y / 150; the twist plot (origin
-    // (45, 90)) takes -60 <= y <= 40 and writes -0.05 y.
+    // (45, 90)) takes -50 <= y <= 40 (below the window's title) and writes -0.05 y.
     wxTextCtrl* const dragged[] = {f->chordBField, f->chordCField, f->chordDField,
                                    f->angleBField, f->angleCField, f->angleDField};
     struct Case {
@@ -312,9 +313,9 @@ TEST_F(LltAnalysisFrameTest, DragsActWithinTwoPixelsOfAColumnAndInsideTheDragWin
         {false, 198, 20, f->angleDField, L"-1.00"},
         {false, 202, 20, f->angleDField, L"-1.00"},
         {false, 203, 20, nullptr, L""},
-        {false, 150, -60, f->angleCField, L"3.00"},
+        {false, 150, -50, f->angleCField, L"2.50"},
         {false, 150, 40, f->angleCField, L"-2.00"},
-        {false, 150, -61, nullptr, L""},
+        {false, 150, -51, nullptr, L""},
         {false, 150, 41, nullptr, L""},
     });
 

@@ -186,10 +186,11 @@ TEST_F(LltChordDesignTest, SwitchingTheModeChangesNoTextAndRecomputesThroughTheC
 
 TEST_F(LltChordDesignTest, TwistDragWritesTheRelativeAngles) {
     LltChordDesignFrame* f = Open();
-    // Plot origin (45, 90): B at x = 100; y = -60 is 3 degrees above the root.
+    // Plot origin (45, 90): B at x = 100; y = -60 lies above the drawn rows, whose top (y = -50,
+    // below the window's title) stops the handle: 50 pixels of 0.05 degrees above the root.
     Drag(f->twistCanvas, wxPoint(145, 70), wxPoint(145, 30), 2);
-    EXPECT_EQ(f->angleBField->GetValue(), wxS("3.00"));
-    EXPECT_DOUBLE_EQ(llt::currentSolver->twistB - llt::currentSolver->twistA, 3.0);
+    EXPECT_EQ(f->angleBField->GetValue(), wxS("2.50"));
+    EXPECT_NEAR(llt::currentSolver->twistB - llt::currentSolver->twistA, 50 * 0.05, 1e-12);
     // D at the tip, y = 40: 2 degrees below the root.
     Drag(f->twistCanvas, wxPoint(245, 110), wxPoint(245, 130), 2);
     EXPECT_EQ(f->angleDField->GetValue(), wxS("-2.00"));
