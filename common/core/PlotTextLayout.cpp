@@ -189,15 +189,21 @@ std::vector<PlotRect> Candidates(const PlotTextRole& role, const PlotRect& box) 
             // Around the handle, the nearest to its own place first, never farther from the
             // handle than a letter's height.
             const int cx = a.x + a.width / 2, cy = a.y + a.height / 2;
-            for (int gap : {2, 2 + h / 3}) {
+            // The sides first, then the corners, each nearer before farther; on a side the
+            // letter may slide along the handle while it still faces it.
+            for (int gap = 3; gap < h; gap += 3) {
                 at(a.Right() + gap, cy - h / 2);
                 at(a.x - gap - w, cy - h / 2);
                 at(cx - w / 2, a.y - gap - h);
                 at(cx - w / 2, a.Bottom() + gap);
-                at(a.Right() + gap, a.y - h + 1);
-                at(a.x - gap - w, a.y - h + 1);
-                at(a.Right() + gap, a.Bottom() - 1);
-                at(a.x - gap - w, a.Bottom() - 1);
+                for (int y = a.y - h + 1; y <= a.Bottom() - 1; y += 3) {
+                    at(a.Right() + gap, y);
+                    at(a.x - gap - w, y);
+                }
+                for (int x = a.x - w + 1; x <= a.Right() - 1; x += 3) {
+                    at(x, a.y - gap - h);
+                    at(x, a.Bottom() + gap);
+                }
             }
             const double bx = box.x + w / 2.0, by = box.y + h / 2.0;
             std::stable_sort(out.begin(), out.end(), [&](const PlotRect& p, const PlotRect& q) {
@@ -298,7 +304,7 @@ void LabelPlacingPainter::Line(int x1, int y1, int x2, int y2) {
 
 void LabelPlacingPainter::Rectangle(int x, int y, int width, int height) {
     if (width <= 8 && height <= 8) {
-        Keep({x, y, width, height});  // a handle
+        Keep({x - 1, y - 1, width + 2, height + 2});  // a handle, with its smoothed edge
     } else {
         AddStroke(x, y, x + width - 1, y);
         AddStroke(x, y + height - 1, x + width - 1, y + height - 1);
