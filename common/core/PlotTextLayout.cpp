@@ -122,9 +122,9 @@ int PlacingRank(PlotTextKind kind) {
             return 0;
         case PlotTextKind::Tick:
             return 1;
-        case PlotTextKind::Handle:
-            return 2;
         case PlotTextKind::Beside:
+            return 2;
+        case PlotTextKind::Handle:
             return 3;
         case PlotTextKind::Legend:
             return 4;
@@ -191,7 +191,7 @@ std::vector<PlotRect> Candidates(const PlotTextRole& role, const PlotRect& box) 
             const int cx = a.x + a.width / 2, cy = a.y + a.height / 2;
             // The sides first, then the corners, each nearer before farther; on a side the
             // letter may slide along the handle while it still faces it.
-            for (int gap = 3; gap < h; gap += 3) {
+            for (int gap = 4; gap < h; gap += 2) {
                 at(a.Right() + gap, cy - h / 2);
                 at(a.x - gap - w, cy - h / 2);
                 at(cx - w / 2, a.y - gap - h);
@@ -217,8 +217,8 @@ std::vector<PlotRect> Candidates(const PlotTextRole& role, const PlotRect& box) 
             // Close about its own place and never farther than a letter's height from what it
             // labels; a legend's text keeps its gap from its line sample, moving up or down or
             // away from it only.
-            const int reach = std::max(4, h);
             const bool legend = role.kind == PlotTextKind::Legend;
+            const int reach = legend ? std::max(4, h) : 2 * h;
             const int away = box.x >= a.Right() ? 1 : box.Right() <= a.x ? -1 : 0;
             for (const Offset& o : OffsetsNearestFirst()) {
                 if (std::abs(o.dx) > reach || std::abs(o.dy) > reach) continue;
@@ -527,8 +527,18 @@ void LabelPlacingPainter::PlaceGroups(std::vector<Group>& groups) {
     for (const Group& g : groups) {
         if (texts_[g.first].role.kind == PlotTextKind::Caption) rows.push_back(g.box);
     }
-    auto freeAt = [&](const PlotRect& r, bool handle) {
-        if (!area_.Contains(r) || drawnIn(Grown(r, kLineGap))) return false;
+    // Free of other texts, handles and dots, and of the title's row for a letter; with `lines`
+    // also of every line drawn.
+    auto freeAt = [&](const PlotRect& r, bool handle, bool lines = true) {
+        // A letter or label that moves keeps a pixel more, for the curves' smoothed edges that
+        // its place is judged against.
+        const int gap = handle ? kLineGap + 1 : kLineGap;
+        if (!area_.Contains(r) || (lines && drawnIn(Grown(r, gap)))) return false;
+        if (!lines) {
+            for (const PlotRect& k : solids_) {
+                if (k.Intersects(Grown(r, 1))) return false;
+            }
+        }
         for (const PlotRect& p : placed) {
             if (p.Intersects(r)) return false;
         }
@@ -555,9 +565,19 @@ void LabelPlacingPainter::PlaceGroups(std::vector<Group>& groups) {
             }
         }
         if (!found) {
-            // Its own place, inside the area, on a box that covers what is drawn there.
+            // On a box that covers the lines drawn there: at its own place, inside the area, or
+            // where that would cover another text or a mark, at the first place its kind allows
+            // that covers lines only.
             box.x = std::max(area_.x, std::min(g.box.x, area_.Right() - g.box.width));
             box.y = std::max(area_.y, std::min(g.box.y, area_.Bottom() - g.box.height));
+            if (!first.boxed && !freeAt(box, handle, false)) {
+                for (const PlotRect& c : Candidates(first.role, g.box)) {
+                    if (freeAt(c, handle, false)) {
+                        box = c;
+                        break;
+                    }
+                }
+            }
             first.boxed = true;
         }
         placed.push_back(PlotTextLayout::Spaced(box));

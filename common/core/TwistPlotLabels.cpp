@@ -162,32 +162,28 @@ PlotRect DrawTwistHandleLetter(PlotPixels& p, const std::string& letter, const P
 }
 
 void DrawSectionLetters(PlotPixels& p, const SectionLetters& l) {
+    // Each letter asks for its place above its handle (below it where the plot wants that),
+    // beside the axis at the root and the tip; the placing painter moves it around its handle
+    // where that place is taken.
     static const char* const kLetters[4] = {" A ", " B ", " C ", " D "};
-    std::vector<PlotRect> placed;
     for (int k = 0; k <= l.shown; ++k) {
         const PlotRect& handle = l.handles[k];
         const TwistPoint& at = l.points[k];
         if (!p.Drawable(at.x) || !p.Drawable(at.y)) continue;
-        TwistLetterColumn column = TwistLetterColumn::Centred;
-        if (k == 0) column = TwistLetterColumn::RightOfLeftAxis;
-        if (k > 0 && l.tipBeside && at.x >= 190.0) column = TwistLetterColumn::LeftOfRightAxis;
+        const PlotSize size = p.TextSize(kLetters[k]);
+        const double cx = handle.x + handle.width / 2.0;
+        double x = cx - size.width / 2.0;
+        if (k == 0) x = handle.Right() + 3;
+        if (k > 0 && l.tipBeside && at.x >= 190.0) x = handle.x - 3 - size.width;
         if (l.together && (k == 1 || k == 2)) {
-            column = k == 1 ? TwistLetterColumn::LeftOfHandle : TwistLetterColumn::RightOfHandle;
-        } else if (column == TwistLetterColumn::Centred && k < l.shown &&
-                   l.points[k + 1].x - at.x < p.TextSize(kLetters[k]).width + 2 * kGap) {
-            // The next handle too close for both letters centred: this one left of its handle.
-            column = TwistLetterColumn::LeftOfHandle;
+            x = k == 1 ? handle.x - 3 - size.width : handle.Right() + 3;
         }
-        std::vector<PlotRect> avoid = placed;
-        avoid.insert(avoid.end(), l.keep.begin(), l.keep.end());
-        for (int j = 1; j <= 3; ++j) {
-            if (j != k) avoid.push_back(l.handles[j]);
-        }
-        const TwistPoint& left = l.points[k > 0 ? k - 1 : 0];
-        const TwistPoint& right = l.points[k < 3 ? k + 1 : 3];
-        const PlotRect box = DrawTwistHandleLetter(p, kLetters[k], handle, column, left, right,
-                                                   l.ceiling, l.below, avoid);
-        placed.push_back({box.x - kGap, box.y - kGap, box.width + 2 * kGap, box.height + 2 * kGap});
+        // On the side the line leaves free: under a handle that the line reaches from above.
+        const TwistPoint& from = l.points[k > 0 ? k - 1 : std::min(1, l.shown)];
+        const bool lineAbove = k > 0 ? from.y < at.y : false;
+        const double above = handle.y - 3 - size.height;
+        const double y = l.below || lineAbove || above < l.ceiling ? handle.Bottom() + 3 : above;
+        p.HandleText(kLetters[k], x, y, handle);
     }
 }
 

@@ -22,7 +22,7 @@
 // The rows between which the plan form's wing stays, relative to the canvas's point 50, 55 (the
 // root's quarter-chord point unless the wing moves down): below the window's title and above the
 // canvas's bottom (175 pixels high). A chord handle takes the pointer down to the bottom.
-inline constexpr double kEtlPlanformTop = -40.0;
+inline constexpr double kEtlPlanformTop = -36.0;
 inline constexpr double kEtlPlanformBottom = 115.0;
 
 // The plan form's chordwise factor: the chord direction at `factor` times the span's 200 pixels

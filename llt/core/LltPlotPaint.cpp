@@ -352,8 +352,10 @@ void PaintChordHandles(luvo::PlotPainter& painter, double b, double s1, double s
     // under their marks, D's clear of the tip chord above it.
     p.SmallFont();
     luvo::SectionLetters letters;
-    letters.handles[0] = {-2, p.Drawable(yA) ? static_cast<int>(yA) - 2 : 0, 4, 4};
-    letters.points[0] = {0, yA};
+    // The root's trailing edge as far as the chord axis reaches (row 90), where its outline ends.
+    const double rowA = std::fmin(yA, 90.0);
+    letters.handles[0] = {-2, p.Drawable(rowA) ? static_cast<int>(rowA) - 2 : 0, 4, 4};
+    letters.points[0] = {0, rowA};
     for (int k = 0; k < 3; ++k) {
         letters.points[k + 1] = {marks.x[k], marks.y[k]};
         if (p.Drawable(marks.x[k]) && p.Drawable(marks.y[k])) {

@@ -36,7 +36,9 @@ class EtlLayout : public GuiTest {
 // the small font on a canvas of this size.
 PlotRoutinePaint PlanformPaint(const EtlAnalysisInputs& in) {
     const std::shared_ptr<EtlSolver> s = EtlSolveAnalysis(in);
-    return [s, in](luvo::PlotPainter& p) {
+    return [s, in](luvo::PlotPainter& device) {
+        // One placing painter for the plot and its handles, as the window draws them.
+        luvo::LabelPlacingPainter p(device, luvo::PlotRoutine::EtlPlanform);
         EtlPaintPlanform(p, *s, kEtlChordTitle);
         EtlPaintChordHandles(p, in.span, in.lengthAB, in.lengthBC, in.lengthCD, in.chordA,
                              in.chordB, in.chordC, in.chordD, in.sweep1, in.sweep2, in.sweep3,
@@ -88,7 +90,8 @@ TEST_F(EtlLayout, TwistPlotTextsKeepClear) {
         in.lengthBC = c.bc;
         in.lengthCD = c.cd;
         const std::shared_ptr<EtlSolver> s = EtlSolveAnalysis(in);
-        const auto paint = [s, in](luvo::PlotPainter& p) {
+        const auto paint = [s, in](luvo::PlotPainter& device) {
+            luvo::LabelPlacingPainter p(device, luvo::PlotRoutine::EtlTwist);
             EtlPaintTwistPlot(p, *s, kEtlTwistTitle);
             EtlPaintTwistHandles(p, in.span, in.angleA, in.angleA + in.angleB,
                                  in.angleA + in.angleC, in.angleA + in.angleD, in.lengthAB,

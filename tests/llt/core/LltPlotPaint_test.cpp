@@ -106,10 +106,10 @@ TEST(LltPlotPaint, ChordHandlesOfTheDefaultSegments) {
     // (x = 5), a gap below the root's trailing edge (row 75) and clear of the edge falling
     // towards it; B, C and D centred under their marks, 4 pixels below them, further where the
     // trailing edge rises towards the tip beside them (D's from row 28 to 33).
-    ExpectText(p, " A ", 8, 81);
-    ExpectText(p, " B ", 91, 69);
-    ExpectText(p, " C ", 141, 56);
-    ExpectText(p, " D ", 191, 33);
+    ExpectText(p, " A ", 5, 80);
+    ExpectText(p, " B ", 91, 68);
+    ExpectText(p, " C ", 141, 53);
+    ExpectText(p, " D ", 191, 27);
     ExpectLettersAtTheirHandles(p, true);
 }
 
@@ -134,7 +134,7 @@ TEST(LltPlotPaint, TwistHandlesOfTheDefaultSegments) {
             EXPECT_GT(t->y1, t->role.anchor.Bottom()) << letter;
         }
     }
-    EXPECT_EQ(p.FindText(" A ")->x1, 8);
+    EXPECT_EQ(p.FindText(" A ")->x1, 5);
     EXPECT_LE(p.FindText(" D ")->x1 + 18, 195);
     ExpectLettersAtTheirHandles(p, false);
 }

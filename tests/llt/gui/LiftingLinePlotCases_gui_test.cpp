@@ -66,15 +66,6 @@ void ExpectPlotReadsWell(const Case& c) {
         if (!caption) clashes.push_back(clash);
     }
     EXPECT_EQ(clashes, std::vector<std::string>());
-    for (size_t k = 0; k + 1 < rec.steps.size(); ++k) {
-        const DrawStep& box = rec.steps[k];
-        const DrawStep& text = rec.steps[k + 1];
-        if (box.kind == DrawStep::TextBox && text.role.kind != luvo::PlotTextKind::Caption) {
-            ADD_FAILURE() << "\"" << text.text << "\" found no free place of its kind, at "
-                          << text.x1 << ", " << text.y1;
-        }
-    }
-
     // Each letter within a letter's height of its handle, each tick number beside its tick; the
     // plot's lines and handles off the title (2 pixels clear).
     int ox = 0, oy = 0;

@@ -163,7 +163,9 @@ TEST_F(LltLayout, TwistInputPlotTextsKeepClear) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto paint = [&c](luvo::PlotPainter& p) {
+        const auto paint = [&c](luvo::PlotPainter& device) {
+            // One placing painter for the plot and its handles, as the window draws them.
+            luvo::LabelPlacingPainter p(device, luvo::PlotRoutine::LltTwist);
             LltSolver s;
             s.SetStations(c.b);
             s.SetTrapezoidTwist(c.b, c.alphaA, c.dB, c.dC, c.dD, c.s1, c.s2, c.s3);
@@ -300,10 +302,14 @@ TEST_F(LltLayout, ChordPlotTextsKeepClear) {
             s.SetStations(w.b);
             s.SetTrapezoidChord(w.b, 50, 25, 25, w.cA, w.cB, w.cC, w.cD);
             RecordingPainter rec = MeasuringPainter(plot.canvas);
-            PaintChordPlot(rec, s, plot.layout);
-            PaintChordHandles(rec, w.b, 50, 25, 25, w.cA, w.cB, w.cC, w.cD, plot.layout);
+            {
+                luvo::LabelPlacingPainter both(rec, luvo::PlotRoutine::LltChord);
+                PaintChordPlot(both, s, plot.layout);
+                PaintChordHandles(both, w.b, 50, 25, 25, w.cA, w.cB, w.cC, w.cD, plot.layout);
+            }
             EXPECT_EQ(LabelClashes(
-                          [&](luvo::PlotPainter& p) {
+                          [&](luvo::PlotPainter& device) {
+                              luvo::LabelPlacingPainter p(device, luvo::PlotRoutine::LltChord);
                               PaintChordPlot(p, s, plot.layout);
                               PaintChordHandles(p, w.b, 50, 25, 25, w.cA, w.cB, w.cC, w.cD,
                                                 plot.layout);

@@ -6,6 +6,7 @@
 #include <wx/uiaction.h>
 #include <wx/weakref.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <filesystem>
@@ -186,6 +187,10 @@ std::array<std::optional<int>, 3> CirculationHandleRows(wxWindow* canvas) {
 // press picks them (from the axis up to 110 pixels above it). So also after a repaint of the
 // whole window.
 void ExpectHandlesWhereTheDragLeftThem(wxFrame* f, wxWindow* canvas, int held, int endRow) {
+    // A drag beyond the plot's top stops the handle at the top of the drawn range, under the
+    // caption and the title.
+    constexpr int kTopRow = -68;
+    endRow = std::max(endRow, kTopRow);
     // The pointer leaves the plot, so that its tool tip covers none of the handles.
     wxUIActionSimulator().MouseMove(f->ClientToScreen(wxPoint(f->GetClientSize().x - 40, 10)));
     Pump(300);
@@ -320,8 +325,8 @@ TEST_F(ScreenLltRealDrag, ChordDesignDragBeyondThePlotStopsAtItsEdge) {
 }
 
 // The chord design's twist handle B (column x = 100, 20 pixels per degree) dragged beyond the
-// twist plot's rows, slowly and briskly: it stops at their edge, 3 degrees above the root at the
-// top and 2 below it at the bottom.
+// twist plot's rows, slowly and briskly: it stops at their edge, 2.5 degrees above the root at
+// the top (50 pixels, kept below the window's title) and 2 below it at the bottom.
 TEST_F(ScreenLltRealDrag, ChordDesignTwistDragBeyondThePlotStopsAtItsEdge) {
     LltChordDesignFrame* f = Open(llt::chordDesignFrame, wxSize(845, 700), " tiefe.dat");
     const wxPoint origin(45, 90);
@@ -329,7 +334,7 @@ TEST_F(ScreenLltRealDrag, ChordDesignTwistDragBeyondThePlotStopsAtItsEdge) {
         int row;
         const char* text;
     };
-    for (const Case& c : {Case{-100, "3.00"}, Case{75, "-2.00"}}) {
+    for (const Case& c : {Case{-100, "2.50"}, Case{75, "-2.00"}}) {
         for (const bool brisk : {false, true}) {
             SCOPED_TRACE(std::to_string(c.row) + (brisk ? " brisk" : " slow"));
             SetText(f->angleBField, wxS("-0.4"));
