@@ -571,10 +571,30 @@ void LabelPlacingPainter::PlaceGroups(std::vector<Group>& groups) {
             box.x = std::max(area_.x, std::min(g.box.x, area_.Right() - g.box.width));
             box.y = std::max(area_.y, std::min(g.box.y, area_.Bottom() - g.box.height));
             if (!first.boxed && !freeAt(box, handle, false)) {
+                bool moved = false;
                 for (const PlotRect& c : Candidates(first.role, g.box)) {
                     if (freeAt(c, handle, false)) {
                         box = c;
+                        moved = true;
                         break;
+                    }
+                }
+                // A letter or label crowded out by other texts: the nearest place still within a
+                // letter's height of what it labels.
+                const PlotTextKind kind = first.role.kind;
+                const PlotRect& a = first.role.anchor;
+                const int letter = g.box.height;
+                for (const Offset& o : OffsetsNearestFirst()) {
+                    if (moved || (kind != PlotTextKind::Handle && kind != PlotTextKind::Beside)) {
+                        break;
+                    }
+                    if (std::abs(o.dx) > 2 * letter || std::abs(o.dy) > 2 * letter) continue;
+                    const PlotRect r{g.box.x + o.dx, g.box.y + o.dy, g.box.width, letter};
+                    const int gap = std::max(GapAlong(r.x, r.Right(), a.x, a.Right()),
+                                             GapAlong(r.y, r.Bottom(), a.y, a.Bottom()));
+                    if (gap <= letter && freeAt(r, handle, false)) {
+                        box = r;
+                        moved = true;
                     }
                 }
             }
