@@ -17,61 +17,22 @@ struct PlotText {
     double y = 0;
 };
 
+// The room of a text on a canvas, shared by the placer and the plots that size their numbers.
 class PlotTextLayout {
   public:
-    // The farthest a text moves along each axis.
-    static constexpr int kReach = 60;
-
     // The pixels a text keeps from the edge of the drawing area and from the texts above and
     // below it: one flush with the edge reads as cut off, two stacked without a gap as one.
     static constexpr int kGap = 2;
-    // The pixels a text keeps from a curve (a line not drawn in black), which right against it
-    // reads as underlining or striking it. Axes, ticks and frames are black and have texts right
-    // beside them by design.
-    static constexpr int kCurveGap = 1;
-
-    // `area`: the drawing area, in the coordinates that the texts are given in; texts go inside
-    // it, kGap from its edge.
-    explicit PlotTextLayout(const PlotRect& area) : area_(Inner(area)) {}
 
     // Where in the drawing area a text may stand: kGap inside its edge.
     static PlotRect Inner(const PlotRect& area) {
         return {area.x + kGap, area.y + kGap, area.width - 2 * kGap, area.height - 2 * kGap};
     }
-
-    // Something drawn (or still to be drawn) that no text may cover.
-    void Keep(const PlotRect& r) { kept_.push_back(r); }
-    // A horizontal or vertical line from (x1, y1) to (x2, y2), both ends included.
-    void KeepLine(int x1, int y1, int x2, int y2);
-    // A curve's straight piece of any slope: kept piece by piece, a few pixels each and kCurveGap
-    // wider on every side, so that a text may stand in the corner beside a sloping line. A line
-    // with an end that is not finite or far beyond any canvas is left out.
-    void KeepSegment(double x1, double y1, double x2, double y2);
-
-    // The box of this size at the corner (x, y) when it lies inside the area and, with its
-    // spacing, clear of all that is kept; else at the nearest corner where it does (fewest pixels
-    // moved). When there is none within kReach, the same search starts from (x, y) moved into the
-    // area, and the box stays there when it finds nothing either. The box is kept from then on,
-    // with its spacing.
-    PlotRect Place(PlotSize size, int x, int y);
-
-    // Whether a box is clear of all that is kept.
-    bool Free(const PlotRect& r) const;
-
-    // A text's box with the room that keeps it from reading as one word with a neighbour on its
-    // left or right.
-    static PlotRect Widened(const PlotRect& r) {
-        return r.width > 0 ? PlotRect{r.x - 2, r.y, r.width + 4, r.height} : r;
-    }
-    // A placed text's box as it is kept: widened, and kGap taller above and below, so that a text
-    // placed after it, widened, leaves 4 pixels across and kGap up and down between the two.
+    // A placed text's box as it is kept: wider on every side, so that a text placed after it
+    // keeps a gap from it.
     static PlotRect Spaced(const PlotRect& r) {
         return r.width > 0 ? PlotRect{r.x - 2, r.y - kGap, r.width + 4, r.height + 2 * kGap} : r;
     }
-
-  private:
-    PlotRect area_;
-    std::vector<PlotRect> kept_;
 };
 
 // Every routine that draws a plot, by name: each draws through a placing painter that names it,
@@ -240,28 +201,9 @@ class LabelPlacingPainter : public PlotPainter {
 // (a subscript written in its gaps) and moves with it.
 void DrawTextPieces(PlotPixels& px, const std::vector<PlotText>& texts);
 
-// Keeps the boxes of texts drawn (or to be drawn) where they are; places that are not finite are
-// left out.
-void KeepTexts(PlotPixels& px, PlotTextLayout& layout, const std::vector<PlotText>& texts);
-
-// Draws the text at the place that the layout gives it (nothing for a place that is not finite)
-// and returns the box it took.
-PlotRect PlaceText(PlotPixels& px, PlotTextLayout& layout, const std::string& text, double x,
-                   double y);
-PlotRect PlaceNumber(PlotPixels& px, PlotTextLayout& layout, const char* fmt, double value,
-                     double x, double y);
-
 // A straight piece of a curve, from (x1, y1) to (x2, y2).
 struct PlotSegment {
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
 };
-
-// The span labels b/4, b/2 and "y" below the span axis (at height `axis`) of the lifting lines'
-// circulation and lift plot, whose axes stand at x = 0 and x = 200 from -90 to 15 with the right
-// axis's labels at x = 210. They keep clear of the `fixed` texts, already drawn, which they meet
-// when the axis stands at the top (negative lift), and of the `curves`, which pass below the axis
-// where the load turns negative.
-void PlaceCirculationSpanLabels(PlotPixels& px, const std::vector<PlotText>& fixed, double axis,
-                                double span, const std::vector<PlotSegment>& curves);
 
 }  // namespace luvo

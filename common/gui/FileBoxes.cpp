@@ -1,17 +1,8 @@
 #include "common/gui/FileBoxes.h"
 
-#include <wx/filename.h>
-
 #include "common/gui/FileChooser.h"
 
 namespace luvo {
-
-wxString FileLine(const wxString& name) {
-    wxFileName file(name);
-    // Only what the file system does with the name itself: no "~" or variables expanded.
-    file.Normalize(wxPATH_NORM_DOTS | wxPATH_NORM_ABSOLUTE);
-    return file.GetFullPath();
-}
 
 wxString GridReadErrorCaption() { return wxS("Fehler beim Einlesen der Datei"); }
 

@@ -8,11 +8,9 @@
 
 #include <string>
 
-namespace luvo {
+#include "common/gui/FileLine.h"
 
-// The line that names a file in a box: its absolute path (a relative name is taken from the
-// working directory; no "~" or variables expanded).
-wxString FileLine(const wxString& name);
+namespace luvo {
 
 // The caption of the wing and grid files' read-error box, also of the boxes that tell why the
 // reading of a run's file stopped.

@@ -5,7 +5,7 @@
 #include <wx/filename.h>
 #include <wx/statbox.h>
 
-#include "common/gui/FileBoxes.h"
+#include "common/gui/FileLine.h"
 #include "common/gui/LuvoFrame.h"
 
 namespace luvo {

@@ -21,7 +21,7 @@
 
 #include <algorithm>
 
-#include "common/gui/FileBoxes.h"
+#include "common/gui/FileLine.h"
 #include "common/gui/LuvoIcon.h"
 #include "common/gui/NumericField.h"
 #include "common/gui/Platform.h"
