@@ -263,7 +263,8 @@ TEST(LltPlotPaint, ScaledTwistResultLabelsFollowTheRootsHeight) {
         // The span labels ride on the root's axis, under its ticks' ends; b/2 ends a gap before
         // the right axis.
         const DrawStep* half = nullptr;
-        for (const DrawStep& t : p.Of(DrawStep::Text)) {
+        const std::vector<DrawStep> texts = p.Of(DrawStep::Text);
+        for (const DrawStep& t : texts) {
             if (t.role.kind == luvo::PlotTextKind::Tick && t.role.axisAlongX &&
                 t.role.anchor.x == 200) {
                 half = &t;
