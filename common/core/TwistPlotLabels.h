@@ -35,49 +35,24 @@ void DrawTwistAngleLabels(PlotPixels& p, double alphaA, double step);
 // The span labels ("%2.1f" of b/4 and b/2) under their ticks at x = 100 and x = 200, clear of the
 // ticks and, for b/2, of the right axis.
 void DrawTwistSpanLabels(PlotPixels& p, double span);
-// Where DrawTwistSpanLabels writes them, for the handles' letters to keep clear of.
-std::vector<PlotRect> TwistSpanLabelBoxes(PlotPixels& p, double span);
 
-// Where a handle's letter stands across: centred on its handle, right of the left axis (the
-// root's), left of the right axis (the tip's), or left or right of its handle (two handles in
-// one column).
-enum class TwistLetterColumn {
-    Centred,
-    RightOfLeftAxis,
-    LeftOfRightAxis,
-    LeftOfHandle,
-    RightOfHandle
-};
 // A point of the twist line.
 struct TwistPoint {
     double x = 0, y = 0;
 };
-// A handle's letter for the handle box `handle` (4 x 4) on the twist line that runs from `left`
-// through the handle's centre to `right` (either the centre itself where the line ends there).
-// The letter stands above the handle (below it where `below`) where the line keeps clear of that
-// place, else on the other side where the line keeps clear of that, else on the side the line
-// crosses less; never above `ceiling` (the row under the window's title), and clear of the boxes
-// in `avoid` (the other handles, the letters placed before). Returns the letter's box. The plan
-// forms use it for the chord handles on their trailing edge as well.
-PlotRect DrawTwistHandleLetter(PlotPixels& p, const std::string& letter, const PlotRect& handle,
-                               TwistLetterColumn column, TwistPoint left, TwistPoint right,
-                               double ceiling, bool below = false,
-                               const std::vector<PlotRect>& avoid = {});
-
 // The letters A, B, C, D of a plot's section handles: A at the root (`handles[0]`, its box or the
 // spot it labels), B, C, D at theirs, on the line through `points` (A..D, the handles' centres).
 struct SectionLetters {
     PlotRect handles[4];
     TwistPoint points[4];
-    int shown = 3;               // the letters of B.. shown: 1 (B), 2 (B, C) or 3
-    bool together = false;       // B and C in one column: their letters left and right of it
-    bool tipBeside = true;       // a letter at the tip left of the right axis (the twist plots')
-    double ceiling = -1e9;       // as above
-    bool below = false;          // as above
-    std::vector<PlotRect> keep;  // texts of the plot that no letter covers (its span labels)
+    int shown = 3;          // the letters of B.. shown: 1 (B), 2 (B, C) or 3
+    bool together = false;  // B and C in one column: their letters left and right of it
+    bool tipBeside = true;  // a letter at the tip left of the right axis (the twist plots')
+    double ceiling = -1e9;  // no letter asked for above this row (under the title)
+    bool below = false;     // every letter asked for under its handle
 };
-// Each letter where DrawTwistHandleLetter puts it, clear of the other handles and the letters
-// before it.
+// Each letter drawn as its handle's, asked for above or below it; the placing painter moves it
+// around its handle where that place is taken.
 void DrawSectionLetters(PlotPixels& p, const SectionLetters& letters);
 
 }  // namespace luvo

@@ -641,7 +641,6 @@ void EtlPaintTwistHandles(luvo::PlotPainter& painter, double b, double alphaA, d
     letters.ceiling = title.text.empty() || !std::isfinite(title.y)
                           ? p.Area().y
                           : title.y - 90 + p.TextSize(title.text).height + 2;
-    letters.keep = luvo::TwistSpanLabelBoxes(p, b);
     luvo::DrawSectionLetters(p, letters);
 }
 

@@ -447,7 +447,6 @@ void PaintTwistHandles(luvo::PlotPainter& painter, double b, double alphaA, doub
     letters.shown = f1 == 1.0 ? 1 : f2 != 0.0 && f3 == 0.0 ? 2 : 3;
     letters.together = f2 == 0.0 && f1 != 1.0;
     letters.ceiling = TitleBottom(p, title, 90) + 2;
-    letters.keep = luvo::TwistSpanLabelBoxes(p, b);
     luvo::DrawSectionLetters(p, letters);
 }
 
