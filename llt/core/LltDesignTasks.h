@@ -199,10 +199,10 @@ struct LltHandleRows {
 };
 inline constexpr LltHandleRows kLltChordRows{0, 90};
 inline constexpr LltHandleRows kLltTwistRows{luvo::kTwistPlotTop, luvo::kTwistPlotBottom};
-// The circulation handles of the design windows take the pointer within the plot's height above
-// the axis, up to the top of its axis, below the caption and the window's title: the curve is
-// drawn no higher.
-inline constexpr LltHandleRows kLltCirculationRows{-68, 0};
+// The circulation handles of the design windows take the pointer from the axis up to 5 pixels
+// above the tick of 1.00 (gamma/A 1.083), where a handle and the curve keep clear of the caption
+// "gamma/a  [-]" above them: the curve is drawn no higher.
+inline constexpr LltHandleRows kLltCirculationRows{-65, 0};
 
 // The columns of the section handles B, C and D (segment lengths in % of b/2): the half span is
 // 200 pixels wide.

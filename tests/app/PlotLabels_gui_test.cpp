@@ -108,7 +108,7 @@ void ExpectLabelsClear(const std::vector<PlotCase>& cases) {
         const luvo::PlotSize canvas{c.canvas.x, c.canvas.y};
         const std::vector<CanvasText> texts = RecordedTexts(c.paint, canvas);
         const auto open = kOpenFindings.find(c.name);
-        EXPECT_EQ(LabelFindings(texts, TextlessImage(c.paint, canvas), c.options),
+        EXPECT_EQ(LabelFindings(texts, TextlessPlot(c.paint, canvas), c.options),
                   open == kOpenFindings.end() ? std::vector<std::string>() : open->second)
             << TextsRead(texts);
         // The plot as the window shows it, for the tour.
@@ -335,10 +335,14 @@ void ApplyWrites(Inputs& in, const std::vector<LltWrite>& writes) {
         if (w.input == LltInput::A5) in.a5 = v;
     }
 }
-void ToTop(LltTwistDesignInputs& in, H handle) {
+// The window keeps the scale of the press for the series a drag left (`heldScale`), so that the
+// handle stays at the top where it was let go.
+void ToTop(LltTwistDesignInputs& in, H handle, double& heldScale) {
+    heldScale = LltTwistDesignSeries(in).first;
     ApplyWrites(in, LltTwistDesignCirculationDrag(in, handle, kLltCirculationRows.top));
 }
-void ToTop(LltChordDesignInputs& in, H handle) {
+void ToTop(LltChordDesignInputs& in, H handle, double& heldScale) {
+    heldScale = LltChordDesignSeries(in).first;
     ApplyWrites(in, LltChordDesignCirculationDrag(in, handle, kLltCirculationRows.top));
 }
 
@@ -350,43 +354,49 @@ std::vector<PlotCase> LiftingLineDesignPlotsCases() {
     const luvo::PlotText circulationTitle{"Zirkulationsverteilung", 100, 10};
     const struct {
         const char* name;
-        void (*change)(LltTwistDesignInputs&);
+        void (*change)(LltTwistDesignInputs&, double& heldScale);
     } twistSweeps[] = {
-        {"defaults", [](LltTwistDesignInputs&) {}},
-        {"negative lift", [](LltTwistDesignInputs& in) { in.liftCoefficient = -0.5; }},
-        {"large lift", [](LltTwistDesignInputs& in) { in.liftCoefficient = 1.5; }},
+        {"defaults", [](LltTwistDesignInputs&, double&) {}},
+        {"negative lift", [](LltTwistDesignInputs& in, double&) { in.liftCoefficient = -0.5; }},
+        {"large lift", [](LltTwistDesignInputs& in, double&) { in.liftCoefficient = 1.5; }},
         {"a1 mode with a3 and a5",
-         [](LltTwistDesignInputs& in) {
+         [](LltTwistDesignInputs& in, double&) {
              in.circulationMode = 1, in.a1 = 0.05, in.a3 = -0.02, in.a5 = 0.01;
          }},
-        {"a1 mode, tiny", [](LltTwistDesignInputs& in) { in.circulationMode = 1, in.a1 = 1e-5; }},
+        {"a1 mode, tiny",
+         [](LltTwistDesignInputs& in, double&) { in.circulationMode = 1, in.a1 = 1e-5; }},
         {"large wing",
-         [](LltTwistDesignInputs& in) {
+         [](LltTwistDesignInputs& in, double&) {
              in.span = 80, in.chordA = 12, in.chordB = 10, in.chordC = 8, in.chordD = 3;
          }},
         {"small wing",
-         [](LltTwistDesignInputs& in) {
+         [](LltTwistDesignInputs& in, double&) {
              in.span = 0.5, in.chordA = 0.1, in.chordB = 0.08, in.chordC = 0.05, in.chordD = 0.02;
          }},
         {"growing chord",
-         [](LltTwistDesignInputs& in) {
+         [](LltTwistDesignInputs& in, double&) {
              in.chordA = 0.5, in.chordB = 1.0, in.chordC = 2.0, in.chordD = 3.0;
          }},
-        {"root handle at the top", [](LltTwistDesignInputs& in) { ToTop(in, H::Root); }},
-        {"second handle at the top", [](LltTwistDesignInputs& in) { ToTop(in, H::Station41); }},
-        {"third handle at the top", [](LltTwistDesignInputs& in) { ToTop(in, H::Station30); }},
+        {"root handle at the top",
+         [](LltTwistDesignInputs& in, double& held) { ToTop(in, H::Root, held); }},
+        {"second handle at the top",
+         [](LltTwistDesignInputs& in, double& held) { ToTop(in, H::Station41, held); }},
+        {"third handle at the top",
+         [](LltTwistDesignInputs& in, double& held) { ToTop(in, H::Station30, held); }},
     };
     std::vector<PlotCase> cases;
     for (const auto& w : twistSweeps) {
         LltTwistDesignInputs in = llt_test::TwistDesignWindowInputs();
-        w.change(in);
+        double held = std::nan("");
+        w.change(in, held);
         const std::shared_ptr<LltSolver> s = LltRunTwistDesign(in);
         const double mode = in.circulationMode;
-        cases.push_back(
-            {std::string("twist design circulation, ") + w.name,
-             twist->circulationCanvas->GetClientSize(),
-             [s, mode](luvo::PlotPainter& rec) { PaintCirculationPlotWithHandles(rec, *s, mode); },
-             {{TitleBox(circulationTitle)}}});
+        cases.push_back({std::string("twist design circulation, ") + w.name,
+                         twist->circulationCanvas->GetClientSize(),
+                         [s, mode, held](luvo::PlotPainter& rec) {
+                             PaintCirculationPlotWithHandles(rec, *s, mode, held);
+                         },
+                         {{TitleBox(circulationTitle)}}});
         cases.push_back({std::string("twist design chord, ") + w.name,
                          twist->chordCanvas->GetClientSize(),
                          [s, in](luvo::PlotPainter& rec) {
@@ -407,30 +417,37 @@ std::vector<PlotCase> LiftingLineDesignPlotsCases() {
     }
     const struct {
         const char* name;
-        void (*change)(LltChordDesignInputs&);
+        void (*change)(LltChordDesignInputs&, double& heldScale);
     } chordSweeps[] = {
-        {"defaults", [](LltChordDesignInputs&) {}},
-        {"negative lift", [](LltChordDesignInputs& in) { in.liftCoefficient = -0.5; }},
-        {"large lift", [](LltChordDesignInputs& in) { in.liftCoefficient = 1.2; }},
-        {"a1 mode", [](LltChordDesignInputs& in) { in.circulationMode = 1, in.a1 = 0.05; }},
-        {"twist up", [](LltChordDesignInputs& in) { in.angleB = 1, in.angleC = 2, in.angleD = 3; }},
-        {"small span", [](LltChordDesignInputs& in) { in.span = 1; }},
-        {"large span", [](LltChordDesignInputs& in) { in.span = 120; }},
-        {"root handle at the top", [](LltChordDesignInputs& in) { ToTop(in, H::Root); }},
-        {"second handle at the top", [](LltChordDesignInputs& in) { ToTop(in, H::Station41); }},
-        {"third handle at the top", [](LltChordDesignInputs& in) { ToTop(in, H::Station30); }},
+        {"defaults", [](LltChordDesignInputs&, double&) {}},
+        {"negative lift", [](LltChordDesignInputs& in, double&) { in.liftCoefficient = -0.5; }},
+        {"large lift", [](LltChordDesignInputs& in, double&) { in.liftCoefficient = 1.2; }},
+        {"a1 mode",
+         [](LltChordDesignInputs& in, double&) { in.circulationMode = 1, in.a1 = 0.05; }},
+        {"twist up",
+         [](LltChordDesignInputs& in, double&) { in.angleB = 1, in.angleC = 2, in.angleD = 3; }},
+        {"small span", [](LltChordDesignInputs& in, double&) { in.span = 1; }},
+        {"large span", [](LltChordDesignInputs& in, double&) { in.span = 120; }},
+        {"root handle at the top",
+         [](LltChordDesignInputs& in, double& held) { ToTop(in, H::Root, held); }},
+        {"second handle at the top",
+         [](LltChordDesignInputs& in, double& held) { ToTop(in, H::Station41, held); }},
+        {"third handle at the top",
+         [](LltChordDesignInputs& in, double& held) { ToTop(in, H::Station30, held); }},
     };
     for (const auto& w : chordSweeps) {
         LltChordDesignInputs in = llt_test::ChordDesignWindowInputs();
-        w.change(in);
+        double held = std::nan("");
+        w.change(in, held);
         const LltChordDesignResult r = LltRunChordDesign(in);
         const std::shared_ptr<LltSolver> s = r.record;
         const double mode = in.circulationMode;
-        cases.push_back(
-            {std::string("chord design circulation, ") + w.name,
-             chord->circulationCanvas->GetClientSize(),
-             [s, mode](luvo::PlotPainter& rec) { PaintCirculationPlotWithHandles(rec, *s, mode); },
-             {{TitleBox(circulationTitle)}}});
+        cases.push_back({std::string("chord design circulation, ") + w.name,
+                         chord->circulationCanvas->GetClientSize(),
+                         [s, mode, held](luvo::PlotPainter& rec) {
+                             PaintCirculationPlotWithHandles(rec, *s, mode, held);
+                         },
+                         {{TitleBox(circulationTitle)}}});
         // The twist plot with its handles about the root angle the design found.
         const double root = r.rootAngle;
         cases.push_back({std::string("chord design twist, ") + w.name,

@@ -7,7 +7,7 @@
 // not kLabelGap inside the canvas, when it comes within kLabelGap of another text (pieces written
 // over each other count as one), or when it stands beyond its kind's reach of what it labels. A
 // text written on a box of the canvas's colour (the placer's last resort, at its own place) may
-// cover what is drawn, but not a handle:
+// cover what is drawn, but not a mark (a closed shape no larger than the text):
 // - a tick number within kTickReach of its axis line, and along the axis no farther from its tick
 //   than half its extent plus 4 pixels;
 // - a handle's letter at most one letter height from its handle, and not in a caption's or
@@ -168,19 +168,29 @@ inline std::vector<CanvasText> CanvasTexts(const FontRecordingPainter& rec) {
     return out;
 }
 
-// Draws everything but the texts (and their boxes and lines) onto a device.
+// Draws everything but the texts (and their boxes and lines) onto a device, and keeps the closed
+// shapes (rectangles, ellipses) in canvas pixels.
 class TextlessPainter : public PlotPainter {
   public:
     explicit TextlessPainter(PlotPainter& device) : d_(device) {}
-    void SetOrigin(int x, int y) override { d_.SetOrigin(x, y); }
+    void SetOrigin(int x, int y) override {
+        ox_ = x, oy_ = y;
+        d_.SetOrigin(x, y);
+    }
     void SetPen(const PlotPen& pen) override { d_.SetPen(pen); }
     void SetBrush(const PlotBrush& brush) override { d_.SetBrush(brush); }
     void SetTextColour(PlotColour colour) override { d_.SetTextColour(colour); }
     void UseSmallFont() override { d_.UseSmallFont(); }
     void UseStockSmallFont() override { d_.UseStockSmallFont(); }
     void Line(int x1, int y1, int x2, int y2) override { d_.Line(x1, y1, x2, y2); }
-    void Rectangle(int x, int y, int w, int h) override { d_.Rectangle(x, y, w, h); }
-    void Ellipse(int x, int y, int w, int h) override { d_.Ellipse(x, y, w, h); }
+    void Rectangle(int x, int y, int w, int h) override {
+        shapes.push_back({x + ox_, y + oy_, w + 1, h + 1});  // the outline one pixel past
+        d_.Rectangle(x, y, w, h);
+    }
+    void Ellipse(int x, int y, int w, int h) override {
+        shapes.push_back({x + ox_, y + oy_, w + 1, h + 1});
+        d_.Ellipse(x, y, w, h);
+    }
     void Arc(int x1, int y1, int x2, int y2, int xc, int yc) override {
         d_.Arc(x1, y1, x2, y2, xc, yc);
     }
@@ -196,15 +206,25 @@ class TextlessPainter : public PlotPainter {
     void Clip(const PlotRect& r) override { d_.Clip(r); }
     void Unclip() override { d_.Unclip(); }
 
+    std::vector<PlotRect> shapes;
+
   private:
     PlotPainter& d_;
+    int ox_ = 0, oy_ = 0;
 };
 
 using PlotRoutinePaint = std::function<void(PlotPainter&)>;
 
+// A routine drawn without its texts: the pixels, and where its closed shapes stand.
+struct TextlessDrawing {
+    wxImage image;
+    std::vector<PlotRect> shapes;
+};
+
 // The routine drawn without its texts on a white canvas of this size.
-inline wxImage TextlessImage(const PlotRoutinePaint& paint, PlotSize canvas) {
+inline TextlessDrawing TextlessPlot(const PlotRoutinePaint& paint, PlotSize canvas) {
     wxBitmap bitmap(canvas.width, canvas.height, 24);
+    TextlessDrawing out;
     {
         wxMemoryDC dc(bitmap);
         dc.SetBackground(*wxWHITE_BRUSH);
@@ -212,8 +232,10 @@ inline wxImage TextlessImage(const PlotRoutinePaint& paint, PlotSize canvas) {
         WxPlotPainter device(dc);
         TextlessPainter painter(device);
         paint(painter);
+        out.shapes = std::move(painter.shapes);
     }
-    return bitmap.ConvertToImage();
+    out.image = bitmap.ConvertToImage();
+    return out;
 }
 
 namespace detail {
@@ -272,9 +294,10 @@ inline void TickDistances(const CanvasText& t, int& across, int& along) {
 // "a / on a box", ...), given its texts and its text-less drawing on the canvas (0, 0) to the
 // image's size.
 inline std::vector<std::string> LabelFindings(const std::vector<CanvasText>& plotTexts,
-                                              const wxImage& textless,
+                                              const TextlessDrawing& drawing,
                                               const LabelClearanceOptions& options = {}) {
     using namespace detail;
+    const wxImage& textless = drawing.image;
     std::vector<CanvasText> texts = plotTexts;
     for (const auto& [name, box] : options.windowTexts) {
         texts.push_back({name, box, {}, false});
@@ -294,11 +317,12 @@ inline std::vector<std::string> LabelFindings(const std::vector<CanvasText>& plo
         if (!area.Contains(t.box)) out.push_back(name + " / outside");
         if (t.boxed) {
             // The placer's last resort, a text at its own place over what is drawn there: it may
-            // cover a curve, never a handle.
-            for (const CanvasText& h : texts) {
-                if (h.role.kind == PlotTextKind::Handle &&
-                    Grown(t.box, 1).Intersects(h.role.anchor)) {
-                    out.push_back(name + " / on a box over a handle");
+            // cover a curve or a frame's edge, never a mark (a handle, a dot: a closed shape no
+            // larger than the text), which it would hide.
+            for (const PlotRect& mark : drawing.shapes) {
+                if (mark.width <= t.box.width && mark.height <= t.box.height &&
+                    Grown(t.box, 1).Intersects(mark)) {
+                    out.push_back(name + " / on a box over a mark");
                     break;
                 }
             }
@@ -378,7 +402,7 @@ inline std::vector<CanvasText> RecordedTexts(const PlotRoutinePaint& paint, Plot
 // device pixels.
 inline std::vector<std::string> LabelClashes(const PlotRoutinePaint& paint, PlotSize canvas,
                                              const LabelClearanceOptions& options = {}) {
-    return LabelFindings(RecordedTexts(paint, canvas), TextlessImage(paint, canvas), options);
+    return LabelFindings(RecordedTexts(paint, canvas), TextlessPlot(paint, canvas), options);
 }
 
 }  // namespace luvo::test

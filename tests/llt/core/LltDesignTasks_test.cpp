@@ -395,12 +395,12 @@ TEST(LltDesignDrag, CirculationHandleBoxes) {
     };
     using H = LltCirculationHandle;
     const Case cases[] = {
-        // The band reaches from the axis up to the top of the plot's axis (row -68), and the
-        // outer half of a mark at either edge.
-        {0, -60, H::Root},        {-10, 0, H::Root},     {10, -70, H::Root},
-        {0, 2, H::Root},          {0, 3, H::None},       {0, -71, H::None},
+        // The band reaches from the axis up to 5 pixels above the tick of 1.00 (row -65), and
+        // the outer half of a mark at either edge.
+        {0, -60, H::Root},        {-10, 0, H::Root},     {10, -67, H::Root},
+        {0, 2, H::Root},          {0, 3, H::None},       {0, -68, H::None},
         {11, -50, H::None},       {60, 1, H::Station41}, {50, -1, H::Station41},
-        {70, -68, H::Station41},  {71, -50, H::None},    {110, -30, H::Station30},
+        {70, -65, H::Station41},  {71, -50, H::None},    {110, -30, H::Station30},
         {130, -30, H::Station30}, {131, -30, H::None},   {-11, -30, H::None},
         {120, 5, H::None},
     };
@@ -429,8 +429,8 @@ TEST(LltDesignDrag, CirculationDragRefitsThroughTheMovedHandle) {
         int station;  // whose circulation becomes -row a1 / 60; 0: none
         int row;      // where the handle stops: the pointer's row, held below the caption
     };
-    for (const Case& c : {Case{0, -30, 51, -30}, Case{60, -65, 41, -65}, Case{120, 0, 30, 0},
-                          Case{60, -68, 41, -68}, Case{0, -70, 51, -68}}) {
+    for (const Case& c : {Case{0, -30, 51, -30}, Case{60, -62, 41, -62}, Case{120, 0, 30, 0},
+                          Case{60, -65, 41, -65}, Case{0, -67, 51, -65}}) {
         SCOPED_TRACE(c.station);
         std::array<double, 3> gamma = {Series(a, 51), Series(a, 41), Series(a, 30)};
         gamma[c.station == 51 ? 0 : c.station == 41 ? 1 : 2] = -c.row * in.a1 / 60.0;
@@ -610,13 +610,13 @@ TEST(LltDesignDrag, HeldHandlesFollowThePointerAndStopAtTheEdge) {
         TextsOf(LltTwistDesignCirculationDrag(in, LltCirculationHandle::None, -30));
     EXPECT_NE(TextsOf(LltTwistDesignCirculationDrag(in, LltCirculationHandle::Root, -90)),
               unchanged);
-    // Beyond the plot's height the root stops at 68 pixels, at the top of the plot's axis, below
-    // its caption; below the axis on it (gamma 0).
-    const auto top = TextsOf(LltTwistDesignCirculationDrag(in, LltCirculationHandle::Root, -68));
+    // Beyond the plot's height the root stops at 65 pixels, 5 above the tick of 1.00, below its
+    // caption; below the axis on it (gamma 0).
+    const auto top = TextsOf(LltTwistDesignCirculationDrag(in, LltCirculationHandle::Root, -65));
     const auto axis = TextsOf(LltTwistDesignCirculationDrag(in, LltCirculationHandle::Root, 0));
     EXPECT_NE(top, unchanged);
     EXPECT_NE(axis, unchanged);
-    EXPECT_EQ(TextsOf(LltTwistDesignCirculationDrag(in, LltCirculationHandle::Root, -69)), top);
+    EXPECT_EQ(TextsOf(LltTwistDesignCirculationDrag(in, LltCirculationHandle::Root, -66)), top);
     EXPECT_EQ(TextsOf(LltTwistDesignCirculationDrag(in, LltCirculationHandle::Root, -500)), top);
     EXPECT_EQ(TextsOf(LltTwistDesignCirculationDrag(in, LltCirculationHandle::Root, 5)), axis);
     EXPECT_EQ(TextsOf(LltTwistDesignCirculationDrag(in, LltCirculationHandle::Root, 300)), axis);

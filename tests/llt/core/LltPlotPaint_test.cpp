@@ -330,13 +330,13 @@ TEST(LltPlotPaint, EllipticCirculationReachesSixtyPixelsAtTheRoot) {
         }
         EXPECT_EQ(std::make_tuple(red.back().x2, red.back().y2), std::make_tuple(0, -60));
         // A series beyond the fixed scale (a held one after a drag) stays between the axes, up
-        // to the top of the axis, below its caption and the window's title, where a held handle
-        // stops (row -68), and above the lower end of the axis.
+        // to 5 pixels above the tick of 1.00, clear of the caption, where a held handle stops
+        // (row -65), and above the lower end of the axis.
         const std::vector<DrawStep> clips = p.Of(DrawStep::Clip);
         ASSERT_EQ(clips.size(), 1u);
         EXPECT_EQ(std::make_tuple(clips[0].x1, clips[0].y1, clips[0].x2, clips[0].y2),
-                  std::make_tuple(0, -68, 201, 84));
-        EXPECT_EQ(LltHeldCirculationRow(-1000), -68);
+                  std::make_tuple(0, -65, 201, 81));
+        EXPECT_EQ(LltHeldCirculationRow(-1000), -65);
         EXPECT_EQ(p.Of(DrawStep::Unclip).size(), 1u);
         const std::vector<DrawStep> handles = p.Of(DrawStep::Rect);
         ASSERT_EQ(handles.size(), 3u);
@@ -365,7 +365,7 @@ TEST(LltPlotPaint, CirculationHandlesBeyondTheRowsStandAtTheirEdge) {
     const struct {
         int x, top;
         LltCirculationHandle handle;
-    } expected[] = {{-2, -70, LltCirculationHandle::Root},
+    } expected[] = {{-2, -67, LltCirculationHandle::Root},
                     {59, -2, LltCirculationHandle::Station41},
                     {119, -14, LltCirculationHandle::Station30}};
     for (size_t k = 0; k < 3; ++k) {

@@ -187,9 +187,9 @@ std::array<std::optional<int>, 3> CirculationHandleRows(wxWindow* canvas) {
 // press picks them (from the axis up to 110 pixels above it). So also after a repaint of the
 // whole window.
 void ExpectHandlesWhereTheDragLeftThem(wxFrame* f, wxWindow* canvas, int held, int endRow) {
-    // A drag beyond the plot's top stops the handle at the top of the drawn range, under the
-    // caption and the title.
-    constexpr int kTopRow = -68;
+    // A drag beyond the plot's top stops the handle at the top of the drawn range, 5 pixels
+    // above the tick of 1.00, clear of the caption above it.
+    constexpr int kTopRow = -65;
     endRow = std::max(endRow, kTopRow);
     // The pointer leaves the plot, so that its tool tip covers none of the handles.
     wxUIActionSimulator().MouseMove(f->ClientToScreen(wxPoint(f->GetClientSize().x - 40, 10)));
@@ -279,13 +279,12 @@ TEST_F(ScreenLltRealDrag, TwistDesignHandlesStayWhereTheyWereLetGo) {
 // The chord design's root handle from 60 to 45 pixels above the axis, and a second drag of it
 // from there: each ends under the pointer.
 TEST_F(ScreenLltRealDrag, ChordDesignRootStaysWhereItWasLetGo) {
-    GTEST_SKIP() << "open: after the release the root handle is drawn at the top of the "
-                    "rescaled plot, under the axis's arrow, not where it was let go";
     LltChordDesignFrame* f = Open(llt::chordDesignFrame, wxSize(845, 700), " tiefe.dat");
     BoxRecorder boxes;
     RealFastDrag(f->circulationCanvas, wxPoint(50, 110 - 60), wxPoint(50, 110 - 45));
     ExpectHandlesWhereTheDragLeftThem(f, f->circulationCanvas, 0, -45);
     RealFastDrag(f->circulationCanvas, wxPoint(50, 110 - 45), wxPoint(50, 110 - 70));
+
     ExpectHandlesWhereTheDragLeftThem(f, f->circulationCanvas, 0, -70);
     EXPECT_TRUE(boxes.boxes().empty());
 }
