@@ -147,6 +147,11 @@ std::vector<PlotRect> Candidates(const PlotTextRole& role, const PlotRect& box) 
                     at(x, a.y - gap - h);
                     at(x, a.Bottom() + gap);
                 }
+                // The corners: two handles side by side may leave a letter no side of its own.
+                for (int y : {a.y - gap - h, a.Bottom() + gap}) {
+                    at(a.x - gap - w, y);
+                    at(a.Right() + gap, y);
+                }
             }
             const double bx = box.x + w / 2.0, by = box.y + h / 2.0;
             std::stable_sort(out.begin(), out.end(), [&](const PlotRect& p, const PlotRect& q) {
@@ -162,9 +167,12 @@ std::vector<PlotRect> Candidates(const PlotTextRole& role, const PlotRect& box) 
             // away from it only.
             const bool legend = role.kind == PlotTextKind::Legend;
             const int reach = legend ? std::max(4, h) : 2 * h;
+            // A label may slide along what it labels by its own width, over an arc's slice or a
+            // curve's end, where its own place is crowded.
+            const int reachAlong = legend ? reach : std::max(reach, w + h);
             const int away = box.x >= a.Right() ? 1 : box.Right() <= a.x ? -1 : 0;
             for (const Offset& o : OffsetsNearestFirst()) {
-                if (std::abs(o.dx) > reach || std::abs(o.dy) > reach) continue;
+                if (std::abs(o.dx) > reachAlong || std::abs(o.dy) > reach) continue;
                 if (legend && o.dx * away < 0) continue;
                 const PlotRect r{box.x + o.dx, box.y + o.dy, w, h};
                 const int gap = std::max(GapAlong(r.x, r.Right(), a.x, a.Right()),

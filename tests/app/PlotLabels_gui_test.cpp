@@ -84,32 +84,14 @@ std::set<luvo::PlotRoutine>& DrawnRoutines() {
 }
 void NoteRoutine(luvo::PlotRoutine r) { DrawnRoutines().insert(r); }
 
-std::string TextsRead(const std::vector<CanvasText>& texts) {
-    static const char* const kKinds[] = {"caption", "tick", "handle", "beside", "legend"};
-    std::string out;  // where each text landed, to read a finding against
-    for (const CanvasText& t : texts) {
-        out += t.text + " (" + kKinds[static_cast<int>(t.role.kind)] + ") at (" +
-               std::to_string(t.box.x) + ", " + std::to_string(t.box.y) + ")\n";
-    }
-    return out;
-}
-
-// Findings still open, each in the one case where it shows: the case must show exactly these,
-// so that a mend shows here as well as any new finding.
-const std::map<std::string, std::vector<std::string>> kOpenFindings = {
-    // C's and D's letters at the tip when B stands at the top: C and D nearly share a column.
-    {"etl analysis, B at +3", {" C  /  D "}},
-};
-
 void ExpectLabelsClear(const std::vector<PlotCase>& cases) {
     luvo::SetPlotRoutineHook(NoteRoutine);
     for (const PlotCase& c : cases) {
         SCOPED_TRACE(c.name);
         const luvo::PlotSize canvas{c.canvas.x, c.canvas.y};
         const std::vector<CanvasText> texts = RecordedTexts(c.paint, canvas);
-        const auto open = kOpenFindings.find(c.name);
         EXPECT_EQ(LabelFindings(texts, TextlessPlot(c.paint, canvas), c.options),
-                  open == kOpenFindings.end() ? std::vector<std::string>() : open->second)
+                  std::vector<std::string>())
             << TextsRead(texts);
         // The plot as the window shows it, for the tour.
         std::string name = std::string("plot_labels_") +

@@ -391,6 +391,17 @@ inline std::vector<std::string> LabelFindings(const std::vector<CanvasText>& plo
     return out;
 }
 
+// Where each text landed, with its kind, to read a finding against.
+inline std::string TextsRead(const std::vector<CanvasText>& texts) {
+    static const char* const kKinds[] = {"caption", "tick", "handle", "beside", "legend"};
+    std::string out;
+    for (const CanvasText& t : texts) {
+        out += t.text + " (" + kKinds[static_cast<int>(t.role.kind)] + ") at (" +
+               std::to_string(t.box.x) + ", " + std::to_string(t.box.y) + ")\n";
+    }
+    return out;
+}
+
 // The routine recorded in the real fonts on a canvas of this size.
 inline std::vector<CanvasText> RecordedTexts(const PlotRoutinePaint& paint, PlotSize canvas) {
     FontRecordingPainter rec(canvas);

@@ -119,7 +119,18 @@ TEST_F(LabelCheck, ClearanceFromTheDrawnPixels) {
              p.TextBox({55, 29, 9, 16});
              p.Text("v", 57, 30);
          },
-         {"v / on a box over a handle"}},
+         {"v / on a box over a mark"}},
+        {"written on a box over an unlettered mark, and over a frame's edge",
+         [](PlotPainter& p) {
+             p.UseSmallFont();
+             p.Ellipse(20, 20, 4, 4);
+             p.TextBox({17, 13, 12, 16});
+             p.Text("u", 18, 14);
+             p.Rectangle(50, 40, 60, 30);
+             p.TextBox({69, 33, 12, 16});
+             p.Text("f", 70, 34);
+         },
+         {"u / on a box over a mark"}},
     });
 }
 

@@ -144,12 +144,8 @@ TEST_F(EtlLayout, PlanformTextsKeepClearAndTheDefaultWingFits) {
         SCOPED_TRACE(c.name);
         EtlAnalysisInputs in = etl_test::AnalysisWindowInputs();
         c.change(in);
-        // Still open: with AB over the half span the flow's name and phi_VK1 crowd each other.
-        const std::vector<std::string> open =
-            c.name == std::string("AB over the half span")
-                ? std::vector<std::string>{"Str\xc3\xb6mungsrichtung / phi_VK1"}
-                : std::vector<std::string>();
-        EXPECT_EQ(Clashes(PlanformPaint(in), canvas, ChordTitleBox()), open);
+        EXPECT_EQ(Clashes(PlanformPaint(in), canvas, ChordTitleBox()), std::vector<std::string>())
+            << TextsRead(RecordedTexts(PlanformPaint(in), {canvas.x, canvas.y}));
     }
 
     // The default wing's outline (grey) and handles lie on the canvas.
