@@ -116,4 +116,25 @@ void DrawSectionLetters(PlotPixels& p, const SectionLetters& l) {
     }
 }
 
+void DrawTwistSectionHandles(PlotPixels& p, double f1, double f2, double f3,
+                             const std::array<double, 3>& rows, double ceiling) {
+    const double x[3] = {200.0 * f1, 200.0 * (f1 + f2), 200.0};
+    const double columns[3] = {x[0] - 2, x[1] - 2, 198};  // D always stands at the tip
+    for (int k = 0; k < 3; ++k) p.Handle(columns[k], rows[k] - 2);
+    p.SmallFont();
+    SectionLetters letters;
+    letters.handles[0] = {-2, -2, 4, 4};
+    for (int k = 0; k < 3; ++k) {
+        letters.points[k + 1] = {x[k], rows[k]};
+        if (p.Drawable(columns[k]) && p.Drawable(rows[k])) {
+            letters.handles[k + 1] = {static_cast<int>(columns[k]), static_cast<int>(rows[k] - 2),
+                                      4, 4};
+        }
+    }
+    letters.shown = f1 == 1.0 ? 1 : f2 != 0.0 && f3 == 0.0 ? 2 : 3;
+    letters.together = f2 == 0.0 && f1 != 1.0;
+    letters.ceiling = ceiling;
+    DrawSectionLetters(p, letters);
+}
+
 }  // namespace luvo

@@ -6,6 +6,7 @@
 // a place that keeps 2 pixels from every line by design; the placing painter moves it only where
 // something drawn there after all (another handle, a text) takes that place.
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -54,5 +55,12 @@ struct SectionLetters {
 // Each letter drawn as its handle's, asked for above or below it; the placing painter moves it
 // around its handle where that place is taken.
 void DrawSectionLetters(PlotPixels& p, const SectionLetters& letters);
+
+// The handles of B, C and D of a twist plot, in the current pen, and the letters A (at the
+// root's handle) to D: the sections at 200 f1, 200 (f1 + f2) and the tip, the handles' centres
+// at `rows`; B alone where AB spans the whole half span, no D where CD has no length. No letter
+// is asked for above `ceiling`.
+void DrawTwistSectionHandles(PlotPixels& p, double f1, double f2, double f3,
+                             const std::array<double, 3>& rows, double ceiling);
 
 }  // namespace luvo

@@ -1,5 +1,6 @@
 #include "etl/core/EtlPlotPaint.h"
 
+#include <array>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -613,35 +614,16 @@ void EtlPaintTwistHandles(luvo::PlotPainter& painter, double b, double alphaA, d
     const double f1 = Fraction(lAB);
     const double f2 = Fraction(lBC);
     const double f3 = Fraction(lCD);
-    const double xB = 200.0 * f1;
-    const double xC = 200.0 * (f1 + f2);
     const double perTick = TwistStepOf(step, alphaB - alphaA, alphaC - alphaA, alphaD - alphaA);
     // An angle beyond the handle rows has its mark at their edge, where it can still be picked.
-    const double rows[3] = {EtlTwistMarkRow(alphaB - alphaA, perTick),
-                            EtlTwistMarkRow(alphaC - alphaA, perTick),
-                            EtlTwistMarkRow(alphaD - alphaA, perTick)};
-    const double columns[3] = {xB - 2, xC - 2, 198};  // D always stands at the tip
-
+    const std::array<double, 3> rows = {EtlTwistMarkRow(alphaB - alphaA, perTick),
+                                        EtlTwistMarkRow(alphaC - alphaA, perTick),
+                                        EtlTwistMarkRow(alphaD - alphaA, perTick)};
     p.Pen(PlotPen::Blue());
-    for (int k = 0; k < 3; ++k) p.Handle(columns[k], rows[k] - 2);
-    p.SmallFont();
-    luvo::SectionLetters letters;
-    letters.handles[0] = {-2, -2, 4, 4};
-    const double x[3] = {xB, xC, 200};
-    for (int k = 0; k < 3; ++k) {
-        letters.points[k + 1] = {x[k], rows[k]};
-        if (p.Drawable(columns[k]) && p.Drawable(rows[k])) {
-            letters.handles[k + 1] = {static_cast<int>(columns[k]), static_cast<int>(rows[k] - 2),
-                                      4, 4};
-        }
-    }
-    // B only where AB spans the whole half span; no D where CD has no length.
-    letters.shown = f1 == 1.0 ? 1 : f2 != 0.0 && f3 == 0.0 ? 2 : 3;
-    letters.together = f2 == 0.0 && f1 != 1.0;
-    letters.ceiling = title.text.empty() || !std::isfinite(title.y)
-                          ? p.Area().y
-                          : title.y - 90 + p.TextSize(title.text).height + 2;
-    luvo::DrawSectionLetters(p, letters);
+    luvo::DrawTwistSectionHandles(p, f1, f2, f3, rows,
+                                  title.text.empty() || !std::isfinite(title.y)
+                                      ? p.Area().y
+                                      : title.y - 90 + p.TextSize(title.text).height + 2);
 }
 
 void EtlPaintPlanformWithHandles(luvo::PlotPainter& painter, const EtlSolver& s,

@@ -424,30 +424,11 @@ void PaintTwistHandles(luvo::PlotPainter& painter, double b, double alphaA, doub
     const double perTick = LltTwistPlotStep(step, dB, dC, dD);
     // A held step may leave an angle beyond the drawn rows: its mark stands at their edge, where
     // it can still be picked, and the line ends there.
-    const double xB = 200.0 * f1;
-    const double xC = 200.0 * (f1 + f2);
-    const double rows[3] = {LltTwistMarkRow(dB, perTick), LltTwistMarkRow(dC, perTick),
-                            LltTwistMarkRow(dD, perTick)};
+    const std::array<double, 3> rows = {LltTwistMarkRow(dB, perTick), LltTwistMarkRow(dC, perTick),
+                                        LltTwistMarkRow(dD, perTick)};
     p.Pen(PlotPen::Blue());
     p.Handle(-2, -2);
-    const double columns[3] = {xB - 2, xC - 2, 198};  // D always stands at the tip
-    for (int k = 0; k < 3; ++k) p.Handle(columns[k], rows[k] - 2);
-    p.SmallFont();
-    luvo::SectionLetters letters;
-    letters.handles[0] = {-2, -2, 4, 4};
-    const double x[3] = {xB, xC, 200};
-    for (int k = 0; k < 3; ++k) {
-        letters.points[k + 1] = {x[k], rows[k]};
-        if (p.Drawable(columns[k]) && p.Drawable(rows[k])) {
-            letters.handles[k + 1] = {static_cast<int>(columns[k]), static_cast<int>(rows[k] - 2),
-                                      4, 4};
-        }
-    }
-    // B only where AB spans the whole half span, no D where CD has no length.
-    letters.shown = f1 == 1.0 ? 1 : f2 != 0.0 && f3 == 0.0 ? 2 : 3;
-    letters.together = f2 == 0.0 && f1 != 1.0;
-    letters.ceiling = TitleBottom(p, title, 90) + 2;
-    luvo::DrawSectionLetters(p, letters);
+    luvo::DrawTwistSectionHandles(p, f1, f2, f3, rows, TitleBottom(p, title, 90) + 2);
 }
 
 namespace {

@@ -141,13 +141,13 @@ void RightFrame(PlotPixels& px) {
 // where these would not tell them apart (luvo::FitAxisNumbers).
 std::string AxisFormat(int decimals) { return "%1." + std::to_string(decimals) + "f"; }
 
-// The numbers left of the centred plots' value axis, at x0 for the negative values.
-void LeftLabels(PlotPixels& px, int decimals, double max, double x0) {
+// The numbers left of the centred plots' value axis, each ending before its ticks.
+void LeftLabels(PlotPixels& px, int decimals, double max) {
     luvo::NumbersLeftOf(px, AxisFormat(decimals).c_str(),
                         {{max, -152, -69, -120, -60},
                          {0.5 * max, -152, -36, -120, -30},
-                         {-max, x0, 55, -120, 60},
-                         {-0.5 * max, x0, 22, -120, 30}},
+                         {-max, -152, 55, -120, 60},
+                         {-0.5 * max, -152, 22, -120, 30}},
                         kLeftTicks);
 }
 
@@ -211,7 +211,7 @@ void DrawPanel3dSpanLoad(luvo::PlotPainter& painter, const Panel3dSpanSeries& s)
     px.Pen(PlotPen::StockCyan());
     Polyline(px, s.eta, cw, 120, caScale, 0, static_cast<int>(cw.size()) - 1);
     px.Unclip();
-    LeftLabels(px, 2, caMax, -155);
+    LeftLabels(px, 2, caMax);
 
     RightAxis(px, "Gamma");
     const double gammaMax = MaxAbs(0.00001, {&s.stripCirculation});
@@ -252,7 +252,7 @@ void DrawPanel3dSpanDrag(luvo::PlotPainter& painter, const Panel3dSpanSeries& s)
         px.Pen(pens[c]);
         Polyline(px, s.eta, *curves[c], 120, scale, 0, static_cast<int>(curves[c]->size()) - 1);
     }
-    LeftLabels(px, 3, max, -157);
+    LeftLabels(px, 3, max);
 
     const char* names[4] = {"cwi_lokal", "cwr_ep_lokal", "cwr_xf_lokal", "cwr_int_lokal"};
     for (int c = 0; c < 4; ++c) {
@@ -278,7 +278,7 @@ void DrawPanel3dLiftAlpha(luvo::PlotPainter& painter, const Panel3dPolarSeries& 
     px.Pen(PlotPen::StockGreen());
     PolarLine(px, s.alpha, s.ldp, 120 / alphaMax, -60 / ldpMax, n - 1);
 
-    LeftLabels(px, 3, caMax, -157);
+    LeftLabels(px, 3, caMax);
     CentredXNumbers(px, "%1.3f", alphaMax, 93);
     RightLabels(px, 2, ldpMax);
     LegendEntry(px, PlotPen::StockRed(), -20, 0, 20, "alpha", 8, 13);
@@ -304,7 +304,7 @@ void DrawPanel3dDragPolar(luvo::PlotPainter& painter, const Panel3dPolarSeries& 
         PolarLine(px, sums[c], s.ca, 120 / cwMax, -60 / caMax, static_cast<int>(s.ca.size()) - 1);
     }
 
-    LeftLabels(px, 3, caMax, -157);
+    LeftLabels(px, 3, caMax);
     CentredXNumbers(px, "%1.3f", cwMax, 93);
     const char* names[4] = {"cWi", "cWi + cWr_ep", "cWi + cWr_int", "cWi + cWr_xf"};
     for (int c = 0; c < curves; ++c) {

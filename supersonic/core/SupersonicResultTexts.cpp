@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "common/core/NumberFit.h"
 #include "common/core/NumberText.h"
@@ -28,15 +29,21 @@ double LargestZ(const std::vector<SupersonicPoint>& points, int count) {
     return largest;
 }
 
+// The largest camber and half thickness: the parts window measures its parts, the contour window
+// the profile's arrays.
+std::pair<double, double> CamberAndHalfThickness(const SupersonicProfile& p) {
+    if (p.partsMode) {
+        return {LargestZ(p.part1.points, p.part1.pointCount),
+                LargestZ(p.part2.points, p.part2.pointCount)};
+    }
+    return {LargestZ(p.camberLine, p.pointCount), LargestZ(p.thickness, p.pointCount)};
+}
+
 }  // namespace
 
 SupersonicResultTexts SupersonicFormatResults(const SupersonicProfile& p) {
     SupersonicResultTexts t;
-    // The parts window measures its parts, the contour window the profile's arrays.
-    const double camber = p.partsMode ? LargestZ(p.part1.points, p.part1.pointCount)
-                                      : LargestZ(p.camberLine, p.pointCount);
-    const double halfThickness = p.partsMode ? LargestZ(p.part2.points, p.part2.pointCount)
-                                             : LargestZ(p.thickness, p.pointCount);
+    const auto [camber, halfThickness] = CamberAndHalfThickness(p);
     t.camber = luvo::FormatResult("%.2f", 100.0 * camber);
     t.thickness = luvo::FormatResult("%.2f", 200.0 * halfThickness);
 
@@ -70,10 +77,7 @@ SupersonicResultTexts SupersonicFormatResults(const SupersonicProfile& p) {
 
 SupersonicResultForms SupersonicResultLabelForms(const SupersonicProfile& p) {
     SupersonicResultForms f;
-    const double camber = p.partsMode ? LargestZ(p.part1.points, p.part1.pointCount)
-                                      : LargestZ(p.camberLine, p.pointCount);
-    const double halfThickness = p.partsMode ? LargestZ(p.part2.points, p.part2.pointCount)
-                                             : LargestZ(p.thickness, p.pointCount);
+    const auto [camber, halfThickness] = CamberAndHalfThickness(p);
     f.camber = luvo::NumberForms("%.2f", 100.0 * camber);
     f.thickness = luvo::NumberForms("%.2f", 200.0 * halfThickness);
     if (p.subsonic) {
