@@ -415,31 +415,53 @@ bool LabelPlacingPainter::EveryTextFree(const std::vector<Group>& groups) const 
 }
 
 void LabelPlacingPainter::PlaceGroups(std::vector<Group>& groups) {
-    // What is drawn, pixel by pixel, in the region where any text may go, with its sums from the
-    // top-left corner so that a box is tested at once.
-    int left = groups.front().box.x, top = groups.front().box.y;
-    int right = groups.front().box.Right(), bottom = groups.front().box.Bottom();
+    // Whether anything drawn lies in a box, looked up stroke by stroke; a sloped stroke with the
+    // pixels around it, which the device smooths it into.
+    auto drawnExactly = [&](const PlotRect& r) {
+        for (const PlotRect& k : solids_) {
+            if (k.Intersects(r)) return true;
+        }
+        for (const Stroke& st : strokes_) {
+            if (StrokeIn(st, st.Sloped() ? Grown(r, 1) : r)) return true;
+        }
+        return false;
+    };
+    // What is drawn, pixel by pixel, where the texts that are not free at their own place may
+    // go, with its sums from the top-left corner so that a box is tested at once; elsewhere
+    // (a text crowded by another text only) stroke by stroke.
+    bool searched = false;
+    int left = 0, top = 0, right = 0, bottom = 0;
     for (const Group& g : groups) {
-        left = std::min(left, g.box.x);
-        top = std::min(top, g.box.y);
-        right = std::max(right, g.box.Right());
-        bottom = std::max(bottom, g.box.Bottom());
+        const HeldText& t = texts_[g.first];
+        const int gap = t.role.kind == PlotTextKind::Handle ? kLineGap + 1 : kLineGap;
+        if (t.boxed || !drawnExactly(Grown(g.box, gap))) continue;
+        // Every place a text may take lies within its width and two heights of its own: a
+        // mirrored tick number, a letter around its handle, a label sliding along its arc.
+        const PlotRect reach = Grown(g.box, g.box.width + 2 * g.box.height + 16);
+        if (!searched) {
+            left = reach.x, top = reach.y, right = reach.Right(), bottom = reach.Bottom();
+            searched = true;
+        }
+        left = std::min(left, reach.x);
+        top = std::min(top, reach.y);
+        right = std::max(right, reach.Right());
+        bottom = std::max(bottom, reach.Bottom());
     }
-    // A text moves at most about its own extent: a mirrored tick number or a handle's letter.
-    const int margin = 48;
-    left = std::max(left - margin, area_.x - kLineGap);
-    top = std::max(top - margin, area_.y - kLineGap);
-    right = std::min(right + margin, area_.Right() + kLineGap);
-    bottom = std::min(bottom + margin, area_.Bottom() + kLineGap);
-    const int w = std::max(0, right - left), h = std::max(0, bottom - top);
+    left = std::max(left, area_.x - kLineGap);
+    top = std::max(top, area_.y - kLineGap);
+    right = std::min(right, area_.Right() + kLineGap);
+    bottom = std::min(bottom, area_.Bottom() + kLineGap);
+    const int w = searched ? std::max(0, right - left) : 0;
+    const int h = searched ? std::max(0, bottom - top) : 0;
     std::vector<int> sums(static_cast<size_t>(w + 1) * (h + 1), 0);
     auto at = [&](int x, int y) -> int& { return sums[static_cast<size_t>(y) * (w + 1) + x]; };
     auto mark = [&](int x, int y) {
         if (x >= left && x < right && y >= top && y < bottom) at(x - left + 1, y - top + 1) = 1;
     };
     for (const Stroke& s : strokes_) {
-        if (std::max(s.x1, s.x2) < left || std::min(s.x1, s.x2) >= right ||
-            std::max(s.y1, s.y2) < top || std::min(s.y1, s.y2) >= bottom) {
+        if (w == 0 || h == 0 || std::max(s.x1, s.x2) < left - 1 ||
+            std::min(s.x1, s.x2) >= right + 1 || std::max(s.y1, s.y2) < top - 1 ||
+            std::min(s.y1, s.y2) >= bottom + 1) {
             continue;
         }
         const int g = s.Sloped() ? 1 : 0;
@@ -459,8 +481,11 @@ void LabelPlacingPainter::PlaceGroups(std::vector<Group>& groups) {
         for (int x = 1; x <= w; ++x) at(x, y) += at(x - 1, y) + at(x, y - 1) - at(x - 1, y - 1);
     }
     auto drawnIn = [&](const PlotRect& r) {
-        const int x0 = std::max(r.x, left) - left, y0 = std::max(r.y, top) - top;
-        const int x1 = std::min(r.Right(), right) - left, y1 = std::min(r.Bottom(), bottom) - top;
+        if (r.x < left || r.y < top || r.Right() > right || r.Bottom() > bottom || w == 0 ||
+            h == 0) {
+            return drawnExactly(r);
+        }
+        const int x0 = r.x - left, y0 = r.y - top, x1 = r.Right() - left, y1 = r.Bottom() - top;
         if (x1 <= x0 || y1 <= y0) return false;
         return at(x1, y1) - at(x0, y1) - at(x1, y0) + at(x0, y0) > 0;
     };

@@ -1,6 +1,7 @@
 #include "common/gui/WxNumber.h"
 
 #include <gtk/gtk.h>
+#include <wx/clntdata.h>
 
 #include "common/core/NumberFit.h"
 #include "common/core/NumberText.h"
@@ -21,9 +22,31 @@ wxString FormatLabel(const char* fmt, double value) {
     return wxString::FromUTF8(FormatResult(fmt, value));
 }
 
+namespace {
+
+// A label's font, asked for once: the toolkit looks a control's default font up in its styles
+// on every request, which costs more than the whole fit of a result.
+const wxFont& LabelFont(wxStaticText* label) {
+    struct Held : wxClientData {
+        explicit Held(const wxFont& f) : font(f) {}
+        wxFont font;
+    };
+    auto* held = static_cast<Held*>(label->GetClientObject());
+    if (held == nullptr) {
+        held = new Held(label->GetFont());
+        label->SetClientObject(held);
+    }
+    return held->font;
+}
+
+}  // namespace
+
 void SetFittingLabel(wxStaticText* label, const std::vector<std::string>& forms, int right) {
-    const TextWidth width = [label](const std::string& text) {
-        return label->GetTextExtent(wxString::FromUTF8(text)).x;
+    const wxFont& font = LabelFont(label);
+    const TextWidth width = [label, &font](const std::string& text) {
+        int w = 0, h = 0;
+        label->GetTextExtent(wxString::FromUTF8(text), &w, &h, nullptr, nullptr, &font);
+        return w;
     };
     const wxString text = wxString::FromUTF8(FitForm(forms, right - label->GetPosition().x, width));
     if (label->GetLabel() != text) label->SetLabel(text);

@@ -5,7 +5,10 @@
 #include <wx/pen.h>
 
 #include <cmath>
+#include <functional>
 #include <initializer_list>
+#include <typeinfo>
+#include <unordered_map>
 
 namespace luvo {
 
@@ -41,6 +44,39 @@ wxPenStyle ToWx(PlotPenStyle style) {
     return wxPENSTYLE_SOLID;
 }
 
+// The plots' own fonts, made once for the program's life: a context that holds one of them holds
+// its shared data, so that its texts are measured once for every paint (left to the system at
+// exit, as the program's other lasting resources).
+const wxFont& SharedFont(bool stock) {
+    static const wxFont* const small = new wxFont(PlotSmallFont());
+    static const wxFont* const stockSmall = new wxFont(wxFontInfo(8).Family(wxFONTFAMILY_SWISS));
+    return stock ? *stockSmall : *small;
+}
+
+// The sizes of texts in the plots' own fonts, by font, kind of context and scales; a drag
+// shows new numbers with every step, so the table starts anew once it holds many.
+struct SharedMeasure {
+    std::string text;
+    bool stock;
+    const std::type_info* device;
+    double scaleX, scaleY, content;
+    bool operator==(const SharedMeasure& o) const {
+        return text == o.text && stock == o.stock && device == o.device && scaleX == o.scaleX &&
+               scaleY == o.scaleY && content == o.content;
+    }
+};
+struct SharedMeasureHash {
+    size_t operator()(const SharedMeasure& m) const {
+        return std::hash<std::string>()(m.text) ^ (m.stock ? 0x9e3779b9u : 0u) ^
+               std::hash<double>()(m.scaleX * 3.0 + m.scaleY * 7.0 + m.content);
+    }
+};
+std::unordered_map<SharedMeasure, PlotSize, SharedMeasureHash>& SharedSizes() {
+    static auto* const sizes = new std::unordered_map<SharedMeasure, PlotSize, SharedMeasureHash>;
+    return *sizes;
+}
+constexpr size_t kSharedSizesKept = 20000;
+
 }  // namespace
 
 wxFont PlotSmallFont() {
@@ -70,12 +106,12 @@ void WxPlotPainter::SetBrush(const PlotBrush& brush) {
 void WxPlotPainter::SetTextColour(PlotColour colour) { dc_.SetTextForeground(ToWx(colour)); }
 
 void WxPlotPainter::UseSmallFont() {
-    dc_.SetFont(PlotSmallFont());
+    dc_.SetFont(SharedFont(false));
     dc_.SetTextBackground(*wxWHITE);
 }
 
 void WxPlotPainter::UseStockSmallFont() {
-    dc_.SetFont(wxFont(wxFontInfo(8).Family(wxFONTFAMILY_SWISS)));
+    dc_.SetFont(SharedFont(true));
     dc_.SetTextBackground(*wxWHITE);
 }
 
@@ -126,8 +162,19 @@ PlotSize WxPlotPainter::TextSize(const std::string& text) {
     // a font set on the context since (even through the context itself) is never taken for it.
     double scaleX = 0.0, scaleY = 0.0;
     dc_.GetUserScale(&scaleX, &scaleY);
-    if (!dc_.GetFont().IsSameAs(measuredFont_) || scaleX != measuredScaleX_ ||
-        scaleY != measuredScaleY_) {
+    const wxFont& font = dc_.GetFont();
+    for (const bool stock : {false, true}) {
+        if (!font.IsSameAs(SharedFont(stock))) continue;
+        const wxDCImpl* impl = dc_.GetImpl();
+        SharedMeasure key{text, stock, &typeid(*impl), scaleX, scaleY, dc_.GetContentScaleFactor()};
+        auto& sizes = SharedSizes();
+        const auto known = sizes.find(key);
+        if (known != sizes.end()) return known->second;
+        const wxSize extent = dc_.GetTextExtent(wxString::FromUTF8(text));
+        if (sizes.size() >= kSharedSizesKept) sizes.clear();
+        return sizes.emplace(std::move(key), PlotSize{extent.x, extent.y}).first->second;
+    }
+    if (!font.IsSameAs(measuredFont_) || scaleX != measuredScaleX_ || scaleY != measuredScaleY_) {
         measured_.clear();
         measuredFont_ = dc_.GetFont();
         measuredScaleX_ = scaleX;

@@ -164,6 +164,14 @@ TEST(WxPlotPainter, TextSizesFollowTheContextsFontAndScale) {
     // The text is laid out for the device's pixels: its size in the context's units moves a
     // little with the scale.
     EXPECT_EQ(measured(), extent());
+    // The plots' own font keeps its sizes from one painter to the next, each for its scale.
+    p.UseSmallFont();
+    EXPECT_EQ(measured(), extent());
+    dc.SetUserScale(1.0, 1.0);
+    luvo::WxPlotPainter next(dc);
+    next.UseSmallFont();
+    const luvo::PlotSize again = next.TextSize(text);
+    EXPECT_EQ(std::make_pair(again.width, again.height), inSmall);
 }
 
 }  // namespace
