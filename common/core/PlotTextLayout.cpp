@@ -394,7 +394,68 @@ bool LabelPlacingPainter::StrokeIn(const Stroke& s, const PlotRect& r) {
     return StrokePixels(s, [&](int x, int y) { return r.Contains({x, y, 1, 1}); });
 }
 
-bool LabelPlacingPainter::EveryTextFree(const std::vector<Group>& groups) const {
+namespace {
+
+constexpr int kCell = 32;
+int CellOf(int v) { return v >= 0 ? v / kCell : -((-v + kCell - 1) / kCell); }
+
+}  // namespace
+
+bool LabelPlacingPainter::DrawnIn(const PlotRect& r) {
+    for (const PlotRect& k : solids_) {
+        if (k.Intersects(r)) return true;
+    }
+    if (!indexed_ || indexedStrokes_ != strokes_.size()) {
+        indexed_ = true;
+        indexedStrokes_ = strokes_.size();
+        farStrokes_.clear();
+        const PlotRect indexed = Grown(area_, kLineGap + 1);
+        cellLeft_ = CellOf(indexed.x);
+        cellTop_ = CellOf(indexed.y);
+        cellColumns_ = std::max(0, CellOf(indexed.Right() - 1) - cellLeft_ + 1);
+        cellRows_ = std::max(0, CellOf(indexed.Bottom() - 1) - cellTop_ + 1);
+        cells_.assign(static_cast<size_t>(cellColumns_) * cellRows_, {});
+        for (size_t i = 0; i < strokes_.size(); ++i) {
+            const Stroke& st = strokes_[i];
+            const int g = st.Sloped() ? 1 : 0;
+            const int x0 = CellOf(std::min(st.x1, st.x2) - g) - cellLeft_;
+            const int x1 = CellOf(std::max(st.x1, st.x2) + g) - cellLeft_;
+            const int y0 = CellOf(std::min(st.y1, st.y2) - g) - cellTop_;
+            const int y1 = CellOf(std::max(st.y1, st.y2) + g) - cellTop_;
+            if (x0 < 0 || y0 < 0 || x1 >= cellColumns_ || y1 >= cellRows_) {
+                farStrokes_.push_back(i);
+                continue;
+            }
+            for (int cy = y0; cy <= y1; ++cy) {
+                for (int cx = x0; cx <= x1; ++cx) {
+                    cells_[static_cast<size_t>(cy) * cellColumns_ + cx].push_back(i);
+                }
+            }
+        }
+    }
+    auto in = [&](size_t i) {
+        const Stroke& st = strokes_[i];
+        return StrokeIn(st, st.Sloped() ? Grown(r, 1) : r);
+    };
+    for (size_t i : farStrokes_) {
+        if (in(i)) return true;
+    }
+    // The cells of the box and of the pixel around it, which a sloped stroke's smoothing reaches.
+    const int x0 = std::max(0, CellOf(r.x - 1) - cellLeft_);
+    const int x1 = std::min(cellColumns_ - 1, CellOf(r.Right()) - cellLeft_);
+    const int y0 = std::max(0, CellOf(r.y - 1) - cellTop_);
+    const int y1 = std::min(cellRows_ - 1, CellOf(r.Bottom()) - cellTop_);
+    for (int cy = y0; cy <= y1; ++cy) {
+        for (int cx = x0; cx <= x1; ++cx) {
+            for (size_t i : cells_[static_cast<size_t>(cy) * cellColumns_ + cx]) {
+                if (in(i)) return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool LabelPlacingPainter::EveryTextFree(const std::vector<Group>& groups) {
     // Mostly every text has room where it was given: then nothing needs a map of the canvas.
     for (size_t i = 0; i < groups.size(); ++i) {
         const PlotRect& box = groups[i].box;
@@ -402,30 +463,13 @@ bool LabelPlacingPainter::EveryTextFree(const std::vector<Group>& groups) const 
         for (size_t j = 0; j < i; ++j) {
             if (PlotTextLayout::Spaced(groups[j].box).Intersects(box)) return false;
         }
-        const PlotRect clear = Grown(box, kLineGap);
-        for (const PlotRect& r : solids_) {
-            if (r.Intersects(clear)) return false;
-        }
-        const PlotRect wider = Grown(box, kLineGap + 1);
-        for (const Stroke& st : strokes_) {
-            if (StrokeIn(st, st.Sloped() ? wider : clear)) return false;
-        }
+        if (DrawnIn(Grown(box, kLineGap))) return false;
     }
     return true;
 }
 
 void LabelPlacingPainter::PlaceGroups(std::vector<Group>& groups) {
-    // Whether anything drawn lies in a box, looked up stroke by stroke; a sloped stroke with the
-    // pixels around it, which the device smooths it into.
-    auto drawnExactly = [&](const PlotRect& r) {
-        for (const PlotRect& k : solids_) {
-            if (k.Intersects(r)) return true;
-        }
-        for (const Stroke& st : strokes_) {
-            if (StrokeIn(st, st.Sloped() ? Grown(r, 1) : r)) return true;
-        }
-        return false;
-    };
+    auto drawnExactly = [this](const PlotRect& r) { return DrawnIn(r); };
     // What is drawn, pixel by pixel, where the texts that are not free at their own place may
     // go, with its sums from the top-left corner so that a box is tested at once; elsewhere
     // (a text crowded by another text only) stroke by stroke.

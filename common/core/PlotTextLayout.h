@@ -176,8 +176,12 @@ class LabelPlacingPainter : public PlotPainter {
     template <class Visit>
     static bool StrokePixels(const Stroke& s, const Visit& visit);
     static bool StrokeIn(const Stroke& s, const PlotRect& r);
-    bool EveryTextFree(const std::vector<Group>& groups) const;
+    bool EveryTextFree(const std::vector<Group>& groups);
     void PlaceGroups(std::vector<Group>& groups);
+    // Whether anything drawn lies in a box (a sloped stroke with the pixels beside it, which the
+    // device smooths it into). The strokes are looked up by the cells of 32 x 32 pixels that
+    // they touch, indexed on first use: a curve is drawn as thousands of short strokes.
+    bool DrawnIn(const PlotRect& r);
     void Hold(const std::string& text, int x, int y, bool over);
 
     PlotPainter& device_;
@@ -195,6 +199,11 @@ class LabelPlacingPainter : public PlotPainter {
     std::vector<PlotRect> titles_;  // the window's texts on the canvas
     std::vector<HeldText> texts_;
     std::vector<HeldLine> textLines_;
+    bool indexed_ = false;
+    size_t indexedStrokes_ = 0;  // the strokes the index holds
+    int cellLeft_ = 0, cellTop_ = 0, cellColumns_ = 0, cellRows_ = 0;
+    std::vector<std::vector<size_t>> cells_;
+    std::vector<size_t> farStrokes_;  // reaching beyond the area: compared with every box
 };
 
 // Writes the texts at their places; one that overlaps the text before it there is a piece of it

@@ -3,6 +3,9 @@
 #include <gtk/gtk.h>
 #include <wx/clntdata.h>
 
+#include <string>
+#include <unordered_map>
+
 #include "common/core/NumberFit.h"
 #include "common/core/NumberText.h"
 
@@ -25,27 +28,44 @@ wxString FormatLabel(const char* fmt, double value) {
 namespace {
 
 // A label's font, asked for once: the toolkit looks a control's default font up in its styles
-// on every request, which costs more than the whole fit of a result.
-const wxFont& LabelFont(wxStaticText* label) {
-    struct Held : wxClientData {
-        explicit Held(const wxFont& f) : font(f) {}
-        wxFont font;
-    };
-    auto* held = static_cast<Held*>(label->GetClientObject());
+// on every request, which costs more than the whole fit of a result. With it the font's
+// description, by which the widths of texts are kept for every label in that font.
+struct LabelFont : wxClientData {
+    explicit LabelFont(const wxFont& f) : font(f), key(f.GetNativeFontInfoDesc().utf8_str()) {}
+    wxFont font;
+    std::string key;
+};
+
+const LabelFont& FontOf(wxStaticText* label) {
+    auto* held = static_cast<LabelFont*>(label->GetClientObject());
     if (held == nullptr) {
-        held = new Held(label->GetFont());
+        held = new LabelFont(label->GetFont());
         label->SetClientObject(held);
     }
-    return held->font;
+    return *held;
 }
+
+// The widths of result texts as labels show them: each step of a drag shows numbers that the
+// steps before showed; the table starts anew once it holds many.
+std::unordered_map<std::string, int>& LabelWidths() {
+    static auto* const widths = new std::unordered_map<std::string, int>;
+    return *widths;
+}
+constexpr size_t kLabelWidthsKept = 20000;
 
 }  // namespace
 
 void SetFittingLabel(wxStaticText* label, const std::vector<std::string>& forms, int right) {
-    const wxFont& font = LabelFont(label);
+    const LabelFont& font = FontOf(label);
     const TextWidth width = [label, &font](const std::string& text) {
+        std::string key = font.key + '\n' + text;
+        auto& widths = LabelWidths();
+        const auto known = widths.find(key);
+        if (known != widths.end()) return known->second;
         int w = 0, h = 0;
-        label->GetTextExtent(wxString::FromUTF8(text), &w, &h, nullptr, nullptr, &font);
+        label->GetTextExtent(wxString::FromUTF8(text), &w, &h, nullptr, nullptr, &font.font);
+        if (widths.size() >= kLabelWidthsKept) widths.clear();
+        widths.emplace(std::move(key), w);
         return w;
     };
     const wxString text = wxString::FromUTF8(FitForm(forms, right - label->GetPosition().x, width));
