@@ -16,11 +16,14 @@
 
 #include "etl/core/EtlRuns.h"
 #include "tests/etl/core/EtlTestWings.h"
+#include "tests/support/PlotSteps.h"
 #include "tests/support/RecordingPainter.h"
 
 namespace {
 
 using luvo::test::DrawStep;
+using luvo::test::ExpectLettersAtTheirHandles;
+using luvo::test::ExpectText;
 using luvo::test::RecordingPainter;
 
 using Corner = std::tuple<int, int>;
@@ -39,34 +42,6 @@ std::vector<std::tuple<std::string, int, int>> Labels(const RecordingPainter& p)
     std::vector<std::tuple<std::string, int, int>> out;
     for (const DrawStep& s : p.Of(DrawStep::Text)) out.emplace_back(s.text, s.x1, s.y1);
     return out;
-}
-
-void ExpectText(const RecordingPainter& p, const std::string& text, int x, int y) {
-    const DrawStep* s = p.FindText(text);
-    ASSERT_NE(s, nullptr) << "no text \"" << text << "\"";
-    EXPECT_EQ(s->x1, x) << text;
-    EXPECT_EQ(s->y1, y) << text;
-}
-
-// Each handle's letter (in the estimated small font) beside its handle: within a letter's height
-// of it, on no handle, and, where `below`, under its handle's bottom.
-void ExpectLettersAtTheirHandles(const RecordingPainter& p, bool below) {
-    std::vector<luvo::PlotRect> handles;
-    for (const DrawStep& r : p.Of(DrawStep::Rect)) handles.push_back({r.x1, r.y1, r.x2, r.y2});
-    for (const DrawStep& t : p.Of(DrawStep::Text)) {
-        if (t.role.kind != luvo::PlotTextKind::Handle) continue;
-        const luvo::PlotSize size = RecordingPainter::EstimatedTextSize(t.text);
-        const luvo::PlotRect box{t.x1, t.y1, size.width, size.height};
-        const luvo::PlotRect& h = t.role.anchor;
-        const int apart = std::max(
-            {h.x - box.Right(), box.x - h.Right(), h.y - box.Bottom(), box.y - h.Bottom()});
-        EXPECT_GE(apart, 2) << t.text;
-        EXPECT_LE(apart, size.height) << t.text;
-        if (below) {
-            EXPECT_GE(box.y, h.Bottom() + 2) << t.text;
-        }
-        for (const luvo::PlotRect& r : handles) EXPECT_FALSE(r.Intersects(box)) << t.text;
-    }
 }
 
 void ExpectNearTheCanvas(const RecordingPainter& p) {

@@ -16,12 +16,15 @@
 
 #include "common/core/NumberText.h"
 #include "llt/core/LltDesignTasks.h"
+#include "tests/support/PlotSteps.h"
 #include "tests/support/RecordingPainter.h"
 
 namespace {
 
 using luvo::PlotPen;
 using luvo::test::DrawStep;
+using luvo::test::ExpectLettersAtTheirHandles;
+using luvo::test::ExpectText;
 using luvo::test::RecordingPainter;
 
 std::vector<std::tuple<int, int>> Corners(const std::vector<DrawStep>& rects) {
@@ -32,37 +35,6 @@ std::vector<std::tuple<int, int>> Corners(const std::vector<DrawStep>& rects) {
         out.emplace_back(r.x1, r.y1);
     }
     return out;
-}
-
-void ExpectText(const RecordingPainter& p, const std::string& text, int x, int y) {
-    const DrawStep* s = p.FindText(text);
-    ASSERT_NE(s, nullptr) << "no text \"" << text << "\"";
-    EXPECT_EQ(s->x1, x) << text;
-    EXPECT_EQ(s->y1, y) << text;
-}
-
-// Each handle's letter (in the estimated small font) beside its handle: at least 2 pixels and at
-// most a letter's height from it, on no handle, and, where `below`, under its handle.
-void ExpectLettersAtTheirHandles(const RecordingPainter& p, bool below) {
-    std::vector<luvo::PlotRect> handles;
-    for (const DrawStep& r : p.Of(DrawStep::Rect)) handles.push_back({r.x1, r.y1, r.x2, r.y2});
-    int letters = 0;
-    for (const DrawStep& t : p.Of(DrawStep::Text)) {
-        if (t.role.kind != luvo::PlotTextKind::Handle) continue;
-        ++letters;
-        const luvo::PlotSize size = RecordingPainter::EstimatedTextSize(t.text);
-        const luvo::PlotRect box{t.x1, t.y1, size.width, size.height};
-        const luvo::PlotRect& h = t.role.anchor;
-        const int apart = std::max(
-            {h.x - box.Right(), box.x - h.Right(), h.y - box.Bottom(), box.y - h.Bottom()});
-        EXPECT_GE(apart, 2) << t.text;
-        EXPECT_LE(apart, size.height) << t.text;
-        if (below) {
-            EXPECT_GE(box.y, h.Bottom() + 2) << t.text;
-        }
-        for (const luvo::PlotRect& r : handles) EXPECT_FALSE(r.Intersects(box)) << t.text;
-    }
-    EXPECT_GT(letters, 0);
 }
 
 // Every coordinate that reached the painter lies near the canvas.
