@@ -47,13 +47,14 @@ PlotRect Grown(const PlotRect& r, int by) {
     return {r.x - by, r.y - by, r.width + 2 * by, r.height + 2 * by};
 }
 
-// The pixels between the run [from, to) and the run [at, at + 1) or [at, end).
-int GapAlong(int from, int to, int at, int end = -1) {
-    if (end < 0) end = at + 1;
+// The pixels between the run [from, to) and the run [at, end).
+int GapAlong(int from, int to, int at, int end) {
     if (end <= from) return from - end + 1;
     if (to <= at) return at - to + 1;
     return 0;
 }
+// The same to the single pixel `at`.
+int GapAlong(int from, int to, int at) { return GapAlong(from, to, at, at + 1); }
 
 // The farthest a tick number moves off its axis line: a row farther reads as another axis's.
 constexpr int kTickReach = 10;
@@ -694,21 +695,6 @@ void LabelPlacingPainter::Finish() {
     }
     texts_.clear();
     textLines_.clear();
-}
-
-void DrawTextPieces(PlotPixels& px, const std::vector<PlotText>& texts) {
-    PlotRect last;
-    for (const PlotText& t : texts) {
-        if (!px.Drawable(t.x) || !px.Drawable(t.y)) continue;
-        const PlotSize size = px.TextSize(t.text);
-        const PlotRect box{static_cast<int>(t.x), static_cast<int>(t.y), size.width, size.height};
-        if (box.Intersects(last)) {
-            px.TextOver(t.text, t.x, t.y);
-        } else {
-            px.Text(t.text, t.x, t.y);
-        }
-        last = box;
-    }
 }
 
 }  // namespace luvo

@@ -206,13 +206,4 @@ class LabelPlacingPainter : public PlotPainter {
     std::vector<size_t> farStrokes_;  // reaching beyond the area: compared with every box
 };
 
-// Writes the texts at their places; one that overlaps the text before it there is a piece of it
-// (a subscript written in its gaps) and moves with it.
-void DrawTextPieces(PlotPixels& px, const std::vector<PlotText>& texts);
-
-// A straight piece of a curve, from (x1, y1) to (x2, y2).
-struct PlotSegment {
-    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-};
-
 }  // namespace luvo

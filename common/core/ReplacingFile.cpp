@@ -347,23 +347,16 @@ std::vector<WriteFailure> ReplacingFileSet::Commit() {
     return failed;
 }
 
-WriteStatus WriteWholeFile(const std::string& fileName, std::string_view bytes) {
-    ReplacingFile file(fileName);
+WriteStatus ReplacingFileSet::AddText(const std::string& fileName, std::string_view bytes) {
+    ReplacingFile& file = Add(fileName);
     if (file.IsOpen()) file.Out().write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     return file.Commit();
 }
 
-std::vector<WriteFailure> WriteWholeFiles(
-    const std::vector<std::pair<std::string, std::string>>& files) {
-    ReplacingFileSet set;
-    for (const auto& [name, bytes] : files) {
-        ReplacingFile& file = set.Add(name);
-        if (file.IsOpen()) {
-            file.Out().write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-            file.Commit();
-        }
-    }
-    return set.Commit();
+WriteStatus WriteWholeFile(const std::string& fileName, std::string_view bytes) {
+    ReplacingFile file(fileName);
+    if (file.IsOpen()) file.Out().write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return file.Commit();
 }
 
 }  // namespace luvo

@@ -103,6 +103,9 @@ class ReplacingFileSet {
     // A new file of the set; its stream as for a single file. The reference lives as long as
     // the set.
     ReplacingFile& Add(const std::string& fileName);
+    // A new file of the set with `bytes` as its whole contents, staged at once: a large set is
+    // not held in memory. Its status as ReplacingFile::Commit() gives it.
+    WriteStatus AddText(const std::string& fileName, std::string_view bytes);
 
     // Replaces the earlier files when every new one was written; empty then. Otherwise no file
     // of the set is replaced, and the list names first the files that failed with their errors,
@@ -115,10 +118,5 @@ class ReplacingFileSet {
 
 // `bytes` as the whole contents of the file `fileName`.
 WriteStatus WriteWholeFile(const std::string& fileName, std::string_view bytes);
-
-// Each name with its bytes as the whole contents of its file, replaced together as a set (see
-// ReplacingFileSet::Commit() for the failures).
-std::vector<WriteFailure> WriteWholeFiles(
-    const std::vector<std::pair<std::string, std::string>>& files);
 
 }  // namespace luvo

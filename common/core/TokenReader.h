@@ -54,8 +54,6 @@ class TokenReader {
 
     // The token read last.
     std::string_view Last() const { return last_; }
-    // The first failure, empty while every read passed.
-    const std::string& Message() const { return message_; }
     // Copies the first failure into `error` (when given); false, for the readers' returns.
     bool Report(ReadError* error) const;
 

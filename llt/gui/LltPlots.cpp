@@ -10,10 +10,6 @@ void DrawCirculationPlot(wxDC& dc, const LltSolver& s, double inputMode, double 
     luvo::DrawOn(dc, PaintCirculationPlot, s, inputMode, heldScale);
 }
 
-void DrawCirculationHandles(wxDC& dc, const LltSolver& s, double inputMode, double heldScale) {
-    luvo::DrawOn(dc, PaintCirculationHandles, s, inputMode, heldScale);
-}
-
 void DrawChordPlot(wxDC& dc, const LltSolver& s, LltChordPlotLayout layout) {
     luvo::DrawOn(dc, PaintChordPlot, s, layout);
 }

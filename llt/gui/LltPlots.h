@@ -11,7 +11,6 @@
 #include "llt/core/LltPlotPaint.h"
 
 void DrawCirculationPlot(wxDC& dc, const LltSolver& s, double inputMode, double heldScale);
-void DrawCirculationHandles(wxDC& dc, const LltSolver& s, double inputMode, double heldScale);
 void DrawChordPlot(wxDC& dc, const LltSolver& s, LltChordPlotLayout layout);
 void DrawChordHandles(wxDC& dc, double b, double s1, double s2, double s3, double cA, double cB,
                       double cC, double cD, LltChordPlotLayout plot);

@@ -17,6 +17,7 @@
 #include "common/core/NumberText.h"
 #include "common/core/ReplacingFile.h"
 #include "common/core/TextScanner.h"
+#include "common/core/TokenReader.h"
 
 namespace {
 
@@ -340,10 +341,7 @@ std::vector<luvo::WriteFailure> WriteXfoilFiles(const Panel3dXfoilNames& names,
     // Each file goes to the disk as soon as its text is complete: a thousand profiles are not
     // held in memory at once.
     auto write = [&files](const std::string& name, std::string_view text) {
-        luvo::ReplacingFile& file = files.Add(name);
-        if (!file.IsOpen()) return;
-        file.Out().write(text.data(), static_cast<std::streamsize>(text.size()));
-        file.Commit();
+        files.AddText(name, text);
     };
     const std::string profileName = XfoilProfileName(run);
     std::string commands;
@@ -427,9 +425,7 @@ bool XfoilResultBelongsTo(const Panel3dXfoilFileResult& file, const std::string&
                           double reynolds, double lift) {
     const bool results = file.code == kXfoilOk || file.code == kXfoilNotConverged;
     if (!results && !file.named && std::isnan(file.reynolds)) return true;
-    if (!file.named || file.profileName != profileName || std::isnan(file.reynolds)) return false;
-    if (!Near(file.reynolds, reynolds, 0.5 * file.reynoldsDigit)) return false;
-    return !results || Near(file.lift, lift, file.liftDigit);
+    return XfoilMismatch(file, profileName, reynolds, lift).empty();
 }
 
 std::string XfoilMismatch(const Panel3dXfoilFileResult& file, const std::string& profileName,
@@ -438,7 +434,9 @@ std::string XfoilMismatch(const Panel3dXfoilFileResult& file, const std::string&
     if (!file.named)
         return "Kopfzeile mit dem Profilnamen fehlt (erwartet: „" + profileName + "“).";
     if (file.profileName != profileName) {
-        return "Profilname „" + profileName + "“ erwartet, „" + file.profileName + "“ gefunden.";
+        // The file's name as the boxes can show it, whatever bytes the file holds.
+        return "Profilname „" + profileName + "“ erwartet, " + luvo::QuotedText(file.profileName) +
+               " gefunden.";
     }
     if (std::isnan(file.reynolds)) return "Reynoldszahl fehlt im Kopf der Datei.";
     if (!Near(file.reynolds, reynolds, 0.5 * file.reynoldsDigit)) {
@@ -463,9 +461,7 @@ namespace {
 luvo::WriteStatus WriteOneFile(const std::string& fileName, std::string_view text,
                                luvo::ReplacingFileSet* files) {
     if (files == nullptr) return luvo::WriteWholeFile(fileName, text);
-    luvo::ReplacingFile& file = files->Add(fileName);
-    if (file.IsOpen()) file.Out().write(text.data(), static_cast<std::streamsize>(text.size()));
-    return file.Commit();
+    return files->AddText(fileName, text);
 }
 
 }  // namespace

@@ -18,14 +18,13 @@ constexpr double kPixelLimit = 32767.0;
 
 constexpr luvo::PlotPen Wide(luvo::PlotColour c) { return {c, 2, luvo::PlotPenStyle::Solid}; }
 
-// An axis's letter drawn with the bar over it (the bar `barDy` below the text's top), which
-// moves with it.
-void AxisLetter(PlotPainter& painter, PlotPixels& px, const char* letter, double x, double y,
-                int barDy) {
+// An axis's letter drawn with the bar over it (a pixel below the text's top, over the small
+// letter), which moves with it.
+void AxisLetter(PlotPainter& painter, PlotPixels& px, const char* letter, double x, double y) {
     px.Text(letter, x, y);
-    if (px.Drawable(x) && px.Drawable(y + barDy)) {
+    if (px.Drawable(x) && px.Drawable(y + 1)) {
         const int bx = static_cast<int>(x);
-        const int by = static_cast<int>(y + barDy);
+        const int by = static_cast<int>(y + 1);
         painter.TextLine(bx, by, bx + 5, by);
     }
 }
@@ -58,7 +57,7 @@ void DrawAxes(PlotPainter& painter, PlotPixels& px, const SupersonicPlotParamete
     }
     px.Line(xEnd, p.y0, xEnd - 6, p.y0 + 6);
     px.Line(xEnd, p.y0, xEnd - 6, p.y0 - 6);
-    AxisLetter(painter, px, "x", xr + 25, p.y0 - 7, true);
+    AxisLetter(painter, px, "x", xr + 25, p.y0 - 7);
     for (int k = -static_cast<int>(p.nd); k <= p.nu; ++k) {
         px.Line(p.x0 - 3, p.y0 - k * p.zs, p.x0 + 3, p.y0 - k * p.zs);
         if (right) px.Line(xr - 3, p.y0 - k * p.zs, xr + 3, p.y0 - k * p.zs);
@@ -191,7 +190,7 @@ void DrawPlotFrame(PlotPainter& painter, const SupersonicPlotParameters& p, cons
         px.Text("cp", letter.x, letter.y);
         CpLegend(px);
     } else {
-        AxisLetter(painter, px, "z", letter.x, letter.y, 1);
+        AxisLetter(painter, px, "z", letter.x, letter.y);
     }
 }
 
@@ -211,7 +210,7 @@ void DrawResultFrame(PlotPainter& painter, const SupersonicPlotParameters& p, do
     AxisLabels(px, p, cpPerTick, labelStep, xr, false);
     const double top = p.y0 - (p.zs * p.nu + 20);
     const luvo::PlotRect z = LetterBeside(px, "z", p.x0, top);
-    AxisLetter(painter, px, "z", z.x, z.y, 1);
+    AxisLetter(painter, px, "z", z.x, z.y);
     const luvo::PlotRect cp = LetterBeside(px, "cp", xr, top);
     px.Text("cp", cp.x, cp.y);
     Legend(px, "Profil", 80, luvo::PlotColour::Red());

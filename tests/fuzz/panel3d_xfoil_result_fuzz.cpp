@@ -1,6 +1,7 @@
 // Any bytes as one of XFOIL's polar files: the reader gives one of its four codes, zero drag
 // for a file without results, and values that a float holds for one with results; what the
-// file says it was solved for is a finite number or none, and a lift only with results.
+// file says it was solved for is a finite number or none, and a lift only with results; a file
+// refused as another section's has a reason.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -34,6 +35,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         std::abort();
     }
     if (results != !std::isnan(r.lift) || (results && !(r.liftDigit >= 0))) std::abort();
-    XfoilResultBelongsTo(r, "Luvo-Profil 0123456789abcdef", 1e6, 0.3);
+    // A file of another section is refused with a reason for its box.
+    const std::string name = "Luvo-Profil 0123456789abcdef";
+    if (!XfoilResultBelongsTo(r, name, 1e6, 0.3) && !XfoilResultWithoutHeader(r) &&
+        XfoilMismatch(r, name, 1e6, 0.3).empty()) {
+        std::abort();
+    }
     return 0;
 }

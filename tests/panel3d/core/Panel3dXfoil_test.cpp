@@ -486,8 +486,23 @@ TEST(Panel3dXfoilReader, AFileSaysWhatItWasSolvedFor) {
         const Panel3dXfoilFileResult file = ParseXfoilResult(c.text);
         EXPECT_EQ(XfoilResultBelongsTo(file, c.name, c.reynolds, c.lift), c.belongs) << c.what;
         EXPECT_EQ(XfoilResultWithoutHeader(file), c.headerMissing) << c.what;
+        // A file refused is refused with a reason the box can show.
+        if (!c.belongs) {
+            EXPECT_NE(XfoilMismatch(file, c.name, c.reynolds, c.lift), "") << c.what;
+        }
     }
     EXPECT_TRUE(XfoilResultBelongsTo(ReadXfoilResultFile("fehlt.dat"), "Luvo-Profil", 2e6, 0.3));
+}
+
+// A file written by another program with a name in Latin-1: the reason names it in UTF-8, so the
+// box shows it instead of an empty text.
+TEST(Panel3dXfoilReader, AnotherRunsNameInLatin1IsNamedInTheReason) {
+    std::string text = Converged();
+    text.replace(text.find("Luvo-Profil"), 11, "Fl\xfcgel");
+    const Panel3dXfoilFileResult file = ParseXfoilResult(text);
+    EXPECT_FALSE(XfoilResultBelongsTo(file, "Luvo-Profil", 2e6, 0.3));
+    EXPECT_EQ(XfoilMismatch(file, "Luvo-Profil", 2e6, 0.3),
+              "Profilname \u201eLuvo-Profil\u201c erwartet, \u201eFl\u00fcgel\u201c gefunden.");
 }
 
 TEST(Panel3dXfoilReader, FilesOfAnotherRunCountAsMissingAndNothingIsWritten) {
