@@ -205,6 +205,12 @@ void LabelPlacingPainter::Keep(const PlotRect& r) {
     solids_.push_back({r.x + originX_, r.y + originY_, r.width, r.height});
 }
 
+void LabelPlacingPainter::KeepTitle(const PlotText& title, int x, int y) {
+    if (!title.text.empty() && std::isfinite(title.x) && std::isfinite(title.y)) {
+        KeepText(title.text, static_cast<int>(title.x) - x, static_cast<int>(title.y) - y);
+    }
+}
+
 void LabelPlacingPainter::KeepText(const std::string& text, int x, int y) {
     if (outer_ != nullptr) {
         outer_->KeepText(text, x, y);

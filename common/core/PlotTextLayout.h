@@ -109,6 +109,9 @@ class LabelPlacingPainter : public PlotPainter {
     // origin: a text (its title, whose row no handle's letter enters) or a mark.
     void Keep(const PlotRect& r);
     void KeepText(const std::string& text, int x, int y);
+    // The window's title (canvas pixels) over a plot whose origin stands at (x, y) of the
+    // canvas; nothing where there is no title.
+    void KeepTitle(const PlotText& title, int x = 0, int y = 0);
     // A line drawn by another routine on the same canvas (a curve under the handles).
     void KeepLine(int x1, int y1, int x2, int y2) {
         if (outer_ != nullptr) {

@@ -36,6 +36,10 @@ double TwistPlotStep(double deltaB, double deltaC, double deltaD) {
     return kSteps[std::size(kSteps) - 1];
 }
 
+double HeldTwistPlotStep(double held, double deltaB, double deltaC, double deltaD) {
+    return std::isfinite(held) && held > 0.0 ? held : TwistPlotStep(deltaB, deltaC, deltaD);
+}
+
 double TwistHandleRow(double relativeAngle, double step) {
     const double row = -20.0 * relativeAngle / step;
     if (std::isnan(row)) return row;

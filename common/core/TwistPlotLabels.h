@@ -25,6 +25,9 @@ inline constexpr int kTwistPlotBottom = 40;
 // within the drawn rows (2.5 to -2 degrees), else the first of 1.5, 2, 2.5, 3, 4, 5, 6, 8, 10, 12,
 // 15, 20 at which they do. Values that are not finite are left out.
 double TwistPlotStep(double deltaB, double deltaC, double deltaD);
+// The step a twist plot is drawn in: `held` (a drag's, from its press) when it is a step, else
+// the one its angles need.
+double HeldTwistPlotStep(double held, double deltaB, double deltaC, double deltaD);
 // The row of a handle's centre for an angle relative to the root at this step: 20 pixels a step,
 // upwards, held within the drawn rows, where a handle beyond them stands (and can be picked).
 double TwistHandleRow(double relativeAngle, double step);

@@ -545,23 +545,6 @@ void EtlPaintChordHandles(luvo::PlotPainter& painter, double b, double lAB, doub
     luvo::DrawSectionLetters(p, letters);
 }
 
-namespace {
-
-// The twist plot's step a tick: the one given (a drag's, held from its press) or the one the
-// angles relative to the root need.
-double TwistStepOf(double step, double dB, double dC, double dD) {
-    return std::isfinite(step) && step > 0.0 ? step : luvo::TwistPlotStep(dB, dC, dD);
-}
-
-// The window's title on the canvas (canvas pixels), in a plot with its origin at (x, y).
-void KeepTitle(luvo::LabelPlacingPainter& placing, const PlotText& title, int x, int y) {
-    if (!title.text.empty() && std::isfinite(title.x) && std::isfinite(title.y)) {
-        placing.KeepText(title.text, static_cast<int>(title.x) - x, static_cast<int>(title.y) - y);
-    }
-}
-
-}  // namespace
-
 void EtlPaintTwistPlot(luvo::PlotPainter& painter, const EtlSolver& s, const PlotText& title,
                        double step) {
     luvo::LabelPlacingPainter placing(painter, luvo::PlotRoutine::EtlTwist);
@@ -572,9 +555,9 @@ void EtlPaintTwistPlot(luvo::PlotPainter& painter, const EtlSolver& s, const Plo
     const double dB = s.sectionTwist[1] - aA;
     const double dC = s.sectionTwist[2] - aA;
     const double dD = s.sectionTwist[3] - aA;
-    const double perTick = TwistStepOf(step, dB, dC, dD);
+    const double perTick = luvo::HeldTwistPlotStep(step, dB, dC, dD);
     p.Origin(45, 90);
-    KeepTitle(placing, title, 45, 90);
+    placing.KeepTitle(title, 45, 90);
     p.Pen(PlotPen::Axis());
     p.UpAxis(0, -70, 55);
     p.UpAxis(200, -70, 45);
@@ -610,11 +593,12 @@ void EtlPaintTwistHandles(luvo::PlotPainter& painter, double b, double alphaA, d
                           const PlotText& title, double step) {
     luvo::LabelPlacingPainter placing(painter, luvo::PlotRoutine::EtlTwistHandles);
     Plot p(placing);
-    KeepTitle(placing, title, 45, 90);
+    placing.KeepTitle(title, 45, 90);
     const double f1 = Fraction(lAB);
     const double f2 = Fraction(lBC);
     const double f3 = Fraction(lCD);
-    const double perTick = TwistStepOf(step, alphaB - alphaA, alphaC - alphaA, alphaD - alphaA);
+    const double perTick =
+        luvo::HeldTwistPlotStep(step, alphaB - alphaA, alphaC - alphaA, alphaD - alphaA);
     // An angle beyond the handle rows has its mark at their edge, where it can still be picked.
     const std::array<double, 3> rows = {EtlTwistMarkRow(alphaB - alphaA, perTick),
                                         EtlTwistMarkRow(alphaC - alphaA, perTick),
@@ -630,9 +614,7 @@ void EtlPaintPlanformWithHandles(luvo::PlotPainter& painter, const EtlSolver& s,
                                  const EtlAnalysisInputs& in, const PlotText& title,
                                  double chordwise) {
     luvo::LabelPlacingPainter canvas(painter, luvo::PlotRoutine::EtlPlanform);
-    if (!title.text.empty() && std::isfinite(title.x) && std::isfinite(title.y)) {
-        canvas.KeepText(title.text, static_cast<int>(title.x), static_cast<int>(title.y));
-    }
+    canvas.KeepTitle(title);
     EtlPaintPlanform(canvas, s, title, chordwise);
     EtlPaintChordHandles(canvas, in.span, in.lengthAB, in.lengthBC, in.lengthCD, in.chordA,
                          in.chordB, in.chordC, in.chordD, in.sweep1, in.sweep2, in.sweep3, title,
@@ -646,9 +628,7 @@ double EtlTwistStep(double deltaB, double deltaC, double deltaD) {
 void EtlPaintTwistPlotWithHandles(luvo::PlotPainter& painter, const EtlSolver& s,
                                   const EtlAnalysisInputs& in, const PlotText& title, double step) {
     luvo::LabelPlacingPainter canvas(painter, luvo::PlotRoutine::EtlTwist);
-    if (!title.text.empty() && std::isfinite(title.x) && std::isfinite(title.y)) {
-        canvas.KeepText(title.text, static_cast<int>(title.x), static_cast<int>(title.y));
-    }
+    canvas.KeepTitle(title);
     EtlPaintTwistPlot(canvas, s, title, step);
     EtlPaintTwistHandles(canvas, in.span, in.angleA, in.angleA + in.angleB, in.angleA + in.angleC,
                          in.angleA + in.angleD, in.lengthAB, in.lengthBC, in.lengthCD, title, step);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/core/TwistPlotLabels.h"
 #include "common/gui/WxPlotPainter.h"
 #include "etl/core/EtlPlotPaint.h"
 #include "etl/gui/EtlPlots.h"
@@ -24,9 +25,7 @@ void EtlPaintAnalysisTwist(wxDC& dc, const EtlSolver& s, const EtlAnalysisInputs
                     static_cast<int>(title.y));
     // The plot and its handles on one scale: the one the fields' angles need, unless a drag
     // holds the one of its press.
-    const double step = std::isfinite(twistStep) && twistStep > 0.0
-                            ? twistStep
-                            : EtlTwistStep(in.angleB, in.angleC, in.angleD);
+    const double step = luvo::HeldTwistPlotStep(twistStep, in.angleB, in.angleC, in.angleD);
     luvo::DrawOn(dc, EtlPaintTwistPlotWithHandles, s, in, title, step);
 }
 

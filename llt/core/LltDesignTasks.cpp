@@ -373,7 +373,7 @@ double LltTwistStep(double deltaB, double deltaC, double deltaD) {
 }
 
 double LltTwistPlotStep(double held, double deltaB, double deltaC, double deltaD) {
-    return std::isfinite(held) && held > 0.0 ? held : LltTwistStep(deltaB, deltaC, deltaD);
+    return luvo::HeldTwistPlotStep(held, deltaB, deltaC, deltaD);
 }
 
 double LltTwistMarkRow(double relativeAngle, double step) {

@@ -134,14 +134,6 @@ void TwistCaption(Plot& p, double leftTop) {
     p.TextOver("[°]", 213, -86);
 }
 
-// The window's title on the canvas (canvas pixels), for a plot with its origin at (x, y): no
-// handle's letter enters its row.
-void KeepTitle(luvo::LabelPlacingPainter& placing, const PlotText& title, int x, int y) {
-    if (!title.text.empty() && std::isfinite(title.x) && std::isfinite(title.y)) {
-        placing.KeepText(title.text, static_cast<int>(title.x) - x, static_cast<int>(title.y) - y);
-    }
-}
-
 // The row below the window's title in a plot with its origin `y` rows down the canvas, or the
 // canvas's top where there is none.
 double TitleBottom(Plot& p, const PlotText& title, int y) {
@@ -384,7 +376,7 @@ void PaintTwistPlot(luvo::PlotPainter& painter, const LltSolver& s, const PlotTe
     const double yC = LltTwistMarkRow(s.twistC - aA, perTick);
     const double yD = LltTwistMarkRow(s.twistD - aA, perTick);
     p.Origin(45, 90);
-    KeepTitle(placing, title, 45, 90);
+    placing.KeepTitle(title, 45, 90);
     p.Pen(PlotPen::Axis());
     p.UpAxis(0, -70, 45);
     p.UpAxis(200, -70, 45);
@@ -411,7 +403,7 @@ void PaintTwistHandles(luvo::PlotPainter& painter, double b, double alphaA, doub
                        const PlotText& title, double step) {
     luvo::LabelPlacingPainter placing(painter, luvo::PlotRoutine::LltTwistHandles);
     Plot p(placing);
-    KeepTitle(placing, title, 45, 90);
+    placing.KeepTitle(title, 45, 90);
     const double f1 = s1 * 0.01;
     const double f2 = s2 * 0.01;
     const double f3 = s3 * 0.01;
@@ -439,9 +431,7 @@ class CanvasPainter : public luvo::LabelPlacingPainter {
   public:
     CanvasPainter(luvo::PlotPainter& device, luvo::PlotRoutine routine, const PlotText& title = {})
         : luvo::LabelPlacingPainter(device, routine) {
-        if (!title.text.empty() && std::isfinite(title.x) && std::isfinite(title.y)) {
-            KeepText(title.text, static_cast<int>(title.x), static_cast<int>(title.y));
-        }
+        KeepTitle(title);
     }
 };
 
