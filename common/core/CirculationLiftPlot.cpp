@@ -130,13 +130,7 @@ void PaintCirculationLift(PlotPixels& p, double span, const std::vector<double>&
     leftNumber("0", axis);
     // The span labels under their ticks (3 pixels either side of the axis), b/2 ending a gap
     // before the right axis; "y" right of the arrow head.
-    const std::vector<std::string> spanTexts =
-        FitAxisNumbers("%2.1f", {span * 0.25, span * 0.5}, 40, width);
-    const double spanRow = axis + 3 + 1 + kGap;
-    p.TickText(spanTexts[0], 100 - p.TextSize(spanTexts[0]).width / 2, spanRow, 100, axis, true);
-    p.TickText(spanTexts[1], 200 - 1 - kGap - p.TextSize(spanTexts[1]).width, spanRow, 200, axis,
-               true);
-    p.Text("y", 216, spanRow);
+    p.Text("y", 216, DrawSpanLabels(p, span, axis));
 
     const double h = span / 2.0;
     // A curve without values is left out.

@@ -286,6 +286,15 @@ void NumbersRightOf(PlotPixels& px, const char* fmt, const std::vector<AxisNumbe
     DrawNumbers(px, numbers, texts, false, [&](double, int) { return start; });
 }
 
+double DrawSpanLabels(PlotPixels& px, double span, double axis) {
+    const std::vector<std::string> texts =
+        FitAxisNumbers("%2.1f", {span * 0.25, span * 0.5}, 40, PlotTextWidth(px));
+    const double row = axis + 3 + 1 + kNumberGap;
+    px.TickText(texts[0], 100 - px.TextSize(texts[0]).width / 2, row, 100, axis, true);
+    px.TickText(texts[1], 200 - 1 - kNumberGap - px.TextSize(texts[1]).width, row, 200, axis, true);
+    return row;
+}
+
 void NumbersAlong(PlotPixels& px, const char* fmt, const std::vector<AxisNumber>& numbers,
                   int start, int end, int room) {
     const std::vector<std::string> texts =

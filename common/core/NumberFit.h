@@ -63,6 +63,10 @@ void NumbersLeftOf(PlotPixels& px, const char* fmt, const std::vector<AxisNumber
 // (the x given is not used); their room reaches to the drawing area's right edge.
 void NumbersRightOf(PlotPixels& px, const char* fmt, const std::vector<AxisNumber>& numbers,
                     int tickRight);
+// The span labels of a wing plot ("%2.1f" of b/4 and b/2, one form fitted to 40 pixels) under
+// the ticks at x = 100 and x = 200 of a span axis on row `axis`, a gap below the ticks' ends
+// (3 pixels); b/2 ends a gap before x = 200, where an axis may stand. Returns their row.
+double DrawSpanLabels(PlotPixels& px, double span, double axis);
 // Along a horizontal axis: each starts at column `start` at the earliest and ends before column
 // `end`, each in at most `room` pixels.
 void NumbersAlong(PlotPixels& px, const char* fmt, const std::vector<AxisNumber>& numbers,

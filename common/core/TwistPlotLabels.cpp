@@ -69,31 +69,6 @@ void DrawTwistAngleLabels(PlotPixels& p, double alphaA, double step) {
     }
 }
 
-namespace {
-
-struct SpanLabel {
-    std::string text;
-    PlotRect box;
-};
-
-// b/4 and b/2 below the ticks' ends (y = 3); b/2 ends 2 pixels before the right axis.
-std::array<SpanLabel, 2> TwistSpanLabels(PlotPixels& p, double span) {
-    const std::string quarter = FormatResult("%2.1f", span * 0.25);
-    const std::string half = FormatResult("%2.1f", span * 0.5);
-    const int y = 3 + 1 + kGap;
-    const PlotSize q = p.TextSize(quarter), h = p.TextSize(half);
-    return {SpanLabel{quarter, {100 - q.width / 2, y, q.width, q.height}},
-            SpanLabel{half, {200 - 1 - kGap - h.width, y, h.width, h.height}}};
-}
-
-}  // namespace
-
-void DrawTwistSpanLabels(PlotPixels& p, double span) {
-    const std::array<SpanLabel, 2> labels = TwistSpanLabels(p, span);
-    p.TickText(labels[0].text, labels[0].box.x, labels[0].box.y, 100, 0, true);
-    p.TickText(labels[1].text, labels[1].box.x, labels[1].box.y, 200, 0, true);
-}
-
 void DrawSectionLetters(PlotPixels& p, const SectionLetters& l) {
     // Each letter asks for its place above its handle (below it where the plot wants that),
     // beside the axis at the root and the tip; the placing painter moves it around its handle

@@ -36,9 +36,6 @@ double TwistHandleRow(double relativeAngle, double step);
 // left axis's ticks, and the absolute angles about the root angle alphaA right of the right
 // axis's ticks (x = 209), each axis in one form that fits between its ticks and the canvas's edge.
 void DrawTwistAngleLabels(PlotPixels& p, double alphaA, double step);
-// The span labels ("%2.1f" of b/4 and b/2) under their ticks at x = 100 and x = 200, clear of the
-// ticks and, for b/2, of the right axis.
-void DrawTwistSpanLabels(PlotPixels& p, double span);
 
 // A point of the twist line.
 struct TwistPoint {

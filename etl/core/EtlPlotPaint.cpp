@@ -162,12 +162,7 @@ void PlanformAxisTexts(Plot& p, double span, double cA, double q, int shift) {
     }
     p.Text("Profiltiefe [m]", -40, caption);
     if (!p.Drawable(q) || std::fabs(q) > 1000.0) return;
-    const std::vector<std::string> spanTexts =
-        luvo::FitAxisNumbers("%2.1f", {span * 0.25, span * 0.5}, 40, width);
-    const double row = -q + 3 + 1 + kGap;
-    p.TickText(spanTexts[0], 100 - p.TextSize(spanTexts[0]).width / 2, row, 100, -q, true);
-    p.TickText(spanTexts[1], 200 - 1 - kGap - p.TextSize(spanTexts[1]).width, row, 200, -q, true);
-    p.Text("y", 216, row);
+    p.Text("y", 216, luvo::DrawSpanLabels(p, span, -q));
 }
 
 // A sweep angle's label beside its arc, where the arc meets its reference line: above the
@@ -567,7 +562,7 @@ void EtlPaintTwistPlot(luvo::PlotPainter& painter, const EtlSolver& s, const Plo
     p.SpanTicks(0);
 
     p.SmallFont();
-    luvo::DrawTwistSpanLabels(p, s.span);
+    luvo::DrawSpanLabels(p, s.span, 0);
     // The left caption 2 pixels above the usual row, clear of the window's title below it.
     p.Text("alfa", -40, -86);
     p.TextOver("rel              g_y          g_y=0", -22, -83);

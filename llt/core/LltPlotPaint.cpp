@@ -390,7 +390,7 @@ void PaintTwistPlot(luvo::PlotPainter& painter, const LltSolver& s, const PlotTe
     TwistCaption(p, -86);
     // Left axis: angles relative to the root; right axis: the absolute angles.
     luvo::DrawTwistAngleLabels(p, rootAngle.value_or(aA), perTick);
-    luvo::DrawTwistSpanLabels(p, s.span);
+    luvo::DrawSpanLabels(p, s.span, 0);
 
     p.Pen(PlotPen::Blue());
     p.Line(0, 0, 200.0 * f1, yB);
