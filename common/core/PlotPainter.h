@@ -99,11 +99,11 @@ struct PlotBrush {
 };
 
 // What a text labels. Where its own place is taken, a text moves only within what its kind
-// allows, so that it still reads as belonging to what it labels; where no allowed place is free it
-// stays and is written on a small box of the canvas's colour.
+// allows, so that it still reads as belonging to what it labels; the lines through a text that
+// found no free place are broken around it.
 enum class PlotTextKind {
     Caption,  // an axis caption or title: stands where it is given
-    Tick,     // a number (or span label) at its tick: along its axis, or across it
+    Tick,     // a number (or span label) centred on its tick: along its axis past a crossing one
     Handle,   // a letter at its handle: one of a few places around the handle
     Beside,   // a label of an angle's arc, a curve's end or a mark: close beside it
     Legend,   // a legend text beside its line sample: gives way before a caption
@@ -145,9 +145,6 @@ class PlotPainter {
     virtual void Text(const std::string& text, int x, int y) = 0;
     // What the next Text() labels; a text without one is a caption.
     virtual void SetTextRole(const PlotTextRole& role) { (void)role; }
-    // A box of the canvas's colour under the next text, which covers what is drawn there: for a
-    // text that found no free place of its kind.
-    virtual void TextBox(const PlotRect& box) { (void)box; }
     // A text written over the last one by design (its subscripts in the last one's gaps): where
     // labels are placed, it moves with that one.
     virtual void TextOver(const std::string& text, int x, int y) { Text(text, x, y); }

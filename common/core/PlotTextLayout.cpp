@@ -4,60 +4,25 @@
 #include <cmath>
 #include <cstdlib>
 
+#include <initializer_list>
+
 #include "common/core/NumberText.h"
 
 namespace luvo {
 
 namespace {
 
-struct Offset {
-    int dx;
-    int dy;
-};
-
-// Every offset of at most 60 pixels along each axis, nearest first; among equally near ones
-// the smaller vertical move first, then left before right and up before down.
-const std::vector<Offset>& OffsetsNearestFirst() {
-    static const std::vector<Offset> offsets = [] {
-        const int reach = 60;  // wider than any kind lets a text move
-        std::vector<Offset> all;
-        for (int dy = -reach; dy <= reach; ++dy) {
-            for (int dx = -reach; dx <= reach; ++dx) all.push_back({dx, dy});
-        }
-        std::sort(all.begin(), all.end(), [](const Offset& a, const Offset& b) {
-            const int da = a.dx * a.dx + a.dy * a.dy;
-            const int db = b.dx * b.dx + b.dy * b.dy;
-            if (da != db) return da < db;
-            if (std::abs(a.dy) != std::abs(b.dy)) return std::abs(a.dy) < std::abs(b.dy);
-            if (a.dx != b.dx) return a.dx < b.dx;
-            return a.dy < b.dy;
-        });
-        return all;
-    }();
-    return offsets;
-}
-
-}  // namespace
-
-namespace {
-
 PlotRoutineHook routineHook = nullptr;
+bool lineBreaks = true;
 
 PlotRect Grown(const PlotRect& r, int by) {
     return {r.x - by, r.y - by, r.width + 2 * by, r.height + 2 * by};
 }
 
-// The pixels between the run [from, to) and the run [at, end).
-int GapAlong(int from, int to, int at, int end) {
-    if (end <= from) return from - end + 1;
-    if (to <= at) return at - to + 1;
-    return 0;
+// The free pixels between two boxes, the larger of those along x and along y.
+int BoxGap(const PlotRect& a, const PlotRect& b) {
+    return std::max({0, b.x - a.Right(), a.x - b.Right(), b.y - a.Bottom(), a.y - b.Bottom()});
 }
-// The same to the single pixel `at`.
-int GapAlong(int from, int to, int at) { return GapAlong(from, to, at, at + 1); }
-
-// The farthest a tick number moves off its axis line: a row farther reads as another axis's.
-constexpr int kTickReach = 10;
 
 // The order in which the kinds take their places: what may not move first.
 int PlacingRank(PlotTextKind kind) {
@@ -76,109 +41,73 @@ int PlacingRank(PlotTextKind kind) {
     return 0;
 }
 
-// The places a text of this role may take instead of `box`, its own, in the order tried.
-std::vector<PlotRect> Candidates(const PlotTextRole& role, const PlotRect& box) {
-    std::vector<PlotRect> out;
+// The pixels a text of this kind keeps from what is drawn: a letter or label that may move keeps
+// a pixel more, for the curves' smoothed edges.
+int LineGap(PlotTextKind kind) {
+    return kind == PlotTextKind::Handle ? LabelPlacingPainter::kLineGap + 1
+                                        : LabelPlacingPainter::kLineGap;
+}
+
+// The places a text of this role may take, its own first and then the others in the order
+// tried: a short list, so that a text reads as belonging to what it labels wherever it stands.
+std::vector<PlotRect> Ranked(const PlotTextRole& role, const PlotRect& box) {
+    std::vector<PlotRect> out{box};
     const int w = box.width, h = box.height;
     const PlotRect& a = role.anchor;
     auto at = [&](int x, int y) { out.push_back({x, y, w, h}); };
     switch (role.kind) {
         case PlotTextKind::Caption:
+        case PlotTextKind::Tick:
             break;
-        case PlotTextKind::Tick: {
-            // Along the axis as little as clears a crossing axis (at most about half the text),
-            // a step or two off the axis, then the same on the axis's other side.
-            const int reach = role.axisAlongX ? w : h;
-            PlotRect mirrored = box;
-            if (role.axisAlongX) {
-                mirrored.y =
-                    box.y >= a.y ? a.y - (box.y - a.y) - h + 1 : a.y + (a.y - box.Bottom()) + 1;
-            } else {
-                mirrored.x =
-                    box.x >= a.x ? a.x - (box.x - a.x) - w + 1 : a.x + (a.x - box.Right()) + 1;
-            }
-            for (const PlotRect& side : {box, mirrored}) {
-                const bool farther = role.axisAlongX ? side.y >= a.y : side.x >= a.x;
-                for (int off = 0; off <= 3; ++off) {
-                    const int across = farther ? off : -off;
-                    for (int d = 0; d <= reach; ++d) {
-                        for (int along : {-d, d}) {
-                            if (role.axisAlongX) {
-                                at(side.x + along, side.y + across);
-                            } else {
-                                at(side.x + across, side.y + along);
-                            }
-                            if (d == 0) break;
-                        }
-                    }
-                }
-            }
-            // Still at its tick: along the axis no more than half its extent and a few pixels
-            // from the tick, across it no farther than kTickReach from the axis.
-            out.erase(std::remove_if(out.begin(), out.end(),
-                                     [&](const PlotRect& r) {
-                                         const int along = role.axisAlongX
-                                                               ? GapAlong(r.x, r.Right(), a.x)
-                                                               : GapAlong(r.y, r.Bottom(), a.y);
-                                         const int across = role.axisAlongX
-                                                                ? GapAlong(r.y, r.Bottom(), a.y)
-                                                                : GapAlong(r.x, r.Right(), a.x);
-                                         const int extent = role.axisAlongX ? w : h;
-                                         return along > extent / 2 + 4 || across > kTickReach;
-                                     }),
-                      out.end());
-            break;
-        }
         case PlotTextKind::Handle: {
-            // Around the handle, the nearest to its own place first, never farther from the
-            // handle than a letter's height.
+            // Eight places around the handle, 4 pixels off it: its sides, then its corners, the
+            // nearest to the text's own place first.
+            const int gap = 4;
             const int cx = a.x + a.width / 2, cy = a.y + a.height / 2;
-            // The sides first, then the corners, each nearer before farther; on a side the
-            // letter may slide along the handle while it still faces it.
-            for (int gap = 4; gap < h; gap += 2) {
-                at(a.Right() + gap, cy - h / 2);
-                at(a.x - gap - w, cy - h / 2);
-                at(cx - w / 2, a.y - gap - h);
-                at(cx - w / 2, a.Bottom() + gap);
-                for (int y = a.y - h + 1; y <= a.Bottom() - 1; y += 3) {
-                    at(a.Right() + gap, y);
-                    at(a.x - gap - w, y);
-                }
-                for (int x = a.x - w + 1; x <= a.Right() - 1; x += 3) {
-                    at(x, a.y - gap - h);
-                    at(x, a.Bottom() + gap);
-                }
-                // The corners: two handles side by side may leave a letter no side of its own.
-                for (int y : {a.y - gap - h, a.Bottom() + gap}) {
-                    at(a.x - gap - w, y);
-                    at(a.Right() + gap, y);
-                }
-            }
+            const int left = a.x - gap - w, right = a.Right() + gap;
+            const int above = a.y - gap - h, below = a.Bottom() + gap;
+            at(right, cy - h / 2);
+            at(left, cy - h / 2);
+            at(cx - w / 2, above);
+            at(cx - w / 2, below);
+            at(left, above);
+            at(right, above);
+            at(left, below);
+            at(right, below);
             const double bx = box.x + w / 2.0, by = box.y + h / 2.0;
-            std::stable_sort(out.begin(), out.end(), [&](const PlotRect& p, const PlotRect& q) {
+            std::stable_sort(out.begin() + 1, out.end(), [&](const PlotRect& p, const PlotRect& q) {
                 return std::hypot(p.x + w / 2.0 - bx, p.y + h / 2.0 - by) <
                        std::hypot(q.x + w / 2.0 - bx, q.y + h / 2.0 - by);
             });
             break;
         }
-        case PlotTextKind::Beside:
+        case PlotTextKind::Beside: {
+            // Half a letter and a letter up, down and along; along what it labels by its own
+            // width, over an arc's slice or a curve's end, where its own place is crowded.
+            const int half = std::max(2, h / 2);
+            for (int d : {half, h}) {
+                at(box.x, box.y - d);
+                at(box.x, box.y + d);
+                at(box.x - d, box.y);
+                at(box.x + d, box.y);
+            }
+            at(box.x - w, box.y);
+            at(box.x + w, box.y);
+            for (int dy : {-half, half}) {
+                for (int dx : {-half, half}) at(box.x + dx, box.y + dy);
+            }
+            // Never farther than a letter's height from what it labels.
+            out.erase(std::remove_if(out.begin() + 1, out.end(),
+                                     [&](const PlotRect& r) { return BoxGap(r, a) > h; }),
+                      out.end());
+            break;
+        }
         case PlotTextKind::Legend: {
-            // Close about its own place and never farther than a letter's height from what it
-            // labels; a legend's text keeps its gap from its line sample, moving up or down or
-            // away from it only.
-            const bool legend = role.kind == PlotTextKind::Legend;
-            const int reach = legend ? std::max(4, h) : 2 * h;
-            // A label may slide along what it labels by its own width, over an arc's slice or a
-            // curve's end, where its own place is crowded.
-            const int reachAlong = legend ? reach : std::max(reach, w + h);
-            const int away = box.x >= a.Right() ? 1 : box.Right() <= a.x ? -1 : 0;
-            for (const Offset& o : OffsetsNearestFirst()) {
-                if (std::abs(o.dx) > reachAlong || std::abs(o.dy) > reach) continue;
-                if (legend && o.dx * away < 0) continue;
-                const PlotRect r{box.x + o.dx, box.y + o.dy, w, h};
-                const int gap = std::max(GapAlong(r.x, r.Right(), a.x, a.Right()),
-                                         GapAlong(r.y, r.Bottom(), a.y, a.Bottom()));
-                if (gap <= h) out.push_back(r);
+            // Up or down only, so that every legend text keeps its gap from its line sample.
+            const int half = std::max(2, h / 2);
+            for (int d : {half / 2, half, h}) {
+                at(box.x, box.y - d);
+                at(box.x, box.y + d);
             }
             break;
         }
@@ -189,11 +118,13 @@ std::vector<PlotRect> Candidates(const PlotTextRole& role, const PlotRect& box) 
 }  // namespace
 
 void SetPlotRoutineHook(PlotRoutineHook hook) { routineHook = hook; }
+void SetLineBreaks(bool on) { lineBreaks = on; }
 
 LabelPlacingPainter::LabelPlacingPainter(PlotPainter& device, PlotRoutine routine)
     : device_(device),
       outer_(dynamic_cast<LabelPlacingPainter*>(&device)),
-      area_(PlotTextLayout::Inner(device.Area())) {
+      deviceArea_(device.Area()),
+      area_(PlotTextLayout::Inner(deviceArea_)) {
     if (routineHook != nullptr) routineHook(routine);
 }
 
@@ -221,10 +152,87 @@ void LabelPlacingPainter::KeepText(const std::string& text, int x, int y) {
     titles_.push_back(solids_.back());
 }
 
+// Everything drawn is held back until the texts have their places, so that a line through a
+// text can be broken around it; a nested painter passes it on at once.
+void LabelPlacingPainter::Hold(const Step& step) {
+    if (outer_ != nullptr) {
+        Draw(step);
+    } else {
+        steps_.push_back(step);
+    }
+}
+
+void LabelPlacingPainter::Draw(const Step& s) {
+    switch (s.kind) {
+        case Step::Origin:
+            device_.SetOrigin(s.v[0], s.v[1]);
+            break;
+        case Step::Pen:
+            device_.SetPen(s.pen);
+            break;
+        case Step::Brush:
+            device_.SetBrush(s.brush);
+            break;
+        case Step::Line:
+            device_.Line(s.v[0], s.v[1], s.v[2], s.v[3]);
+            break;
+        case Step::Rectangle:
+            device_.Rectangle(s.v[0], s.v[1], s.v[2], s.v[3]);
+            break;
+        case Step::Ellipse:
+            device_.Ellipse(s.v[0], s.v[1], s.v[2], s.v[3]);
+            break;
+        case Step::Arc:
+            device_.Arc(s.v[0], s.v[1], s.v[2], s.v[3], s.v[4], s.v[5]);
+            break;
+        case Step::EllipticArc:
+            device_.EllipticArc(s.v[0], s.v[1], s.v[2], s.v[3], s.start, s.end);
+            break;
+        case Step::Clip:
+            device_.Clip({s.v[0], s.v[1], s.v[2], s.v[3]});
+            break;
+        case Step::Unclip:
+            device_.Unclip();
+            break;
+    }
+}
+
+namespace {
+
+// A step of the given kind with up to six coordinates.
+template <class Step>
+Step MakeStep(typename Step::Kind kind, std::initializer_list<int> v) {
+    Step s{};
+    s.kind = kind;
+    std::copy(v.begin(), v.end(), s.v);
+    return s;
+}
+
+}  // namespace
+
 void LabelPlacingPainter::SetOrigin(int x, int y) {
     originX_ = x;
     originY_ = y;
-    device_.SetOrigin(x, y);
+    Hold(MakeStep<Step>(Step::Origin, {x, y}));
+}
+
+PlotRect LabelPlacingPainter::Area() {
+    if (outer_ != nullptr) return device_.Area();
+    return {deviceArea_.x - originX_, deviceArea_.y - originY_, deviceArea_.width,
+            deviceArea_.height};
+}
+
+void LabelPlacingPainter::SetPen(const PlotPen& pen) {
+    pen_ = pen;
+    Step s = MakeStep<Step>(Step::Pen, {});
+    s.pen = pen;
+    Hold(s);
+}
+
+void LabelPlacingPainter::SetBrush(const PlotBrush& brush) {
+    Step s = MakeStep<Step>(Step::Brush, {});
+    s.brush = brush;
+    Hold(s);
 }
 
 void LabelPlacingPainter::SetTextColour(PlotColour colour) {
@@ -240,42 +248,37 @@ void LabelPlacingPainter::SetTextRole(const PlotTextRole& role) {
     role_ = role;
 }
 
-void LabelPlacingPainter::TextBox(const PlotRect& box) {
-    if (outer_ != nullptr) {
-        device_.TextBox(box);
-        return;
-    }
-    boxNext_ = true;
-}
-
-void LabelPlacingPainter::AddStroke(int x1, int y1, int x2, int y2) {
+size_t LabelPlacingPainter::AddStroke(int x1, int y1, int x2, int y2, bool breakable) {
     // The outer painter keeps what is drawn through it.
-    if (outer_ != nullptr) return;
-    strokes_.push_back(
-        {x1 + originX_, y1 + originY_, x2 + originX_, y2 + originY_, clipped_, clip_});
+    if (outer_ != nullptr) return 0;
+    strokes_.push_back({x1 + originX_, y1 + originY_, x2 + originX_, y2 + originY_, clipped_, clip_,
+                        breakable});
+    return strokes_.size() - 1;
 }
 
 void LabelPlacingPainter::Line(int x1, int y1, int x2, int y2) {
-    AddStroke(x1, y1, x2, y2);
-    device_.Line(x1, y1, x2, y2);
+    Step s = MakeStep<Step>(Step::Line, {x1, y1, x2, y2});
+    s.stroke = AddStroke(x1, y1, x2, y2, true);
+    Hold(s);
 }
 
 void LabelPlacingPainter::Rectangle(int x, int y, int width, int height) {
     if (width <= 8 && height <= 8) {
         Keep({x - 1, y - 1, width + 2, height + 2});  // a handle, with its smoothed edge
+        if (outer_ == nullptr) handles_.push_back({x + originX_, y + originY_, width, height});
     } else {
         AddStroke(x, y, x + width - 1, y);
         AddStroke(x, y + height - 1, x + width - 1, y + height - 1);
         AddStroke(x, y, x, y + height - 1);
         AddStroke(x + width - 1, y, x + width - 1, y + height - 1);
     }
-    device_.Rectangle(x, y, width, height);
+    Hold(MakeStep<Step>(Step::Rectangle, {x, y, width, height}));
 }
 
 void LabelPlacingPainter::Ellipse(int x, int y, int width, int height) {
     // Smoothed into the pixels around it.
     Keep({x - 1, y - 1, width + 2, height + 2});
-    device_.Ellipse(x, y, width, height);
+    Hold(MakeStep<Step>(Step::Ellipse, {x, y, width, height}));
 }
 
 namespace {
@@ -309,25 +312,28 @@ void LabelPlacingPainter::Arc(int x1, int y1, int x2, int y2, int xc, int yc) {
                   [&](int ax, int ay, int bx, int by) { AddStroke(ax, ay, bx, by); });
     AddStroke(xc, yc, x1, y1);
     AddStroke(xc, yc, x2, y2);
-    device_.Arc(x1, y1, x2, y2, xc, yc);
+    Hold(MakeStep<Step>(Step::Arc, {x1, y1, x2, y2, xc, yc}));
 }
 
 void LabelPlacingPainter::EllipticArc(int x, int y, int width, int height, double start,
                                       double end) {
     EllipsePieces(x + width / 2.0, y + height / 2.0, width / 2.0, height / 2.0, start, end,
                   [&](int ax, int ay, int bx, int by) { AddStroke(ax, ay, bx, by); });
-    device_.EllipticArc(x, y, width, height, start, end);
+    Step s = MakeStep<Step>(Step::EllipticArc, {x, y, width, height});
+    s.start = start;
+    s.end = end;
+    Hold(s);
 }
 
 void LabelPlacingPainter::Clip(const PlotRect& rect) {
     clipped_ = true;
     clip_ = {rect.x + originX_, rect.y + originY_, rect.width, rect.height};
-    device_.Clip(rect);
+    Hold(MakeStep<Step>(Step::Clip, {rect.x, rect.y, rect.width, rect.height}));
 }
 
 void LabelPlacingPainter::Unclip() {
     clipped_ = false;
-    device_.Unclip();
+    Hold(MakeStep<Step>(Step::Unclip, {}));
 }
 
 void LabelPlacingPainter::Hold(const std::string& text, int x, int y, bool over) {
@@ -343,10 +349,8 @@ void LabelPlacingPainter::Hold(const std::string& text, int x, int y, bool over)
                       originY_,
                       colour_,
                       over && !texts_.empty(),
-                      role,
-                      boxNext_});
+                      role});
     role_ = {};
-    boxNext_ = false;
 }
 
 void LabelPlacingPainter::Text(const std::string& text, int x, int y) {
@@ -408,15 +412,13 @@ int CellOf(int v) { return v >= 0 ? v / kCell : -((-v + kCell - 1) / kCell); }
 
 }  // namespace
 
-bool LabelPlacingPainter::DrawnIn(const PlotRect& r) {
-    for (const PlotRect& k : solids_) {
-        if (k.Intersects(r)) return true;
-    }
+template <class Visit>
+void LabelPlacingPainter::StrokesNear(const PlotRect& r, const Visit& visit) {
     if (!indexed_ || indexedStrokes_ != strokes_.size()) {
         indexed_ = true;
         indexedStrokes_ = strokes_.size();
         farStrokes_.clear();
-        const PlotRect indexed = Grown(area_, kLineGap + 1);
+        const PlotRect indexed = Grown(area_, kLineGap + kHalo + 1);
         cellLeft_ = CellOf(indexed.x);
         cellTop_ = CellOf(indexed.y);
         cellColumns_ = std::max(0, CellOf(indexed.Right() - 1) - cellLeft_ + 1);
@@ -440,12 +442,8 @@ bool LabelPlacingPainter::DrawnIn(const PlotRect& r) {
             }
         }
     }
-    auto in = [&](size_t i) {
-        const Stroke& st = strokes_[i];
-        return StrokeIn(st, st.Sloped() ? Grown(r, 1) : r);
-    };
     for (size_t i : farStrokes_) {
-        if (in(i)) return true;
+        if (visit(i)) return;
     }
     // The cells of the box and of the pixel around it, which a sloped stroke's smoothing reaches.
     const int x0 = std::max(0, CellOf(r.x - 1) - cellLeft_);
@@ -455,94 +453,105 @@ bool LabelPlacingPainter::DrawnIn(const PlotRect& r) {
     for (int cy = y0; cy <= y1; ++cy) {
         for (int cx = x0; cx <= x1; ++cx) {
             for (size_t i : cells_[static_cast<size_t>(cy) * cellColumns_ + cx]) {
-                if (in(i)) return true;
+                if (visit(i)) return;
             }
+        }
+    }
+}
+
+bool LabelPlacingPainter::DrawnIn(const PlotRect& r) {
+    for (const PlotRect& k : solids_) {
+        if (k.Intersects(r)) return true;
+    }
+    bool drawn = false;
+    StrokesNear(r, [&](size_t i) {
+        const Stroke& st = strokes_[i];
+        drawn = StrokeIn(st, st.Sloped() ? Grown(r, 1) : r);
+        return drawn;
+    });
+    return drawn;
+}
+
+std::vector<size_t> LabelPlacingPainter::Crossing(const PlotRect& box) {
+    const PlotRect r = Grown(box, kLineGap);
+    std::vector<size_t> out;
+    StrokesNear(r, [&](size_t i) {
+        const Stroke& st = strokes_[i];
+        if (st.breakable && StrokeIn(st, st.Sloped() ? Grown(r, 1) : r)) out.push_back(i);
+        return false;
+    });
+    // A short line on its own is a mark (a flap's marker, a tick): it stays whole.
+    out.erase(std::remove_if(out.begin(), out.end(),
+                             [&](size_t i) {
+                                 const Stroke& s = strokes_[i];
+                                 if (std::max(std::abs(s.x2 - s.x1), std::abs(s.y2 - s.y1)) >= 16) {
+                                     return false;
+                                 }
+                                 bool joined = false;
+                                 for (const auto& [px, py] : {std::make_pair(s.x1, s.y1),
+                                                              std::make_pair(s.x2, s.y2)}) {
+                                     StrokesNear({px, py, 1, 1}, [&](size_t j) {
+                                         const Stroke& o = strokes_[j];
+                                         joined = j != i && o.breakable &&
+                                                  ((o.x1 == px && o.y1 == py) ||
+                                                   (o.x2 == px && o.y2 == py));
+                                         return joined;
+                                     });
+                                     if (joined) break;
+                                 }
+                                 return !joined;
+                             }),
+              out.end());
+    std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
+    return out;
+}
+
+bool LabelPlacingPainter::HaloHides(const PlotRect& box) {
+    const std::vector<size_t> crossing = Crossing(box);
+    const PlotRect halo = Grown(box, kHalo);
+    int hidden = 0;
+    for (size_t i : crossing) {
+        StrokePixels(strokes_[i], [&](int x, int y) {
+            hidden += halo.Contains({x, y, 1, 1}) ? 1 : 0;
+            return false;
+        });
+    }
+    // The break is as wide as the text and its halo on both sides where a curve runs along it.
+    if (hidden > box.width + 2 * kHalo) return true;
+    // An end of a curve, or a turn, inside the break: the lines that end at that point.
+    for (size_t i : crossing) {
+        const Stroke& s = strokes_[i];
+        for (const bool first : {true, false}) {
+            const int px = first ? s.x1 : s.x2, py = first ? s.y1 : s.y2;
+            if (!halo.Contains({px, py, 1, 1})) continue;
+            const double ux = first ? s.x2 - s.x1 : s.x1 - s.x2;
+            const double uy = first ? s.y2 - s.y1 : s.y1 - s.y2;
+            bool continued = false, turns = false;
+            StrokesNear({px, py, 1, 1}, [&](size_t j) {
+                const Stroke& o = strokes_[j];
+                if (j == i || !o.breakable) return false;
+                const bool at1 = o.x1 == px && o.y1 == py, at2 = o.x2 == px && o.y2 == py;
+                if (!at1 && !at2) return false;
+                continued = true;
+                // Away from the point along each: opposite directions are a straight run.
+                const double vx = at1 ? o.x2 - o.x1 : o.x1 - o.x2;
+                const double vy = at1 ? o.y2 - o.y1 : o.y1 - o.y2;
+                const double lu = std::hypot(ux, uy), lv = std::hypot(vx, vy);
+                if (lu > 0 && lv > 0 && (ux * vx + uy * vy) / (lu * lv) > -std::cos(M_PI / 4)) {
+                    turns = true;
+                }
+                return false;
+            });
+            if (!continued || turns) return true;
         }
     }
     return false;
 }
 
-bool LabelPlacingPainter::EveryTextFree(const std::vector<Group>& groups) {
-    // Mostly every text has room where it was given: then nothing needs a map of the canvas.
-    for (size_t i = 0; i < groups.size(); ++i) {
-        const PlotRect& box = groups[i].box;
-        if (texts_[groups[i].first].boxed || !area_.Contains(box)) return false;
-        for (size_t j = 0; j < i; ++j) {
-            if (PlotTextLayout::Spaced(groups[j].box).Intersects(box)) return false;
-        }
-        if (DrawnIn(Grown(box, kLineGap))) return false;
-    }
-    return true;
-}
-
 void LabelPlacingPainter::PlaceGroups(std::vector<Group>& groups) {
-    auto drawnExactly = [this](const PlotRect& r) { return DrawnIn(r); };
-    // What is drawn, pixel by pixel, where the texts that are not free at their own place may
-    // go, with its sums from the top-left corner so that a box is tested at once; elsewhere
-    // (a text crowded by another text only) stroke by stroke.
-    bool searched = false;
-    int left = 0, top = 0, right = 0, bottom = 0;
-    for (const Group& g : groups) {
-        const HeldText& t = texts_[g.first];
-        const int gap = t.role.kind == PlotTextKind::Handle ? kLineGap + 1 : kLineGap;
-        if (t.boxed || !drawnExactly(Grown(g.box, gap))) continue;
-        // Every place a text may take lies within its width and two heights of its own: a
-        // mirrored tick number, a letter around its handle, a label sliding along its arc.
-        const PlotRect reach = Grown(g.box, g.box.width + 2 * g.box.height + 16);
-        if (!searched) {
-            left = reach.x, top = reach.y, right = reach.Right(), bottom = reach.Bottom();
-            searched = true;
-        }
-        left = std::min(left, reach.x);
-        top = std::min(top, reach.y);
-        right = std::max(right, reach.Right());
-        bottom = std::max(bottom, reach.Bottom());
-    }
-    left = std::max(left, area_.x - kLineGap);
-    top = std::max(top, area_.y - kLineGap);
-    right = std::min(right, area_.Right() + kLineGap);
-    bottom = std::min(bottom, area_.Bottom() + kLineGap);
-    const int w = searched ? std::max(0, right - left) : 0;
-    const int h = searched ? std::max(0, bottom - top) : 0;
-    std::vector<int> sums(static_cast<size_t>(w + 1) * (h + 1), 0);
-    auto at = [&](int x, int y) -> int& { return sums[static_cast<size_t>(y) * (w + 1) + x]; };
-    auto mark = [&](int x, int y) {
-        if (x >= left && x < right && y >= top && y < bottom) at(x - left + 1, y - top + 1) = 1;
-    };
-    for (const Stroke& s : strokes_) {
-        if (w == 0 || h == 0 || std::max(s.x1, s.x2) < left - 1 ||
-            std::min(s.x1, s.x2) >= right + 1 || std::max(s.y1, s.y2) < top - 1 ||
-            std::min(s.y1, s.y2) >= bottom + 1) {
-            continue;
-        }
-        const int g = s.Sloped() ? 1 : 0;
-        StrokePixels(s, [&](int x, int y) {
-            for (int dy = -g; dy <= g; ++dy) {
-                for (int dx = -g; dx <= g; ++dx) mark(x + dx, y + dy);
-            }
-            return false;
-        });
-    }
-    for (const PlotRect& r : solids_) {
-        for (int y = std::max(r.y, top); y < std::min(r.Bottom(), bottom); ++y) {
-            for (int x = std::max(r.x, left); x < std::min(r.Right(), right); ++x) mark(x, y);
-        }
-    }
-    for (int y = 1; y <= h; ++y) {
-        for (int x = 1; x <= w; ++x) at(x, y) += at(x - 1, y) + at(x, y - 1) - at(x - 1, y - 1);
-    }
-    auto drawnIn = [&](const PlotRect& r) {
-        if (r.x < left || r.y < top || r.Right() > right || r.Bottom() > bottom || w == 0 ||
-            h == 0) {
-            return drawnExactly(r);
-        }
-        const int x0 = r.x - left, y0 = r.y - top, x1 = r.Right() - left, y1 = r.Bottom() - top;
-        if (x1 <= x0 || y1 <= y0) return false;
-        return at(x1, y1) - at(x0, y1) - at(x1, y0) + at(x0, y0) > 0;
-    };
-
-    // Captions first, then the tick numbers, the handles' letters, the labels beside what they
-    // label and the legends, each in drawing order.
+    // Captions first, then the tick numbers, the labels beside what they label, the handles'
+    // letters and the legends, each in drawing order.
     std::vector<size_t> order(groups.size());
     for (size_t i = 0; i < order.size(); ++i) order[i] = i;
     std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
@@ -551,16 +560,18 @@ void LabelPlacingPainter::PlaceGroups(std::vector<Group>& groups) {
     });
     std::vector<PlotRect> placed;
     std::vector<PlotRect> rows = titles_;  // captions' and titles' rows, no letter enters them
+    std::vector<PlotRect> handles = handles_;
     for (const Group& g : groups) {
-        if (texts_[g.first].role.kind == PlotTextKind::Caption) rows.push_back(g.box);
+        const PlotTextRole& role = texts_[g.first].role;
+        if (role.kind == PlotTextKind::Caption) rows.push_back(g.box);
+        if (role.kind == PlotTextKind::Handle) handles.push_back(role.anchor);
     }
-    // Free of other texts, handles and dots, and of the title's row for a letter; with `lines`
-    // also of every line drawn.
-    auto freeAt = [&](const PlotRect& r, bool handle, bool lines = true) {
-        // A letter or label that moves keeps a pixel more, for the curves' smoothed edges that
-        // its place is judged against.
-        const int gap = handle ? kLineGap + 1 : kLineGap;
-        if (!area_.Contains(r) || (lines && drawnIn(Grown(r, gap)))) return false;
+    // The one test of a place: inside the area, clear of the texts placed and of what is drawn
+    // (with `lines`; else of the marks only), a letter clear of the captions' rows and nearer to
+    // its own handle than to any other.
+    auto freeAt = [&](const PlotRect& r, const PlotTextRole& role, bool lines) {
+        if (!area_.Contains(r)) return false;
+        if (lines ? DrawnIn(Grown(r, LineGap(role.kind))) : false) return false;
         if (!lines) {
             for (const PlotRect& k : solids_) {
                 if (k.Intersects(Grown(r, 1))) return false;
@@ -569,63 +580,76 @@ void LabelPlacingPainter::PlaceGroups(std::vector<Group>& groups) {
         for (const PlotRect& p : placed) {
             if (p.Intersects(r)) return false;
         }
-        if (handle) {
+        if (role.kind == PlotTextKind::Handle) {
             for (const PlotRect& row : rows) {
                 if (r.y < row.Bottom() && row.y < r.Bottom()) return false;
+            }
+            const int own = BoxGap(r, role.anchor);
+            for (const PlotRect& h : handles) {
+                if (!h.Intersects(role.anchor) && BoxGap(r, h) < own + kHandleMargin) return false;
             }
         }
         return true;
     };
     for (size_t index : order) {
         Group& g = groups[index];
-        HeldText& first = texts_[g.first];
-        const bool handle = first.role.kind == PlotTextKind::Handle;
+        const PlotTextRole& role = texts_[g.first].role;
         PlotRect box = g.box;
-        bool found = !first.boxed && freeAt(box, handle);
-        if (!found && !first.boxed) {
-            for (const PlotRect& c : Candidates(first.role, g.box)) {
-                if (freeAt(c, handle)) {
-                    box = c;
-                    found = true;
-                    break;
-                }
+        if (role.kind == PlotTextKind::Tick) {
+            // Centred on its tick at the routine's distance from the axis; along the axis only
+            // as far as clears a crossing axis, to the side the routine put it (else left or up).
+            const PlotRect& a = role.anchor;
+            const bool x = role.axisAlongX;
+            const int extent = x ? box.width : box.height;
+            const int given = x ? 2 * box.x + box.width - 2 * a.x - 1
+                                : 2 * box.y + box.height - 2 * a.y - 1;
+            const int side = given > 0 ? 1 : -1;
+            // Within a pixel of its tick a routine's own place stands (its glyphs sit high in
+            // their box); else centred.
+            if (extent > 0 && std::abs(given) > 2) {
+                (x ? box.x : box.y) = (x ? a.x : a.y) - (extent - 1) / 2;
             }
-        }
-        if (!found) {
-            // On a box that covers the lines drawn there: at its own place, inside the area, or
-            // where that would cover another text or a mark, at the first place its kind allows
-            // that covers lines only.
-            box.x = std::max(area_.x, std::min(g.box.x, area_.Right() - g.box.width));
-            box.y = std::max(area_.y, std::min(g.box.y, area_.Bottom() - g.box.height));
-            if (!first.boxed && !freeAt(box, handle, false)) {
-                bool moved = false;
-                for (const PlotRect& c : Candidates(first.role, g.box)) {
-                    if (freeAt(c, handle, false)) {
-                        box = c;
-                        moved = true;
-                        break;
-                    }
-                }
-                // A letter or label crowded out by other texts: the nearest place still within a
-                // letter's height of what it labels.
-                const PlotTextKind kind = first.role.kind;
-                const PlotRect& a = first.role.anchor;
-                const int letter = g.box.height;
-                for (const Offset& o : OffsetsNearestFirst()) {
-                    if (moved || (kind != PlotTextKind::Handle && kind != PlotTextKind::Beside)) {
-                        break;
-                    }
-                    if (std::abs(o.dx) > 2 * letter || std::abs(o.dy) > 2 * letter) continue;
-                    const PlotRect r{g.box.x + o.dx, g.box.y + o.dy, g.box.width, letter};
-                    const int gap = std::max(GapAlong(r.x, r.Right(), a.x, a.Right()),
-                                             GapAlong(r.y, r.Bottom(), a.y, a.Bottom()));
-                    if (gap <= letter && freeAt(r, handle, false)) {
+            auto crossed = [&](const PlotRect& r) {
+                bool found = false;
+                const PlotRect near = Grown(r, kLineGap);
+                StrokesNear(near, [&](size_t i) {
+                    const Stroke& s = strokes_[i];
+                    const bool across = x ? s.x1 == s.x2 : s.y1 == s.y2;
+                    const int length = x ? std::abs(s.y2 - s.y1) : std::abs(s.x2 - s.x1);
+                    found = across && length >= 2 * r.height && StrokeIn(s, near);
+                    return found;
+                });
+                return found;
+            };
+            if (crossed(box)) {
+                for (int d = 1; d <= extent + 2 * kLineGap + 2; ++d) {
+                    PlotRect r = box;
+                    (x ? r.x : r.y) += side * d;
+                    if (!crossed(r)) {
                         box = r;
-                        moved = true;
+                        break;
                     }
                 }
             }
-            first.boxed = true;
+        } else if (role.kind != PlotTextKind::Caption) {
+            // The first free place of its list; else the first one clear of marks and texts
+            // where breaking the lines through it hides no curve's end or turn; else its own.
+            const std::vector<PlotRect> ranked = Ranked(role, g.box);
+            bool found = false;
+            for (bool lines : {true, false}) {
+                for (const PlotRect& r : ranked) {
+                    if (freeAt(r, role, lines) && (lines || !HaloHides(r))) {
+                        box = r;
+                        found = true;
+                        break;
+                    }
+                }
+                if (found) break;
+            }
+            if (!found) {
+                box.x = std::max(area_.x, std::min(g.box.x, area_.Right() - g.box.width));
+                box.y = std::max(area_.y, std::min(g.box.y, area_.Bottom() - g.box.height));
+            }
         }
         placed.push_back(PlotTextLayout::Spaced(box));
         for (size_t i = g.first; i <= g.last; ++i) {
@@ -636,9 +660,37 @@ void LabelPlacingPainter::PlaceGroups(std::vector<Group>& groups) {
     }
 }
 
+void LabelPlacingPainter::DrawBroken(const Step& step, const std::vector<PlotRect>& halos) {
+    const Stroke& s = strokes_[step.stroke];
+    const int ox = s.x1 - step.v[0], oy = s.y1 - step.v[1];
+    const int n = std::max(std::abs(s.x2 - s.x1), std::abs(s.y2 - s.y1));
+    auto px = [&](int i) {
+        return s.x1 + static_cast<int>(std::lround((s.x2 - s.x1) * (n == 0 ? 0.0 : 1.0 * i / n)));
+    };
+    auto py = [&](int i) {
+        return s.y1 + static_cast<int>(std::lround((s.y2 - s.y1) * (n == 0 ? 0.0 : 1.0 * i / n)));
+    };
+    auto hidden = [&](int i) {
+        for (const PlotRect& h : halos) {
+            if (h.Contains({px(i), py(i), 1, 1})) return true;
+        }
+        return false;
+    };
+    // Each run of pixels outside every halo, as a line of its own.
+    int start = -1;
+    for (int i = 0; i <= n + 1; ++i) {
+        const bool out = i <= n && !hidden(i);
+        if (out && start < 0) start = i;
+        if (!out && start >= 0) {
+            const int end = i - 1;
+            device_.Line(px(start) - ox, py(start) - oy, px(end) - ox, py(end) - oy);
+            start = -1;
+        }
+    }
+}
+
 void LabelPlacingPainter::Finish() {
     if (outer_ != nullptr) return;
-    if (texts_.empty()) return;
     // Groups of a text with the ones written over it, each placed as one box.
     std::vector<Group> groups;
     for (size_t i = 0; i < texts_.size(); ++i) {
@@ -653,8 +705,25 @@ void LabelPlacingPainter::Finish() {
                  std::max(g.box.Bottom(), b.Bottom()) - top};
         g.last = i;
     }
+    PlaceGroups(groups);
 
-    if (!EveryTextFree(groups)) PlaceGroups(groups);
+    // What was drawn, each line that passes through a text broken around it.
+    std::vector<std::vector<PlotRect>> halos;
+    for (const Group& g : lineBreaks ? groups : std::vector<Group>{}) {
+        for (size_t i : Crossing(g.box)) {
+            if (halos.size() <= i) halos.resize(strokes_.size());
+            halos[i].push_back(Grown(g.box, kHalo));
+        }
+    }
+    for (const Step& s : steps_) {
+        if (s.kind == Step::Line && s.stroke < halos.size() && !halos[s.stroke].empty()) {
+            DrawBroken(s, halos[s.stroke]);
+        } else {
+            Draw(s);
+        }
+    }
+    steps_.clear();
+    if (texts_.empty()) return;
 
     // Written on top of everything, each with the origin and colour it was drawn with.
     if (clipped_) device_.Unclip();
@@ -666,15 +735,8 @@ void LabelPlacingPainter::Finish() {
             device_.SetOrigin(ox, oy);
         }
     };
-    size_t group = 0;
-    for (size_t i = 0; i < texts_.size(); ++i) {
-        const HeldText& t = texts_[i];
+    for (const HeldText& t : texts_) {
         useOrigin(t);
-        while (group + 1 < groups.size() && groups[group].last < i) ++group;
-        if (i == groups[group].first && t.boxed) {
-            const PlotRect& b = groups[group].box;
-            device_.TextBox({b.x - 1 - ox, b.y - 1 - oy, b.width + 2, b.height + 2});
-        }
         PlotTextRole role = t.role;
         role.anchor.x -= ox;
         role.anchor.y -= oy;

@@ -82,23 +82,34 @@ enum class PlotRoutine {
 // label check, which learns so which routines its cases drew.
 using PlotRoutineHook = void (*)(PlotRoutine);
 void SetPlotRoutineHook(PlotRoutineHook hook);
+// Whether the placing painters break the lines through their texts (on unless set off); off for
+// the label check's drawing of a plot without its texts, which must show every line whole.
+void SetLineBreaks(bool on);
 
 // The one way the plots place their labels: a painter in front of the device that holds back
-// every text drawn through it until Finish() (at the latest at its end) and then writes each
-// where it was given when that place is free: inside the drawing area, kLineGap clear of every
-// line, arc, box, handle and dot drawn through it, and clear of the texts written before it.
-// A text whose place is taken moves only as its kind allows (PlotTextKind): a tick number along
-// its axis or to the axis's other side, a handle's letter to one of a few places around the
-// handle, a label beside its arc, curve end or line sample within a letter's height; a caption
-// stays. Captions are placed first, so a legend gives way before a caption. A text with no free
-// place of its kind stays where it was given (inside the area) and is written on a box of the
-// canvas's colour. Routines that draw more than one piece of a canvas (a plot and its handles)
+// everything drawn through it until Finish() (at the latest at its end) and then draws it with
+// each text where it was given when that place is free: inside the drawing area, kLineGap clear
+// of every line, arc, box, handle and dot drawn through it, and clear of the texts written before
+// it. A text whose place is taken moves only as its kind allows (PlotTextKind): a tick number
+// never, but along its axis just clear of a crossing axis; a handle's letter to one of eight
+// places around its handle, each 3 pixels nearer to its own handle than to any other; a label
+// beside its arc, curve end or line sample to one of a few places within a letter's height; a
+// caption stays. Captions are placed first, so a legend gives way before a caption. Where a line
+// still passes through a text (a curve through a tick number, a text with no free place of its
+// kind), the line is broken around the text, kHalo clear of it: a text without a free place takes
+// the first of its places where that break hides no end or turn of a curve and no more of it than
+// its own width. Routines that draw more than one piece of a canvas (a plot and its handles)
 // share one or nest theirs: a placing painter made on another passes everything on, so the outer
 // one places every text knowing every line.
 class LabelPlacingPainter : public PlotPainter {
   public:
     // The pixels a text keeps from any line or mark and from the edge of the drawing area.
     static constexpr int kLineGap = 2;
+    // The pixels between a text and the ends of a line broken around it: a line end nearer reads
+    // as a sign or a dash.
+    static constexpr int kHalo = 4;
+    // The pixels by which a handle's letter is nearer to its own handle than to any other.
+    static constexpr int kHandleMargin = 3;
 
     LabelPlacingPainter(PlotPainter& device, PlotRoutine routine);
     ~LabelPlacingPainter() override { Finish(); }
@@ -120,15 +131,12 @@ class LabelPlacingPainter : public PlotPainter {
             AddStroke(x1, y1, x2, y2);
         }
     }
-    // Writes the texts held back so far.
+    // Draws what was held back so far, with its texts.
     void Finish();
 
     void SetOrigin(int x, int y) override;
-    void SetPen(const PlotPen& pen) override {
-        pen_ = pen;
-        device_.SetPen(pen);
-    }
-    void SetBrush(const PlotBrush& brush) override { device_.SetBrush(brush); }
+    void SetPen(const PlotPen& pen) override;
+    void SetBrush(const PlotBrush& brush) override;
     void SetTextColour(PlotColour colour) override;
     void UseSmallFont() override { device_.UseSmallFont(); }
     void UseStockSmallFont() override { device_.UseStockSmallFont(); }
@@ -141,9 +149,8 @@ class LabelPlacingPainter : public PlotPainter {
     void TextOver(const std::string& text, int x, int y) override;
     void TextLine(int x1, int y1, int x2, int y2) override;
     void SetTextRole(const PlotTextRole& role) override;
-    void TextBox(const PlotRect& box) override;
     PlotSize TextSize(const std::string& text) override { return device_.TextSize(text); }
-    PlotRect Area() override { return device_.Area(); }
+    PlotRect Area() override;
     void Clip(const PlotRect& rect) override;
     void Unclip() override;
 
@@ -152,8 +159,19 @@ class LabelPlacingPainter : public PlotPainter {
         int x1, y1, x2, y2;
         bool clipped;
         PlotRect clip;
+        bool breakable;  // a line of its own, which a text may break
         // Neither level nor upright: the device smooths it into the pixels beside it.
         bool Sloped() const { return x1 != x2 && y1 != y2; }
+    };
+    // A drawing step held back, in the coordinates of its origin.
+    struct Step {
+        enum Kind { Origin, Pen, Brush, Line, Rectangle, Ellipse, Arc, EllipticArc, Clip, Unclip };
+        Kind kind;
+        int v[6];
+        double start, end;
+        PlotPen pen;
+        PlotBrush brush;
+        size_t stroke;  // Line: its stroke
     };
     struct HeldText {
         std::string text;
@@ -162,7 +180,6 @@ class LabelPlacingPainter : public PlotPainter {
         PlotColour colour;
         bool over;          // moves with the text before it
         PlotTextRole role;  // anchor in device pixels
-        bool boxed;         // written on a box of the canvas's colour
     };
     // A line that belongs to a text, from that text's corner, drawn with it.
     struct HeldLine {
@@ -175,20 +192,30 @@ class LabelPlacingPainter : public PlotPainter {
         size_t first, last;
         PlotRect box;
     };
-    void AddStroke(int x1, int y1, int x2, int y2);
+    size_t AddStroke(int x1, int y1, int x2, int y2, bool breakable = false);
+    void Hold(const Step& step);
+    void Draw(const Step& step);
+    void DrawBroken(const Step& step, const std::vector<PlotRect>& halos);
     template <class Visit>
     static bool StrokePixels(const Stroke& s, const Visit& visit);
     static bool StrokeIn(const Stroke& s, const PlotRect& r);
-    bool EveryTextFree(const std::vector<Group>& groups);
     void PlaceGroups(std::vector<Group>& groups);
+    // The breakable strokes that pass within kLineGap of a text's box.
+    std::vector<size_t> Crossing(const PlotRect& box);
+    // Whether breaking the lines through a text at `box` hides the end or a turn of a curve, or
+    // more of it than the text is wide.
+    bool HaloHides(const PlotRect& box);
     // Whether anything drawn lies in a box (a sloped stroke with the pixels beside it, which the
     // device smooths it into). The strokes are looked up by the cells of 32 x 32 pixels that
     // they touch, indexed on first use: a curve is drawn as thousands of short strokes.
     bool DrawnIn(const PlotRect& r);
+    template <class Visit>
+    void StrokesNear(const PlotRect& r, const Visit& visit);
     void Hold(const std::string& text, int x, int y, bool over);
 
     PlotPainter& device_;
     LabelPlacingPainter* outer_;  // the device, when it places the texts itself
+    PlotRect deviceArea_;         // the device's whole area, device pixels
     PlotRect area_;               // device pixels
     int originX_ = 0, originY_ = 0;
     PlotColour colour_ = PlotColour::Black();
@@ -196,10 +223,11 @@ class LabelPlacingPainter : public PlotPainter {
     PlotPen pen_ = PlotPen::StockBlack();  // a fresh context's until one is set
     PlotRect clip_;                        // device pixels
     PlotTextRole role_;                    // of the next text
-    bool boxNext_ = false;                 // the next text comes on a box already
+    std::vector<Step> steps_;
     std::vector<Stroke> strokes_;
     std::vector<PlotRect> solids_;
-    std::vector<PlotRect> titles_;  // the window's texts on the canvas
+    std::vector<PlotRect> handles_;  // the handles drawn, device pixels
+    std::vector<PlotRect> titles_;   // the window's texts on the canvas
     std::vector<HeldText> texts_;
     std::vector<HeldLine> textLines_;
     bool indexed_ = false;

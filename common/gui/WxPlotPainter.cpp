@@ -145,18 +145,6 @@ void WxPlotPainter::Text(const std::string& text, int x, int y) {
     if (OnDevice({x, y})) dc_.DrawText(wxString::FromUTF8(text), x, y);
 }
 
-void WxPlotPainter::TextBox(const PlotRect& box) {
-    if (!OnDevice({box.x, box.y, box.width, box.height})) return;
-    // The canvases are white; the pen and brush of the plot stay as they were.
-    const wxPen pen = dc_.GetPen();
-    const wxBrush brush = dc_.GetBrush();
-    dc_.SetPen(*wxWHITE_PEN);
-    dc_.SetBrush(*wxWHITE_BRUSH);
-    dc_.DrawRectangle(box.x, box.y, box.width, box.height);
-    dc_.SetPen(pen);
-    dc_.SetBrush(brush);
-}
-
 PlotSize WxPlotPainter::TextSize(const std::string& text) {
     // The font is compared by its shared data: the copy kept here holds that data alive, so
     // a font set on the context since (even through the context itself) is never taken for it.

@@ -181,6 +181,26 @@ std::vector<PlotCase> LiftingLineTwistPlotsCases() {
                  {{TitleBox(title)}}});
         }
     }
+    // Root angles from -10 to 12 degrees in half-degree steps, in the analysis window.
+    for (int half = -20; half <= 24; ++half) {
+        LltTwist t = plots[0].t;
+        t.alphaA = half / 2.0;
+        const luvo::PlotText title = plots[0].title;
+        cases.push_back({"llt analysis, root " + luvo::FormatResult("%.1f", t.alphaA),
+                         plots[0].canvas,
+                         [t, title](luvo::PlotPainter& rec) {
+                             LltSolver s;
+                             s.SetStations(t.b);
+                             s.SetTrapezoidTwist(t.b, t.alphaA, t.dB, t.dC, t.dD, t.s1, t.s2,
+                                                 t.s3);
+                             PaintTwistPlotWithHandles(
+                                 rec, s,
+                                 LltSectionValues{t.b, t.s1, t.s2, t.s3, t.alphaA, t.dB, t.dC,
+                                                  t.dD},
+                                 title, LltTwistPlotStep(std::nan(""), t.dB, t.dC, t.dD));
+                         },
+                         {{TitleBox(title)}}});
+    }
     auto* etl = new EtlAnalysisFrame(wxS("Probe"), wxDefaultPosition, wxSize(860, 680),
                                      wxDEFAULT_FRAME_STYLE);
     const wxSize etlCanvas = etl->twistCanvas->GetClientSize();
@@ -252,10 +272,23 @@ std::vector<PlotCase> LiftingLineChordAndCirculationPlotsCases() {
              in.chordA = 0.5, in.chordB = 1.0, in.chordC = 2.0, in.chordD = 3.0;
          }},
     };
-    std::vector<PlotCase> cases;
+    std::vector<std::pair<std::string, LltAnalysisInputs>> inputs;
     for (const auto& w : sweeps) {
         LltAnalysisInputs in = llt_test::AnalysisWindowInputs();
         w.change(in);
+        inputs.push_back({w.name, in});
+    }
+    // Root angles from -10 to 12 degrees in half-degree steps.
+    for (int half = -20; half <= 24; ++half) {
+        LltAnalysisInputs in = llt_test::AnalysisWindowInputs();
+        in.angleA = half / 2.0;
+        inputs.push_back({"root " + luvo::FormatResult("%.1f", in.angleA), in});
+    }
+    std::vector<PlotCase> cases;
+    for (const auto& [name, in] : inputs) {
+        const struct {
+            const char* name;
+        } w{name.c_str()};
         const std::shared_ptr<LltSolver> s = LltSolveAnalysis(in);
         cases.push_back({std::string("llt chord, ") + w.name,
                          chordCanvas,
@@ -285,11 +318,20 @@ std::vector<PlotCase> LiftingLineChordAndCirculationPlotsCases() {
          [](EtlAnalysisInputs& in) { in.sweep1 = in.sweep2 = in.sweep3 = -30, in.sideslip = 20; }},
         {"large span", [](EtlAnalysisInputs& in) { in.span = 120; }},
     };
+    std::vector<std::pair<std::string, EtlAnalysisInputs>> etlInputs;
     for (const auto& w : etlSweeps) {
         EtlAnalysisInputs in = etl_test::AnalysisWindowInputs();
         w.change(in);
+        etlInputs.push_back({w.name, in});
+    }
+    for (int half = -20; half <= 24; ++half) {
+        EtlAnalysisInputs in = etl_test::AnalysisWindowInputs();
+        in.angleA = half / 2.0;
+        etlInputs.push_back({"root " + luvo::FormatResult("%.1f", in.angleA), in});
+    }
+    for (const auto& [name, in] : etlInputs) {
         const auto s = std::shared_ptr<EtlSolver>(EtlSolveAnalysis(in));
-        cases.push_back({std::string("etl circulation, ") + w.name,
+        cases.push_back({std::string("etl circulation, ") + name,
                          etlCanvas,
                          [s](luvo::PlotPainter& rec) { EtlPaintCirculationLiftPlot(rec, *s); },
                          {{TitleBox({"Zirkulationsverteilung", 100, 20})}}});

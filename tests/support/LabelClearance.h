@@ -1,17 +1,20 @@
 #pragma once
-// The one check of a plot's labels. It shares nothing with the placer: clearance is read from the
-// pixels of the plot drawn without its texts, and each text's box, kind and anchor from a
-// recording of the same routine in the real fonts.
+// The one check of a plot's labels. It shares nothing with the placer: each text's box is read
+// from the pixels of its glyphs, clearance and breaks from the pixels of the plot drawn with and
+// without its texts, the ticks and handles from the text-less drawing, and each text's kind and
+// declared anchor from a recording of the same routine in the real fonts.
 //
-// A text fails when a pixel of the text-less drawing lies within kLabelGap of its box, when it is
-// not kLabelGap inside the canvas, when it comes within kLabelGap of another text (pieces written
-// over each other count as one), or when it stands beyond its kind's reach of what it labels. A
-// text written on a box of the canvas's colour (the placer's last resort, at its own place) may
-// cover what is drawn, but not a mark (a closed shape no larger than the text):
-// - a tick number within kTickReach of its axis line, and along the axis no farther from its tick
-//   than half its extent plus 4 pixels;
-// - a handle's letter at most one letter height from its handle, and not in a caption's or
-//   title's row;
+// A text fails when a pixel drawn with it lies within kLabelGap of its glyphs, when it is not
+// kLabelGap inside the canvas, or when it comes within kLabelGap of another text (pieces written
+// over each other count as one). Where a line is broken around a text, each of its ends stays
+// kHalo clear of every glyph, and the break hides no handle or dot, no end of a curve, and no
+// more of a curve than the text and its halo span. Beyond that, by kind:
+// - the tick numbers of one axis all on one side of it, at one distance from it (within 1 pixel)
+//   and within kTickReach of it, each centred on its tick as drawn within 1 pixel, but where a
+//   crossing axis stands beside it;
+// - a handle's letter at most one letter height from its handle as drawn (the drawn handle
+//   nearest to the one it declares, which must be that one), kHandleMargin nearer to it than to
+//   any other handle drawn, and not in a caption's or title's row;
 // - a label beside an arc, a curve end or a mark, and a legend text, at most one letter height
 //   from it; the legend texts of a plot all equally far from their samples (within 1 pixel).
 
@@ -22,11 +25,14 @@
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "common/core/PlotPainter.h"
+#include "common/core/PlotTextLayout.h"
 #include "common/gui/WxPlotPainter.h"
 #include "tests/support/RecordingPainter.h"
 
@@ -39,6 +45,10 @@ constexpr int kLabelGap = 2;
 // or 5 pixels out, 2 pixels of gap and the few pixels the placer may add; a row farther reads as
 // another axis's.
 constexpr int kTickReach = 10;
+// The free pixels between a glyph and the end of a line broken around its text.
+constexpr int kHalo = 4;
+// The pixels by which a handle's letter is nearer to its own handle than to any other.
+constexpr int kHandleMargin = 3;
 
 // What a check of one plot knows beyond the plot routine.
 struct LabelClearanceOptions {
@@ -52,8 +62,7 @@ struct LabelClearanceOptions {
 struct CanvasText {
     std::string text;
     PlotRect box;
-    PlotTextRole role;   // anchor in canvas pixels
-    bool boxed = false;  // written on a box of the canvas's colour
+    PlotTextRole role;  // anchor in canvas pixels
 };
 
 // A recording painter that measures in the fonts the routine selects, as a device context would,
@@ -105,7 +114,6 @@ inline std::vector<CanvasText> CanvasTexts(const FontRecordingPainter& rec) {
     std::vector<CanvasText> out;
     int ox = 0, oy = 0;
     size_t written = 0;
-    bool boxNext = false;
     bool joinable = false;        // the last text may take pieces written over it
     std::vector<PlotRect> lines;  // drawn as parts of texts
     for (const DrawStep& s : rec.steps) {
@@ -113,9 +121,6 @@ inline std::vector<CanvasText> CanvasTexts(const FontRecordingPainter& rec) {
             case DrawStep::Origin:
                 ox = s.x1;
                 oy = s.y1;
-                break;
-            case DrawStep::TextBox:
-                boxNext = true;
                 break;
             case DrawStep::TextLine:
                 lines.push_back({std::min(s.x1, s.x2) + ox, std::min(s.y1, s.y2) + oy,
@@ -136,16 +141,14 @@ inline std::vector<CanvasText> CanvasTexts(const FontRecordingPainter& rec) {
                     PlotTextRole role = s.role;
                     role.anchor.x += ox;
                     role.anchor.y += oy;
-                    out.push_back({s.text, box, role, boxNext});
+                    out.push_back({s.text, box, role});
                     joinable = true;
                 } else {
                     joinable = false;
                 }
-                boxNext = false;
                 break;
             }
             default:
-                boxNext = false;
                 break;
         }
     }
@@ -185,6 +188,7 @@ class TextlessPainter : public PlotPainter {
     void Line(int x1, int y1, int x2, int y2) override { d_.Line(x1, y1, x2, y2); }
     void Rectangle(int x, int y, int w, int h) override {
         shapes.push_back({x + ox_, y + oy_, w + 1, h + 1});  // the outline one pixel past
+        if (w <= 8 && h <= 8) handles.push_back({x + ox_, y + oy_, w, h});
         d_.Rectangle(x, y, w, h);
     }
     void Ellipse(int x, int y, int w, int h) override {
@@ -200,13 +204,13 @@ class TextlessPainter : public PlotPainter {
     void Text(const std::string&, int, int) override {}
     void TextOver(const std::string&, int, int) override {}
     void TextLine(int, int, int, int) override {}
-    void TextBox(const PlotRect&) override {}
     PlotSize TextSize(const std::string& text) override { return d_.TextSize(text); }
     PlotRect Area() override { return d_.Area(); }
     void Clip(const PlotRect& r) override { d_.Clip(r); }
     void Unclip() override { d_.Unclip(); }
 
     std::vector<PlotRect> shapes;
+    std::vector<PlotRect> handles;  // the small rectangles drawn
 
   private:
     PlotPainter& d_;
@@ -215,10 +219,41 @@ class TextlessPainter : public PlotPainter {
 
 using PlotRoutinePaint = std::function<void(PlotPainter&)>;
 
-// A routine drawn without its texts: the pixels, and where its closed shapes stand.
+// Draws the texts only (with their bars), nothing else.
+class TextsOnlyPainter : public PlotPainter {
+  public:
+    explicit TextsOnlyPainter(PlotPainter& device) : d_(device) {}
+    void SetOrigin(int x, int y) override { d_.SetOrigin(x, y); }
+    void SetPen(const PlotPen& pen) override { d_.SetPen(pen); }
+    void SetBrush(const PlotBrush&) override {}
+    void SetTextColour(PlotColour colour) override { d_.SetTextColour(colour); }
+    void UseSmallFont() override { d_.UseSmallFont(); }
+    void UseStockSmallFont() override { d_.UseStockSmallFont(); }
+    void Line(int, int, int, int) override {}
+    void Rectangle(int, int, int, int) override {}
+    void Ellipse(int, int, int, int) override {}
+    void Arc(int, int, int, int, int, int) override {}
+    void EllipticArc(int, int, int, int, double, double) override {}
+    void Text(const std::string& text, int x, int y) override { d_.Text(text, x, y); }
+    void TextOver(const std::string& text, int x, int y) override { d_.TextOver(text, x, y); }
+    void TextLine(int x1, int y1, int x2, int y2) override { d_.TextLine(x1, y1, x2, y2); }
+    PlotSize TextSize(const std::string& text) override { return d_.TextSize(text); }
+    PlotRect Area() override { return d_.Area(); }
+    void Clip(const PlotRect&) override {}
+    void Unclip() override {}
+
+  private:
+    PlotPainter& d_;
+};
+
+// A routine's drawings: without its texts (the pixels, where its closed shapes and handles
+// stand), as drawn, and its texts alone.
 struct TextlessDrawing {
     wxImage image;
     std::vector<PlotRect> shapes;
+    std::vector<PlotRect> handles;
+    wxImage drawn;
+    wxImage texts;
 };
 
 // The routine drawn without its texts on a white canvas of this size.
@@ -231,10 +266,29 @@ inline TextlessDrawing TextlessPlot(const PlotRoutinePaint& paint, PlotSize canv
         dc.Clear();
         WxPlotPainter device(dc);
         TextlessPainter painter(device);
+        SetLineBreaks(false);
         paint(painter);
+        SetLineBreaks(true);
         out.shapes = std::move(painter.shapes);
+        out.handles = std::move(painter.handles);
     }
     out.image = bitmap.ConvertToImage();
+    for (const bool textsOnly : {false, true}) {
+        wxBitmap b(canvas.width, canvas.height, 24);
+        {
+            wxMemoryDC dc(b);
+            dc.SetBackground(*wxWHITE_BRUSH);
+            dc.Clear();
+            WxPlotPainter device(dc);
+            if (textsOnly) {
+                TextsOnlyPainter painter(device);
+                paint(painter);
+            } else {
+                paint(device);
+            }
+        }
+        (textsOnly ? out.texts : out.drawn) = b.ConvertToImage();
+    }
     return out;
 }
 
@@ -255,52 +309,97 @@ inline PlotRect Grown(const PlotRect& r, int by) {
     return {r.x - by, r.y - by, r.width + 2 * by, r.height + 2 * by};
 }
 
-// The drawn pixels (not white) of the image inside the box, and the first of them.
-inline int DrawnPixels(const wxImage& image, const PlotRect& box, int& firstX, int& firstY) {
-    int count = 0;
-    const int x0 = std::max(0, box.x), y0 = std::max(0, box.y);
-    const int x1 = std::min(image.GetWidth(), box.Right());
-    const int y1 = std::min(image.GetHeight(), box.Bottom());
-    for (int y = y0; y < y1; ++y) {
-        for (int x = x0; x < x1; ++x) {
-            if (image.GetRed(x, y) == 255 && image.GetGreen(x, y) == 255 &&
-                image.GetBlue(x, y) == 255) {
-                continue;
-            }
-            if (count++ == 0) firstX = x, firstY = y;
-        }
-    }
-    return count;
+inline bool Drawn(const wxImage& image, int x, int y) {
+    if (x < 0 || y < 0 || x >= image.GetWidth() || y >= image.GetHeight()) return false;
+    return image.GetRed(x, y) != 255 || image.GetGreen(x, y) != 255 || image.GetBlue(x, y) != 255;
 }
 
-// How far a tick number stands from its tick: across the axis from the axis line, and along it
-// beyond its own extent.
-inline void TickDistances(const CanvasText& t, int& across, int& along) {
-    const PlotRect& b = t.box;
-    const PlotRect& a = t.role.anchor;
-    if (t.role.axisAlongX) {
-        across = GapY(b, {b.x, a.y, 1, 1});
-        along = GapX(b, {a.x, b.y, 1, 1});
-    } else {
-        across = GapX(b, {a.x, b.y, 1, 1});
-        along = GapY(b, {b.x, a.y, 1, 1});
+// The box of a text's glyphs: the drawn pixels of the texts alone inside its measured box (the
+// measured box where it draws nothing).
+inline PlotRect GlyphBox(const wxImage& texts, const PlotRect& box) {
+    int x0 = box.Right(), y0 = box.Bottom(), x1 = box.x - 1, y1 = box.y - 1;
+    for (int y = box.y; y < box.Bottom(); ++y) {
+        for (int x = box.x; x < box.Right(); ++x) {
+            if (!Drawn(texts, x, y)) continue;
+            x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+        }
     }
+    if (x1 < x0) return box;
+    return {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+}
+
+// A pixel of a line that the drawing with texts leaves out (a break around a text).
+inline bool Erased(const TextlessDrawing& d, int x, int y) {
+    return Drawn(d.image, x, y) && !Drawn(d.drawn, x, y);
+}
+
+// A pixel drawn with the texts that is not a glyph's: a line, a mark.
+inline bool DrawnBeside(const TextlessDrawing& d, int x, int y) {
+    return Drawn(d.drawn, x, y) && !Drawn(d.texts, x, y);
+}
+
+// The end of a broken line: drawn beside the texts, next to a pixel the break left out.
+inline bool LineEnd(const TextlessDrawing& d, int x, int y) {
+    if (!DrawnBeside(d, x, y)) return false;
+    for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx) {
+            if (Erased(d, x + dx, y + dy)) return true;
+        }
+    }
+    return false;
+}
+
+// Where the tick of a number stands as drawn: the column (row) near the declared tick with the
+// most pixels of a tick mark just off the axis line; the declared tick where none is drawn.
+inline int DrawnTick(const wxImage& image, const PlotTextRole& role) {
+    const PlotRect& a = role.anchor;
+    int best = role.axisAlongX ? a.x : a.y, most = 1;
+    for (int d : {0, -1, 1, -2, 2, -3, 3}) {
+        int count = 0;
+        for (int off = 2; off <= 6; ++off) {
+            for (int side : {-1, 1}) {
+                count += role.axisAlongX ? Drawn(image, a.x + d, a.y + side * off)
+                                         : Drawn(image, a.x + side * off, a.y + d);
+            }
+        }
+        if (count > most) most = count, best = (role.axisAlongX ? a.x : a.y) + d;
+    }
+    return best;
+}
+
+// Whether an axis crossing a tick number's axis stands right beside its glyphs, on the side of
+// its tick: a run of drawn pixels as long as the glyphs, 1 to 5 pixels off them.
+inline bool CrossingAxisBeside(const wxImage& image, const PlotRect& g, bool alongX, int tick) {
+    for (int d = 1; d <= 5; ++d) {
+        const int at = alongX ? (tick < g.x ? g.x - d : g.Right() - 1 + d)
+                              : (tick < g.y ? g.y - d : g.Bottom() - 1 + d);
+        bool whole = true;
+        for (int i = 0; i < (alongX ? g.height : g.width) && whole; ++i) {
+            whole = alongX ? Drawn(image, at, g.y + i) : Drawn(image, g.x + i, at);
+        }
+        if (whole) return true;
+    }
+    return false;
 }
 
 }  // namespace detail
 
 // Every finding about the texts of a plot, as "text / what" ("-4.000 / off its axis (9 px)",
 // "B / far from its handle (14 px)", "x / drawn within 2 px (31, 40)", "a / b", "a / outside",
-// "a / on a box", ...), given its texts and its text-less drawing on the canvas (0, 0) to the
-// image's size.
+// "a / line end within 4 px", ...), given its texts and its drawings on the canvas (0, 0) to the
+// images' size.
 inline std::vector<std::string> LabelFindings(const std::vector<CanvasText>& plotTexts,
                                               const TextlessDrawing& drawing,
                                               const LabelClearanceOptions& options = {}) {
     using namespace detail;
     const wxImage& textless = drawing.image;
     std::vector<CanvasText> texts = plotTexts;
+    std::vector<PlotRect> glyphs;
+    for (const CanvasText& t : texts) glyphs.push_back(GlyphBox(drawing.texts, t.box));
+    const size_t drawnTexts = texts.size();
     for (const auto& [name, box] : options.windowTexts) {
-        texts.push_back({name, box, {}, false});
+        texts.push_back({name, box, {}});
+        glyphs.push_back(box);
     }
     // Rows that no handle's letter enters: the captions' and titles'.
     std::vector<PlotRect> captionRows;
@@ -311,31 +410,98 @@ inline std::vector<std::string> LabelFindings(const std::vector<CanvasText>& plo
     const PlotRect area{kLabelGap, kLabelGap, textless.GetWidth() - 2 * kLabelGap,
                         textless.GetHeight() - 2 * kLabelGap};
     std::vector<std::pair<const CanvasText*, int>> legendGaps;
+    // The tick numbers of each axis: its direction and the axis line's row or column.
+    std::map<std::pair<bool, int>, std::vector<size_t>> axes;
     for (size_t i = 0; i < texts.size(); ++i) {
         const CanvasText& t = texts[i];
+        const PlotRect& g = glyphs[i];
         const std::string& name = t.text;
-        if (!area.Contains(t.box)) out.push_back(name + " / outside");
-        if (t.boxed) {
-            // The placer's last resort, a text at its own place over what is drawn there: it may
-            // cover a curve or a frame's edge, never a mark (a handle, a dot: a closed shape no
-            // larger than the text), which it would hide.
-            for (const PlotRect& mark : drawing.shapes) {
-                if (mark.width <= t.box.width && mark.height <= t.box.height &&
-                    Grown(t.box, 1).Intersects(mark)) {
-                    out.push_back(name + " / on a box over a mark");
-                    break;
+        if (!area.Contains(g)) out.push_back(name + " / outside");
+        if (i < drawnTexts) {
+            int px = 0, py = 0, count = 0, endX = 0, endY = 0, ends = 0;
+            const PlotRect near = Grown(g, kHalo);
+            for (int y = near.y; y < near.Bottom(); ++y) {
+                for (int x = near.x; x < near.Right(); ++x) {
+                    if (Grown(g, kLabelGap).Contains({x, y, 1, 1}) && DrawnBeside(drawing, x, y)) {
+                        if (count++ == 0) px = x, py = y;
+                    } else if (LineEnd(drawing, x, y) && ends++ == 0) {
+                        endX = x, endY = y;
+                    }
                 }
             }
-        } else {
-            int px = 0, py = 0;
-            const int drawn = DrawnPixels(textless, Grown(t.box, kLabelGap), px, py);
-            if (drawn > 0) {
+            if (count > 0) {
                 out.push_back(name + " / drawn within " + Px(kLabelGap) + " (" +
                               std::to_string(px) + ", " + std::to_string(py) + ")");
             }
+            if (ends > 0) {
+                out.push_back(name + " / line end within " + Px(kHalo) + " (" +
+                              std::to_string(endX) + ", " + std::to_string(endY) + ")");
+            }
+            // What the break around it hides: the pixels left out near it and those joined to
+            // them, and the ends of the lines it broke.
+            const PlotRect reach = Grown(t.box, kHalo + 2);
+            std::vector<std::pair<int, int>> todo;
+            std::set<std::pair<int, int>> seen;
+            for (int y = reach.y; y < reach.Bottom(); ++y) {
+                for (int x = reach.x; x < reach.Right(); ++x) {
+                    if (Erased(drawing, x, y) && seen.insert({x, y}).second) todo.push_back({x, y});
+                }
+            }
+            std::set<std::pair<int, int>> endSet;
+            bool mark = false;
+            int x0 = reach.Right(), y0 = reach.Bottom(), x1 = reach.x, y1 = reach.y;
+            while (!todo.empty()) {
+                const auto [x, y] = todo.back();
+                todo.pop_back();
+                x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+                for (const PlotRect& s : drawing.shapes) {
+                    if (s.width <= 10 && s.height <= 10 && s.Contains({x, y, 1, 1})) mark = true;
+                }
+                for (int dy = -1; dy <= 1; ++dy) {
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        const std::pair<int, int> n{x + dx, y + dy};
+                        if (Erased(drawing, n.first, n.second)) {
+                            if (seen.insert(n).second) todo.push_back(n);
+                        } else if (DrawnBeside(drawing, n.first, n.second)) {
+                            endSet.insert(n);
+                        }
+                    }
+                }
+            }
+            if (!seen.empty()) {
+                if (mark) out.push_back(name + " / hides a mark");
+                const int extent = std::max(x1 - x0, y1 - y0) + 1;
+                if (extent > std::max(t.box.width, t.box.height) + 2 * kHalo + 4) {
+                    out.push_back(name + " / hides " + Px(extent) + " of a line");
+                }
+                // A line that passes through the break leaves two ends; one alone is a curve's
+                // end hidden.
+                const std::vector<std::pair<int, int>> endPixels(endSet.begin(), endSet.end());
+                std::vector<int> cluster(endPixels.size(), -1);
+                int clusters = 0;
+                for (size_t k = 0; k < endPixels.size(); ++k) {
+                    if (cluster[k] >= 0) continue;
+                    cluster[k] = clusters;
+                    std::vector<size_t> open{k};
+                    while (!open.empty()) {
+                        const size_t c = open.back();
+                        open.pop_back();
+                        for (size_t m = 0; m < endPixels.size(); ++m) {
+                            if (cluster[m] < 0 &&
+                                std::abs(endPixels[m].first - endPixels[c].first) <= 2 &&
+                                std::abs(endPixels[m].second - endPixels[c].second) <= 2) {
+                                cluster[m] = clusters;
+                                open.push_back(m);
+                            }
+                        }
+                    }
+                    ++clusters;
+                }
+                if (clusters == 1) out.push_back(name + " / hides a curve's end");
+            }
         }
         for (size_t j = i + 1; j < texts.size(); ++j) {
-            if (Grown(t.box, kLabelGap).Intersects(texts[j].box)) {
+            if (Grown(g, kLabelGap).Intersects(glyphs[j])) {
                 out.push_back(name + " / " + texts[j].text);
             }
         }
@@ -345,19 +511,42 @@ inline std::vector<std::string> LabelFindings(const std::vector<CanvasText>& plo
             case PlotTextKind::Caption:
                 break;
             case PlotTextKind::Tick: {
-                int across = 0, along = 0;
-                TickDistances(t, across, along);
-                const int extent = t.role.axisAlongX ? t.box.width : t.box.height;
-                if (across > kTickReach)
+                const bool x = t.role.axisAlongX;
+                axes[{x, x ? anchor.y : anchor.x}].push_back(i);
+                const int across = x ? GapY(g, {g.x, anchor.y, 1, 1}) : GapX(g, {anchor.x, g.y, 1, 1});
+                if (across > kTickReach) {
                     out.push_back(name + " / off its axis (" + Px(across) + ")");
-                if (along > extent / 2 + 4) {
-                    out.push_back(name + " / away from its tick (" + Px(along) + ")");
+                }
+                // Twice the distance of the glyphs' centre from the tick's pixel centre.
+                const int tick = DrawnTick(textless, t.role);
+                const int off2 = x ? 2 * g.x + g.width - 2 * tick - 1
+                                   : 2 * g.y + g.height - 2 * tick - 1;
+                if (std::abs(off2) > 2 && !CrossingAxisBeside(textless, g, x, tick)) {
+                    out.push_back(name + " / not centred on its tick (" +
+                                  std::to_string(off2 / 2.0).substr(0, 4) + " px)");
                 }
                 break;
             }
             case PlotTextKind::Handle: {
-                const int gap = Gap(t.box, anchor);
+                // Its handle as drawn: the one nearest to the handle it declares.
+                PlotRect own = anchor;
+                int nearest = -1;
+                for (const PlotRect& d : drawing.handles) {
+                    const int gap = Gap(d, anchor);
+                    if (nearest < 0 || gap < nearest) nearest = gap, own = d;
+                }
+                if (nearest > 0) {
+                    out.push_back(name + " / declares no drawn handle (" + Px(nearest) + " off)");
+                }
+                const int gap = Gap(g, own);
                 if (gap > h) out.push_back(name + " / far from its handle (" + Px(gap) + ")");
+                for (const PlotRect& d : drawing.handles) {
+                    if (!d.Intersects(own) && Gap(g, d) < gap + kHandleMargin) {
+                        out.push_back(name + " / nearer another handle (" + Px(Gap(g, d)) +
+                                      " against " + Px(gap) + ")");
+                        break;
+                    }
+                }
                 for (const PlotRect& row : captionRows) {
                     if (t.box.y < row.Bottom() && row.y < t.box.Bottom()) {
                         out.push_back(name + " / in a caption's row");
@@ -368,13 +557,34 @@ inline std::vector<std::string> LabelFindings(const std::vector<CanvasText>& plo
             }
             case PlotTextKind::Beside:
             case PlotTextKind::Legend: {
-                const int gap = Gap(t.box, anchor);
-                const char* what =
-                    t.role.kind == PlotTextKind::Beside ? "what it labels" : "its line sample";
+                const bool legend = t.role.kind == PlotTextKind::Legend;
+                const int gap = Gap(legend ? t.box : g, anchor);
+                const char* what = legend ? "its line sample" : "what it labels";
                 if (gap > h) out.push_back(name + " / far from " + what + " (" + Px(gap) + ")");
-                if (t.role.kind == PlotTextKind::Legend) legendGaps.push_back({&t, gap});
+                if (legend) legendGaps.push_back({&t, gap});
                 break;
             }
+        }
+    }
+    // One side of its axis and one distance from it for every number of an axis.
+    for (const auto& [axis, members] : axes) {
+        int low = 0, high = 0, before = 0, after = 0;
+        for (size_t k = 0; k < members.size(); ++k) {
+            const PlotRect& b = texts[members[k]].box;
+            const bool x = axis.first;
+            const bool beyond = x ? b.y >= axis.second : b.x >= axis.second;
+            const int distance = x ? GapY(b, {b.x, axis.second, 1, 1})
+                                   : GapX(b, {axis.second, b.y, 1, 1});
+            (beyond ? after : before) += 1;
+            low = k == 0 ? distance : std::min(low, distance);
+            high = k == 0 ? distance : std::max(high, distance);
+        }
+        if (before > 0 && after > 0) {
+            out.push_back(texts[members.front()].text + " / numbers on both sides of their axis");
+        }
+        if (high - low > 1) {
+            out.push_back(texts[members.front()].text + " / numbers " + Px(low) + " to " +
+                          Px(high) + " off their axis");
         }
     }
     if (!legendGaps.empty()) {

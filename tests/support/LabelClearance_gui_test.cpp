@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tests/support/GuiHarness.h"
+#include "common/core/PlotTextLayout.h"
 #include "tests/support/LabelClearance.h"
 
 namespace {
@@ -106,31 +107,51 @@ TEST_F(LabelCheck, ClearanceFromTheDrawnPixels) {
              p.Text("f", 2, 50);
          },
          {"e / outside"}},
-        {"written on a box over a line, and over a handle",
+    });
+}
+
+// A line across at y = 40 through "x" (its top at y = 33), and a piece of it left out around the
+// text, from `before` px before its measured box to `after` px after it; a handle on the line at
+// `handleX` (none where negative); the line ends at `end` (else the canvas's edge).
+void BrokenLine(PlotPainter& p, int before, int after, int handleX = -1, int end = 119) {
+    p.UseSmallFont();
+    p.Line(0, 40, end, 40);
+    if (handleX >= 0) p.Rectangle(handleX, 38, 4, 4);
+    const luvo::PlotSize size = p.TextSize("x");
+    p.Text("x", 50, 33);
+    // A white bar drawn with the text: the drawing without texts keeps the line whole.
+    p.SetPen(luvo::PlotPen::Stock(luvo::PlotColour::White()));
+    p.TextLine(50 - before, 40, 50 + size.width - 1 + after, 40);
+}
+
+TEST_F(LabelCheck, BreaksAroundTexts) {
+    Expect({
+        {"broken 8 px clear of its box", [](PlotPainter& p) { BrokenLine(p, 8, 8); }, {}},
+        {"broken 2 px off its box",
+         [](PlotPainter& p) { BrokenLine(p, 2, 2); },
+         {"x / line end within 4 px"}},
+        {"the break over a handle",
+         [](PlotPainter& p) { BrokenLine(p, 10, 8, 42); },
+         {"x / hides a mark"}},
+        {"the break over the curve's end",
+         [](PlotPainter& p) { BrokenLine(p, 8, 8, -1, 55); },
+         {"x / hides a curve's end"}},
+        {"the break far wider than the text",
+         [](PlotPainter& p) { BrokenLine(p, 8, 30); },
+         {"x / hides"}},
+        // The placer's own break around a tick number on a curve.
+        {"a tick number on a curve, placed",
          [](PlotPainter& p) {
-             p.UseSmallFont();
-             p.Line(20, 56, 50, 56);
-             p.TextBox({29, 49, 12, 16});
-             p.Text("w", 30, 50);
-             p.Rectangle(60, 34, 4, 4);
-             p.SetTextRole({PlotTextKind::Handle, {60, 34, 4, 4}, true});
-             p.Text("B", 66, 30);
-             p.SetTextRole({PlotTextKind::Beside, {50, 36, 2, 2}, true});
-             p.TextBox({55, 29, 9, 16});
-             p.Text("v", 57, 30);
+             luvo::LabelPlacingPainter placing(p, luvo::PlotRoutine::CamberPlot);
+             luvo::PlotPixels px(placing, 1e4);
+             px.SmallFont();
+             px.Line(10, 20, 110, 20);
+             px.Line(60, 20, 60, 23);
+             px.Line(10, 32, 110, 28);
+             const luvo::PlotSize size = px.TextSize("0.5");
+             px.TickText("0.5", 60 - size.width / 2, 26, 60, 20, true);
          },
-         {"v / on a box over a mark"}},
-        {"written on a box over an unlettered mark, and over a frame's edge",
-         [](PlotPainter& p) {
-             p.UseSmallFont();
-             p.Ellipse(20, 20, 4, 4);
-             p.TextBox({17, 13, 12, 16});
-             p.Text("u", 18, 14);
-             p.Rectangle(50, 40, 60, 30);
-             p.TextBox({69, 33, 12, 16});
-             p.Text("f", 70, 34);
-         },
-         {"u / on a box over a mark"}},
+         {}},
     });
 }
 
@@ -159,16 +180,36 @@ TEST_F(LabelCheck, TickNumbersStayAtTheirTicks) {
         {"lifted off its axis",
          [](PlotPainter& p) { TickNumber(p, true, 14, 0); },
          {"-4.000 / off its axis (14 px)"}},
+        {"moved along its axis by 2 px",
+         [](PlotPainter& p) { TickNumber(p, true, 5, 2); },
+         {"-4.000 / not centred on its tick"}},
         {"moved along its axis by half its width",
          [](PlotPainter& p) { TickNumber(p, true, 5, 18); },
-         {}},
-        {"moved along its axis away from its tick",
-         [](PlotPainter& p) { TickNumber(p, true, 5, 40); },
-         {"-4.000 / away from its tick"}},
+         {"-4.000 / not centred on its tick"}},
+        {"moved along its axis just clear of a crossing axis",
+         [](PlotPainter& p) {
+             TickNumber(p, true, 5, 0);
+             const luvo::PlotSize size = p.TextSize("-4.000");
+             p.Line(60 + size.width / 2 + 1, 5, 60 + size.width / 2 + 1, 75);
+         },
+         {"-4.000 / drawn within"}},
         {"left of its tick", [](PlotPainter& p) { TickNumber(p, false, 6, 0); }, {}},
         {"far left of its axis",
          [](PlotPainter& p) { TickNumber(p, false, 12, 0); },
          {"-4.000 / off its axis (12 px)"}},
+        {"numbers of one axis on both sides of it, and at two distances",
+         [](PlotPainter& p) {
+             luvo::PlotPixels px(p, 1e4);
+             px.SmallFont();
+             px.Line(10, 40, 110, 40);
+             for (int x : {30, 60, 90}) px.Line(x, 40, x, 43);
+             const luvo::PlotSize size = px.TextSize("1");
+             px.TickText("1", 30 - size.width / 2, 46, 30, 40, true);
+             px.TickText("2", 60 - size.width / 2, 46, 60, 40, true);
+             px.TickText("3", 90 - size.width / 2, 40 - 5 - size.height, 90, 40, true);
+             px.TickText("4", 75 - size.width / 2, 49, 75, 40, true);
+         },
+         {"1 / numbers on both sides of their axis", "1 / numbers 3 px to 8 px off"}},
     });
 }
 
@@ -192,6 +233,35 @@ TEST_F(LabelCheck, HandleLettersBesideTheirHandles) {
         {"up in the caption's row",
          [](PlotPainter& p) { HandleLetter(p, 3, 30); },
          {"B / far from its handle", "B / in a caption's row"}},
+        {"its declared handle 12 px off the drawn one, the letter beside that",
+         [](PlotPainter& p) {
+             luvo::PlotPixels px(p, 1e4);
+             px.SmallFont();
+             px.Handle(50, 40);
+             const luvo::PlotSize size = px.TextSize("B");
+             px.HandleText("B", 70, 42 - size.height / 2, {62, 40, 4, 4});
+         },
+         {"B / declares no drawn handle (8 px off)", "B / far from its handle"}},
+        {"between two handles, 2 px nearer to its own",
+         [](PlotPainter& p) {
+             luvo::PlotPixels px(p, 1e4);
+             px.SmallFont();
+             const luvo::PlotSize size = px.TextSize("B");
+             px.Handle(50, 40);
+             px.Handle(54 + 4 + size.width + 6, 40);
+             px.HandleText("B", 58, 42 - size.height / 2, {50, 40, 4, 4});
+         },
+         {"B / nearer another handle"}},
+        {"between two handles, 4 px nearer to its own",
+         [](PlotPainter& p) {
+             luvo::PlotPixels px(p, 1e4);
+             px.SmallFont();
+             const luvo::PlotSize size = px.TextSize("B");
+             px.Handle(50, 40);
+             px.Handle(54 + 3 + size.width + 8, 40);
+             px.HandleText("B", 57, 42 - size.height / 2, {50, 40, 4, 4});
+         },
+         {}},
     });
     // The window's title counts as a caption: its row is closed to the letters.
     LabelClearanceOptions title;

@@ -20,7 +20,6 @@ struct DrawStep {
         EllipticArc,
         Text,
         TextLine,
-        TextBox,
         Clip,
         Unclip
     } kind;
@@ -67,9 +66,6 @@ class RecordingPainter : public PlotPainter {
         role_ = {};
     }
     void SetTextRole(const PlotTextRole& role) override { role_ = role; }
-    void TextBox(const PlotRect& r) override {
-        Add(DrawStep::TextBox, r.x, r.y, r.width, r.height);
-    }
     void TextLine(int x1, int y1, int x2, int y2) override {
         Add(DrawStep::TextLine, x1, y1, x2, y2);
     }

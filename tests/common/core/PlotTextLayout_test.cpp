@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <tuple>
+#include <vector>
 
 #include "tests/support/RecordingPainter.h"
 
@@ -70,19 +71,37 @@ struct Axes {
         EXPECT_NE(s, nullptr) << text;
         return *s;
     }
-    bool Boxed(const std::string& text) const {
-        for (size_t i = 1; i < rec.steps.size(); ++i) {
-            if (rec.steps[i].kind == DrawStep::Text && rec.steps[i].text == text) {
-                return rec.steps[i - 1].kind == DrawStep::TextBox;
+    // Whether lines were broken around the text (6 x 13 a character): none passes within
+    // kLineGap of it, and a piece ends just at its halo, kHalo clear of it.
+    bool Broken(const std::string& text) const {
+        const DrawStep& t = Text(text);
+        const PlotRect box{t.x1, t.y1, 6 * static_cast<int>(text.size()), 13};
+        auto grown = [&](int by) {
+            return PlotRect{box.x - by, box.y - by, box.width + 2 * by, box.height + 2 * by};
+        };
+        const PlotRect clear = grown(luvo::LabelPlacingPainter::kLineGap);
+        const PlotRect halo = grown(luvo::LabelPlacingPainter::kHalo);
+        const PlotRect ring = grown(luvo::LabelPlacingPainter::kHalo + 1);
+        bool ends = false;
+        for (const DrawStep& s : rec.Of(DrawStep::Line)) {
+            const int n = std::max(std::abs(s.x2 - s.x1), std::abs(s.y2 - s.y1));
+            for (int i = 0; i <= n; ++i) {
+                const double f = n == 0 ? 0.0 : 1.0 * i / n;
+                const int x = s.x1 + static_cast<int>(std::lround((s.x2 - s.x1) * f));
+                const int y = s.y1 + static_cast<int>(std::lround((s.y2 - s.y1) * f));
+                if (clear.Contains({x, y, 1, 1})) return false;
+            }
+            for (const auto& [x, y] : {std::make_pair(s.x1, s.y1), std::make_pair(s.x2, s.y2)}) {
+                if (ring.Contains({x, y, 1, 1}) && !halo.Contains({x, y, 1, 1})) ends = true;
             }
         }
-        return false;
+        return ends;
     }
 };
 
-// A tick number whose own place is crossed by the other axis moves along its axis, no farther
-// than it must; where that side is taken it goes to the axis's other side at the same distance.
-// It never leaves its axis for a free place elsewhere.
+// A tick number stands centred on its tick, where the routine puts it across the axis; only a
+// crossing axis moves it, along its own axis no farther than it must. A curve through it is
+// broken around it.
 TEST(LabelPlacingPainter, ATickNumberStaysAtItsTick) {
     const struct {
         const char* name;
@@ -90,7 +109,7 @@ TEST(LabelPlacingPainter, ATickNumberStaysAtItsTick) {
         int x, y;
     } cases[] = {
         {"crossed by the other axis: along its own to the left", false, 74, 53},
-        {"below taken: above the axis, as far from it", true, 74, 35},
+        {"below taken: stays, the lines broken around it", true, 74, 53},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -108,7 +127,7 @@ TEST(LabelPlacingPainter, ATickNumberStaysAtItsTick) {
         }
         const DrawStep& t = a.Text("-4.0");
         EXPECT_EQ(std::make_pair(t.x1, t.y1), std::make_pair(c.x, c.y));
-        EXPECT_FALSE(a.Boxed("-4.0"));
+        EXPECT_EQ(a.Broken("-4.0"), c.blockBelow);
         EXPECT_EQ(t.role.kind, PlotTextKind::Tick);
     }
 }
@@ -140,11 +159,11 @@ TEST(LabelPlacingPainter, LettersStayAtTheirHandlesCaptionsStayLegendsGiveWay) {
     EXPECT_GE(std::max(gapX, gapY), 2) << b.x1 << ", " << b.y1;
     EXPECT_GE(box.y, 18) << "in the title's row";
     EXPECT_FALSE(box.y <= 24 + 2 && 24 - 2 < box.Bottom()) << "on the curve";
-    EXPECT_FALSE(a.Boxed("B"));
+    EXPECT_FALSE(a.Broken("B"));
 
     const DrawStep& caption = a.Text("Achse");
     EXPECT_EQ(std::make_pair(caption.x1, caption.y1), std::make_pair(95, 44));
-    EXPECT_TRUE(a.Boxed("Achse"));
+    EXPECT_TRUE(a.Broken("Achse"));
 
     const DrawStep& axisName = a.Text("x / t");
     const DrawStep& legend = a.Text("Legende");
@@ -152,10 +171,11 @@ TEST(LabelPlacingPainter, LettersStayAtTheirHandlesCaptionsStayLegendsGiveWay) {
     EXPECT_FALSE(PlotRect({legend.x1 - 2, legend.y1 - 2, 42 + 4, 13 + 4})
                      .Intersects({axisName.x1, axisName.y1, 30, 13}));
     EXPECT_LE(std::abs(legend.x1 - 24) + std::abs(legend.y1 - 62), 2 * 13);
-    EXPECT_FALSE(a.Boxed("Legende"));
+    EXPECT_FALSE(a.Broken("Legende"));
 }
 
-// Where no place its kind allows is free, a text stays at its own place on a box.
+// Where no place its kind allows is free, a text stays at its own place (a tick number centred
+// on its tick) and the lines through it are broken around it.
 TEST(LabelPlacingPainter, ATextWithoutAFreePlaceOfItsKindStaysOnABox) {
     Axes a;
     {
@@ -167,10 +187,60 @@ TEST(LabelPlacingPainter, ATextWithoutAFreePlaceOfItsKindStaysOnABox) {
     }
     for (const char* t : {"phi", "0.5"}) {
         SCOPED_TRACE(t);
-        EXPECT_TRUE(a.Boxed(t));
+        EXPECT_TRUE(a.Broken(t));
     }
     EXPECT_EQ(std::make_pair(a.Text("phi").x1, a.Text("phi").y1), std::make_pair(60, 40));
-    EXPECT_EQ(std::make_pair(a.Text("0.5").x1, a.Text("0.5").y1), std::make_pair(130, 40));
+    EXPECT_EQ(std::make_pair(a.Text("0.5").x1, a.Text("0.5").y1), std::make_pair(132, 40));
+}
+
+// A letter whose own place lies between its handle and the next takes the first of its eight
+// places (above its handle here) that is 3 pixels nearer to its own handle than to any other;
+// where lines cross every such place it takes the first whose break hides no end of a curve and
+// no more of the lines than its own span.
+TEST(LabelPlacingPainter, ALetterKeepsNearerToItsOwnHandle) {
+    struct Line {
+        int x1, y1, x2, y2;
+    };
+    const struct {
+        const char* name;
+        std::vector<Line> lines;
+        bool above;   // where it goes: above its handle, else below
+        bool broken;  // the lines through it broken
+    } cases[] = {
+        {"free places", {}, true, false},
+        {"every place crossed, two lines above",
+         {{60, 40, 199, 40}, {60, 47, 199, 47}, {60, 64, 199, 64}},
+         false,
+         true},
+        {"every place crossed, a curve ending above",
+         {{60, 40, 101, 40}, {60, 52, 199, 52}, {60, 64, 199, 64}},
+         false,
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Axes a;
+        const PlotRect own{100, 50, 4, 4}, other{116, 50, 4, 4};
+        {
+            luvo::LabelPlacingPainter p(a.rec, luvo::PlotRoutine::CamberPlot);
+            for (const Line& l : c.lines) p.Line(l.x1, l.y1, l.x2, l.y2);
+            p.Rectangle(own.x, own.y, 4, 4);
+            p.Rectangle(other.x, other.y, 4, 4);
+            luvo::PlotPixels px(p, 1e6);
+            px.HandleText("C", 107, 45, own);  // between the handles, 6 x 13
+        }
+        const DrawStep& t = a.Text("C");
+        const PlotRect box{t.x1, t.y1, 6, 13};
+        auto gap = [&](const PlotRect& h) {
+            return std::max({0, h.x - box.Right(), box.x - h.Right(), h.y - box.Bottom(),
+                             box.y - h.Bottom()});
+        };
+        EXPECT_LE(gap(own) + luvo::LabelPlacingPainter::kHandleMargin, gap(other))
+            << t.x1 << ", " << t.y1;
+        EXPECT_LE(gap(own), 13);
+        EXPECT_EQ(box.Bottom() <= own.y, c.above) << t.x1 << ", " << t.y1;
+        EXPECT_EQ(a.Broken("C"), c.broken);
+    }
 }
 
 }  // namespace placing
