@@ -159,6 +159,8 @@ void LabelPlacingPainter::Hold(const Step& step) {
         Draw(step);
     } else {
         steps_.push_back(step);
+        steps_.back().originX = originX_;
+        steps_.back().originY = originY_;
     }
 }
 
@@ -259,6 +261,7 @@ size_t LabelPlacingPainter::AddStroke(int x1, int y1, int x2, int y2, bool break
 void LabelPlacingPainter::Line(int x1, int y1, int x2, int y2) {
     Step s = MakeStep<Step>(Step::Line, {x1, y1, x2, y2});
     s.stroke = AddStroke(x1, y1, x2, y2, true);
+    s.strokes = 1;
     Hold(s);
 }
 
@@ -308,18 +311,23 @@ void LabelPlacingPainter::Arc(int x1, int y1, int x2, int y2, int xc, int yc) {
     const double r = std::hypot(x1 - xc, y1 - yc);
     const double a0 = std::atan2(yc - y1, x1 - xc) * 180.0 / M_PI;
     const double a1 = std::atan2(yc - y2, x2 - xc) * 180.0 / M_PI;
+    Step s = MakeStep<Step>(Step::Arc, {x1, y1, x2, y2, xc, yc});
+    s.stroke = strokes_.size();
     EllipsePieces(xc, yc, r, r, a0, a1,
-                  [&](int ax, int ay, int bx, int by) { AddStroke(ax, ay, bx, by); });
-    AddStroke(xc, yc, x1, y1);
-    AddStroke(xc, yc, x2, y2);
-    Hold(MakeStep<Step>(Step::Arc, {x1, y1, x2, y2, xc, yc}));
+                  [&](int ax, int ay, int bx, int by) { AddStroke(ax, ay, bx, by, true); });
+    AddStroke(xc, yc, x1, y1, true);
+    AddStroke(xc, yc, x2, y2, true);
+    s.strokes = outer_ != nullptr ? 0 : strokes_.size() - s.stroke;
+    Hold(s);
 }
 
 void LabelPlacingPainter::EllipticArc(int x, int y, int width, int height, double start,
                                       double end) {
-    EllipsePieces(x + width / 2.0, y + height / 2.0, width / 2.0, height / 2.0, start, end,
-                  [&](int ax, int ay, int bx, int by) { AddStroke(ax, ay, bx, by); });
     Step s = MakeStep<Step>(Step::EllipticArc, {x, y, width, height});
+    s.stroke = strokes_.size();
+    EllipsePieces(x + width / 2.0, y + height / 2.0, width / 2.0, height / 2.0, start, end,
+                  [&](int ax, int ay, int bx, int by) { AddStroke(ax, ay, bx, by, true); });
+    s.strokes = outer_ != nullptr ? 0 : strokes_.size() - s.stroke;
     s.start = start;
     s.end = end;
     Hold(s);
@@ -473,11 +481,12 @@ bool LabelPlacingPainter::DrawnIn(const PlotRect& r) {
 }
 
 std::vector<size_t> LabelPlacingPainter::Crossing(const PlotRect& box) {
-    const PlotRect r = Grown(box, kLineGap);
+    // Through the text, not beside it: a line that only comes near stays whole.
+    const PlotRect r = Grown(box, 1);
     std::vector<size_t> out;
     StrokesNear(r, [&](size_t i) {
         const Stroke& st = strokes_[i];
-        if (st.breakable && StrokeIn(st, st.Sloped() ? Grown(r, 1) : r)) out.push_back(i);
+        if (st.breakable && StrokeIn(st, r)) out.push_back(i);
         return false;
     });
     // A short line on its own is a mark (a flap's marker, a tick): it stays whole.
@@ -604,9 +613,7 @@ void LabelPlacingPainter::PlaceGroups(std::vector<Group>& groups) {
             const int given = x ? 2 * box.x + box.width - 2 * a.x - 1
                                 : 2 * box.y + box.height - 2 * a.y - 1;
             const int side = given > 0 ? 1 : -1;
-            // Within a pixel of its tick a routine's own place stands (its glyphs sit high in
-            // their box); else centred.
-            if (extent > 0 && std::abs(given) > 2) {
+            if (extent > 0) {
                 (x ? box.x : box.y) = (x ? a.x : a.y) - (extent - 1) / 2;
             }
             auto crossed = [&](const PlotRect& r) {
@@ -660,9 +667,9 @@ void LabelPlacingPainter::PlaceGroups(std::vector<Group>& groups) {
     }
 }
 
-void LabelPlacingPainter::DrawBroken(const Step& step, const std::vector<PlotRect>& halos) {
-    const Stroke& s = strokes_[step.stroke];
-    const int ox = s.x1 - step.v[0], oy = s.y1 - step.v[1];
+void LabelPlacingPainter::DrawBroken(size_t stroke, int ox, int oy,
+                                     const std::vector<PlotRect>& halos) {
+    const Stroke& s = strokes_[stroke];
     const int n = std::max(std::abs(s.x2 - s.x1), std::abs(s.y2 - s.y1));
     auto px = [&](int i) {
         return s.x1 + static_cast<int>(std::lround((s.x2 - s.x1) * (n == 0 ? 0.0 : 1.0 * i / n)));
@@ -715,11 +722,30 @@ void LabelPlacingPainter::Finish() {
             halos[i].push_back(Grown(g.box, kHalo));
         }
     }
+    static const std::vector<PlotRect> kNone;
+    auto halosOf = [&](size_t i) -> const std::vector<PlotRect>& {
+        return i < halos.size() ? halos[i] : kNone;
+    };
     for (const Step& s : steps_) {
-        if (s.kind == Step::Line && s.stroke < halos.size() && !halos[s.stroke].empty()) {
-            DrawBroken(s, halos[s.stroke]);
-        } else {
+        bool broken = false;
+        if (s.kind == Step::Line || s.kind == Step::Arc || s.kind == Step::EllipticArc) {
+            for (size_t i = s.stroke; i < s.stroke + s.strokes && !broken; ++i) {
+                broken = !halosOf(i).empty();
+            }
+        }
+        if (!broken) {
             Draw(s);
+            continue;
+        }
+        // An arc through a text is drawn as the pieces it was measured by, each broken there.
+        for (size_t i = s.stroke; i < s.stroke + s.strokes; ++i) {
+            const Stroke& st = strokes_[i];
+            if (halosOf(i).empty()) {
+                device_.Line(st.x1 - s.originX, st.y1 - s.originY, st.x2 - s.originX,
+                             st.y2 - s.originY);
+            } else {
+                DrawBroken(i, s.originX, s.originY, halosOf(i));
+            }
         }
     }
     steps_.clear();

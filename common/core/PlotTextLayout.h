@@ -171,7 +171,8 @@ class LabelPlacingPainter : public PlotPainter {
         double start, end;
         PlotPen pen;
         PlotBrush brush;
-        size_t stroke;  // Line: its stroke
+        size_t stroke, strokes;  // Line, Arc, EllipticArc: its first stroke and their number
+        int originX, originY;
     };
     struct HeldText {
         std::string text;
@@ -195,12 +196,13 @@ class LabelPlacingPainter : public PlotPainter {
     size_t AddStroke(int x1, int y1, int x2, int y2, bool breakable = false);
     void Hold(const Step& step);
     void Draw(const Step& step);
-    void DrawBroken(const Step& step, const std::vector<PlotRect>& halos);
+    // A stroke as pieces outside the halos of the texts it passes through.
+    void DrawBroken(size_t stroke, int originX, int originY, const std::vector<PlotRect>& halos);
     template <class Visit>
     static bool StrokePixels(const Stroke& s, const Visit& visit);
     static bool StrokeIn(const Stroke& s, const PlotRect& r);
     void PlaceGroups(std::vector<Group>& groups);
-    // The breakable strokes that pass within kLineGap of a text's box.
+    // The breakable strokes that pass through a text's box.
     std::vector<size_t> Crossing(const PlotRect& box);
     // Whether breaking the lines through a text at `box` hides the end or a turn of a curve, or
     // more of it than the text is wide.
