@@ -480,9 +480,10 @@ bool LabelPlacingPainter::DrawnIn(const PlotRect& r) {
     return drawn;
 }
 
-std::vector<size_t> LabelPlacingPainter::Crossing(const PlotRect& box) {
-    // Through the text, not beside it: a line that only comes near stays whole.
-    const PlotRect r = Grown(box, 1);
+std::vector<size_t> LabelPlacingPainter::Crossing(const PlotRect& box, bool caption) {
+    // Within a text's gap; a caption stands where it is given, and a line that only comes near
+    // it (an axis's arrow under its name) stays whole.
+    const PlotRect r = Grown(box, caption ? 1 : kLineGap);
     std::vector<size_t> out;
     StrokesNear(r, [&](size_t i) {
         const Stroke& st = strokes_[i];
@@ -517,7 +518,7 @@ std::vector<size_t> LabelPlacingPainter::Crossing(const PlotRect& box) {
 }
 
 bool LabelPlacingPainter::HaloHides(const PlotRect& box) {
-    const std::vector<size_t> crossing = Crossing(box);
+    const std::vector<size_t> crossing = Crossing(box, false);
     const PlotRect halo = Grown(box, kHalo);
     int hidden = 0;
     for (size_t i : crossing) {
@@ -717,7 +718,7 @@ void LabelPlacingPainter::Finish() {
     // What was drawn, each line that passes through a text broken around it.
     std::vector<std::vector<PlotRect>> halos;
     for (const Group& g : lineBreaks ? groups : std::vector<Group>{}) {
-        for (size_t i : Crossing(g.box)) {
+        for (size_t i : Crossing(g.box, texts_[g.first].role.kind == PlotTextKind::Caption)) {
             if (halos.size() <= i) halos.resize(strokes_.size());
             halos[i].push_back(Grown(g.box, kHalo));
         }

@@ -202,8 +202,8 @@ class LabelPlacingPainter : public PlotPainter {
     static bool StrokePixels(const Stroke& s, const Visit& visit);
     static bool StrokeIn(const Stroke& s, const PlotRect& r);
     void PlaceGroups(std::vector<Group>& groups);
-    // The breakable strokes that pass through a text's box.
-    std::vector<size_t> Crossing(const PlotRect& box);
+    // The breakable strokes that pass within a text's gap of its box (a caption's: through it).
+    std::vector<size_t> Crossing(const PlotRect& box, bool caption);
     // Whether breaking the lines through a text at `box` hides the end or a turn of a curve, or
     // more of it than the text is wide.
     bool HaloHides(const PlotRect& box);

@@ -72,14 +72,14 @@ struct Axes {
         return *s;
     }
     // Whether lines were broken around the text (6 x 13 a character): none passes within
-    // kLineGap of it, and a piece ends just at its halo, kHalo clear of it.
+    // a pixel of it, and a piece ends just at its halo, kHalo clear of it.
     bool Broken(const std::string& text) const {
         const DrawStep& t = Text(text);
         const PlotRect box{t.x1, t.y1, 6 * static_cast<int>(text.size()), 13};
         auto grown = [&](int by) {
             return PlotRect{box.x - by, box.y - by, box.width + 2 * by, box.height + 2 * by};
         };
-        const PlotRect clear = grown(luvo::LabelPlacingPainter::kLineGap);
+        const PlotRect clear = grown(1);
         const PlotRect halo = grown(luvo::LabelPlacingPainter::kHalo);
         const PlotRect ring = grown(luvo::LabelPlacingPainter::kHalo + 1);
         bool ends = false;
