@@ -6,6 +6,7 @@
 #include <wx/app.h>
 #include <wx/statusbr.h>
 
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -26,6 +27,7 @@
 #include "panel3d/gui/XfoilFilesFrame.h"
 #include "supersonic/gui/SupersonicPartsFrame.h"
 #include "supersonic/gui/SupersonicMethodFrame.h"
+#include "tests/app/EveryMethodFixture.h"
 #include "tests/common/gui/WingFileRoutes.h"
 #include "tests/panel3d/core/Panel3dSolverFixtures.h"
 #include "tests/support/GuiHarness.h"
@@ -52,26 +54,7 @@ void TakePlace(const std::string& path) {
     ASSERT_TRUE(fs::create_directory(path)) << path;
 }
 
-class FileWritesTest : public GuiTest {
-  protected:
-    void SetUp() override {
-        GuiTest::SetUp();
-        Reset();
-        panel3d::Panel3dSharedEvaluator = std::make_shared<Panel3dPolarEvaluator>();
-    }
-    void TearDown() override {
-        CloseSupersonicDesignFrame();
-        GuiTest::TearDown();
-        Reset();
-        panel3d::Panel3dSharedEvaluator.reset();
-    }
-    static void Reset() {
-        for (const wing_routes::WingFileRoute& r : wing_routes::Routes()) r.reset();
-        vlm_test::ResetModule();
-        llt::currentSolver.reset();
-        etl::EtlCurrentSolver.reset();
-    }
-};
+class FileWritesTest : public EveryMethodTest {};
 
 // A window that rewrites its file at every accepted change, opened from its method window.
 struct InteractiveRow {
@@ -79,54 +62,45 @@ struct InteractiveRow {
     std::string file;  // as the window names it at start
     std::function<luvo::TaskFrame*()> open;
     std::function<wxTextCtrl*(luvo::TaskFrame*)> field;  // a field whose change recomputes
-    const wchar_t* values[4];  // accepted texts for it, each a new state
+    std::array<const wchar_t*, 4> values;                // accepted texts for it, each a new state
     std::function<void(const std::string&)> writeCurrent;  // the window's file of its record
 };
 
-template <class Frame>
-Frame* OpenTask(int method, int task, const std::function<Frame*()>& window) {
-    auto* frame = dynamic_cast<luvo::TaskChoiceFrame*>(OpenMethodWindow(method));
-    EXPECT_NE(frame, nullptr);
-    if (frame == nullptr) return nullptr;
-    SelectRadio(frame->taskRadio, task);
-    Click(frame->okButton);
-    return window();
+// The row of the task `task` of the method `method` in the main window, kept by the module in
+// `window`, typed into by `field`; `write` writes its file from the module's record `current`.
+template <class Frame, class Field, class Solver>
+InteractiveRow Row(const char* action, std::string file, int method, int task,
+                   wxWeakRef<Frame>& window, Field* Frame::*field,
+                   std::array<const wchar_t*, 4> values, std::shared_ptr<Solver>& current,
+                   luvo::WriteStatus (Solver::*write)(const std::string&) const) {
+    return {action,
+            std::move(file),
+            [method, task, &window]() -> luvo::TaskFrame* {
+                auto* chooser = dynamic_cast<luvo::TaskChoiceFrame*>(OpenMethodWindow(method));
+                EXPECT_NE(chooser, nullptr);
+                if (chooser == nullptr) return nullptr;
+                SelectRadio(chooser->taskRadio, task);
+                Click(chooser->okButton);
+                return window.get();
+            },
+            [field](luvo::TaskFrame* f) { return static_cast<Frame*>(f)->*field; },
+            values,
+            [&current, write](const std::string& name) { ((*current).*write)(name); }};
 }
 
 std::vector<InteractiveRow> InteractiveRows() {
+    const std::array<const wchar_t*, 4> spans = {L"9", L"9.5", L"11", L"12"};
     return {
-        {"einfache Traglinie, Nachrechenaufgabe", " GammaUndCa.dat",
-         [] { return OpenTask<LltAnalysisFrame>(2, 3, [] { return llt::analysisFrame.get(); }); },
-         [](luvo::TaskFrame* f) { return static_cast<LltAnalysisFrame*>(f)->rootAngleField; },
-         {L"6.5", L"7", L"7.5", L"8"},
-         [](const std::string& name) {
-             llt::currentSolver->WriteCirculationDistributionFile(name);
-         }},
-        {"einfache Traglinie, 1. Entwurfsaufgabe", "alfaGeom.dat",
-         [] {
-             return OpenTask<LltTwistDesignFrame>(2, 1,
-                                                  [] { return llt::twistDesignFrame.get(); });
-         },
-         [](luvo::TaskFrame* f) { return static_cast<LltTwistDesignFrame*>(f)->spanField; },
-         {L"9", L"9.5", L"10", L"11"},
-         [](const std::string& name) { llt::currentSolver->WriteTwistFile(name); }},
-        {"einfache Traglinie, 2. Entwurfsaufgabe", " tiefe.dat",
-         [] {
-             return OpenTask<LltChordDesignFrame>(2, 2,
-                                                  [] { return llt::chordDesignFrame.get(); });
-         },
-         [](luvo::TaskFrame* f) { return static_cast<LltChordDesignFrame*>(f)->spanField; },
-         {L"9", L"9.5", L"10", L"11"},
-         [](const std::string& name) { llt::currentSolver->WriteChordFile(name); }},
-        {"erweiterte Traglinie, Nachrechenaufgabe", "GammaUndCa.dat",
-         [] {
-             return OpenTask<EtlAnalysisFrame>(3, 1, [] { return etl::EtlAnalysisWindow.get(); });
-         },
-         [](luvo::TaskFrame* f) { return static_cast<EtlAnalysisFrame*>(f)->spanField; },
-         {L"9", L"9.5", L"11", L"12"},
-         [](const std::string& name) {
-             etl::EtlCurrentSolver->WriteCirculationDistributionFile(name);
-         }},
+        Row("einfache Traglinie, Nachrechenaufgabe", " GammaUndCa.dat", 2, 3, llt::analysisFrame,
+            &LltAnalysisFrame::rootAngleField, {L"6.5", L"7", L"7.5", L"8"}, llt::currentSolver,
+            &LltSolver::WriteCirculationDistributionFile),
+        Row("einfache Traglinie, 1. Entwurfsaufgabe", "alfaGeom.dat", 2, 1, llt::twistDesignFrame,
+            &LltTwistDesignFrame::spanField, spans, llt::currentSolver, &LltSolver::WriteTwistFile),
+        Row("einfache Traglinie, 2. Entwurfsaufgabe", " tiefe.dat", 2, 2, llt::chordDesignFrame,
+            &LltChordDesignFrame::spanField, spans, llt::currentSolver, &LltSolver::WriteChordFile),
+        Row("erweiterte Traglinie, Nachrechenaufgabe", "GammaUndCa.dat", 3, 1,
+            etl::EtlAnalysisWindow, &EtlAnalysisFrame::spanField, spans, etl::EtlCurrentSolver,
+            &EtlSolver::WriteCirculationDistributionFile),
     };
 }
 
