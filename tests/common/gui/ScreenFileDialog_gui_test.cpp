@@ -342,6 +342,7 @@ TEST_F(ScreenFileDialogTest, ChoosersClosedWhileTheirFolderLoadsLeaveNothingForG
         bool locationAsked = false;
         wxStopWatch sinceLocationAsked;
         bool typed = false;
+        wxStopWatch sinceClosing;
         wxStopWatch sinceFocus;
         GtkWidget* focused = nullptr;
         wxTimer timer;
@@ -370,7 +371,17 @@ TEST_F(ScreenFileDialogTest, ChoosersClosedWhileTheirFolderLoadsLeaveNothingForG
                 gtk_dialog_response(GTK_DIALOG(window), GTK_RESPONSE_CANCEL);
                 return;
             }
-            if (closed || sinceFocus.Time() < close.afterMs) return;
+            if (closed) {
+                // A click that the dialog did not take (it was still moving or sizing itself
+                // under the pointer) is made again, as its user would.
+                if (close.by == CloseBy::Open && sinceClosing.Time() > 3000) {
+                    sinceClosing.Start();
+                    RealClickAt(ScreenCentre(gtk_dialog_get_widget_for_response(
+                        GTK_DIALOG(window), GTK_RESPONSE_ACCEPT)));
+                }
+                return;
+            }
+            if (sinceFocus.Time() < close.afterMs) return;
             wxUIActionSimulator sim;
             if (close.paste && !pasted) {
                 pasted = true;
@@ -400,6 +411,7 @@ TEST_F(ScreenFileDialogTest, ChoosersClosedWhileTheirFolderLoadsLeaveNothingForG
                 }
             }
             closed = true;
+            sinceClosing.Start();
             switch (close.by) {
                 case CloseBy::Escape:
                     sim.Char(WXK_ESCAPE);
