@@ -286,13 +286,30 @@ void NumbersRightOf(PlotPixels& px, const char* fmt, const std::vector<AxisNumbe
     DrawNumbers(px, numbers, texts, false, [&](double, int) { return start; });
 }
 
-double DrawSpanLabels(PlotPixels& px, double span, double axis) {
+SpanLabelBoxes DrawSpanLabels(PlotPixels& px, double span, double axis, double quarterX,
+                              double halfX) {
     const std::vector<std::string> texts =
         FitAxisNumbers("%2.1f", {span * 0.25, span * 0.5}, 40, PlotTextWidth(px));
-    const double row = axis + 3 + 1 + kNumberGap;
-    px.TickText(texts[0], 100 - px.TextSize(texts[0]).width / 2, row, 100, axis, true);
-    px.TickText(texts[1], 200 - 1 - kNumberGap - px.TextSize(texts[1]).width, row, 200, axis, true);
-    return row;
+    SpanLabelBoxes boxes;
+    boxes.row = axis + 3 + 1 + kNumberGap;
+    const PlotSize quarter = px.TextSize(texts[0]);
+    const PlotSize half = px.TextSize(texts[1]);
+    const double halfLeft = halfX - 1 - kNumberGap - half.width;
+    const double quarterLeft = quarterX - quarter.width / 2;
+    if (quarterLeft >= px.Area().x + kNumberGap &&
+        quarterLeft + quarter.width + 2 * kNumberGap <= halfLeft) {
+        px.TickText(texts[0], quarterLeft, boxes.row, quarterX, axis, true);
+        if (px.Drawable(quarterLeft) && px.Drawable(boxes.row)) {
+            boxes.quarter = {static_cast<int>(quarterLeft), static_cast<int>(boxes.row),
+                             quarter.width, quarter.height};
+        }
+    }
+    px.TickText(texts[1], halfLeft, boxes.row, halfX, axis, true);
+    if (px.Drawable(halfLeft) && px.Drawable(boxes.row)) {
+        boxes.half = {static_cast<int>(halfLeft), static_cast<int>(boxes.row), half.width,
+                      half.height};
+    }
+    return boxes;
 }
 
 void NumbersAlong(PlotPixels& px, const char* fmt, const std::vector<AxisNumber>& numbers,

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "common/core/PlotPainter.h"
+
 namespace luvo {
 
 class PlotPixels;
@@ -64,9 +66,17 @@ void NumbersLeftOf(PlotPixels& px, const char* fmt, const std::vector<AxisNumber
 void NumbersRightOf(PlotPixels& px, const char* fmt, const std::vector<AxisNumber>& numbers,
                     int tickRight);
 // The span labels of a wing plot ("%2.1f" of b/4 and b/2, one form fitted to 40 pixels) under
-// the ticks at x = 100 and x = 200 of a span axis on row `axis`, a gap below the ticks' ends
-// (3 pixels); b/2 ends a gap before x = 200, where an axis may stand. Returns their row.
-double DrawSpanLabels(PlotPixels& px, double span, double axis);
+// the ticks at x = `quarterX` and x = `halfX` of a span axis on row `axis`, a gap below the
+// ticks' ends (3 pixels): b/4 centred on its tick, left out where it would not end a gap before
+// b/2 or would leave the drawing area (a short span axis); b/2 ending a gap before its tick's
+// column, where an axis may stand. Returns their row and the boxes asked for (empty for b/4
+// left out); the placing painter may move them.
+struct SpanLabelBoxes {
+    double row = 0;
+    PlotRect quarter, half;
+};
+SpanLabelBoxes DrawSpanLabels(PlotPixels& px, double span, double axis, double quarterX = 100,
+                              double halfX = 200);
 // Along a horizontal axis: each starts at column `start` at the earliest and ends before column
 // `end`, each in at most `room` pixels.
 void NumbersAlong(PlotPixels& px, const char* fmt, const std::vector<AxisNumber>& numbers,

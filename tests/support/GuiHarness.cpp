@@ -204,6 +204,23 @@ void RealFastDrag(wxWindow* window, wxPoint from, wxPoint to, int steps) {
     SettleRealInput();
 }
 
+void RealSlowDrag(wxWindow* window, wxPoint from, wxPoint to, int steps) {
+    wxUIActionSimulator sim;
+    sim.MouseMove(window->ClientToScreen(from));
+    Pump(30);
+    sim.MouseDown();
+    Pump(30);
+    for (int i = 1; i <= steps; ++i) {
+        sim.MouseMove(window->ClientToScreen(
+            wxPoint(from.x + (to.x - from.x) * i / steps, from.y + (to.y - from.y) * i / steps)));
+        wxYield();
+        Pump(40);
+    }
+    sim.MouseUp();
+    wxYield();
+    Pump(150);
+}
+
 void RealBriskDrag(wxWindow* window, wxPoint from, wxPoint to, int steps, int msApart) {
     // Straight through XTest: the simulator's own moves let the window handle each one before
     // the next, which a busy window does not.

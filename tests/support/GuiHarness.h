@@ -115,6 +115,9 @@ void RealFastDrag(wxWindow* window, wxPoint from, wxPoint to, int steps = 12);
 // release, all sent while the window handles nothing, so that the toolkit merges the motions as
 // it does while a repaint runs.
 void RealBriskDrag(wxWindow* window, wxPoint from, wxPoint to, int steps = 8, int msApart = 8);
+// A drag in which the window handles every motion before the next comes: press at `from`, then
+// `steps` moves to `to`, each handled at once, and the release there.
+void RealSlowDrag(wxWindow* window, wxPoint from, wxPoint to, int steps = 8);
 // A point near the top-left corner of a radio box's item, in the box's client coordinates, found
 // through the box's own hit test: the items are no windows of their own.
 wxPoint RadioItemPoint(wxRadioBox* box, int item);

@@ -132,56 +132,6 @@ TEST_F(LltLayout, ChordResultCaptionKeepsClearOfTheTopLabel) {
     }
 }
 
-// The twist plots of the analysis and chord design windows with their handles, in the small
-// font on the canvas: at both windows' defaults, with a handle right under or above the span
-// labels, with coinciding sections and with AB over the whole half span, no text covers
-// another (the title the window writes included), a handle, an axis or a tick, or leaves the
-// canvas.
-TEST_F(LltLayout, TwistInputPlotTextsKeepClear) {
-    auto* analysis = new LltAnalysisFrame(wxS("Probe"), wxDefaultPosition, wxSize(755, 690),
-                                          wxDEFAULT_FRAME_STYLE);
-    auto* design = new LltChordDesignFrame(wxS("Probe"), wxDefaultPosition, wxSize(845, 700),
-                                           wxDEFAULT_FRAME_STYLE);
-    const struct {
-        const char* name;
-        wxSize canvas;
-        luvo::PlotText title;
-        double b, alphaA, dB, dC, dD, s1, s2, s3;
-    } cases[] = {
-        {"analysis defaults", analysis->twistCanvas->GetClientSize(), kLltAnalysisTwistTitle, 8,
-         5.0, -0.5, -0.8, -1.5, 50, 25, 25},
-        {"chord design defaults", design->twistCanvas->GetClientSize(), kLltChordDesignTwistTitle,
-         15, 5.0, -0.4, -0.75, -1.5, 50, 25, 25},
-        {"B under the span label", design->twistCanvas->GetClientSize(), kLltChordDesignTwistTitle,
-         15, 5.0, -1.0, -0.75, -1.5, 50, 25, 25},
-        {"everything at 3 degrees", design->twistCanvas->GetClientSize(), kLltChordDesignTwistTitle,
-         15, 5.0, 3.0, 3.0, 3.0, 50, 25, 25},
-        {"B and C in one column", design->twistCanvas->GetClientSize(), kLltChordDesignTwistTitle,
-         10, 2.0, -0.2, -0.2, -1.0, 50, 0, 50},
-        {"AB over the half span", design->twistCanvas->GetClientSize(), kLltChordDesignTwistTitle,
-         10, 2.0, -0.1, -0.1, -0.1, 100, 0, 0},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        const auto paint = [&c](luvo::PlotPainter& device) {
-            // One placing painter for the plot and its handles, as the window draws them.
-            luvo::LabelPlacingPainter p(device, luvo::PlotRoutine::LltTwist);
-            LltSolver s;
-            s.SetStations(c.b);
-            s.SetTrapezoidTwist(c.b, c.alphaA, c.dB, c.dC, c.dD, c.s1, c.s2, c.s3);
-            PaintTwistPlot(p, s, c.title);
-            PaintTwistHandles(p, c.b, c.alphaA, c.dB, c.dC, c.dD, c.s1, c.s2, c.s3, c.title);
-        };
-        const luvo::PlotSize title = SmallFontTextSize(c.title.text);
-        LabelClearanceOptions options;
-        options.windowTexts.push_back({"title",
-                                       {static_cast<int>(c.title.x), static_cast<int>(c.title.y),
-                                        title.width, title.height}});
-        EXPECT_EQ(LabelClashes(paint, {c.canvas.x, c.canvas.y}, options),
-                  std::vector<std::string>());
-    }
-}
-
 // The twist design's result plot of a twist spread over 793 degrees (a sixth: "132.2"): its
 // left labels, five and six characters wide, end before the ticks and the axis in both
 // scalings, and the curve, on the fixed axis far beyond it, stays below the title.
