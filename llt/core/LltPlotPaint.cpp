@@ -217,7 +217,8 @@ void PaintCirculationPlot(luvo::PlotPainter& painter, const LltSolver& s, double
     for (int k = 0; k < 4; ++k) p.LeftNumber(kRows[k], -60.0 + 15.0 * k);
     p.LeftNumber("0", 0);
     p.Text("gamma/a  [-]", -30, -85);
-    p.TextOver("1", 13, -81);  // the subscript of a_1, in the gap left for it
+    // The subscript of a_1 in the gap left for it, a pixel after the "a" as the font writes it.
+    p.TextOver("1", -30 + p.TextSize("gamma/a").width + 1, -81);
 
     // 60 pixels per unit of gamma/A, upwards. A series that overshoots the fixed scale (a held
     // one after a drag) stays between the axes, below the caption, where its handles stop, and
