@@ -2,6 +2,8 @@
 // at the ends of their ranges: their rooms hold what the windows show. Run under the German locale
 // of the test main and, by CTest, once more on a display of their own without any locale.
 
+#include <wx/font.h>
+#include <wx/statbox.h>
 #include <wx/stattext.h>
 
 #include <cmath>
@@ -22,7 +24,6 @@
 #include "tests/vlm/gui/VlmWindowFixture.h"
 #include "vlm/core/VlmValues.h"
 #include "vlm/gui/VlmResultsFrame.h"
-#include "vlm/gui/VlmRunWindows.h"
 
 namespace {
 
@@ -45,64 +46,96 @@ void ExpectDigits(const CamberResultTexts& texts, const std::string& what) {
     }
 }
 
+// A font wider than the one the windows were laid out for ("-13.975" takes 49 pixels in it where
+// the layout gives 46), as the toolkit may pick on another machine.
+wxFont WideFont() { return wxFont(wxFontInfo(10).FaceName(wxS("DejaVu Sans"))); }
+
 // The NACA window at the ends of its angle range and of its profile digits: "-13.975" (the
-// zero-lift angle of NACA 5900) and "-15.000" show whole, as "15.000" does.
+// zero-lift angle of NACA 5900) and "-15.000" show whole, as "15.000" does, in the toolkit's font
+// and in a wider one, in which the frames of the results and the window widen to hold them.
 TEST_F(ResultDigits, NacaWindowKeepsThreeDecimals) {
-    auto* f = dynamic_cast<CamberNacaFrame*>(OpenCamberTask(0));
-    ASSERT_NE(f, nullptr);
-    const struct {
-        const wchar_t* alpha;
-        const wchar_t* camber;
-        const wchar_t* position;
-        int label;             // a label whose text is known, or -1
-        const char* expected;  // its text
-    } cases[] = {
-        {L"15", L"5", L"9", kResultZeroLift, "-13.975"},
-        {L"-15", L"5", L"9", kResultAlpha, "-15.000"},
-        {L"15", L"5", L"9", kResultAlpha, "15.000"},
-        {L"-15", L"0", L"0", kResultAlpha, "-15.000"},
-        {L"-15", L"5", L"1", -1, ""},
-        {L"15", L"5", L"1", -1, ""},
-        {L"0", L"5", L"5", -1, ""},
-        {L"-7.5", L"3", L"2", -1, ""},
-        {L"12.5", L"1", L"8", -1, ""},
-    };
-    for (const auto& c : cases) {
-        const std::string what = wxString(c.alpha).utf8_string() + " degrees, NACA " +
-                                 wxString(c.camber).utf8_string() +
-                                 wxString(c.position).utf8_string() + "00";
-        SetText(f->PositionField(), c.position);
-        SetText(f->CamberDigitField(), c.camber);
-        SetText(f->AngleField(), c.alpha);
-        ExpectDigits(f->ResultTexts(), what);
-        if (c.label >= 0) {
-            EXPECT_EQ(Text(f->ResultTexts()[c.label]), c.expected) << what;
+    for (bool wide : {false, true}) {
+        SCOPED_TRACE(wide ? "wide font" : "toolkit's font");
+        auto* f = dynamic_cast<CamberNacaFrame*>(OpenCamberTask(0));
+        ASSERT_NE(f, nullptr);
+        if (wide) {
+            for (wxStaticText* t : f->ResultTexts()) t->SetFont(WideFont());
         }
-    }
-    // The lift coefficient given, at the ends of its range.
-    SendMouse(f->LiftRadio(), wxEVT_LEFT_DOWN, wxPoint(3, 3), true);
-    for (const wchar_t* lift : {L"-2", L"2", L"1.25", L"-0.5"}) {
-        SetText(f->LiftField(), lift);
-        ExpectDigits(f->ResultTexts(), "ca " + wxString(lift).utf8_string());
+        const struct {
+            const wchar_t* alpha;
+            const wchar_t* camber;
+            const wchar_t* position;
+            int label;             // a label whose text is known, or -1
+            const char* expected;  // its text
+        } cases[] = {
+            {L"15", L"5", L"9", kResultZeroLift, "-13.975"},
+            {L"-15", L"5", L"9", kResultAlpha, "-15.000"},
+            {L"15", L"5", L"9", kResultAlpha, "15.000"},
+            {L"-15", L"0", L"0", kResultAlpha, "-15.000"},
+            {L"-15", L"5", L"1", -1, ""},
+            {L"15", L"5", L"1", -1, ""},
+            {L"0", L"5", L"5", -1, ""},
+            {L"-7.5", L"3", L"2", -1, ""},
+            {L"12.5", L"1", L"8", -1, ""},
+        };
+        for (const auto& c : cases) {
+            const std::string what = wxString(c.alpha).utf8_string() + " degrees, NACA " +
+                                     wxString(c.camber).utf8_string() +
+                                     wxString(c.position).utf8_string() + "00";
+            SetText(f->PositionField(), c.position);
+            SetText(f->CamberDigitField(), c.camber);
+            SetText(f->AngleField(), c.alpha);
+            ExpectDigits(f->ResultTexts(), what);
+            if (c.label >= 0) {
+                EXPECT_EQ(Text(f->ResultTexts()[c.label]), c.expected) << what;
+            }
+        }
+        // The lift coefficient given, at the ends of its range.
+        SendMouse(f->LiftRadio(), wxEVT_LEFT_DOWN, wxPoint(3, 3), true);
+        for (const wchar_t* lift : {L"-2", L"2", L"1.25", L"-0.5"}) {
+            SetText(f->LiftField(), lift);
+            ExpectDigits(f->ResultTexts(), "ca " + wxString(lift).utf8_string());
+        }
+        // Every label ends inside the frames around it and the window.
+        for (wxStaticText* t : f->ResultTexts()) {
+            const wxRect at = t->GetRect();
+            EXPECT_LE(at.GetRight(), f->GetPanel()->GetClientSize().x) << Text(t);
+            for (wxWindow* child : f->GetPanel()->GetChildren()) {
+                auto* box = dynamic_cast<wxStaticBox*>(child);
+                if (box == nullptr || !box->GetRect().Contains(at.GetTopLeft())) continue;
+                EXPECT_LT(at.GetRight(), box->GetRect().GetRight()) << Text(t);
+            }
+        }
+        f->Destroy();
     }
 }
 
-// The interactive camber-line and pressure tasks over their angle range.
+// The interactive camber-line and pressure tasks over their angle range, in the toolkit's font
+// and in a wider one.
 TEST_F(ResultDigits, InteractiveThinAirfoilWindowsKeepThreeDecimals) {
-    auto* line = dynamic_cast<CamberLineFrame*>(OpenCamberTask(1));
-    auto* pressure = dynamic_cast<CamberPressureFrame*>(OpenCamberTask(2));
-    ASSERT_NE(line, nullptr);
-    ASSERT_NE(pressure, nullptr);
-    for (const wchar_t* alpha : {L"-15", L"-9.5", L"0", L"7.25", L"15"}) {
-        SetText(line->AngleField(), alpha);
-        ExpectDigits(line->ResultTexts(), "camber line, " + wxString(alpha).utf8_string());
-        SetText(pressure->AngleField(), alpha);
-        ExpectDigits(pressure->ResultTexts(), "pressure, " + wxString(alpha).utf8_string());
+    for (bool wide : {false, true}) {
+        SCOPED_TRACE(wide ? "wide font" : "toolkit's font");
+        auto* line = dynamic_cast<CamberLineFrame*>(OpenCamberTask(1));
+        auto* pressure = dynamic_cast<CamberPressureFrame*>(OpenCamberTask(2));
+        ASSERT_NE(line, nullptr);
+        ASSERT_NE(pressure, nullptr);
+        if (wide) {
+            for (wxStaticText* t : line->ResultTexts()) t->SetFont(WideFont());
+            for (wxStaticText* t : pressure->ResultTexts()) t->SetFont(WideFont());
+        }
+        for (const wchar_t* alpha : {L"-15", L"-9.5", L"0", L"7.25", L"15"}) {
+            SetText(line->AngleField(), alpha);
+            ExpectDigits(line->ResultTexts(), "camber line, " + wxString(alpha).utf8_string());
+            SetText(pressure->AngleField(), alpha);
+            ExpectDigits(pressure->ResultTexts(), "pressure, " + wxString(alpha).utf8_string());
+        }
+        line->Destroy();
+        pressure->Destroy();
     }
 }
 
 // The vortex lattice's eight values, from a small wing to a large one with a strong rolling and
-// yawing moment.
+// yawing moment, in the toolkit's font and in a wider one.
 class ResultDigitsVlm : public vlm_test::VlmWindowTest {};
 
 TEST_F(ResultDigitsVlm, ResultsKeepThreeDecimals) {
@@ -115,34 +148,42 @@ TEST_F(ResultDigitsVlm, ResultsKeepThreeDecimals) {
         {"large wing", 1.9876, 0.9876, -1.8765, -9.8765, -1.2345, 999.875, 19.875, 9.8765},
     };
     for (const auto& c : cases) {
-        auto r = std::make_shared<VlmResults>();
-        r->chordwiseCount = 2;
-        r->spanwiseCount = 4;
-        r->span = 4.0;
-        r->ca = c.ca;
-        r->cwi = c.cwi;
-        r->cmx = c.cmx;
-        r->cmy = c.cmy;
-        r->cmz = c.cmz;
-        r->refArea = c.area;
-        r->refChord = c.chord;
-        r->kFactor = c.k;
-        r->spanY = {1.5, 0.5, -0.5, -1.5};
-        r->spanCa = {0.2, 0.4, 0.4, 0.2};
-        r->spanCirculation = {0.1, 0.2, 0.2, 0.1};
-        r->cpTipX = r->cpRootX = {0.75, 0.25, 0.25, 0.75};
-        r->cpTip = {-0.5, -1.0, 0.5, 0.2};
-        r->cpRoot = {-0.3, -0.2, 0.3, 0.1};
-        r->cpTipTrailingX = r->cpRootTrailingX = 1.0;
-        VlmResultsFrame* f = VlmOpenResultsWindow(r);
-        ASSERT_NE(f, nullptr);
-        const double values[8] = {c.ca, c.cwi, c.cmx, c.cmy, c.cmz, c.area, c.chord, c.k};
-        for (int i = 0; i < 8; ++i) {
-            char expected[32];
-            std::snprintf(expected, sizeof expected, "%1.3f", values[i]);
-            EXPECT_EQ(Text(f->valueLabels[i]), expected) << c.name << ", value " << i;
+        for (bool wide : {false, true}) {
+            auto r = std::make_shared<VlmResults>();
+            r->chordwiseCount = 2;
+            r->spanwiseCount = 4;
+            r->span = 4.0;
+            r->ca = c.ca;
+            r->cwi = c.cwi;
+            r->cmx = c.cmx;
+            r->cmy = c.cmy;
+            r->cmz = c.cmz;
+            r->refArea = c.area;
+            r->refChord = c.chord;
+            r->kFactor = c.k;
+            r->spanY = {1.5, 0.5, -0.5, -1.5};
+            r->spanCa = {0.2, 0.4, 0.4, 0.2};
+            r->spanCirculation = {0.1, 0.2, 0.2, 0.1};
+            r->cpTipX = r->cpRootX = {0.75, 0.25, 0.25, 0.75};
+            r->cpTip = {-0.5, -1.0, 0.5, 0.2};
+            r->cpRoot = {-0.3, -0.2, 0.3, 0.1};
+            r->cpTipTrailingX = r->cpRootTrailingX = 1.0;
+            // As the run opens it, with the labels' font set before the values come.
+            auto* f = new VlmResultsFrame(wxS("Ergebnisse"), wxDefaultPosition, wxSize(640, 510));
+            f->Show(true);
+            if (wide) {
+                for (wxStaticText* t : f->valueLabels) t->SetFont(WideFont());
+            }
+            f->ShowResults(r);
+            const double values[8] = {c.ca, c.cwi, c.cmx, c.cmy, c.cmz, c.area, c.chord, c.k};
+            for (int i = 0; i < 8; ++i) {
+                char expected[32];
+                std::snprintf(expected, sizeof expected, "%1.3f", values[i]);
+                EXPECT_EQ(Text(f->valueLabels[i]), expected)
+                    << c.name << (wide ? ", wide font" : "") << ", value " << i;
+            }
+            f->Destroy();
         }
-        f->Destroy();
     }
 }
 

@@ -2,6 +2,8 @@
 // saved file has it, in whatever font the toolkit draws the labels. Run under the German locale
 // of the test main and, by CTest, once more on a display of their own without any locale.
 
+#include <wx/font.h>
+#include <wx/statbox.h>
 #include <wx/stattext.h>
 
 #include <algorithm>
@@ -76,60 +78,92 @@ const PartsState kStates[] = {
     {"flat plate", nullptr, L"2.6", L"5", L"0", L"0", {"0.1461", "0.0128", "-0.0734"}},
 };
 
+// The result texts of the two columns and the shape rows.
+std::vector<wxStaticText*> ResultLabels(SupersonicPartsFrame* f) {
+    return {f->camberText,
+            f->thicknessText,
+            f->waveDragLinearText,
+            f->waveDragAntimetricText,
+            f->waveDragSymmetricText,
+            f->liftLinearText,
+            f->momentLinearText,
+            f->pressurePointLinearText,
+            f->waveDragShockText,
+            f->liftShockText,
+            f->momentShockText,
+            f->pressurePointShockText,
+            f->neutralPointShockText};
+}
+
+// In the toolkit's font and in a wider one ("-0.0448" takes 49 pixels in it, where the window
+// planned 36 for its column), as the toolkit may pick on another machine.
 TEST_F(ResultDigitsSupersonic, PartsColumnsShowTheirFormatsAsTheSavedFile) {
     for (const PartsState& s : kStates) {
-        SCOPED_TRACE(s.name);
-        wxString file;
-        if (s.file != nullptr) {
-            const std::string path = dir().file(s.file);
-            std::ifstream in(std::string(LUVO_SAMPLES_DIR) + "/" + s.file, std::ios::binary);
-            std::ofstream(path, std::ios::binary) << in.rdbuf();
-            file = wxString::FromUTF8(path);
-        }
-        SupersonicPartsFrame* f = OpenSupersonicPartsFrame(file);
-        ASSERT_NE(f, nullptr);
-        if (s.camberCount != nullptr) SetText(f->antimetricCountField, s.camberCount);
-        if (s.thicknessCount != nullptr) SetText(f->symmetricCountField, s.thicknessCount);
-        if (s.mach != nullptr) SetText(f->machField, s.mach);
-        if (s.alpha != nullptr) SetText(f->alphaField, s.alpha);
-        ASSERT_FALSE(f->Profile().subsonic);
+        for (bool wide : {false, true}) {
+            SCOPED_TRACE(std::string(s.name) + (wide ? ", wide font" : ""));
+            wxString file;
+            if (s.file != nullptr) {
+                const std::string path = dir().file(s.file);
+                std::ifstream in(std::string(LUVO_SAMPLES_DIR) + "/" + s.file, std::ios::binary);
+                std::ofstream(path, std::ios::binary) << in.rdbuf();
+                file = wxString::FromUTF8(path);
+            }
+            SupersonicPartsFrame* f = OpenSupersonicPartsFrame(file);
+            ASSERT_NE(f, nullptr);
+            if (wide) {
+                for (wxStaticText* t : ResultLabels(f)) {
+                    t->SetFont(wxFont(wxFontInfo(10).FaceName(wxS("DejaVu Sans"))));
+                }
+                SetText(f->machField, f->machField->GetValue());
+            }
+            if (s.camberCount != nullptr) SetText(f->antimetricCountField, s.camberCount);
+            if (s.thicknessCount != nullptr) SetText(f->symmetricCountField, s.thicknessCount);
+            if (s.mach != nullptr) SetText(f->machField, s.mach);
+            if (s.alpha != nullptr) SetText(f->alphaField, s.alpha);
+            ASSERT_FALSE(f->Profile().subsonic);
 
-        const std::string saved = dir().file(std::string("ergebnis-") + s.name + ".dat");
-        wxTEST_DIALOG(Click(FindButton(f, wxS("S&peichern"))),
-                      ExpectFile(wxString::FromUTF8(saved)));
-        const std::vector<std::string> fromFile = SavedShockTexts(saved);
-        ASSERT_EQ(fromFile.size(), 4u);
-        const wxStaticText* shock[4] = {f->waveDragShockText, f->liftShockText, f->momentShockText,
-                                        f->pressurePointShockText};
-        for (int i = 0; i < 4; ++i) EXPECT_EQ(Text(shock[i]), fromFile[i]) << "row " << i;
+            const std::string saved =
+                dir().file(std::string("ergebnis-") + s.name + (wide ? "-breit" : "") + ".dat");
+            wxTEST_DIALOG(Click(FindButton(f, wxS("S&peichern"))),
+                          ExpectFile(wxString::FromUTF8(saved)));
+            const std::vector<std::string> fromFile = SavedShockTexts(saved);
+            ASSERT_EQ(fromFile.size(), 4u);
+            const wxStaticText* shock[4] = {f->waveDragShockText, f->liftShockText,
+                                            f->momentShockText, f->pressurePointShockText};
+            for (int i = 0; i < 4; ++i) EXPECT_EQ(Text(shock[i]), fromFile[i]) << "row " << i;
 
-        const struct {
-            const wxStaticText* text;
-            int decimals;
-            const char* what;
-        } rows[] = {
-            {f->waveDragLinearText, 4, "cwW lin"},   {f->waveDragAntimetricText, 4, "antim."},
-            {f->waveDragSymmetricText, 4, "sym."},   {f->liftLinearText, 4, "ca lin"},
-            {f->momentLinearText, 4, "cm lin"},      {f->pressurePointLinearText, 3, "xa lin"},
-            {f->waveDragShockText, 4, "cwW S/E"},    {f->liftShockText, 4, "ca S/E"},
-            {f->momentShockText, 4, "cm S/E"},       {f->pressurePointShockText, 3, "xa S/E"},
-            {f->neutralPointShockText, 3, "xn S/E"},
-        };
-        std::vector<std::string> texts;
-        for (const auto& r : rows) {
-            ExpectDecimals(r.text, r.decimals, r.what);
-            texts.push_back(Text(r.text));
+            const struct {
+                const wxStaticText* text;
+                int decimals;
+                const char* what;
+            } rows[] = {
+                {f->waveDragLinearText, 4, "cwW lin"},   {f->waveDragAntimetricText, 4, "antim."},
+                {f->waveDragSymmetricText, 4, "sym."},   {f->liftLinearText, 4, "ca lin"},
+                {f->momentLinearText, 4, "cm lin"},      {f->pressurePointLinearText, 3, "xa lin"},
+                {f->waveDragShockText, 4, "cwW S/E"},    {f->liftShockText, 4, "ca S/E"},
+                {f->momentShockText, 4, "cm S/E"},       {f->pressurePointShockText, 3, "xa S/E"},
+                {f->neutralPointShockText, 3, "xn S/E"},
+            };
+            std::vector<std::string> texts;
+            for (const auto& r : rows) {
+                ExpectDecimals(r.text, r.decimals, r.what);
+                texts.push_back(Text(r.text));
+            }
+            for (const std::string& expected : s.shown) {
+                EXPECT_NE(std::find(texts.begin(), texts.end(), expected), texts.end())
+                    << expected << " not among the results";
+            }
+            // Each column's pressure point is its own moment over its own lift, to the rounding of
+            // the three texts.
+            EXPECT_NEAR(Number(f->pressurePointLinearText),
+                        -Number(f->momentLinearText) / Number(f->liftLinearText), 2e-3);
+            EXPECT_NEAR(Number(f->pressurePointShockText),
+                        -Number(f->momentShockText) / Number(f->liftShockText), 2e-3);
+            // Inside the box.
+            wxStaticBox* box = FindBox(f->panel, wxS("Ausgabe"));
+            ASSERT_NE(box, nullptr);
+            EXPECT_EQ(CrowdingInBox(box), std::vector<std::string>());
         }
-        for (const std::string& expected : s.shown) {
-            EXPECT_NE(std::find(texts.begin(), texts.end(), expected), texts.end())
-                << expected << " not among the results";
-        }
-        // Each column's pressure point is its own moment over its own lift, to the rounding of
-        // the three texts.
-        EXPECT_NEAR(Number(f->pressurePointLinearText),
-                    -Number(f->momentLinearText) / Number(f->liftLinearText), 2e-3);
-        EXPECT_NEAR(Number(f->pressurePointShockText),
-                    -Number(f->momentShockText) / Number(f->liftShockText), 2e-3);
     }
 }
 
