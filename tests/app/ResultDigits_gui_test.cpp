@@ -46,16 +46,17 @@ void ExpectDigits(const CamberResultTexts& texts, const std::string& what) {
     }
 }
 
-// A font wider than the one the windows were laid out for ("-13.975" takes 49 pixels in it where
-// the layout gives 46), as the toolkit may pick on another machine.
+// A font set on a label that the toolkit's styles override: the label names it (GetFont(), in
+// which "-13.975" would take 49 pixels where the layout gives 46) while its widget draws in the
+// style's font, as on a machine whose toolkit picks its own. A text is measured as it is drawn.
 wxFont WideFont() { return wxFont(wxFontInfo(10).FaceName(wxS("DejaVu Sans"))); }
 
 // The NACA window at the ends of its angle range and of its profile digits: "-13.975" (the
-// zero-lift angle of NACA 5900) and "-15.000" show whole, as "15.000" does, in the toolkit's font
-// and in a wider one, in which the frames of the results and the window widen to hold them.
+// zero-lift angle of NACA 5900) and "-15.000" show whole, as "15.000" does, whatever font the
+// labels name; each ends inside its frames.
 TEST_F(ResultDigits, NacaWindowKeepsThreeDecimals) {
     for (bool wide : {false, true}) {
-        SCOPED_TRACE(wide ? "wide font" : "toolkit's font");
+        SCOPED_TRACE(wide ? "a wider font named" : "the toolkit's font");
         auto* f = dynamic_cast<CamberNacaFrame*>(OpenCamberTask(0));
         ASSERT_NE(f, nullptr);
         if (wide) {
@@ -110,11 +111,11 @@ TEST_F(ResultDigits, NacaWindowKeepsThreeDecimals) {
     }
 }
 
-// The interactive camber-line and pressure tasks over their angle range, in the toolkit's font
-// and in a wider one.
+// The interactive camber-line and pressure tasks over their angle range, whatever font the labels
+// name.
 TEST_F(ResultDigits, InteractiveThinAirfoilWindowsKeepThreeDecimals) {
     for (bool wide : {false, true}) {
-        SCOPED_TRACE(wide ? "wide font" : "toolkit's font");
+        SCOPED_TRACE(wide ? "a wider font named" : "the toolkit's font");
         auto* line = dynamic_cast<CamberLineFrame*>(OpenCamberTask(1));
         auto* pressure = dynamic_cast<CamberPressureFrame*>(OpenCamberTask(2));
         ASSERT_NE(line, nullptr);
@@ -135,7 +136,7 @@ TEST_F(ResultDigits, InteractiveThinAirfoilWindowsKeepThreeDecimals) {
 }
 
 // The vortex lattice's eight values, from a small wing to a large one with a strong rolling and
-// yawing moment, in the toolkit's font and in a wider one.
+// yawing moment, whatever font the labels name.
 class ResultDigitsVlm : public vlm_test::VlmWindowTest {};
 
 TEST_F(ResultDigitsVlm, ResultsKeepThreeDecimals) {
@@ -180,7 +181,7 @@ TEST_F(ResultDigitsVlm, ResultsKeepThreeDecimals) {
                 char expected[32];
                 std::snprintf(expected, sizeof expected, "%1.3f", values[i]);
                 EXPECT_EQ(Text(f->valueLabels[i]), expected)
-                    << c.name << (wide ? ", wide font" : "") << ", value " << i;
+                    << c.name << (wide ? ", a wider font named" : "") << ", value " << i;
             }
             f->Destroy();
         }

@@ -95,12 +95,13 @@ std::vector<wxStaticText*> ResultLabels(SupersonicPartsFrame* f) {
             f->neutralPointShockText};
 }
 
-// In the toolkit's font and in a wider one ("-0.0448" takes 49 pixels in it, where the window
-// planned 36 for its column), as the toolkit may pick on another machine.
+// Also with a wider font set on the labels, which the toolkit's styles override: the labels name
+// it (GetFont(), in which "-0.0448" would take 49 pixels where the window planned 36 for its
+// column) while their widgets draw in the style's font; the columns follow what is drawn.
 TEST_F(ResultDigitsSupersonic, PartsColumnsShowTheirFormatsAsTheSavedFile) {
     for (const PartsState& s : kStates) {
         for (bool wide : {false, true}) {
-            SCOPED_TRACE(std::string(s.name) + (wide ? ", wide font" : ""));
+            SCOPED_TRACE(std::string(s.name) + (wide ? ", a wider font named" : ""));
             wxString file;
             if (s.file != nullptr) {
                 const std::string path = dir().file(s.file);
@@ -114,7 +115,7 @@ TEST_F(ResultDigitsSupersonic, PartsColumnsShowTheirFormatsAsTheSavedFile) {
                 for (wxStaticText* t : ResultLabels(f)) {
                     t->SetFont(wxFont(wxFontInfo(10).FaceName(wxS("DejaVu Sans"))));
                 }
-                SetText(f->machField, f->machField->GetValue());
+                f->Recalculate(SupersonicRedraw::Both);
             }
             if (s.camberCount != nullptr) SetText(f->antimetricCountField, s.camberCount);
             if (s.thicknessCount != nullptr) SetText(f->symmetricCountField, s.thicknessCount);
