@@ -193,4 +193,37 @@ TEST_F(ResultDigitsSupersonic, NeutralPointFollowsFromTheColumnsLiftAndMoment) {
     }
 }
 
+// Over the flow range a student types, every number of both columns keeps its decimals (or reads
+// " -" where a surface is subsonic), and the columns stay inside their box.
+TEST_F(ResultDigitsSupersonic, ColumnsKeepTheirDigitsOverTheFlowRange) {
+    SupersonicPartsFrame* f = OpenSupersonicPartsFrame(wxEmptyString);
+    ASSERT_NE(f, nullptr);
+    wxStaticBox* box = FindBox(f->panel, wxS("Ausgabe"));
+    ASSERT_NE(box, nullptr);
+    for (const wchar_t* mach : {L"1.3", L"1.5", L"2.0", L"3.0", L"5"}) {
+        SetText(f->machField, mach);
+        for (const wchar_t* alpha : {L"-15", L"-8", L"-3", L"0", L"1.5", L"8", L"15"}) {
+            SetText(f->alphaField, alpha);
+            const std::string what =
+                wxString(mach).utf8_string() + ", " + wxString(alpha).utf8_string() + " degrees";
+            const struct {
+                const wxStaticText* text;
+                int decimals;
+            } rows[] = {
+                {f->waveDragLinearText, 4},     {f->liftLinearText, 4},
+                {f->momentLinearText, 4},       {f->waveDragShockText, 4},
+                {f->liftShockText, 4},          {f->momentShockText, 4},
+                {f->pressurePointShockText, 3}, {f->neutralPointShockText, 3},
+            };
+            for (const auto& r : rows) {
+                if (Text(r.text) == " -") continue;
+                ExpectDecimals(r.text, r.decimals, what.c_str());
+            }
+            const std::string xa = Text(f->pressurePointLinearText);
+            if (xa != " - ") ExpectDecimals(f->pressurePointLinearText, 3, what.c_str());
+            EXPECT_EQ(CrowdingInBox(box), std::vector<std::string>()) << what;
+        }
+    }
+}
+
 }  // namespace
