@@ -271,8 +271,8 @@ GtkCriticalRecorder::GtkCriticalRecorder() {
     for (const char* domain : {"Gtk", "Gdk", "GLib", "GLib-GObject", "GLib-GIO", "Pango"}) {
         const unsigned id = g_log_set_handler(
             domain,
-            static_cast<GLogLevelFlags>(G_LOG_LEVEL_CRITICAL | G_LOG_FLAG_FATAL |
-                                        G_LOG_FLAG_RECURSION),
+            static_cast<GLogLevelFlags>(G_LOG_LEVEL_CRITICAL | G_LOG_LEVEL_WARNING |
+                                        G_LOG_FLAG_FATAL | G_LOG_FLAG_RECURSION),
             [](const gchar* d, GLogLevelFlags level, const gchar* message, gpointer self) {
                 Record(d, static_cast<int>(level), message, self);
             },

@@ -158,8 +158,8 @@ class BoxRecorder : public wxModalDialogHook {
     std::vector<ShownBox> boxes_;
 };
 
-// Records the critical messages that GTK, GDK and GLib log while it lives (instead of printing
-// them on stderr), each as "domain: message".
+// Records the critical messages and warnings that GTK, GDK, GLib, GObject, GIO and Pango log
+// while it lives (instead of printing them on stderr), each as "domain: message".
 class GtkCriticalRecorder {
   public:
     GtkCriticalRecorder();
