@@ -128,8 +128,11 @@ int main(int argc, char** argv) {
     }
 
     // Run the windows under a German numeric locale when the machine has one, so that every
-    // window test also checks that numbers keep their decimal point.
-    if (std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr) setenv("LC_ALL", "de_DE.UTF-8", 1);
+    // window test also checks that numbers keep their decimal point; with LUVO_KEEP_LOCALE set,
+    // under the environment's own (none at all on a plain display).
+    if (std::getenv("LUVO_KEEP_LOCALE") == nullptr &&
+        std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr)
+        setenv("LC_ALL", "de_DE.UTF-8", 1);
     setenv("NO_AT_BRIDGE", "1", 1);  // no accessibility bus under Xvfb: no warnings about it
     luvo::PrepareDisplayBackend();
     // Before the toolkit starts, so that not even its start can show the assert box.
