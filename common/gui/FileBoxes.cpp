@@ -14,6 +14,10 @@ wxString FileErrorCaption() { return wxS("Datei-Fehler"); }
 
 wxString UnreadableFileWords() { return wxS("Die Datei konnte nicht gelesen werden!\n\n"); }
 
+wxString WriteErrorCaption() { return wxS("Fehler beim Schreiben der Datei"); }
+
+wxString UnwritableFileWords() { return wxS("Die Datei konnte nicht geschrieben werden!\n\n"); }
+
 namespace {
 
 wxString ReasonLine(const std::string& reason) {

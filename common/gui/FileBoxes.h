@@ -23,6 +23,11 @@ wxString FileErrorCaption();
 // The supersonic method's words for a file it cannot read.
 wxString UnreadableFileWords();
 
+// The caption of the boxes about files that could not be written.
+wxString WriteErrorCaption();
+// The words of a box about one file that could not be written.
+wxString UnwritableFileWords();
+
 // The read-error box of a wing or grid file: its words, the file line, and `reason` (which check
 // failed and where) on a line of its own.
 void ShowGridReadErrorBox(wxWindow* parent, const wxString& fileName, const std::string& reason);

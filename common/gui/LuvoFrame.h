@@ -85,11 +85,15 @@ void ShowInfoBox(wxWindow* parent, const wxString& text, const wxString& caption
 // The modal error box of input checks: OK and the error icon.
 void ShowErrorBox(wxWindow* parent, const wxString& text, const wxString& caption);
 
+// A file that could not be written, and why: "path: reason" (the path by FileLine).
+wxString WriteFailureLine(const WriteFailure& failure);
+
 // The one error box of every write that failed: `text` as the window words it, then each file
-// with the reason, "path: reason" a line (the path by FileLine), the first 20 and then how many
-// more.
+// with the reason, a WriteFailureLine a line, the first 20 and then how many more, then
+// `afterFiles`.
 void ShowWriteErrorBox(wxWindow* parent, const wxString& text, const wxString& caption,
-                       const std::vector<WriteFailure>& files);
+                       const std::vector<WriteFailure>& files,
+                       const wxString& afterFiles = wxString());
 
 // After a run: the box naming the result files that could not be written, with their reasons;
 // nothing when the list is empty.

@@ -241,7 +241,9 @@ luvo::TaskFrame::Result EtlAnalysisFrame::ComputeResult() {
     std::shared_ptr<EtlSolver> record = record_;
     ShowResults(*record);
     return {[this, record, in] { DrawPlots(*record, in); },
-            [record](const std::string& name) { record->WriteCirculationDistributionFile(name); }};
+            [record](const std::string& name) {
+                return record->WriteCirculationDistributionFile(name);
+            }};
 }
 
 void EtlAnalysisFrame::ShowResults(const EtlSolver& s) {

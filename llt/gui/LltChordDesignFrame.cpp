@@ -182,7 +182,7 @@ LltChordDesignInputs LltChordDesignFrame::ReadInputs() const {
 }
 
 void LltChordDesignFrame::SetInputStatus(const wxString& text) {
-    SetStatusText(complaint_.empty() ? text : complaint_, 0);
+    LltTaskFrame::SetInputStatus(complaint_.empty() ? text : complaint_);
 }
 
 LltTaskFrame::Accepted LltChordDesignFrame::ComputeAccepted() {
@@ -196,9 +196,9 @@ LltTaskFrame::Accepted LltChordDesignFrame::ComputeAccepted() {
     // A wing with a negative chord, or one that misses its area, is never shown without saying
     // so.
     if (!complaint_.empty()) {
-        SetStatusText(complaint_, 0);
-    } else if (IsComplaint(GetStatusBar()->GetStatusText(0))) {
-        SetStatusText(kInputStatus, 0);
+        LltTaskFrame::SetInputStatus(complaint_);
+    } else if (IsComplaint(InputStatus())) {
+        LltTaskFrame::SetInputStatus(kInputStatus);
     }
 
     // The plots of this result keep the scaling it was computed with.

@@ -82,8 +82,7 @@ void SupersonicDesignFrame::ReportRefusedText(const std::string& key) {
         }
     } else {
         // No field holds it (the drags keep every support point readable): still never silent.
-        luvo::ShowWriteErrorBox(this, wxS("Die Datei konnte nicht geschrieben werden!\n\n"),
-                                luvo::FileErrorCaption(), {});
+        luvo::ShowWriteErrorBox(this, luvo::UnwritableFileWords(), luvo::FileErrorCaption(), {});
     }
 }
 
@@ -420,5 +419,9 @@ void SupersonicDesignFrame::Save(const wxString& wildcard) {
                 wxS("\n\nZulässige Typen:\n") + luvo::WildcardTypes(wildcard));
             return;
     }
-    if (!written) luvo::ShowUnwrittenFilesBox(this, {{name, written.error}});
+    // A configuration or contour is no result: the box speaks of a file.
+    if (!written) {
+        luvo::ShowWriteErrorBox(this, luvo::UnwritableFileWords(), luvo::WriteErrorCaption(),
+                                {{name, written.error}});
+    }
 }

@@ -93,6 +93,16 @@ TEST_F(EtlGridInputTest, SideslipFieldBelowTheFileRows) {
     EXPECT_EQ(f->sideslipField->GetSize().x, 30);
     EXPECT_EQ(f->sideslipField->GetToolTipText(), wxS("-30 < Schiebewinkel < 30"));
     EXPECT_NE(FindByLabel(f->panel, wxS("Schiebewinkel beta [°]:")), nullptr);
+    // The run negates the angle: the note beside the field says so, whole inside the window.
+    ASSERT_NE(f->sideslipSignNote, nullptr);
+    EXPECT_EQ(f->sideslipSignNote->GetLabel(), wxS("Vorzeichen umgekehrt\nzur Nachrechenaufgabe"));
+    const wxRect note = f->sideslipSignNote->GetRect();
+    const wxRect field = f->sideslipField->GetRect();
+    EXPECT_GT(note.GetLeft(), field.GetRight());
+    EXPECT_LT(note.GetTop(), field.GetBottom());
+    EXPECT_GT(note.GetBottom(), field.GetTop());
+    EXPECT_LE(note.GetRight(), f->panel->GetClientSize().x);
+    EXPECT_LT(note.GetBottom(), f->startButton->GetPosition().y);
 }
 
 TEST_F(EtlGridInputTest, RunWithDefaultNamesWritesTheFileAndOpensResultsOnTop) {
