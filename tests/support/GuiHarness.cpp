@@ -284,29 +284,6 @@ ShownBox ReadBox(wxMessageDialogBase* box) {
     return shown;
 }
 
-GtkCriticalRecorder::GtkCriticalRecorder() {
-    for (const char* domain : {"Gtk", "Gdk", "GLib", "GLib-GObject", "GLib-GIO", "Pango"}) {
-        const unsigned id = g_log_set_handler(
-            domain,
-            static_cast<GLogLevelFlags>(G_LOG_LEVEL_CRITICAL | G_LOG_LEVEL_WARNING |
-                                        G_LOG_FLAG_FATAL | G_LOG_FLAG_RECURSION),
-            [](const gchar* d, GLogLevelFlags level, const gchar* message, gpointer self) {
-                Record(d, static_cast<int>(level), message, self);
-            },
-            this);
-        handlers_.emplace_back(domain, id);
-    }
-}
-
-GtkCriticalRecorder::~GtkCriticalRecorder() {
-    for (const auto& [domain, id] : handlers_) g_log_remove_handler(domain.c_str(), id);
-}
-
-void GtkCriticalRecorder::Record(const char* domain, int, const char* message, void* self) {
-    static_cast<GtkCriticalRecorder*>(self)->messages_.push_back(
-        std::string(domain != nullptr ? domain : "") + ": " + (message != nullptr ? message : ""));
-}
-
 int BoxRecorder::Enter(wxDialog* dialog) {
     auto* box = dynamic_cast<wxMessageDialogBase*>(dialog);
     if (box == nullptr) return wxID_NONE;  // not ours: let the other hooks decide

@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "tests/support/TempDir.h"
+#include "tests/support/ToolkitMessages.h"
 
 namespace luvo::test {
 
@@ -159,22 +160,6 @@ class BoxRecorder : public wxModalDialogHook {
 
   private:
     std::vector<ShownBox> boxes_;
-};
-
-// Records the critical messages and warnings that GTK, GDK, GLib, GObject, GIO and Pango log
-// while it lives (instead of printing them on stderr), each as "domain: message".
-class GtkCriticalRecorder {
-  public:
-    GtkCriticalRecorder();
-    ~GtkCriticalRecorder();
-    GtkCriticalRecorder(const GtkCriticalRecorder&) = delete;
-    GtkCriticalRecorder& operator=(const GtkCriticalRecorder&) = delete;
-    const std::vector<std::string>& messages() const { return messages_; }
-
-  private:
-    static void Record(const char* domain, int level, const char* message, void* self);
-    std::vector<std::pair<std::string, unsigned>> handlers_;
-    std::vector<std::string> messages_;
 };
 
 // wxTEST_DIALOG expectation: a message box appears; its texts are copied into *seen, and
