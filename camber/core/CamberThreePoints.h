@@ -59,8 +59,7 @@ using CamberCurveWhole = bool (*)(const CamberPointSet& points);
 // curve whole, else as far along its way to (x, value). A curve that is not whole before the
 // step (an angle typed moved the points) does not hold the point back. True when it moved.
 int CamberPickLinePoint(const CamberPointSet& points, double x, double z);
-bool CamberMoveLinePoint(CamberPointSet& points, int k, double x, double z,
-                         CamberCurveWhole whole);
+bool CamberMoveLinePoint(CamberPointSet& points, int k, double x, double z, CamberCurveWhole whole);
 int CamberPickPressurePoint(const CamberPointSet& points, double x, double p);
 bool CamberMovePressurePoint(CamberPointSet& points, int k, double x, double p,
                              CamberCurveWhole whole);

@@ -77,7 +77,8 @@ DragPlace KeptDragPlace(DragPlace from, DragPlace to, const Keeps& keeps) {
     double lost = 1.0;
     for (int i = 0; i < 30; ++i) {
         const double mid = 0.5 * (kept + lost);
-        const bool holds = keeps(start.x + mid * (to.x - start.x), start.v + mid * (to.v - start.v));
+        const bool holds =
+            keeps(start.x + mid * (to.x - start.x), start.v + mid * (to.v - start.v));
         (holds ? kept : lost) = mid;
     }
     return {start.x + kept * (to.x - start.x), start.v + kept * (to.v - start.v)};

@@ -133,7 +133,8 @@ LltChordDesignFrame::LltChordDesignFrame(const wxString& title, const wxPoint& p
     text(wxS("Auftriebsbeiwert c                 [-]:"), 400, 466);
     luvo::AddSubscript(panel, wxS("Auftriebsbeiwert c"), wxS("A_gesamt"), {400, 466});
     text(wxS("induzierter Widerstandsbeiwert c                   [-]:"), 400, 491);
-    luvo::AddSubscript(panel, wxS("induzierter Widerstandsbeiwert c"), wxS("Wi_gesamt"), {400, 491});
+    luvo::AddSubscript(panel, wxS("induzierter Widerstandsbeiwert c"), wxS("Wi_gesamt"),
+                       {400, 491});
     text(wxS("k-Faktor [-]:"), 400, 516);
 
     CreateResultLabels(panel, 655, {365, 390, 415, 465, 490, 515}, wxS("3"), wxS("16.0"));

@@ -134,7 +134,8 @@ LltTwistDesignFrame::LltTwistDesignFrame(const wxString& title, const wxPoint& p
     text(wxS("Auftriebsbeiwert c                 [-]:"), 400, 476);
     luvo::AddSubscript(panel, wxS("Auftriebsbeiwert c"), wxS("A_gesamt"), {400, 476});
     text(wxS("induzierter Widerstandsbeiwert c                    [-]:"), 400, 501);
-    luvo::AddSubscript(panel, wxS("induzierter Widerstandsbeiwert c"), wxS("Wi_gesamt"), {400, 501});
+    luvo::AddSubscript(panel, wxS("induzierter Widerstandsbeiwert c"), wxS("Wi_gesamt"),
+                       {400, 501});
     text(wxS("k-Faktor [-]:"), 400, 526);
 
     circulationCanvas = new LltTwistDesignCirculationCanvas(panel, *this, wxID_ANY, wxPoint(30, 20),

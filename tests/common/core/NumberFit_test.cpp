@@ -178,7 +178,8 @@ StepReading ReadSteps(const Texts& texts, std::vector<double> values) {
     StepReading r;
     r.leastStep = std::numeric_limits<double>::infinity();
     for (size_t i = 1; i < read.size(); ++i) {
-        const double shown = (read[i].second - read[i - 1].second) / (read[i].first - read[i - 1].first);
+        const double shown =
+            (read[i].second - read[i - 1].second) / (read[i].first - read[i - 1].first);
         if (!(shown > 0.0)) r.distinct = false;
         r.leastStep = std::min(r.leastStep, shown);
         r.mostStep = std::max(r.mostStep, shown);

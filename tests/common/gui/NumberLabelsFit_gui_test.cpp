@@ -1,8 +1,9 @@
 // The result labels of the wing methods' windows, each fitted to its room by the one number
 // engine: for values of either sign, huge, tiny and not finite, every label ends inside its box
-// and reads its value.
+// (which may have grown for a value's digits) and reads its value.
 
 #include <gtest/gtest.h>
+#include <wx/statbox.h>
 #include <wx/stattext.h>
 
 #include <cmath>
@@ -83,6 +84,21 @@ Shown Panel3dResults(double v) {
              f->valueTexts[5], f->valueTexts[6]}};
 }
 
+// The inner right edge of the box around `label` as the window shows it now: a room grown for a
+// value's digits widens its box; `planned` where no box holds the label.
+int InnerRightOfItsBox(wxStaticText* label, int planned) {
+    const wxRect at = label->GetRect();
+    for (wxWindow* sibling : label->GetParent()->GetChildren()) {
+        auto* box = dynamic_cast<wxStaticBox*>(sibling);
+        if (box == nullptr) continue;
+        const wxRect r = box->GetRect();
+        // The boxes of these windows end 4 pixels right of their planned value edge.
+        if (r.Contains(at.GetLeft(), at.GetTop() + at.height / 2) && r.GetRight() - 3 >= planned)
+            return r.GetRight() - 3;
+    }
+    return planned;
+}
+
 TEST_F(NumberLabelsFit, ResultLabelsEndInsideTheirBoxesForAnyValue) {
     const struct {
         const char* name;
@@ -107,7 +123,8 @@ TEST_F(NumberLabelsFit, ResultLabelsEndInsideTheirBoxesForAnyValue) {
             ASSERT_FALSE(shown.labels.empty());
             for (wxStaticText* label : shown.labels) {
                 const std::string text(label->GetLabel().utf8_str());
-                EXPECT_LT(label->GetRect().GetRight(), shown.right) << text;
+                EXPECT_LT(label->GetRect().GetRight(), InnerRightOfItsBox(label, shown.right))
+                    << text;
                 if (std::isnan(v)) {
                     EXPECT_EQ(text, "---");
                 } else if (text != "---") {

@@ -99,19 +99,23 @@ int GapAfterLetter(const wxImage& image, int letterLeft, int subscriptLeft, int 
 // The subscripts of the field labels (a_1, a_3, a_5, c_A_gesamt, c_Wi_gesamt) and of the
 // circulation plot's caption "gamma/a_1" stand clear of their letters on the screen, as the
 // toolkit's fonts draw them: at least one blank column between the letter's ink and theirs.
-TEST_F(LltLayout, SubscriptsStandClearOfTheirLetters) {
+// It reads the screen, so it runs alone on its own display (a "Screen" suite): another test's
+// window over the frame would hide its pixels.
+class ScreenLltLayout : public LltLayout {};
+
+TEST_F(ScreenLltLayout, SubscriptsStandClearOfTheirLetters) {
     for (int window = 0; window < 2; ++window) {
         SCOPED_TRACE(window == 0 ? "chord design" : "twist design");
         luvo::LuvoFrame* f = nullptr;
         wxWindow* circulation = nullptr;
         if (window == 0) {
-            auto* chord = new LltChordDesignFrame(wxS("Probe"), wxDefaultPosition,
-                                                  wxSize(845, 700), wxDEFAULT_FRAME_STYLE);
+            auto* chord = new LltChordDesignFrame(wxS("Probe"), wxDefaultPosition, wxSize(845, 700),
+                                                  wxDEFAULT_FRAME_STYLE);
             f = chord;
             circulation = chord->circulationCanvas;
         } else {
-            auto* twist = new LltTwistDesignFrame(wxS("Probe"), wxDefaultPosition,
-                                                  wxSize(775, 680), wxDEFAULT_FRAME_STYLE);
+            auto* twist = new LltTwistDesignFrame(wxS("Probe"), wxDefaultPosition, wxSize(775, 680),
+                                                  wxDEFAULT_FRAME_STYLE);
             f = twist;
             circulation = twist->circulationCanvas;
         }
@@ -136,7 +140,8 @@ TEST_F(LltLayout, SubscriptsStandClearOfTheirLetters) {
             // reaches over the subscript.
             wxStaticText* label = nullptr;
             for (wxStaticText* t : FindAll<wxStaticText>(panel)) {
-                if (t->GetLabel().StartsWith(lead) && t->GetPosition().y == sub->GetPosition().y - 4 &&
+                if (t->GetLabel().StartsWith(lead) &&
+                    t->GetPosition().y == sub->GetPosition().y - 4 &&
                     t->GetPosition().x < sub->GetPosition().x &&
                     t->GetRect().GetRight() > sub->GetPosition().x) {
                     label = t;
@@ -147,9 +152,8 @@ TEST_F(LltLayout, SubscriptsStandClearOfTheirLetters) {
                                    label->GetTextExtent(lead.Left(lead.length() - 1)).x;
             const int top = panelAt.y + label->GetPosition().y;
             const int bottom = panelAt.y + sub->GetRect().GetBottom();
-            EXPECT_GE(GapAfterLetter(shot, letterLeft, panelAt.x + sub->GetPosition().x, top,
-                                     bottom),
-                      1)
+            EXPECT_GE(
+                GapAfterLetter(shot, letterLeft, panelAt.x + sub->GetPosition().x, top, bottom), 1)
                 << text.utf8_string();
             ++measured;
         }
