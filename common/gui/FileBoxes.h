@@ -7,7 +7,9 @@
 #include <wx/window.h>
 
 #include <string>
+#include <vector>
 
+#include "common/core/WriteError.h"
 #include "common/gui/FileLine.h"
 
 namespace luvo {
@@ -23,11 +25,20 @@ wxString FileErrorCaption();
 // The supersonic method's words for a file it cannot read.
 wxString UnreadableFileWords();
 
+// The caption of the boxes about files that could not be written.
+wxString WriteErrorCaption();
+// The words of a box about one file that could not be written.
+wxString UnwritableFileWords();
+
 // The read-error box of a wing or grid file: its words, the file line, and `reason` (which check
 // failed and where) on a line of its own.
 void ShowGridReadErrorBox(wxWindow* parent, const wxString& fileName, const std::string& reason);
 
 // The supersonic method's box for a configuration or contour file it cannot read, likewise.
 void ShowUnreadableFileBox(wxWindow* parent, const wxString& fileName, const std::string& reason);
+
+// After a run: the box naming the result files that could not be written, with their reasons;
+// nothing when the list is empty.
+void ShowUnwrittenFilesBox(wxWindow* parent, const std::vector<WriteFailure>& files);
 
 }  // namespace luvo

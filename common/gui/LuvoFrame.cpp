@@ -375,28 +375,24 @@ void ShowErrorBox(wxWindow* parent, const wxString& text, const wxString& captio
     ShowBox(parent, text, caption, wxICON_ERROR);
 }
 
+wxString WriteFailureLine(const WriteFailure& failure) {
+    // The name back from the file system's encoding, with its folder as every file box names a
+    // file.
+    return FileLine(wxString(failure.fileName.c_str(), *wxConvFileName)) + wxS(": ") +
+           wxString::FromUTF8(WriteErrorReason(failure.error));
+}
+
 void ShowWriteErrorBox(wxWindow* parent, const wxString& text, const wxString& caption,
-                       const std::vector<WriteFailure>& files) {
+                       const std::vector<WriteFailure>& files, const wxString& afterFiles) {
     wxString message = text;
     // A box of a hundred names would not fit on the screen.
     const size_t shown = std::min<size_t>(files.size(), 20);
-    for (size_t i = 0; i < shown; ++i) {
-        // The name back from the file system's encoding, with its folder as every file box names
-        // a file.
-        message += FileLine(wxString(files[i].fileName.c_str(), *wxConvFileName)) + wxS(": ") +
-                   wxString::FromUTF8(WriteErrorReason(files[i].error)) + wxS("\n");
-    }
+    for (size_t i = 0; i < shown; ++i) message += WriteFailureLine(files[i]) + wxS("\n");
     if (files.size() > shown) {
         message +=
             wxString::Format(wxS("… und %d weitere\n"), static_cast<int>(files.size() - shown));
     }
-    ShowErrorBox(parent, message, caption);
-}
-
-void ShowUnwrittenFilesBox(wxWindow* parent, const std::vector<WriteFailure>& files) {
-    if (files.empty()) return;
-    ShowWriteErrorBox(parent, wxS("Folgende Ergebnisdateien konnten nicht geschrieben werden:\n\n"),
-                      wxS("Fehler beim Schreiben der Datei"), files);
+    ShowErrorBox(parent, message + afterFiles, caption);
 }
 
 }  // namespace luvo

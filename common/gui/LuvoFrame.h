@@ -85,14 +85,14 @@ void ShowInfoBox(wxWindow* parent, const wxString& text, const wxString& caption
 // The modal error box of input checks: OK and the error icon.
 void ShowErrorBox(wxWindow* parent, const wxString& text, const wxString& caption);
 
-// The one error box of every write that failed: `text` as the window words it, then each file
-// with the reason, "path: reason" a line (the path by FileLine), the first 20 and then how many
-// more.
-void ShowWriteErrorBox(wxWindow* parent, const wxString& text, const wxString& caption,
-                       const std::vector<WriteFailure>& files);
+// A file that could not be written, and why: "path: reason" (the path by FileLine).
+wxString WriteFailureLine(const WriteFailure& failure);
 
-// After a run: the box naming the result files that could not be written, with their reasons;
-// nothing when the list is empty.
-void ShowUnwrittenFilesBox(wxWindow* parent, const std::vector<WriteFailure>& files);
+// The one error box of every write that failed: `text` as the window words it, then each file
+// with the reason, a WriteFailureLine a line, the first 20 and then how many more, then
+// `afterFiles`.
+void ShowWriteErrorBox(wxWindow* parent, const wxString& text, const wxString& caption,
+                       const std::vector<WriteFailure>& files,
+                       const wxString& afterFiles = wxString());
 
 }  // namespace luvo

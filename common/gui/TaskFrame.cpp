@@ -40,10 +40,11 @@ void TaskFrame::RecomputeAccepted() {
     wxString name = fileNameLabel->GetLabelText();
     if (setup_.trimFileName) name.Trim(true).Trim(false);
     *setup_.fileName = name;
-    result.writeFile(FileSystemName(*setup_.fileName));
+    const std::string fileName = FileSystemName(*setup_.fileName);
+    rewrites_.Rewritten(fileName, result.writeFile(fileName));
 }
 
-void TaskFrame::SetInputStatus(const wxString& text) { SetStatusText(text, 0); }
+void TaskFrame::SetInputStatus(const wxString& text) { rewrites_.SetStatus(text); }
 
 wxStaticText* TaskFrame::AddText(const wxString& label, int x, int y) {
     return new wxStaticText(panel_, wxID_ANY, label, wxPoint(x, y));

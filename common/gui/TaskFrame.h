@@ -15,6 +15,7 @@
 
 #include "common/gui/FieldChecks.h"
 #include "common/gui/LuvoFrame.h"
+#include "common/gui/RewriteReport.h"
 
 namespace luvo {
 
@@ -67,7 +68,8 @@ class TaskFrame : public LuvoFrame {
     // How many boxes the checks of the fields have shown so far.
     int BoxesShown() const { return checks_.BoxesShown(); }
 
-    // Sets the first status field with the text of an input step.
+    // Sets the first status field with the text of an input step; while the rewrite of the
+    // result file fails, the text waits under the failure's until a rewrite succeeds.
     virtual void SetInputStatus(const wxString& text);
 
     wxButton* chooseFileButton = nullptr;
@@ -80,7 +82,7 @@ class TaskFrame : public LuvoFrame {
     // One accepted recomputation: how its plots are drawn, and how its result file is written.
     struct Result {
         std::function<void()> drawPlots;
-        std::function<void(const std::string& fileName)> writeFile;
+        std::function<WriteStatus(const std::string& fileName)> writeFile;
     };
     // The result of fields that hold accepted inputs, with the result labels set; the plots are
     // drawn and the file written by the caller.
@@ -125,6 +127,10 @@ class TaskFrame : public LuvoFrame {
     // The result file's label and the button that chooses another file.
     void AddFileControls(const wxString& label, wxPoint labelAt, int buttonId, wxPoint buttonAt);
 
+    // The first status field's text as the window set it, also while a failed rewrite's text
+    // covers it.
+    wxString InputStatus() const { return rewrites_.Status(); }
+
     void OnClose(wxCommandEvent& event);
     void OnCloseWindow(wxCloseEvent& event);
     void OnInfo(wxCommandEvent& event);
@@ -139,6 +145,7 @@ class TaskFrame : public LuvoFrame {
     TaskFrameSetup setup_;
     FieldChecks checks_;
     std::function<void()> drawAccepted_;  // empty until the first accepted recomputation
+    RewriteReport rewrites_{this};
 };
 
 }  // namespace luvo

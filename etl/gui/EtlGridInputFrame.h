@@ -20,6 +20,8 @@ class EtlGridInputFrame : public luvo::WingFileRunFrame<EtlSolver, EtlResultsFra
                       long style = wxDEFAULT_FRAME_STYLE);
 
     EtlSideslipField* sideslipField = nullptr;
+    // Beside the field: its sign is the opposite of the analysis task's.
+    wxStaticText* sideslipSignNote = nullptr;
 
   private:
     bool PassStartChecks() override;

@@ -24,5 +24,5 @@ luvo::TaskFrame::Result LltTaskFrame::ComputeResult() {
     auto write = accepted.writeFile != nullptr ? accepted.writeFile : writeFile_;
     std::shared_ptr<LltSolver> record = accepted.record;
     return {std::move(accepted.drawPlots),
-            [record, write](const std::string& name) { ((*record).*write)(name); }};
+            [record, write](const std::string& name) { return ((*record).*write)(name); }};
 }

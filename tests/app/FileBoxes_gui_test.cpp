@@ -14,6 +14,7 @@
 #include "supersonic/gui/SupersonicDesignWindows.h"
 #include "supersonic/gui/SupersonicMethodFrame.h"
 #include "supersonic/gui/SupersonicModule.h"
+#include "tests/app/EveryMethodFixture.h"
 #include "tests/common/gui/WingFileRoutes.h"
 #include "tests/panel3d/gui/Panel3dInputWindows.h"
 #include "tests/support/GuiHarness.h"
@@ -40,25 +41,7 @@ ShownBox StartOn(wxButton* startButton, wxStaticText* gridLabel, const wxString&
     return seen;
 }
 
-class FileBoxesTest : public GuiTest {
-  protected:
-    void SetUp() override {
-        GuiTest::SetUp();
-        Reset();
-        panel3d::Panel3dSharedEvaluator = std::make_shared<Panel3dPolarEvaluator>();
-    }
-    void TearDown() override {
-        CloseSupersonicDesignFrame();
-        GuiTest::TearDown();
-        Reset();
-        panel3d::Panel3dSharedEvaluator.reset();
-    }
-    static void Reset() {
-        for (const wing_routes::WingFileRoute& r : wing_routes::Routes()) r.reset();
-        vlm_test::ResetModule();
-        panel3d_test::ResetInputModule();
-    }
-};
+class FileBoxesTest : public EveryMethodTest {};
 
 TEST_F(FileBoxesTest, EveryReadingWindowNamesTheFileWithItsFolder) {
     std::filesystem::create_directories(dir().file("daten"));

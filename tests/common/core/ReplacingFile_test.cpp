@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -466,8 +467,9 @@ void Age(const std::string& name, int seconds) {
 constexpr int kOld = 3600;
 
 // The first write of a name removes the hidden files that killed writers of that name left, once
-// they are old, and nothing else: not those of processes that still run (this one, a child), not
-// fresh ones whose process does not run here (a writer on another machine sharing the folder),
+// they are older than ten minutes, and nothing else: not those of processes that still run (this
+// one, a child), not younger ones whose process does not run here (a writer on another machine
+// sharing the folder),
 // not those of other names, not names that only look alike, not what is no plain file.
 TEST(WholeFiles, FirstWriteRemovesTheOldLeftoversOfKilledWriters) {
     TempDir d;
@@ -485,8 +487,14 @@ TEST(WholeFiles, FirstWriteRemovesTheOldLeftoversOfKilledWriters) {
     const std::string self = std::to_string(getpid());
     const std::string other = std::to_string(child.pid());
 
-    const std::vector<std::string> removed = {left[0], stem + dead + "-123456789.tmp"};
-    const std::vector<std::string> fresh = {stem + dead + "-7.tmp"};
+    // Just past the ten minutes a killed writer's file is taken for a leftover; just before,
+    // it may still be a live writer's on another machine.
+    const std::vector<std::string> removed = {left[0], stem + dead + "-123456789.tmp",
+                                              stem + dead + "-11.tmp"};
+    const std::vector<std::string> fresh = {stem + dead + "-7.tmp", stem + dead + "-9.tmp"};
+    const std::map<std::string, int> ages = {{stem + dead + "-7.tmp", 0},
+                                             {stem + dead + "-9.tmp", 9 * 60},
+                                             {stem + dead + "-11.tmp", 11 * 60}};
     const std::vector<std::string> kept = {
         stem + self + "-5.tmp",        // this process may still be writing it
         stem + other + "-0.tmp",       // so may the child
@@ -507,7 +515,9 @@ TEST(WholeFiles, FirstWriteRemovesTheOldLeftoversOfKilledWriters) {
     for (const std::vector<std::string>* names : {&removed, &fresh, &kept}) {
         for (const std::string& name : *names) {
             if (name != left[0]) WriteBytes(d.file(name), "alt\n");
-            if (names != &fresh) Age(d.file(name), kOld);
+            const auto age = ages.find(name);
+            const int seconds = age != ages.end() ? age->second : kOld;
+            if (seconds > 0) Age(d.file(name), seconds);
         }
     }
     // A folder of the exact pattern is no leftover.

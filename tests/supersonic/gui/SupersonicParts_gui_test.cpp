@@ -352,7 +352,7 @@ TEST_F(SupersonicPartsTest, SaveRoutesByTypeAndAConfigurationReopensTheSameWindo
     const std::string cannot = dir().file("ordner.dat");
     wxTEST_DIALOG(Click(FindButton(f, wxS("S&peichern"))), ExpectFile(wxString::FromUTF8(cannot)),
                   ExpectBox(&seen));
-    EXPECT_EQ(seen.message, wxS("Folgende Ergebnisdateien konnten nicht geschrieben werden:\n\n") +
+    EXPECT_EQ(seen.message, wxS("Die Datei konnte nicht geschrieben werden!\n\n") +
                                 wxString::FromUTF8(cannot) + wxS(": Der Name ist ein Ordner\n"));
 
     const wxString lift = f->liftLinearText->GetLabel();
@@ -397,7 +397,8 @@ TEST_F(SupersonicPartsTest, SaveDialogsOfferTheTypesAndStartWithoutAPattern) {
         EXPECT_TRUE(shown.style & wxFD_SAVE);
         EXPECT_TRUE(shown.style & wxFD_OVERWRITE_PROMPT);
 
-        // A folder of the chosen name cannot be written as a file: each type's box names it.
+        // A folder of the chosen name cannot be written as a file: each type's box names it,
+        // as a file (a configuration or contour is no result).
         for (const char* name : {"ordner.cfg", "ordner.dat", "ordner.pol"}) {
             SCOPED_TRACE(name);
             const std::string folder = dir().file(std::string(c.name) + "-" + name);
@@ -405,9 +406,9 @@ TEST_F(SupersonicPartsTest, SaveDialogsOfferTheTypesAndStartWithoutAPattern) {
             ShownBox seen;
             wxTEST_DIALOG(Click(save), ExpectFile(wxString::FromUTF8(folder)), ExpectBox(&seen));
             EXPECT_EQ(seen.caption, wxS("Fehler beim Schreiben der Datei"));
-            EXPECT_EQ(seen.message,
-                      wxS("Folgende Ergebnisdateien konnten nicht geschrieben werden:\n\n") +
-                          wxString::FromUTF8(folder) + wxS(": Der Name ist ein Ordner\n"));
+            EXPECT_EQ(seen.message, wxS("Die Datei konnte nicht geschrieben werden!\n\n") +
+                                        wxString::FromUTF8(folder) +
+                                        wxS(": Der Name ist ein Ordner\n"));
             EXPECT_TRUE(seen.HasIcon(wxICON_ERROR));
             EXPECT_TRUE(std::filesystem::is_directory(folder));
         }

@@ -1,0 +1,264 @@
+// Every action that writes a file says so when the file cannot be written, naming the file with
+// its folder and the reason, and writes it once its place is free again. The windows that rewrite
+// their file at every accepted change say it in the status line while it fails, with one box at
+// the first failure only.
+
+#include <wx/app.h>
+#include <wx/statusbr.h>
+
+#include <array>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/MainFrame.h"
+#include "etl/gui/EtlAnalysisFrame.h"
+#include "etl/gui/EtlMethodFrame.h"
+#include "etl/gui/EtlModule.h"
+#include "llt/gui/LltAnalysisFrame.h"
+#include "llt/gui/LltChordDesignFrame.h"
+#include "llt/gui/LltMethodFrame.h"
+#include "llt/gui/LltModule.h"
+#include "llt/gui/LltTwistDesignFrame.h"
+#include "panel3d/core/Panel3dPolarEvaluator.h"
+#include "panel3d/gui/Panel3dModule.h"
+#include "panel3d/gui/XfoilFilesFrame.h"
+#include "supersonic/gui/SupersonicMethodFrame.h"
+#include "supersonic/gui/SupersonicPartsFrame.h"
+#include "tests/app/EveryMethodFixture.h"
+#include "tests/common/gui/WingFileRoutes.h"
+#include "tests/panel3d/core/Panel3dSolverFixtures.h"
+#include "tests/support/GuiHarness.h"
+#include "tests/support/TempDir.h"
+#include "tests/vlm/gui/VlmWindowFixture.h"
+#include "vlm/gui/VlmDiscretisationFrame.h"
+#include "vlm/gui/VlmGeometryFrame.h"
+
+namespace {
+
+using namespace luvo::test;
+namespace fs = std::filesystem;
+
+const wxString kCaption = wxS("Fehler beim Schreiben der Datei");
+
+// The line that names a file whose place a folder takes.
+wxString FolderLine(const std::string& path) {
+    return wxString::FromUTF8(path) + wxS(": Der Name ist ein Ordner");
+}
+
+// Takes a file's place with a folder of its name.
+void TakePlace(const std::string& path) {
+    fs::remove(path);
+    ASSERT_TRUE(fs::create_directory(path)) << path;
+}
+
+class FileWritesTest : public EveryMethodTest {};
+
+// A window that rewrites its file at every accepted change, opened from its method window.
+struct InteractiveRow {
+    const char* action;
+    std::string file;  // as the window names it at start
+    std::function<luvo::TaskFrame*()> open;
+    std::function<wxTextCtrl*(luvo::TaskFrame*)> field;  // a field whose change recomputes
+    std::array<const wchar_t*, 4> values;                // accepted texts for it, each a new state
+    std::function<void(const std::string&)> writeCurrent;  // the window's file of its record
+};
+
+// The row of the task `task` of the method `method` in the main window, kept by the module in
+// `window`, typed into by `field`; `write` writes its file from the module's record `current`.
+template <class Frame, class Field, class Solver>
+InteractiveRow Row(const char* action, std::string file, int method, int task,
+                   wxWeakRef<Frame>& window, Field* Frame::*field,
+                   std::array<const wchar_t*, 4> values, std::shared_ptr<Solver>& current,
+                   luvo::WriteStatus (Solver::*write)(const std::string&) const) {
+    return {action,
+            std::move(file),
+            [method, task, &window]() -> luvo::TaskFrame* {
+                auto* chooser = dynamic_cast<luvo::TaskChoiceFrame*>(OpenMethodWindow(method));
+                EXPECT_NE(chooser, nullptr);
+                if (chooser == nullptr) return nullptr;
+                SelectRadio(chooser->taskRadio, task);
+                Click(chooser->okButton);
+                return window.get();
+            },
+            [field](luvo::TaskFrame* f) { return static_cast<Frame*>(f)->*field; },
+            values,
+            [&current, write](const std::string& name) { ((*current).*write)(name); }};
+}
+
+std::vector<InteractiveRow> InteractiveRows() {
+    const std::array<const wchar_t*, 4> spans = {L"9", L"9.5", L"11", L"12"};
+    return {
+        Row("einfache Traglinie, Nachrechenaufgabe", " GammaUndCa.dat", 2, 3, llt::analysisFrame,
+            &LltAnalysisFrame::rootAngleField, {L"6.5", L"7", L"7.5", L"8"}, llt::currentSolver,
+            &LltSolver::WriteCirculationDistributionFile),
+        Row("einfache Traglinie, 1. Entwurfsaufgabe", "alfaGeom.dat", 2, 1, llt::twistDesignFrame,
+            &LltTwistDesignFrame::spanField, spans, llt::currentSolver, &LltSolver::WriteTwistFile),
+        Row("einfache Traglinie, 2. Entwurfsaufgabe", " tiefe.dat", 2, 2, llt::chordDesignFrame,
+            &LltChordDesignFrame::spanField, spans, llt::currentSolver, &LltSolver::WriteChordFile),
+        Row("erweiterte Traglinie, Nachrechenaufgabe", "GammaUndCa.dat", 3, 1,
+            etl::EtlAnalysisWindow, &EtlAnalysisFrame::spanField, spans, etl::EtlCurrentSolver,
+            &EtlSolver::WriteCirculationDistributionFile),
+    };
+}
+
+wxString Status(wxFrame* f) { return f->GetStatusBar()->GetStatusText(0); }
+
+// With the file's place taken, keystrokes and repaints go on computing and showing; the first
+// failed rewrite shows one box, the status line names the file and the reason as long as the
+// rewrites fail, and the first rewrite once the place is free writes the window's newest numbers
+// and gives the status line back its own text.
+TEST_F(FileWritesTest, EveryInteractiveRewriteSaysItsFailureOnceInABoxAndInTheStatusLine) {
+    for (const InteractiveRow& row : InteractiveRows()) {
+        SCOPED_TRACE(row.action);
+        const std::string path = dir().file(row.file);
+        luvo::TaskFrame* f = row.open();
+        ASSERT_NE(f, nullptr);
+        ASSERT_TRUE(WaitFor([&] { return fs::is_regular_file(path); })) << "no first painting";
+        Pump(100);
+        const wxString own = Status(f);
+        wxTextCtrl* field = row.field(f);
+
+        TakePlace(path);
+        BoxRecorder boxes;
+        for (int k = 0; k < 3; ++k) {
+            SetText(field, row.values[k]);
+            f->Refresh();
+            f->Update();
+            Pump(50);
+            wxTheApp->ProcessPendingEvents();
+        }
+        ASSERT_EQ(boxes.boxes().size(), 1u);
+        const ShownBox& box = boxes.boxes()[0];
+        EXPECT_EQ(box.caption, kCaption);
+        EXPECT_TRUE(box.HasIcon(wxICON_ERROR));
+        EXPECT_TRUE(box.message.StartsWith(wxS("Die Datei konnte nicht geschrieben werden!\n\n") +
+                                           FolderLine(path) + wxS("\n")))
+            << box.message.utf8_string();
+        EXPECT_EQ(Status(f), wxS("Nicht gespeichert: ") + FolderLine(path));
+        EXPECT_TRUE(fs::is_directory(path));
+
+        fs::remove(path);
+        SetText(field, row.values[3]);
+        Pump(50);
+        wxTheApp->ProcessPendingEvents();
+        EXPECT_EQ(boxes.boxes().size(), 1u);
+        ASSERT_TRUE(fs::is_regular_file(path));
+        EXPECT_EQ(Status(f), own);
+        row.writeCurrent(dir().file("erwartet.dat"));
+        EXPECT_EQ(ReadFileBytes(path), ReadFileBytes(dir().file("erwartet.dat")));
+
+        // A later failure is a new run of failures: one box again.
+        TakePlace(path);
+        SetText(field, row.values[0]);
+        Pump(50);
+        wxTheApp->ProcessPendingEvents();
+        EXPECT_EQ(boxes.boxes().size(), 2u);
+        fs::remove(path);
+        f->Destroy();
+        wxTheApp->ProcessIdle();
+    }
+}
+
+// Every other action that writes files: with the place of one of its files taken, the action
+// shows one box that names the file and the reason; with the place free again, the same action
+// writes it.
+TEST_F(FileWritesTest, EveryWritingActionNamesAFailedFileAndWritesItOnceItsPlaceIsFree) {
+    struct Row {
+        const char* action;
+        std::string file;  // the file whose place is taken
+        wxString words;    // the box's first words
+        // Sets the window up to write `file` and runs the action once; the boxes it showed.
+        std::function<std::vector<ShownBox>(const std::string& file, bool placeTaken)> act;
+    };
+    const auto wingFileRun = [](wing_routes::WingFileRoute route) {
+        return [route](const std::string& file, bool) {
+            llt_test::WriteText(route.fileName, route.wing);
+            luvo::WingFileInputFrame* f = route.open();
+            f->Show(true);
+            f->resultFileLabel->SetLabel(wxString::FromUTF8(file));
+            BoxRecorder boxes;
+            Click(f->startButton);
+            wxTheApp->ProcessIdle();
+            for (wxFrame* open : OpenFrames()) open->Destroy();
+            wxTheApp->ProcessIdle();
+            return boxes.boxes();
+        };
+    };
+    const wxString results = wxS("Folgende Ergebnisdateien konnten nicht geschrieben werden:\n\n");
+    const Row rows[] = {
+        {"einfache Traglinie, Einlesen aus Datei", "zirkulation.dat", results,
+         wingFileRun(wing_routes::LltRoute())},
+        {"erweiterte Traglinie, Einlesen aus Datei", "Zirkulation.dat", results,
+         wingFileRun(wing_routes::EtlRoute())},
+        {"Wirbelgitter, Rechnung aus der Diskretisierung", "cp-x.dat", results,
+         [](const std::string& file, bool) {
+             auto* method = dynamic_cast<VlmMethodFrame*>(OpenMethodWindow(4));
+             SelectRadio(method->taskRadio, 1);
+             Click(method->okButton);
+             Click(vlm::VlmGeometryWindow->nextButton);
+             VlmDiscretisationFrame* d = vlm::VlmDiscretisationWindow;
+             SetText(d->chordwiseCountField, wxS("4"));
+             SetText(d->spanwiseCountField, wxS("3"));
+             d->cpFileLabel->SetLabel(wxString::FromUTF8(file));
+             BoxRecorder boxes;
+             Click(d->startButton);
+             for (int i = 0; i < 5; ++i) wxTheApp->ProcessIdle();
+             for (wxFrame* open : OpenFrames()) open->Destroy();
+             wxTheApp->ProcessIdle();
+             vlm_test::ResetModule();
+             return boxes.boxes();
+         }},
+        {"XFOIL Dateien", "befehle.cmd", results,
+         [](const std::string& file, bool) {
+             auto record = std::make_shared<Panel3dEvaluationRecord>(
+                 1, 50, panel3d_test::WithAir(panel3d_test::AnglePolar(0, 1)));
+             record->sectionReynolds.assign(100, 1e6);
+             record->pointStripLift = {std::vector<double>(100, 0.2)};
+             XfoilFilesFrame* f = OpenXfoilFilesFrame(Panel3dRun{nullptr, record, nullptr});
+             f->nameTexts[XfoilFilesFrame::kCommand]->SetLabel(wxString::FromUTF8(file));
+             BoxRecorder boxes;
+             Click(f->startButton);
+             wxTheApp->ProcessIdle();
+             for (wxFrame* open : OpenFrames()) open->Destroy();
+             wxTheApp->ProcessIdle();
+             return boxes.boxes();
+         }},
+        {"Überschall, Speichern einer Konfiguration", "teile.cfg",
+         wxS("Die Datei konnte nicht geschrieben werden!\n\n"),
+         [](const std::string& file, bool placeTaken) {
+             SupersonicPartsFrame* f = OpenSupersonicPartsFrame(wxS(""));
+             std::vector<ShownBox> boxes(placeTaken ? 1 : 0);
+             if (placeTaken) {
+                 wxTEST_DIALOG(Click(FindButton(f, wxS("S&peichern"))),
+                               ExpectFile(wxString::FromUTF8(file)), ExpectBox(&boxes[0]));
+             } else {
+                 wxTEST_DIALOG(Click(FindButton(f, wxS("S&peichern"))),
+                               ExpectFile(wxString::FromUTF8(file)));
+             }
+             CloseSupersonicDesignFrame();
+             wxTheApp->ProcessIdle();
+             return boxes;
+         }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.action);
+        const std::string path = dir().file(row.file);
+        TakePlace(path);
+        const std::vector<ShownBox> boxes = row.act(path, true);
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].caption, kCaption);
+        EXPECT_TRUE(boxes[0].HasIcon(wxICON_ERROR));
+        EXPECT_TRUE(boxes[0].message.StartsWith(row.words + FolderLine(path) + wxS("\n")))
+            << boxes[0].message.utf8_string();
+        EXPECT_TRUE(fs::is_directory(path));
+
+        fs::remove(path);
+        EXPECT_TRUE(row.act(path, false).empty());
+        EXPECT_TRUE(fs::is_regular_file(path));
+    }
+}
+
+}  // namespace
