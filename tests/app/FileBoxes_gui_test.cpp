@@ -192,8 +192,7 @@ TEST_F(FileBoxesTest, EveryReadingWindowSaysWhichCheckFailed) {
          }),
          wxS("Wort 11 (Zeile 3): Kennung „#dc“ erwartet, „#d\\x00c“ gefunden.")},
         // A file that never ends: the window answers with its box instead of reading on.
-        {"vlm, endless", "endlos.fdw", std::string(), kGridWords, kGridCaption,
-         gridWindow([] {
+        {"vlm, endless", "endlos.fdw", std::string(), kGridWords, kGridCaption, gridWindow([] {
              auto* method = dynamic_cast<VlmMethodFrame*>(OpenMethodWindow(4));
              SelectRadio(method->taskRadio, 0);
              Click(method->okButton);
