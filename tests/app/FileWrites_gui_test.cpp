@@ -38,9 +38,11 @@
 #include "tests/panel3d/gui/XfoilSolvedRuns.h"
 #include "tests/support/GuiHarness.h"
 #include "tests/support/TempDir.h"
+#include "tests/vlm/core/VlmTestWings.h"
 #include "tests/vlm/gui/VlmWindowFixture.h"
 #include "vlm/gui/VlmDiscretisationFrame.h"
 #include "vlm/gui/VlmGeometryFrame.h"
+#include "vlm/gui/VlmGridInputFrame.h"
 
 namespace {
 
@@ -230,6 +232,25 @@ TEST_F(FileWritesTest, EveryWritingActionNamesAFailedFileAndWritesItOnceItsPlace
          wingFileRun(wing_routes::LltRoute())},
         {"erweiterte Traglinie, Einlesen aus Datei", "Zirkulation.dat", results,
          wingFileRun(wing_routes::EtlRoute())},
+        {"Wirbelgitter, Einlesen aus Datei", "cp-x.dat", results,
+         [](const std::string& file, bool) {
+             const VlmRunValues values =
+                 VlmInteractiveRunValues(vlm_test::FlatRectangle(4, 1, 2, 4, 3));
+             llt_test::WriteText(
+                 "grid.fdw", vlm_test::GridFileText(*vlm_test::BuildInteractive(values), values));
+             auto* method = dynamic_cast<VlmMethodFrame*>(OpenMethodWindow(4));
+             SelectRadio(method->taskRadio, 0);
+             Click(method->okButton);
+             VlmGridInputFrame* g = vlm::VlmGridInputWindow;
+             g->cpFileLabel->SetLabel(wxString::FromUTF8(file));
+             BoxRecorder boxes;
+             Click(g->startButton);
+             for (int i = 0; i < 5; ++i) wxTheApp->ProcessIdle();
+             for (wxFrame* open : OpenFrames()) open->Destroy();
+             wxTheApp->ProcessIdle();
+             vlm_test::ResetModule();
+             return boxes.boxes();
+         }},
         {"Wirbelgitter, Rechnung aus der Diskretisierung", "cp-x.dat", results,
          [](const std::string& file, bool) {
              auto* method = dynamic_cast<VlmMethodFrame*>(OpenMethodWindow(4));
