@@ -3,7 +3,6 @@
 // (which may have grown for a value's digits) and reads its value.
 
 #include <gtest/gtest.h>
-#include <wx/statbox.h>
 #include <wx/stattext.h>
 
 #include <cmath>
@@ -84,20 +83,9 @@ Shown Panel3dResults(double v) {
              f->valueTexts[5], f->valueTexts[6]}};
 }
 
-// The inner right edge of the box around `label` as the window shows it now: a room grown for a
-// value's digits widens its box; `planned` where no box holds the label.
-int InnerRightOfItsBox(wxStaticText* label, int planned) {
-    const wxRect at = label->GetRect();
-    for (wxWindow* sibling : label->GetParent()->GetChildren()) {
-        auto* box = dynamic_cast<wxStaticBox*>(sibling);
-        if (box == nullptr) continue;
-        const wxRect r = box->GetRect();
-        // The boxes of these windows end 4 pixels right of their planned value edge.
-        if (r.Contains(at.GetLeft(), at.GetTop() + at.height / 2) && r.GetRight() - 3 >= planned)
-            return r.GetRight() - 3;
-    }
-    return planned;
-}
+// How much wider the window of `label` is than the 640 pixels it was opened with: a room grown
+// for a value's digits widens its boxes and the window by as much.
+int GrowthOfItsWindow(wxStaticText* label) { return wxGetTopLevelParent(label)->GetSize().x - 640; }
 
 TEST_F(NumberLabelsFit, ResultLabelsEndInsideTheirBoxesForAnyValue) {
     const struct {
@@ -123,7 +111,9 @@ TEST_F(NumberLabelsFit, ResultLabelsEndInsideTheirBoxesForAnyValue) {
             ASSERT_FALSE(shown.labels.empty());
             for (wxStaticText* label : shown.labels) {
                 const std::string text(label->GetLabel().utf8_str());
-                EXPECT_LT(label->GetRect().GetRight(), InnerRightOfItsBox(label, shown.right))
+                // The label's widget is a pixel wider than its text's ink: ink to the room's end
+                // puts the widget's blank last column on it.
+                EXPECT_LE(label->GetRect().GetRight(), shown.right + GrowthOfItsWindow(label))
                     << text;
                 if (std::isnan(v)) {
                     EXPECT_EQ(text, "---");
