@@ -148,6 +148,42 @@ CamberArrow CamberFreeStreamArrow(double alpha) {
 
 namespace {
 
+// Whether every step of the curve has both ends within the band, but that the steps that start
+// before `runOffBefore` (less than half a step) may lie beyond it up to the first that starts
+// within it: towards an unbounded start the curve runs off the plot, and is one piece from
+// there on.
+template <typename Pixel>
+bool WholeIn(Band band, double runOffBefore, const Pixel& pixel) {
+    bool whole = true;
+    bool entered = false;
+    auto inBand = [&](double y) {
+        const auto py = CamberToPixel(y);
+        return py && *py >= band.top && *py <= band.bottom;
+    };
+    StepCurve(0.0, kCurveEnd, pixel, [&](double x0, double y0, double, double y1) {
+        entered = entered || inBand(y0);
+        if (entered) {
+            whole = whole && inBand(y0) && inBand(y1);
+        } else if (x0 >= runOffBefore - 0.5 * kStep) {  // x0 by repeated addition, a hair off
+            whole = false;
+        }
+    });
+    return whole;
+}
+
+}  // namespace
+
+bool CamberPressureCurveWhole(const CamberPointSet& points) {
+    const CamberPressureSolution s = CamberSolvePressurePoints(points);
+    double first = 1.0;
+    for (const CamberPoint& point : points) first = std::fmin(first, point.x);
+    return WholeIn(kPressureBand, first, [&](double x) {
+        return 160.0 - 40.0 * CamberApproxPressure(x, s.A0, s.A1, s.A2);
+    });
+}
+
+namespace {
+
 std::optional<CamberPixel> Marker(double px, double py) {
     const auto x = CamberToPixel(px);
     const auto y = CamberToPixel(py);

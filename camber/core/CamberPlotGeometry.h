@@ -37,6 +37,15 @@ CamberSegments CamberNacaLineSegments(double m, double p);
 CamberSegments CamberBirnbaumLineSegments(double A0, double A1, double A2, double alpha);
 CamberSegments CamberBirnbaumShiftedSegments(double A0, double A1, double A2, double alpha);
 
+// Whether the pressure task's curve through its three points stays whole on its plot, so that a
+// drag may put them there: both ends of every step of the drawn upper side, on which the points
+// lie, within the plot's clip band. Towards the leading edge the pressure is unbounded wherever
+// A0 is not 0, so the curve may run off the plot left of the first point, but from the first
+// step within the band, there at the latest, to the trailing edge it is one piece. (Its lower
+// side is the mirror image, which the fixed range of +1.0 below the axis does not hold wherever
+// the suction exceeds 1.)
+bool CamberPressureCurveWhole(const CamberPointSet& points);
+
 // The free-stream arrow "U", drawn at three times the angle alpha [rad].
 struct CamberArrow {
     CamberPixel referenceFrom{50, 160};  // dotted chord direction ahead of the leading edge

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "camber/core/CamberTheory.h"
+#include "common/core/DragSteps.h"
 
 namespace {
 
@@ -67,13 +68,28 @@ int PickCandidate(const CamberPointSet& points, double x, double v, const ValueB
 
 // Moves point k to (x, v) if no other point keeps that column. A value beyond the plot's range
 // stops at its edge: refusing the step would leave the point short of the edge by as much as the
-// toolkit merged of the motion.
-bool MoveWithin(CamberPointSet& points, int k, double x, double v, const ValueBand& band) {
+// toolkit merged of the motion. Where the curve would leave the plot, the point stops at the
+// last place that keeps it whole, so that a fast drag still reaches that place.
+bool MoveWithin(CamberPointSet& points, int k, double x, double v, const ValueBand& band,
+                CamberCurveWhole whole) {
     if (k < 0 || k > 2) return false;
     if (std::isnan(v)) return false;
     v = std::min(std::max(v, band.lo), band.hi);
     if (!KeepsItsOwnColumn(points, k, x)) return false;
-    points[k] = {x, v};
+    const CamberPoint from = points[k];
+    auto wholeAt = [&](double px, double pv) {
+        if (!KeepsItsOwnColumn(points, k, px)) return false;
+        CamberPointSet moved = points;
+        moved[k] = {px, pv};
+        return whole(moved);
+    };
+    // A curve that is not whole already does not hold the point back.
+    const luvo::DragPlace place = whole == nullptr || !whole(points)
+                                      ? luvo::DragPlace{x, v}
+                                      : luvo::KeptDragPlace({from.x, from.v}, {x, v}, wholeAt);
+    const bool stopped = place.x != x || place.v != v;
+    if (stopped && place.x == from.x && place.v == from.v) return false;
+    points[k] = {place.x, place.v};
     return true;
 }
 
@@ -117,14 +133,16 @@ int CamberPickLinePoint(const CamberPointSet& points, double x, double z) {
     return OnLineChord(x) ? PickCandidate(points, x, z, kLineBand) : -1;
 }
 
-bool CamberMoveLinePoint(CamberPointSet& points, int k, double x, double z) {
-    return OnLineChord(x) && MoveWithin(points, k, x, z, kLineBand);
+bool CamberMoveLinePoint(CamberPointSet& points, int k, double x, double z,
+                         CamberCurveWhole whole) {
+    return OnLineChord(x) && MoveWithin(points, k, x, z, kLineBand, whole);
 }
 
 int CamberPickPressurePoint(const CamberPointSet& points, double x, double p) {
     return OnPressureChord(x) ? PickCandidate(points, x, p, kPressureBand) : -1;
 }
 
-bool CamberMovePressurePoint(CamberPointSet& points, int k, double x, double p) {
-    return OnPressureChord(x) && MoveWithin(points, k, x, p, kPressureBand);
+bool CamberMovePressurePoint(CamberPointSet& points, int k, double x, double p,
+                             CamberCurveWhole whole) {
+    return OnPressureChord(x) && MoveWithin(points, k, x, p, kPressureBand, whole);
 }

@@ -44,13 +44,22 @@ double CamberUpperPressure(double x, double A0, double A1, double A2);
 // one column would make the system singular.
 inline constexpr double kCamberMinPointGap = 0.0025;
 
+// Whether the curve that a point set shapes stays whole on its plot: every point of it drawn
+// within the plot's range (CamberPlotGeometry.h gives the pressure plot's rule); none (nullptr):
+// no such rule.
+using CamberCurveWhole = bool (*)(const CamberPointSet& points);
+
 // A drag: the press at the plot values (x, value) picks the first point whose column lies
 // within 10 pixels of x, if the value lies within the plot's range and close enough to the
 // point (camber line: 6 pixels either side; pressure: 4 pixels above to 8 below); -1 when it
 // picks none. Until the release the picked point follows the pointer: each motion with a button
 // held moves it to (x, value) while x lies on the chord and no other point keeps that column, a
-// value beyond the plot's range stopping at its edge; true when it moved.
+// value beyond the plot's range stopping at its edge. Where the curve would no longer be
+// `whole` there, the point stops where it still is: at x, as far towards the value as keeps the
+// curve whole, else as far along its way to (x, value). A curve that is not whole before the
+// step (an angle typed moved the points) does not hold the point back. True when it moved.
 int CamberPickLinePoint(const CamberPointSet& points, double x, double z);
-bool CamberMoveLinePoint(CamberPointSet& points, int k, double x, double z);
+bool CamberMoveLinePoint(CamberPointSet& points, int k, double x, double z, CamberCurveWhole whole);
 int CamberPickPressurePoint(const CamberPointSet& points, double x, double p);
-bool CamberMovePressurePoint(CamberPointSet& points, int k, double x, double p);
+bool CamberMovePressurePoint(CamberPointSet& points, int k, double x, double p,
+                             CamberCurveWhole whole);

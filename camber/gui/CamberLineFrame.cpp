@@ -118,7 +118,7 @@ void CamberLineEditCanvas::OnMouse(wxMouseEvent& event) {
         return CamberPickLinePoint(CamberLineFrame::camberPoints, at.x, at.v);
     };
     if (const auto at = DragMotion(*window, event, -0.001, pick)) {
-        CamberMoveLinePoint(CamberLineFrame::camberPoints, HeldPoint(), at->x, at->v);
+        CamberMoveLinePoint(CamberLineFrame::camberPoints, HeldPoint(), at->x, at->v, nullptr);
         window->Recalculate();
     }
 }

@@ -3,6 +3,7 @@
 #include <wx/dcclient.h>
 
 #include "camber/core/CamberPlot.h"
+#include "camber/core/CamberPlotGeometry.h"
 #include "camber/gui/CamberButtons.h"
 #include "camber/gui/CamberFields.h"
 #include "common/gui/MouseEventTable.h"
@@ -135,7 +136,8 @@ void CamberPressureEditCanvas::OnMouse(wxMouseEvent& event) {
         return CamberPickPressurePoint(CamberPressureFrame::pressurePoints, at.x, at.v);
     };
     if (const auto at = DragMotion(*window, event, 0.025, pick)) {
-        CamberMovePressurePoint(CamberPressureFrame::pressurePoints, HeldPoint(), at->x, at->v);
+        CamberMovePressurePoint(CamberPressureFrame::pressurePoints, HeldPoint(), at->x, at->v,
+                                CamberPressureCurveWhole);
         window->RecalculateDragged();
     }
 }

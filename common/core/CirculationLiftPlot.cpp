@@ -116,8 +116,15 @@ void PaintCirculationLift(PlotPixels& p, double span, const std::vector<double>&
     const TextWidth width = PlotTextWidth(p);
     const std::vector<std::string> gammaTexts =
         FitAxisNumbers(style.gammaFormat, gammas, kLeftEnd - (area.x + kGap), width);
+    // The lift's numbers start at x = 210, or up to a gap after the ticks' ends (x = 203) where
+    // the form that reads their steps evenly needs that room.
+    constexpr int kRightStart = 210;
+    constexpr int kRightNearest = 203 + 1 + kGap;
     const std::vector<std::string> caTexts =
-        FitAxisNumbers("%2.2f", cas, area.Right() - kGap - 210, width);
+        FitAxisNumbers("%2.2f", cas, area.Right() - kGap - kRightNearest, width);
+    int widest = 0;
+    for (const std::string& t : caTexts) widest = std::max(widest, p.TextSize(t).width);
+    const int caLeft = std::max(kRightNearest, std::min(kRightStart, area.Right() - kGap - widest));
     auto leftNumber = [&](const std::string& text, double row) {
         const PlotSize size = p.TextSize(text);
         p.TickText(text, kLeftEnd - size.width, row - (size.height + 1) / 2, 0, row, false);
@@ -125,12 +132,12 @@ void PaintCirculationLift(PlotPixels& p, double span, const std::vector<double>&
     for (size_t k = 0; k < rows.size(); ++k) {
         leftNumber(gammaTexts[k], rows[k]);
         const PlotSize size = p.TextSize(caTexts[k]);
-        p.TickText(caTexts[k], 210, rows[k] - (size.height + 1) / 2, 200, rows[k], false);
+        p.TickText(caTexts[k], caLeft, rows[k] - (size.height + 1) / 2, 200, rows[k], false);
     }
     leftNumber("0", axis);
     // The span labels under their ticks (3 pixels either side of the axis), b/2 ending a gap
     // before the right axis; "y" right of the arrow head.
-    p.Text("y", 216, DrawSpanLabels(p, span, axis));
+    p.Text("y", 216, DrawSpanLabels(p, span, axis).row);
 
     const double h = span / 2.0;
     // A curve without values is left out.

@@ -56,4 +56,32 @@ class DragSteps {
     int lastY_ = 0;
 };
 
+// A place of a dragged handle in its plot's values: along the chord and up the value axis.
+struct DragPlace {
+    double x = 0.0;
+    double v = 0.0;
+};
+
+// Where a handle dragged from `from` towards `to` stops so that `keeps(x, v)` holds (the curve
+// that it shapes stays within the plot), where it holds at `from`: at `to` where it holds there;
+// else in the pointer's column, as far from the handle's own value towards the pointer's as it
+// holds, where it holds at the handle's own value in that column; else as far along the way from
+// `from` to `to`. The furthest place is found by halving, to a billionth of the way, so that a
+// brisk drag still ends at the limit rather than short of it.
+template <typename Keeps>
+DragPlace KeptDragPlace(DragPlace from, DragPlace to, const Keeps& keeps) {
+    if (keeps(to.x, to.v)) return to;
+    const bool column = keeps(to.x, from.v);
+    const DragPlace start = column ? DragPlace{to.x, from.v} : from;
+    double kept = 0.0;
+    double lost = 1.0;
+    for (int i = 0; i < 30; ++i) {
+        const double mid = 0.5 * (kept + lost);
+        const bool holds =
+            keeps(start.x + mid * (to.x - start.x), start.v + mid * (to.v - start.v));
+        (holds ? kept : lost) = mid;
+    }
+    return {start.x + kept * (to.x - start.x), start.v + kept * (to.v - start.v)};
+}
+
 }  // namespace luvo

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <utility>
 
 #include "common/core/NumberText.h"
 #include "common/core/PlotPainter.h"
@@ -19,6 +20,9 @@ constexpr double kFixedLimit = 1e15;
 // The most decimals an axis takes to keep its labels distinct; smaller scales take the exponent.
 constexpr int kMostDecimals = 6;
 const char* const kExponentForms[] = {"%.2e", "%.1e", "%.0e"};
+// The axis's exponent forms with whole mantissas of two and three digits (AxisTexts).
+const char* const kTwoDigits = "two digits";
+const char* const kThreeDigits = "three digits";
 
 // The decimals of a fixed-point format ("%2.3f" -> 3, "%f" -> 6), -1 for any other format.
 int DecimalsOf(const char* fmt) {
@@ -52,6 +56,7 @@ std::string Shown(const std::string& fmt, double value) {
 }
 
 std::string Fixed(int decimals) { return "%." + std::to_string(decimals) + "f"; }
+std::string Exponent(int decimals) { return "%." + std::to_string(decimals) + "e"; }
 
 // The formats of a value from `fmt` on, in the order of NumberForms.
 std::vector<std::string> Formats(const char* fmt, bool fixed) {
@@ -79,12 +84,14 @@ int ExponentDecimals(const std::string& fmt) {
 // that the largest value takes in it, so that the axis reads in one unit ("1.40e6, 1.05e6,
 // 0.70e6, 0.35e6, 0.00e6") rather than in two ("1.40e6 ... 3.50e5").
 //
-// "%.0E" is the exponent form without decimals one exponent lower, whose mantissas take two
-// digits: "10e-6, 5e-6" where "1e-5, 0e-5" would not tell a half from nothing.
+// kTwoDigits and kThreeDigits are the exponent form without decimals one or two exponents
+// lower, so that the largest value's mantissa takes two or three digits: "97e-7, 72e-7, 48e-7,
+// 24e-7" or "140e4, 105e4, 70e4, 35e4" in even steps where "1e-5" or "10e-6, 7e-6, 5e-6, 2e-6"
+// would not read them, in less room than the decimals of "1.40e6" take.
 std::vector<std::string> AxisTexts(const std::string& fmt, const std::vector<double>& values) {
     std::vector<std::string> texts;
-    const bool lower = fmt.back() == 'E';
-    if (fmt.back() != 'e' && !lower) {
+    const int lower = fmt == kTwoDigits ? 1 : fmt == kThreeDigits ? 2 : 0;
+    if (fmt.back() != 'e' && lower == 0) {
         for (double v : values) texts.push_back(Shown(fmt, v));
         return texts;
     }
@@ -96,14 +103,15 @@ std::vector<std::string> AxisTexts(const std::string& fmt, const std::vector<dou
     if (largest > 0.0) {
         // The largest value's own exponent in this format, after its rounding: 9.996e5 reads
         // "1.00e6" with two decimals.
-        const std::string text = FormatShown(lower ? "%.0e" : fmt.c_str(), largest);
+        const std::string own = lower > 0 ? Exponent(lower) : fmt;
+        const std::string text = FormatShown(own.c_str(), largest);
         const size_t e = text.find('e');
         if (e != std::string::npos) exponent = std::atoi(text.c_str() + e + 1);
-        if (lower) --exponent;
+        exponent -= lower;
     }
     // Powers of ten up to 1e22 are exact doubles: the mantissas round as the values do.
     const double scale = std::pow(10.0, std::abs(exponent));
-    const std::string mantissa = Fixed(ExponentDecimals(fmt));
+    const std::string mantissa = Fixed(lower > 0 ? 0 : ExponentDecimals(fmt));
     for (double v : values) {
         if (!std::isfinite(v)) {
             texts.push_back("---");
@@ -144,10 +152,42 @@ bool Apart(const std::vector<std::string>& texts, const std::vector<double>& val
     return Within(texts, values, 0.1);
 }
 
-// Whether the labels tell their values apart, each reading its value to within a fortieth of the
-// largest (two pixels of an axis 80 pixels long).
+// The most that one shown step may exceed another, as a share: ticks evenly spaced must read as
+// evenly spaced numbers, not "0, -0.01, -0.02, -0.04" for steps of 0.0124.
+constexpr double kStepSpread = 0.15;
+
+// Whether the labels read the steps between their values: taken in the order of the values, each
+// step between two shown numbers is the same multiple of the step between the values they stand
+// for, to within kStepSpread, and above zero, so that no two different values read alike and
+// none reads out of order.
+bool EvenSteps(const std::vector<std::string>& texts, const std::vector<double>& values) {
+    std::vector<std::pair<double, double>> read;  // (value, shown number)
+    for (size_t i = 0; i < values.size(); ++i) {
+        if (std::isfinite(values[i])) read.emplace_back(values[i], ParseLeadingNumber(texts[i]));
+    }
+    std::sort(read.begin(), read.end());
+    double least = std::numeric_limits<double>::infinity();
+    double most = 0.0;
+    for (size_t i = 1; i < read.size(); ++i) {
+        const double step = read[i].first - read[i - 1].first;
+        if (!(step > 0.0)) continue;  // the same value twice reads the same
+        const double ratio = (read[i].second - read[i - 1].second) / step;
+        if (!(ratio > 0.0)) return false;
+        least = std::min(least, ratio);
+        most = std::max(most, ratio);
+    }
+    return most <= least * (1.0 + kStepSpread);
+}
+
+// Whether the labels tell their values apart and read their steps evenly.
+bool Reads(const std::vector<std::string>& texts, const std::vector<double>& values) {
+    return Apart(texts, values) && EvenSteps(texts, values);
+}
+
+// Whether the labels read as above, each its value to within a fortieth of the largest (two
+// pixels of an axis 80 pixels long).
 bool Close(const std::vector<std::string>& texts, const std::vector<double>& values) {
-    return Within(texts, values, 0.025) && Apart(texts, values);
+    return Within(texts, values, 0.025) && Reads(texts, values);
 }
 
 }  // namespace
@@ -191,10 +231,14 @@ std::vector<std::string> FitAxisNumbers(const char* fmt, const std::vector<doubl
     using Test = bool (*)(const std::vector<std::string>&, const std::vector<double>&);
     auto texts = [&](const std::string& f) { return AxisTexts(f, values); };
     // The forms whose labels pass the test: `fmt`, or where it does not, the fewest further
-    // decimals that do, then the shorter forms.
+    // decimals that do, then the shorter forms, and last the exponent forms with more digits,
+    // for steps too fine for two decimals of the largest value's exponent.
     auto passing = [&](Test test) {
         std::vector<std::string> formats = Formats(fmt, fixed);
-        formats.push_back("%.0E");
+        formats.push_back(kTwoDigits);
+        formats.push_back(kThreeDigits);
+        formats.push_back("%.3e");
+        formats.push_back("%.4e");
         if (fixed && decimals >= 0 && !test(texts(fmt), values)) {
             for (int d = decimals + 1; d <= kMostDecimals; ++d) {
                 if (test(texts(Fixed(d)), values)) {
@@ -217,18 +261,25 @@ std::vector<std::string> FitAxisNumbers(const char* fmt, const std::vector<doubl
         }
         return most;
     };
-    // `fmt` and its shorter forms where it tells the labels apart; else, on a scale too small for
-    // it, labels that read their values closely where they fit, or that still read apart.
-    const bool apart = !fixed || Apart(texts(fmt), values);
+    // `fmt` and its shorter forms where they read the values and their steps; else, on a scale
+    // too small for it, labels that read their values closely where they fit, or that still read
+    // them apart in even steps.
+    const bool reads = !fixed || Reads(texts(fmt), values);
     const std::vector<Test> tests =
-        apart ? std::vector<Test>{Apart} : std::vector<Test>{Close, Apart};
+        reads ? std::vector<Test>{Reads} : std::vector<Test>{Close, Reads};
     for (Test test : tests) {
         for (const std::string& f : passing(test)) {
             std::vector<std::string> labels = texts(f);
             if (overrun(labels) <= 0) return labels;
         }
     }
+    // Where the room holds no such form (a power of ten in the axis's caption would be the next
+    // step), one that still tells the values apart and fits; failing that, the narrowest.
     std::vector<std::string> formats = passing(Apart);
+    for (const std::string& f : formats) {
+        std::vector<std::string> labels = texts(f);
+        if (overrun(labels) <= 0) return labels;
+    }
     if (formats.empty()) formats = Formats(fmt, fixed);
     std::vector<std::string> narrowest;
     int narrowestOverrun = 0;
@@ -286,13 +337,30 @@ void NumbersRightOf(PlotPixels& px, const char* fmt, const std::vector<AxisNumbe
     DrawNumbers(px, numbers, texts, false, [&](double, int) { return start; });
 }
 
-double DrawSpanLabels(PlotPixels& px, double span, double axis) {
+SpanLabelBoxes DrawSpanLabels(PlotPixels& px, double span, double axis, double quarterX,
+                              double halfX) {
     const std::vector<std::string> texts =
         FitAxisNumbers("%2.1f", {span * 0.25, span * 0.5}, 40, PlotTextWidth(px));
-    const double row = axis + 3 + 1 + kNumberGap;
-    px.TickText(texts[0], 100 - px.TextSize(texts[0]).width / 2, row, 100, axis, true);
-    px.TickText(texts[1], 200 - 1 - kNumberGap - px.TextSize(texts[1]).width, row, 200, axis, true);
-    return row;
+    SpanLabelBoxes boxes;
+    boxes.row = axis + 3 + 1 + kNumberGap;
+    const PlotSize quarter = px.TextSize(texts[0]);
+    const PlotSize half = px.TextSize(texts[1]);
+    const double halfLeft = halfX - 1 - kNumberGap - half.width;
+    const double quarterLeft = quarterX - quarter.width / 2;
+    if (quarterLeft >= px.Area().x + kNumberGap &&
+        quarterLeft + quarter.width + 2 * kNumberGap <= halfLeft) {
+        px.TickText(texts[0], quarterLeft, boxes.row, quarterX, axis, true);
+        if (px.Drawable(quarterLeft) && px.Drawable(boxes.row)) {
+            boxes.quarter = {static_cast<int>(quarterLeft), static_cast<int>(boxes.row),
+                             quarter.width, quarter.height};
+        }
+    }
+    px.TickText(texts[1], halfLeft, boxes.row, halfX, axis, true);
+    if (px.Drawable(halfLeft) && px.Drawable(boxes.row)) {
+        boxes.half = {static_cast<int>(halfLeft), static_cast<int>(boxes.row), half.width,
+                      half.height};
+    }
+    return boxes;
 }
 
 void NumbersAlong(PlotPixels& px, const char* fmt, const std::vector<AxisNumber>& numbers,

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "common/core/PlotPainter.h"
+
 namespace luvo {
 
 class PlotPixels;
@@ -31,13 +33,15 @@ std::vector<std::string> NumberForms(const char* fmt, double value);
 std::string FitForm(const std::vector<std::string>& forms, int room, const TextWidth& width);
 
 // The labels of one axis, in one form so that they read alike: the first form in which every
-// label is at most `room` wide, else the form whose widest label is the narrowest. A form counts
-// only where its labels tell the values apart: each reads its value to within a tenth of the
-// largest, no two different values read alike, and none but zero reads as zero. Where `fmt` does
-// not, on a scale of tiny values, the forms come from more decimals (up to six) and the exponent
-// form, those that read each value to within a fortieth of the largest first: such labels shorten
-// no further than they stay distinct. In the exponent form every label of the axis, its zero too,
-// takes the exponent of the largest value ("1.40e6 ... 0.35e6, 0.00e6"): one unit per axis.
+// label is at most `room` wide. A form counts only where its labels read as their ticks: each
+// reads its value to within a tenth of the largest, none but zero reads as zero, and taken in the
+// order of the values each shown step is the same multiple of its values' step within 15 % (ticks
+// in even steps read in even steps, and no two alike). Where `fmt` does not, the forms come from
+// more decimals (up to six) and exponent forms with more digits, those that read each value to
+// within a fortieth of the largest first. In an exponent form every label of the axis, its zero
+// too, takes the one exponent of the largest value ("1.40e6 ... 0.35e6, 0.00e6", or with whole
+// mantissas "140e4 ... 35e4, 0e4"). Where the room holds no such form, the first that tells the
+// values apart and fits, else the one whose widest label is the narrowest.
 std::vector<std::string> FitAxisNumbers(const char* fmt, const std::vector<double>& values,
                                         int room, const TextWidth& width);
 // As above, label k in rooms[k] pixels: the first form in which every label fits its room, else
@@ -64,9 +68,17 @@ void NumbersLeftOf(PlotPixels& px, const char* fmt, const std::vector<AxisNumber
 void NumbersRightOf(PlotPixels& px, const char* fmt, const std::vector<AxisNumber>& numbers,
                     int tickRight);
 // The span labels of a wing plot ("%2.1f" of b/4 and b/2, one form fitted to 40 pixels) under
-// the ticks at x = 100 and x = 200 of a span axis on row `axis`, a gap below the ticks' ends
-// (3 pixels); b/2 ends a gap before x = 200, where an axis may stand. Returns their row.
-double DrawSpanLabels(PlotPixels& px, double span, double axis);
+// the ticks at x = `quarterX` and x = `halfX` of a span axis on row `axis`, a gap below the
+// ticks' ends (3 pixels): b/4 centred on its tick, left out where it would not end a gap before
+// b/2 or would leave the drawing area (a short span axis); b/2 ending a gap before its tick's
+// column, where an axis may stand. Returns their row and the boxes asked for (empty for b/4
+// left out); the placing painter may move them.
+struct SpanLabelBoxes {
+    double row = 0;
+    PlotRect quarter, half;
+};
+SpanLabelBoxes DrawSpanLabels(PlotPixels& px, double span, double axis, double quarterX = 100,
+                              double halfX = 200);
 // Along a horizontal axis: each starts at column `start` at the earliest and ends before column
 // `end`, each in at most `room` pixels.
 void NumbersAlong(PlotPixels& px, const char* fmt, const std::vector<AxisNumber>& numbers,

@@ -1,8 +1,12 @@
 #include "common/core/TextScanner.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <fstream>
 #include <system_error>
 
 namespace luvo {
@@ -89,19 +93,52 @@ bool StartsWith(std::string_view word, std::string_view prefix) {
     return word.substr(0, prefix.size()) == prefix;
 }
 
-bool ReadTextFile(const std::string& fileName, std::string& text) {
-    std::ifstream in(fileName, std::ios::in | std::ios::binary);
-    if (!in.is_open()) {
-        return false;
-    }
-    // istream::read turns a failing read (a directory, say) into the bad state instead of
-    // letting the buffer's exception through.
+FileReadStatus ReadBoundedFile(const std::string& fileName, std::string& text,
+                               unsigned long long* size) {
     text.clear();
-    char chunk[4096];
-    while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
-        text.append(chunk, static_cast<size_t>(in.gcount()));
+    if (size != nullptr) *size = 0;
+    // Without O_NONBLOCK, opening a pipe waits for a writer that may never come.
+    const int fd = ::open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return FileReadStatus::kNotRead;
+    struct FdCloser {
+        int fd;
+        ~FdCloser() { ::close(fd); }
+    } closer{fd};
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) return FileReadStatus::kNotRead;
+    if (S_ISREG(st.st_mode) && static_cast<unsigned long long>(st.st_size) > kMaxReadBytes) {
+        if (size != nullptr) *size = static_cast<unsigned long long>(st.st_size);
+        return FileReadStatus::kTooLarge;
     }
-    return !in.bad();
+    // From here a read waits for data, as for any file.
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        return FileReadStatus::kNotRead;
+    }
+    char chunk[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, chunk, sizeof chunk);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            text.clear();
+            return FileReadStatus::kNotRead;
+        }
+        if (n == 0) return FileReadStatus::kRead;
+        if (text.size() + static_cast<size_t>(n) > kMaxReadBytes) {
+            // A file that grew after fstat keeps its size; a stream has none.
+            if (size != nullptr && S_ISREG(st.st_mode)) {
+                *size = text.size() + static_cast<unsigned long long>(n);
+            }
+            text.clear();
+            text.shrink_to_fit();
+            return FileReadStatus::kTooLarge;
+        }
+        text.append(chunk, static_cast<size_t>(n));
+    }
+}
+
+bool ReadTextFile(const std::string& fileName, std::string& text) {
+    return ReadBoundedFile(fileName, text) == FileReadStatus::kRead;
 }
 
 }  // namespace luvo

@@ -33,8 +33,23 @@ class TextScanner {
 // Whether `word` begins with `prefix` (case counts).
 bool StartsWith(std::string_view word, std::string_view prefix);
 
-// The whole content of a file as bytes; false when it cannot be opened or read (a missing file,
-// a directory). The file is never created.
+// No file this program reads comes near this size (the largest grid file holds about a megabyte):
+// a larger one, or a device or pipe that never ends, is refused before it fills the memory.
+inline constexpr unsigned long long kMaxReadBytes = 32ull << 20;
+
+enum class FileReadStatus {
+    kRead,
+    kNotRead,   // cannot be opened or read (missing, a directory, no permission)
+    kTooLarge,  // more than kMaxReadBytes
+};
+
+// The whole content of a file as bytes, at most kMaxReadBytes of it. `size`, when given, is set
+// to the file's size when it is too large and has one (0 for a stream that would not end). The
+// file is never created, and a pipe without a writer reads as empty instead of waiting for one.
+FileReadStatus ReadBoundedFile(const std::string& fileName, std::string& text,
+                               unsigned long long* size = nullptr);
+
+// As ReadBoundedFile: false when the file is not read whole.
 bool ReadTextFile(const std::string& fileName, std::string& text);
 
 }  // namespace luvo

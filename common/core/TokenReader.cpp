@@ -28,6 +28,28 @@ size_t Utf8Length(std::string_view s, size_t at) {
 
 std::string Quoted(std::string_view word) { return QuotedText(word); }
 
+// Whether the whole token reads as a number.
+bool IsNumber(std::string_view token) {
+    TextScanner in(token);
+    double v = 0.0;
+    std::string_view rest;
+    return in.Number(v) && !in.Word(rest);
+}
+
+std::string Numbers(int count) {
+    return count == 1 ? std::string("eine Zahl") : std::to_string(count) + " Zahlen";
+}
+
+// "steht genau ein freies Wort", "stehen genau 8 freie Wörter".
+std::string StandExactly(int count) {
+    return (count == 1 ? "steht genau " : "stehen genau ") + FreeWords(count);
+}
+
+std::string AfterFreeWords(int count) {
+    return count == 1 ? std::string("nach einem freien Wort")
+                      : "nach " + std::to_string(count) + " freien Wörtern";
+}
+
 // Why a token the scanner takes for no number is none: a number out of range or one of the
 // words "inf" and "nan" is named as such, anything else is a word.
 std::string NoNumberRule(std::string_view token) {
@@ -55,7 +77,15 @@ std::string QuotedText(std::string_view text) {
     size_t at = 0;
     for (; at < text.size() && count < kShown; ++count) {
         const size_t n = Utf8Length(text, at);
-        if (n > 0) {
+        const auto c0 = static_cast<unsigned char>(text[at]);
+        if (c0 < 0x20 || c0 == 0x7F) {
+            // A control byte (a NUL ends the box's line) is shown as what it is.
+            static const char kHex[] = "0123456789ABCDEF";
+            shown += "\\x";
+            shown += kHex[c0 >> 4];
+            shown += kHex[c0 & 0xF];
+            ++at;
+        } else if (n > 0) {
             shown.append(text.substr(at, n));
             at += n;
         } else {
@@ -68,33 +98,88 @@ std::string QuotedText(std::string_view text) {
     return "„" + shown + "“";
 }
 
+std::string CommaHint(std::string_view text) {
+    TextScanner in(text);
+    std::string_view word;
+    while (in.Word(word)) {
+        const size_t comma = word.find(',');
+        if (comma == std::string_view::npos ||
+            word.find(',', comma + 1) != std::string_view::npos) {
+            continue;
+        }
+        std::string pointed(word);
+        pointed[comma] = '.';
+        if (IsNumber(pointed)) return " Dezimalkomma? Luvo liest Zahlen mit Punkt.";
+    }
+    return std::string();
+}
+
+std::string FreeWords(int count) {
+    return count == 1 ? std::string("ein freies Wort") : std::to_string(count) + " freie Wörter";
+}
+
 bool ReadFailed(ReadError* error, std::string message) {
     if (error != nullptr) error->message = std::move(message);
     return false;
 }
 
 bool ReadTextFile(const std::string& fileName, std::string& text, ReadError* error) {
-    if (ReadTextFile(fileName, text)) return true;
+    unsigned long long size = 0;
+    const FileReadStatus status = ReadBoundedFile(fileName, text, &size);
+    if (status == FileReadStatus::kRead) return true;
+    if (status == FileReadStatus::kTooLarge) {
+        constexpr unsigned long long kMega = 1ull << 20;
+        const std::string bound = "Luvo liest Dateien bis " +
+                                  std::to_string(kMaxReadBytes / kMega) +
+                                  " MB, weit mehr als jede Datei dieser Art braucht.";
+        if (size == 0) {
+            return ReadFailed(error, "Die Datei endet nicht nach " +
+                                         std::to_string(kMaxReadBytes / kMega) +
+                                         " MB (ein Gerät oder eine endlose Quelle?): " + bound);
+        }
+        return ReadFailed(error, "Die Datei ist zu groß (" +
+                                     std::to_string((size + kMega - 1) / kMega) + " MB): " + bound);
+    }
     std::error_code ec;
-    const std::filesystem::file_status status = std::filesystem::status(fileName, ec);
-    if (status.type() == std::filesystem::file_type::not_found) {
+    const std::filesystem::file_status type = std::filesystem::status(fileName, ec);
+    if (type.type() == std::filesystem::file_type::not_found) {
         return ReadFailed(error, "Die Datei ist nicht vorhanden.");
     }
-    if (status.type() == std::filesystem::file_type::directory) {
+    if (type.type() == std::filesystem::file_type::directory) {
         return ReadFailed(error, "Der Name ist ein Ordner, keine Datei.");
     }
     return ReadFailed(error, "Die Datei kann nicht gelesen werden (keine Berechtigung?).");
 }
 
-bool TokenReader::Words(int count) {
+bool TokenReader::Words(int count, std::string_view numberAfter) {
     for (int k = 0; k < count; ++k) {
         std::string_view word;
         if (!in_.Word(word)) {
-            return Fail(WhereNext() + ": " + std::to_string(count) + " freie Wörter erwartet, " +
-                        std::to_string(k) + " gefunden, dann endet die Datei.");
+            if (!numberAfter.empty()) {
+                const std::string found = k == 0   ? std::string()
+                                          : k == 1 ? std::string(", ein Wort gefunden")
+                                                   : ", " + std::to_string(k) + " Wörter gefunden";
+                return Fail(WhereNext() + ": Zahl erwartet (" + std::string(numberAfter) + ") " +
+                            AfterFreeWords(count) + found + ", dann endet die Datei.");
+            }
+            return Fail(WhereNext() + ": " + FreeWords(count) + " erwartet, " + std::to_string(k) +
+                        " gefunden, dann endet die Datei.");
         }
         ++read_;
         last_ = word;
+        // A label's number written last on its line, with the label's next words on the next
+        // line: the label before it lacks words (it is still read, since layout is free).
+        if (!numberAfter.empty() && suspect_.empty() && k + 1 < count && IsNumber(word)) {
+            size_t at = static_cast<size_t>(word.data() - text_.data()) + word.size();
+            while (at < text_.size() &&
+                   (text_[at] == ' ' || text_[at] == '\t' || text_[at] == '\r')) {
+                ++at;
+            }
+            if (at < text_.size() && text_[at] == '\n') {
+                suspect_ = word;
+                suspectWord_ = read_;
+            }
+        }
     }
     freeWordsBefore_ = count;
     return true;
@@ -116,9 +201,9 @@ bool TokenReader::Tag(std::string_view prefix) {
                           Quoted(word) + " gefunden.";
     // The easiest slip: one word too many or too few before the tag, so that it stands one
     // place late or early.
-    const std::string count = freeWords > 0 ? " (vor „" + std::string(prefix) + "“ stehen genau " +
-                                                  std::to_string(freeWords) + " freie Wörter)"
-                                            : std::string();
+    const std::string count =
+        freeWords > 0 ? " (vor „" + std::string(prefix) + "“ " + StandExactly(freeWords) + ")"
+                      : std::string();
     TextScanner peek = in_;
     std::string_view next;
     if (peek.Word(next) && StartsWith(next, prefix)) {
@@ -127,11 +212,14 @@ bool TokenReader::Tag(std::string_view prefix) {
     } else if (!before.empty() && StartsWith(before, prefix)) {
         message += " Die Kennung steht schon als Wort " + std::to_string(read_ - 1) +
                    ": davor fehlt ein Wort" + count + ".";
+    } else if (freeWords > 0) {
+        message += " Vor „" + std::string(prefix) + "“ " + StandExactly(freeWords) + ".";
     }
     return Fail(message);
 }
 
 bool TokenReader::Number(double& value, std::string_view what) {
+    const int freeWords = freeWordsBefore_;
     freeWordsBefore_ = 0;
     TextScanner peek = in_;
     std::string_view token;
@@ -146,7 +234,7 @@ bool TokenReader::Number(double& value, std::string_view what) {
                         std::string(what) + ").");
         }
         return Fail(Where(token) + ": Zahl erwartet (" + std::string(what) + "), " + Quoted(token) +
-                    " gefunden.");
+                    " gefunden." + NumberHint(token, freeWords));
     }
     ++read_;
     last_ = token;
@@ -166,6 +254,7 @@ bool TokenReader::Count(int& value, std::string_view what) {
 }
 
 bool TokenReader::BlockNumber(double& value, int index, int total, std::string_view what) {
+    const int freeWords = freeWordsBefore_;
     freeWordsBefore_ = 0;
     TextScanner peek = in_;
     std::string_view token;
@@ -183,12 +272,19 @@ bool TokenReader::BlockNumber(double& value, int index, int total, std::string_v
         return Fail(Where(token) + ": " + counted + ", dann " + Quoted(token) + ", das " + rule +
                     ".");
     }
-    // A word where the first number belongs, with numbers after it: one free word too many.
+    const std::string comma = CommaHint(token);
+    if (!comma.empty())
+        return Fail(Where(token) + ": " + counted + ", dann " + Quoted(token) + "." + comma);
+    // A word where the first number belongs, with numbers after it: one free word too many. A
+    // word inside the block is a slip of its own, not a miscount.
     double next = 0.0;
     TextScanner after = peek;
     if (index == 0 && after.Number(next)) {
+        const std::string count = freeWords > 0
+                                      ? " (vor der ersten Zahl " + StandExactly(freeWords) + ")"
+                                      : std::string();
         return Fail(Where(token) + ": " + counted + ", dann " + Quoted(token) +
-                    ". Davor steht ein Wort zu viel.");
+                    ". Davor steht ein Wort zu viel" + count + ".");
     }
     return Fail(Where(token) + ": " + counted + ", dann " + Quoted(token) + ".");
 }
@@ -202,19 +298,39 @@ bool TokenReader::RefuseHere(std::string_view text) {
     return Fail(Where(last_) + ": " + std::string(text));
 }
 
+bool TokenReader::RefuseAt(std::string_view token, int word, std::string_view text) {
+    return Fail(Where(token, word) + ": " + std::string(text));
+}
+
+bool TokenReader::End(std::string_view after) {
+    TextScanner peek = in_;
+    std::string_view first;
+    TextScanner(peek).Word(first);
+    int numbers = 0;
+    double v = 0.0;
+    while (peek.Number(v)) ++numbers;
+    if (numbers == 0) return true;
+    return Fail(Where(first) + ": Die Datei endet nach " + std::string(after) +
+                (numbers == 1 ? ", hier folgt aber noch " : ", hier folgen aber noch ") +
+                Numbers(numbers) + ". Nach dem Ende sind nur Wörter erlaubt (ein Kommentar).");
+}
+
 bool TokenReader::Report(ReadError* error) const {
     if (error != nullptr) error->message = message_;
     return false;
 }
 
 std::string TokenReader::Where(std::string_view token) const {
+    // The token's number: read_ counts it when it was read, else it is the next one.
+    const bool read = !last_.empty() && token.data() == last_.data();
+    return Where(token, read ? read_ : read_ + 1);
+}
+
+std::string TokenReader::Where(std::string_view token, int word) const {
     const size_t offset =
         token.empty() ? text_.size() : static_cast<size_t>(token.data() - text_.data());
     const long line = 1 + std::count(text_.begin(), text_.begin() + offset, '\n');
-    // The token's number: read_ counts it when it was read, else it is the next one.
-    const bool read = !last_.empty() && token.data() == last_.data();
-    return "Wort " + std::to_string(read ? read_ : read_ + 1) + " (Zeile " + std::to_string(line) +
-           ")";
+    return "Wort " + std::to_string(word) + " (Zeile " + std::to_string(line) + ")";
 }
 
 std::string TokenReader::WhereNext() const {
@@ -225,8 +341,36 @@ std::string TokenReader::WhereNext() const {
 }
 
 bool TokenReader::Fail(std::string message) {
-    if (message_.empty()) message_ = std::move(message);
+    if (!message_.empty()) return false;
+    message_ = std::move(message);
+    if (!suspect_.empty()) {
+        const long line =
+            1 + std::count(text_.begin(), text_.begin() + (suspect_.data() - text_.data()), '\n');
+        message_ += " Die Zahl " + Quoted(suspect_) + " am Ende von Zeile " + std::to_string(line) +
+                    " (Wort " + std::to_string(suspectWord_) +
+                    ") wurde als freies Wort gelesen: fehlen in dieser Zeile Wörter?";
+    }
     return false;
+}
+
+std::string TokenReader::NumberHint(std::string_view token, int freeWords) const {
+    std::string hint = CommaHint(token);
+    if (!hint.empty() || freeWords == 0) return hint;
+    const std::string count = "vor dieser Zahl " + StandExactly(freeWords);
+    // A suspect among these very words says more than a guess at one word off.
+    const bool suspectHere = !suspect_.empty() && suspectWord_ > read_ - freeWords;
+    TextScanner peek = in_;
+    std::string_view skipped;
+    double next = 0.0;
+    if (!suspectHere && peek.Word(skipped) && peek.Number(next)) {
+        return " Die Zahl folgt erst als Wort " + std::to_string(read_ + 2) +
+               ": davor steht ein Wort zu viel (" + count + ").";
+    }
+    if (!suspectHere && IsNumber(last_)) {
+        return " Die Zahl steht schon als Wort " + std::to_string(read_) +
+               ": davor fehlt ein Wort (" + count + ").";
+    }
+    return " V" + count.substr(1) + ".";
 }
 
 }  // namespace luvo

@@ -25,18 +25,27 @@ inline constexpr const char* kNoShowableWing =
 // (the encoding of the files this program writes), and the text is cut after 40 characters.
 std::string QuotedText(std::string_view text);
 
+// " Dezimalkomma? Luvo liest Zahlen mit Punkt." when a word of `text` would be a number with a
+// decimal point in place of its comma ("1,0"); empty otherwise. Appended to a reason.
+std::string CommaHint(std::string_view text);
+
+// "ein freies Wort", "2 freie Wörter".
+std::string FreeWords(int count);
+
 // Sets `error` (when given) to `message` and gives false, for the readers' early returns.
 bool ReadFailed(ReadError* error, std::string message);
 
-// The file's whole text; false, with "nicht vorhanden" or why it cannot be read, otherwise.
+// The file's whole text; false, with "nicht vorhanden", why it cannot be read or that it is far
+// too large (with its size), otherwise.
 bool ReadTextFile(const std::string& fileName, std::string& text, ReadError* error);
 
 class TokenReader {
   public:
     explicit TokenReader(std::string_view text) : text_(text), in_(text) {}
 
-    // `count` free words (a title, labels): any words, but they must be there.
-    bool Words(int count);
+    // `count` free words (a title, labels): any words, but they must be there. `numberAfter`
+    // names the number that follows them (a label's number), for a file that ends before it.
+    bool Words(int count, std::string_view numberAfter = {});
     // A tag: a word that begins with `prefix`. A miss that is one word early or late says so.
     bool Tag(std::string_view prefix);
     // A number, `what` naming it in a failure ("Spannweite b").
@@ -51,24 +60,39 @@ class TokenReader {
     // A check of what was read up to here that failed: always false, `text` after the place of
     // the token just read.
     bool RefuseHere(std::string_view text);
+    // A check of the earlier token `token`, word `word` of the file, that failed: always false.
+    bool RefuseAt(std::string_view token, int word, std::string_view text);
+    // The end of what the format asks for, `after` naming what was read last ("den 52
+    // Stationen"): words may follow (a comment), numbers may not, since they show a count that
+    // is too small.
+    bool End(std::string_view after);
 
-    // The token read last.
+    // The token read last, and how many were read.
     std::string_view Last() const { return last_; }
+    int WordsRead() const { return read_; }
     // Copies the first failure into `error` (when given); false, for the readers' returns.
     bool Report(ReadError* error) const;
 
   private:
     // "Wort 9 (Zeile 1)" of `token`, the one read last or the next one.
     std::string Where(std::string_view token) const;
+    std::string Where(std::string_view token, int word) const;
     // "Nach Wort 103 (Zeile 27)": where the text ends, after the last token.
     std::string WhereNext() const;
     bool Fail(std::string message);
+    // What the file says where a number was expected and `token` was found: a decimal comma, or
+    // a slip in the count of the free words before it.
+    std::string NumberHint(std::string_view token, int freeWords) const;
 
     std::string_view text_;
     TextScanner in_;
     int read_ = 0;             // tokens read so far
     std::string_view last_;    // the token read last
     int freeWordsBefore_ = 0;  // free words read just before the next token
+    // A number that stood at the end of its line but was read as a free word before a label's
+    // number on the next line: the first sign of a label with words missing.
+    std::string_view suspect_;
+    int suspectWord_ = 0;
     std::string message_;
 };
 

@@ -1,6 +1,7 @@
 #include "common/gui/FileBoxes.h"
 
 #include "common/gui/FileChooser.h"
+#include "common/gui/LuvoFrame.h"
 
 namespace luvo {
 
@@ -34,6 +35,12 @@ void ShowGridReadErrorBox(wxWindow* parent, const wxString& fileName, const std:
 void ShowUnreadableFileBox(wxWindow* parent, const wxString& fileName, const std::string& reason) {
     ShowFileErrorBox(parent, UnreadableFileWords(), FileErrorCaption(), fileName,
                      ReasonLine(reason));
+}
+
+void ShowUnwrittenFilesBox(wxWindow* parent, const std::vector<WriteFailure>& files) {
+    if (files.empty()) return;
+    ShowWriteErrorBox(parent, wxS("Folgende Ergebnisdateien konnten nicht geschrieben werden:\n\n"),
+                      WriteErrorCaption(), files);
 }
 
 }  // namespace luvo

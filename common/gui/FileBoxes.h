@@ -7,7 +7,9 @@
 #include <wx/window.h>
 
 #include <string>
+#include <vector>
 
+#include "common/core/WriteError.h"
 #include "common/gui/FileLine.h"
 
 namespace luvo {
@@ -34,5 +36,9 @@ void ShowGridReadErrorBox(wxWindow* parent, const wxString& fileName, const std:
 
 // The supersonic method's box for a configuration or contour file it cannot read, likewise.
 void ShowUnreadableFileBox(wxWindow* parent, const wxString& fileName, const std::string& reason);
+
+// After a run: the box naming the result files that could not be written, with their reasons;
+// nothing when the list is empty.
+void ShowUnwrittenFilesBox(wxWindow* parent, const std::vector<WriteFailure>& files);
 
 }  // namespace luvo

@@ -5,6 +5,8 @@
 #include <wx/filename.h>
 #include <wx/statbox.h>
 
+#include <memory>
+
 #include "common/gui/FileLine.h"
 #include "common/gui/LuvoFrame.h"
 
@@ -27,25 +29,12 @@ class DialogOpen {
 // text comes, uses the chooser, which it does not hold. A dialog closed before the clipboard's
 // owner answers (Escape right after Ctrl+V, or a slow owner) is used after it is gone. The paste
 // is made here instead, as GTK makes it, with the chooser known only weakly while the text is
-// awaited: a chooser held until then would outlive its dialog, and GTK would go on loading its
-// folder into the parts already destroyed. A chooser that is gone, or destroyed and held by
-// someone else, is left alone when the text comes.
-struct ChooserPaste {
-    GWeakRef chooser;
-    gulong destroyHandler = 0;
-    bool destroyed = false;
-};
-
-void OnPastedChooserDestroyed(GtkWidget*, gpointer data) {
-    static_cast<ChooserPaste*>(data)->destroyed = true;
-}
-
+// awaited: a chooser held until then would outlive its dialog, with all it has loaded. A chooser
+// that is gone when the text comes is left alone.
 void OnChooserPasteText(GtkClipboard*, const gchar* text, gpointer data) {
-    auto* paste = static_cast<ChooserPaste*>(data);
-    auto* chooser = static_cast<GtkWidget*>(g_weak_ref_get(&paste->chooser));
-    // A destroyed widget has dropped its handlers already.
-    if (chooser != nullptr && !paste->destroyed) {
-        g_signal_handler_disconnect(chooser, paste->destroyHandler);
+    auto* weak = static_cast<GWeakRef*>(data);
+    auto* chooser = static_cast<GtkWidget*>(g_weak_ref_get(weak));
+    if (chooser != nullptr) {
         if (text != nullptr) {
             // A pasted file is selected; any other text goes into the location entry.
             GFile* file = g_file_new_for_uri(text);
@@ -54,10 +43,10 @@ void OnChooserPasteText(GtkClipboard*, const gchar* text, gpointer data) {
             }
             g_object_unref(file);
         }
+        g_object_unref(chooser);
     }
-    if (chooser != nullptr) g_object_unref(chooser);
-    g_weak_ref_clear(&paste->chooser);
-    delete paste;
+    g_weak_ref_clear(weak);
+    delete weak;
 }
 
 GtkWidget* FindChooserWidget(GtkWidget* widget) {
@@ -83,14 +72,33 @@ gboolean OnChooserKey(GtkWidget* dialog, GdkEventKey* event, gpointer) {
     if (focus != nullptr && GTK_IS_EDITABLE(focus)) return FALSE;
     GtkWidget* chooser = FindChooserWidget(dialog);
     if (chooser == nullptr) return FALSE;
-    auto* paste = new ChooserPaste;
-    g_weak_ref_init(&paste->chooser, chooser);
-    paste->destroyHandler =
-        g_signal_connect(chooser, "destroy", G_CALLBACK(OnPastedChooserDestroyed), paste);
+    auto* weak = new GWeakRef;
+    g_weak_ref_init(weak, chooser);
     gtk_clipboard_request_text(gtk_widget_get_clipboard(chooser, GDK_SELECTION_CLIPBOARD),
-                               OnChooserPasteText, paste);
+                               OnChooserPasteText, weak);
     return TRUE;
 }
+
+// GTK goes on loading a dialog's folder after the dialog has closed and, half a second after the
+// load began and again once the folder is in, puts it into the chooser's list. GTK's own file
+// queries may hold the chooser a moment longer than its dialog: destroyed with the dialog, it
+// would get the list all the same, into parts already destroyed. So the chooser is taken out of
+// the dialog before the dialog goes, whole, and is destroyed only when the last holder lets go.
+struct DestroyKeepingChooser {
+    void operator()(wxFileDialog* dialog) const {
+        GtkWidget* window = dialog->GetHandle();
+        GtkWidget* chooser = FindChooserWidget(window);
+        if (chooser != nullptr) {
+            g_object_ref(chooser);
+            // The dialog's handlers on its chooser would outlive the dialog.
+            g_signal_handlers_disconnect_matched(chooser, G_SIGNAL_MATCH_DATA, 0, 0, nullptr,
+                                                 nullptr, window);
+            gtk_container_remove(GTK_CONTAINER(gtk_widget_get_parent(chooser)), chooser);
+        }
+        delete dialog;
+        if (chooser != nullptr) g_object_unref(chooser);
+    }
+};
 
 }  // namespace
 
@@ -108,8 +116,9 @@ bool ChooseFile(wxWindow* parent, const FileChoice& choice, wxString* path) {
     const DialogOpen open;
     const long style =
         (choice.kind == FileChoice::Open ? wxFD_OPEN : wxFD_SAVE) | choice.extraStyle;
-    wxFileDialog dialog(parent, choice.message, wxString(), choice.defaultName, choice.wildcard,
-                        style);
+    const std::unique_ptr<wxFileDialog, DestroyKeepingChooser> owned(new wxFileDialog(
+        parent, choice.message, wxString(), choice.defaultName, choice.wildcard, style));
+    wxFileDialog& dialog = *owned;
     // Before GTK's own handling of the keys.
     g_signal_connect(dialog.GetHandle(), "key-press-event", G_CALLBACK(OnChooserKey), nullptr);
     for (;;) {

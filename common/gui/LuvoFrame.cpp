@@ -21,7 +21,6 @@
 
 #include <algorithm>
 
-#include "common/gui/FileBoxes.h"
 #include "common/gui/FileLine.h"
 #include "common/gui/LuvoIcon.h"
 #include "common/gui/NumericField.h"
@@ -394,12 +393,6 @@ void ShowWriteErrorBox(wxWindow* parent, const wxString& text, const wxString& c
             wxString::Format(wxS("… und %d weitere\n"), static_cast<int>(files.size() - shown));
     }
     ShowErrorBox(parent, message + afterFiles, caption);
-}
-
-void ShowUnwrittenFilesBox(wxWindow* parent, const std::vector<WriteFailure>& files) {
-    if (files.empty()) return;
-    ShowWriteErrorBox(parent, wxS("Folgende Ergebnisdateien konnten nicht geschrieben werden:\n\n"),
-                      WriteErrorCaption(), files);
 }
 
 }  // namespace luvo

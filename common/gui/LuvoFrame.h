@@ -95,8 +95,4 @@ void ShowWriteErrorBox(wxWindow* parent, const wxString& text, const wxString& c
                        const std::vector<WriteFailure>& files,
                        const wxString& afterFiles = wxString());
 
-// After a run: the box naming the result files that could not be written, with their reasons;
-// nothing when the list is empty.
-void ShowUnwrittenFilesBox(wxWindow* parent, const std::vector<WriteFailure>& files);
-
 }  // namespace luvo

@@ -26,7 +26,7 @@ wxString FormatLabel(const char* fmt, double value);
 
 // Sets the label to the first of `forms` (most precise first, luvo::FitForm) that ends before
 // the panel's x `right`, where the label's box ends, or to the narrowest; an unchanged text is
-// left alone.
+// left alone. Widths are those of the texts as the label's widget draws them.
 void SetFittingLabel(wxStaticText* label, const std::vector<std::string>& forms, int right);
 
 // The width in pixels in which a text field shows its text: its own width less its frame and
@@ -37,12 +37,13 @@ int FieldTextRoom(wxTextCtrl* field);
 // text that a window writes into a field of fixed width.
 wxString FittingFieldText(wxTextCtrl* field, const std::vector<std::string>& forms);
 
-// A result value in its label: "fmt" where it ends before `right`, shortened where not
-// (luvo::NumberForms).
+// A result value in its label: "fmt" where it ends before `right`. Where the label's font makes
+// it wider, the room grows (the frames around it and the window widen) by up to a few digits;
+// only a value grown beyond that is shortened (luvo::NumberForms).
 void SetNumberLabel(wxStaticText* label, const char* fmt, double value, int right);
 
 // The six values of a solved wing (luvo::WingResultForms) in their labels, each ending before
-// `right`.
+// `right`, the room grown as SetNumberLabel's.
 void SetWingResultLabels(wxStaticText* const (&labels)[6], const double (&values)[6], int right);
 
 }  // namespace luvo

@@ -48,9 +48,9 @@ wxFont PlotSmallFont();
 // Clears the context to white and writes the plot's title in the small font at (x, y).
 void StartPlot(wxDC& dc, const wxString& title, int x, int y);
 
-// Runs a plot routine on the context.
-template <class... Params, class... Args>
-void DrawOn(wxDC& dc, void (*paint)(PlotPainter&, Params...), Args&&... args) {
+// Runs a plot routine on the context (what a handle routine returns is not needed here).
+template <class Result, class... Params, class... Args>
+void DrawOn(wxDC& dc, Result (*paint)(PlotPainter&, Params...), Args&&... args) {
     WxPlotPainter painter(dc);
     paint(painter, std::forward<Args>(args)...);
 }

@@ -162,7 +162,7 @@ void PlanformAxisTexts(Plot& p, double span, double cA, double q, int shift) {
     }
     p.Text("Profiltiefe [m]", -40, caption);
     if (!p.Drawable(q) || std::fabs(q) > 1000.0) return;
-    p.Text("y", 216, luvo::DrawSpanLabels(p, span, -q));
+    p.Text("y", 216, luvo::DrawSpanLabels(p, span, -q).row);
 }
 
 // A sweep angle's label beside its arc, where the arc meets its reference line: above the
@@ -483,9 +483,11 @@ double EtlTwistMarkRow(double relativeAngle, double step) {
     return luvo::TwistHandleRow(relativeAngle, step);
 }
 
-void EtlPaintChordHandles(luvo::PlotPainter& painter, double b, double lAB, double lBC, double lCD,
-                          double cA, double cB, double cC, double cD, double phiVK1, double phiVK2,
-                          double phiVK3, const PlotText& title, double chordwise) {
+std::array<luvo::PlotRect, 3> EtlPaintChordHandles(luvo::PlotPainter& painter, double b, double lAB,
+                                                   double lBC, double lCD, double cA, double cB,
+                                                   double cC, double cD, double phiVK1,
+                                                   double phiVK2, double phiVK3,
+                                                   const PlotText& title, double chordwise) {
     luvo::LabelPlacingPainter placing(painter, luvo::PlotRoutine::EtlChordHandles);
     Plot p(placing);
     const double h = b / 2.0;
@@ -512,9 +514,10 @@ void EtlPaintChordHandles(luvo::PlotPainter& painter, double b, double lAB, doub
     const bool onlyB = lengths[1] == 1.0;
     const bool withD = !onlyB && lengths[3] != 0.0;
     p.Pen(PlotPen::Grey());
-    p.Handle(xB - 2, teB - 1);
-    if (!onlyB) p.Handle(xC - 2, teC - 2);
-    if (withD) p.Handle(xD - 2, teD - 2);
+    std::array<luvo::PlotRect, 3> boxes{};
+    boxes[0] = luvo::DrawHandle(p, xB - 2, teB - 1);
+    if (!onlyB) boxes[1] = luvo::DrawHandle(p, xC - 2, teC - 2);
+    if (withD) boxes[2] = luvo::DrawHandle(p, xD - 2, teD - 2);
 
     // The letters below the trailing edge, outside the wing: A beside the chord axis, B, C and D
     // under their marks.
@@ -522,111 +525,82 @@ void EtlPaintChordHandles(luvo::PlotPainter& painter, double b, double lAB, doub
     const double teA = fit * cA * 150.0 / h;
     const double columns[3] = {xB, xC, xD};
     const double rows[3] = {teB, teC, teD};
-    const double tops[3] = {teB - 1, teC - 2, teD - 2};
     luvo::SectionLetters letters;
     letters.points[0] = {0, teA};
     if (p.Drawable(teA)) letters.handles[0] = {-2, static_cast<int>(teA) - 2, 4, 4};
     for (int k = 0; k < 3; ++k) {
         letters.points[k + 1] = {columns[k], rows[k]};
-        if (p.Drawable(columns[k]) && p.Drawable(tops[k])) {
-            letters.handles[k + 1] = {static_cast<int>(columns[k] - 2), static_cast<int>(tops[k]),
-                                      4, 4};
-        }
+        letters.handles[k + 1] = boxes[k];
     }
     letters.shown = onlyB ? 1 : withD ? 3 : 2;
     letters.together = lengths[2] == 0.0 && !onlyB;
     letters.tipBeside = false;
     letters.below = true;
     luvo::DrawSectionLetters(p, letters);
+    return boxes;
 }
+
+luvo::TwistPlotLayout EtlTwistPlotLayout(const PlotText& title) {
+    luvo::TwistPlotLayout layout{luvo::PlotRoutine::EtlTwist, luvo::PlotRoutine::EtlTwistHandles,
+                                 title};
+    layout.captionX = -40;
+    layout.rootHandle = false;
+    layout.spanLabelsFirst = true;
+    return layout;
+}
+
+namespace {
+
+// The twist line of the solved wing: the angles of B, C and D relative to the root.
+luvo::TwistLine LineOf(const EtlSolver& s) {
+    const double aA = s.sectionTwist[0];
+    return {s.span,
+            aA,
+            s.sectionTwist[1] - aA,
+            s.sectionTwist[2] - aA,
+            s.sectionTwist[3] - aA,
+            s.sectionLength[1],
+            s.sectionLength[2]};
+}
+
+}  // namespace
 
 void EtlPaintTwistPlot(luvo::PlotPainter& painter, const EtlSolver& s, const PlotText& title,
                        double step) {
-    luvo::LabelPlacingPainter placing(painter, luvo::PlotRoutine::EtlTwist);
-    Plot p(placing);
-    const double aA = s.sectionTwist[0];
-    const double f1 = s.sectionLength[1];
-    const double f2 = s.sectionLength[2];
-    const double dB = s.sectionTwist[1] - aA;
-    const double dC = s.sectionTwist[2] - aA;
-    const double dD = s.sectionTwist[3] - aA;
-    const double perTick = luvo::HeldTwistPlotStep(step, dB, dC, dD);
-    p.Origin(45, 90);
-    placing.KeepTitle(title, 45, 90);
-    p.Pen(PlotPen::Axis());
-    p.UpAxis(0, -70, 55);
-    p.UpAxis(200, -70, 45);
-    p.Line(-3, 0, 200, 0);
-    for (int y = -60; y <= 20; y += 20) p.LeftTick(y);
-    for (int y = -60; y <= 40; y += 20) p.RightTick(y);
-    p.SpanTicks(0);
-
-    p.SmallFont();
-    luvo::DrawSpanLabels(p, s.span, 0);
-    // The left caption 2 pixels above the usual row, clear of the window's title below it.
-    p.Text("alfa", -40, -86);
-    p.TextOver("rel              g_y          g_y=0", -22, -83);
-    p.TextOver("[\xc2\xb0] = alfa       - alfa", -8, -86);
-    p.Text("alfa", 188, -84);
-    p.TextOver("g", 206, -81);
-    p.TextOver("[\xc2\xb0]", 213, -86);
-    luvo::DrawTwistAngleLabels(p, aA, perTick);
-
-    // 20 pixels per step relative to the root, upwards, through the handles: an angle beyond the
-    // drawn rows ends the line at its handle on their edge.
-    p.Pen(PlotPen::Blue());
-    const double yB = EtlTwistMarkRow(dB, perTick);
-    const double yC = EtlTwistMarkRow(dC, perTick);
-    const double yD = EtlTwistMarkRow(dD, perTick);
-    p.Line(0, 0, f1 * 200.0, yB);
-    p.Line(f1 * 200.0, yB, (f1 + f2) * 200.0, yC);
-    p.Line((f1 + f2) * 200.0, yC, 200, yD);
+    luvo::PaintLiftingLineTwist(painter, EtlTwistPlotLayout(title), LineOf(s), step);
 }
 
-void EtlPaintTwistHandles(luvo::PlotPainter& painter, double b, double alphaA, double alphaB,
-                          double alphaC, double alphaD, double lAB, double lBC, double lCD,
-                          const PlotText& title, double step) {
-    luvo::LabelPlacingPainter placing(painter, luvo::PlotRoutine::EtlTwistHandles);
-    Plot p(placing);
-    placing.KeepTitle(title, 45, 90);
-    const double f1 = Fraction(lAB);
-    const double f2 = Fraction(lBC);
-    const double f3 = Fraction(lCD);
-    const double perTick =
-        luvo::HeldTwistPlotStep(step, alphaB - alphaA, alphaC - alphaA, alphaD - alphaA);
-    // An angle beyond the handle rows has its mark at their edge, where it can still be picked.
-    const std::array<double, 3> rows = {EtlTwistMarkRow(alphaB - alphaA, perTick),
-                                        EtlTwistMarkRow(alphaC - alphaA, perTick),
-                                        EtlTwistMarkRow(alphaD - alphaA, perTick)};
-    p.Pen(PlotPen::Blue());
-    luvo::DrawTwistSectionHandles(p, f1, f2, f3, rows,
-                                  title.text.empty() || !std::isfinite(title.y)
-                                      ? p.Area().y
-                                      : title.y - 90 + p.TextSize(title.text).height + 2);
+std::array<luvo::PlotRect, 4> EtlPaintTwistHandles(luvo::PlotPainter& painter, double alphaA,
+                                                   double deltaB, double deltaC, double deltaD,
+                                                   double lAB, double lBC, double lCD,
+                                                   const PlotText& title, double step) {
+    return luvo::PaintLiftingLineTwistHandles(
+        painter, EtlTwistPlotLayout(title), {alphaA, deltaB, deltaC, deltaD, lAB, lBC, lCD}, step);
 }
 
-void EtlPaintPlanformWithHandles(luvo::PlotPainter& painter, const EtlSolver& s,
-                                 const EtlAnalysisInputs& in, const PlotText& title,
-                                 double chordwise) {
+std::array<luvo::PlotRect, 3> EtlPaintPlanformWithHandles(luvo::PlotPainter& painter,
+                                                          const EtlSolver& s,
+                                                          const EtlAnalysisInputs& in,
+                                                          const PlotText& title, double chordwise) {
     luvo::LabelPlacingPainter canvas(painter, luvo::PlotRoutine::EtlPlanform);
     canvas.KeepTitle(title);
     EtlPaintPlanform(canvas, s, title, chordwise);
-    EtlPaintChordHandles(canvas, in.span, in.lengthAB, in.lengthBC, in.lengthCD, in.chordA,
-                         in.chordB, in.chordC, in.chordD, in.sweep1, in.sweep2, in.sweep3, title,
-                         chordwise);
+    return EtlPaintChordHandles(canvas, in.span, in.lengthAB, in.lengthBC, in.lengthCD, in.chordA,
+                                in.chordB, in.chordC, in.chordD, in.sweep1, in.sweep2, in.sweep3,
+                                title, chordwise);
 }
 
 double EtlTwistStep(double deltaB, double deltaC, double deltaD) {
     return luvo::TwistPlotStep(deltaB, deltaC, deltaD);
 }
 
-void EtlPaintTwistPlotWithHandles(luvo::PlotPainter& painter, const EtlSolver& s,
-                                  const EtlAnalysisInputs& in, const PlotText& title, double step) {
-    luvo::LabelPlacingPainter canvas(painter, luvo::PlotRoutine::EtlTwist);
-    canvas.KeepTitle(title);
-    EtlPaintTwistPlot(canvas, s, title, step);
-    EtlPaintTwistHandles(canvas, in.span, in.angleA, in.angleA + in.angleB, in.angleA + in.angleC,
-                         in.angleA + in.angleD, in.lengthAB, in.lengthBC, in.lengthCD, title, step);
+std::array<luvo::PlotRect, 4> EtlPaintTwistPlotWithHandles(luvo::PlotPainter& painter,
+                                                           const EtlSolver& s,
+                                                           const EtlAnalysisInputs& in,
+                                                           const PlotText& title, double step) {
+    return luvo::PaintLiftingLineTwistWithHandles(
+        painter, EtlTwistPlotLayout(title), LineOf(s),
+        {in.angleA, in.angleB, in.angleC, in.angleD, in.lengthAB, in.lengthBC, in.lengthCD}, step);
 }
 
 void EtlPaintCirculationLiftPlot(luvo::PlotPainter& painter, const EtlSolver& s) {

@@ -14,8 +14,8 @@
 #include <limits>
 
 #include "common/core/DragSteps.h"
+#include "common/core/LiftingLinePlots.h"
 #include "common/core/PlotPainter.h"
-#include "common/core/TwistPlotLabels.h"
 #include "etl/core/EtlRuns.h"
 #include "etl/core/EtlSolver.h"
 
@@ -43,15 +43,16 @@ void EtlPaintPlanform(luvo::PlotPainter& p, const EtlSolver& s, const luvo::Plot
                       double chordwise = std::numeric_limits<double>::quiet_NaN());
 // Field values as read by the caller: span [m], lengths [% of b/2], chords [m], leading-edge
 // sweeps [deg].
-void EtlPaintChordHandles(luvo::PlotPainter& p, double b, double lAB, double lBC, double lCD,
-                          double cA, double cB, double cC, double cD, double phiVK1, double phiVK2,
-                          double phiVK3, const luvo::PlotText& title = {},
-                          double chordwise = std::numeric_limits<double>::quiet_NaN());
+// Returns the boxes of the handles drawn (B, C, D), empty where one is not drawn.
+std::array<luvo::PlotRect, 3> EtlPaintChordHandles(
+    luvo::PlotPainter& p, double b, double lAB, double lBC, double lCD, double cA, double cB,
+    double cC, double cD, double phiVK1, double phiVK2, double phiVK3,
+    const luvo::PlotText& title = {}, double chordwise = std::numeric_limits<double>::quiet_NaN());
 // The plan form with its handles on one canvas, as the window draws them: the plan form's texts
 // and the handles' letters keep clear of what the other draws. The inputs are the window's.
-void EtlPaintPlanformWithHandles(luvo::PlotPainter& p, const EtlSolver& s,
-                                 const EtlAnalysisInputs& in, const luvo::PlotText& title = {},
-                                 double chordwise = std::numeric_limits<double>::quiet_NaN());
+std::array<luvo::PlotRect, 3> EtlPaintPlanformWithHandles(
+    luvo::PlotPainter& p, const EtlSolver& s, const EtlAnalysisInputs& in,
+    const luvo::PlotText& title = {}, double chordwise = std::numeric_limits<double>::quiet_NaN());
 // The rows of the centres of the chord handles' marks of B, C and D on the plan form (relative
 // to its origin, moved down by EtlPlanformShift): the trailing edges of the sections, or the edge
 // of the canvas for one beyond it, where the mark can still be picked. Arguments as above.
@@ -75,20 +76,25 @@ double EtlTwistMarkRow(double relativeAngle, double step = 1.0);
 // numbers read the angles at its row.
 double EtlTwistStep(double deltaB, double deltaC, double deltaD);
 
+// Where the analysis window draws its twist plot under the title it writes on the canvas
+// (canvas pixels): the record that the plot, its handles and the drags read its origin and the
+// title from.
+luvo::TwistPlotLayout EtlTwistPlotLayout(const luvo::PlotText& title);
 // `title`: what the window writes on the canvas above the plot (canvas pixels), whose row the
 // handles' letters keep out of. `step`: degrees a tick, where not finite the one the angles
 // need (EtlTwistStep; a drag holds the one of its press).
 void EtlPaintTwistPlot(luvo::PlotPainter& p, const EtlSolver& s, const luvo::PlotText& title = {},
                        double step = std::numeric_limits<double>::quiet_NaN());
-// Span [m], absolute angles [deg] and lengths [% of b/2]; the rest as above.
-void EtlPaintTwistHandles(luvo::PlotPainter& p, double b, double alphaA, double alphaB,
-                          double alphaC, double alphaD, double lAB, double lBC, double lCD,
-                          const luvo::PlotText& title = {},
-                          double step = std::numeric_limits<double>::quiet_NaN());
+// The root angle and the angles relative to it [deg], the lengths [% of b/2]; the rest as above.
+// Returns the boxes drawn: none at the root, then B, C and D.
+std::array<luvo::PlotRect, 4> EtlPaintTwistHandles(
+    luvo::PlotPainter& p, double alphaA, double deltaB, double deltaC, double deltaD, double lAB,
+    double lBC, double lCD, const luvo::PlotText& title = {},
+    double step = std::numeric_limits<double>::quiet_NaN());
 // The twist plot with its handles on one canvas, as the window draws them: the plot's texts and
 // the handles' letters keep clear of what the other draws. The inputs are the window's.
-void EtlPaintTwistPlotWithHandles(luvo::PlotPainter& p, const EtlSolver& s,
-                                  const EtlAnalysisInputs& in, const luvo::PlotText& title = {},
-                                  double step = std::numeric_limits<double>::quiet_NaN());
+std::array<luvo::PlotRect, 4> EtlPaintTwistPlotWithHandles(
+    luvo::PlotPainter& p, const EtlSolver& s, const EtlAnalysisInputs& in,
+    const luvo::PlotText& title = {}, double step = std::numeric_limits<double>::quiet_NaN());
 void EtlPaintCirculationLiftPlot(luvo::PlotPainter& p, const EtlSolver& s);
 void EtlPaintResultsCirculationLiftPlot(luvo::PlotPainter& p, const EtlSolver& s);

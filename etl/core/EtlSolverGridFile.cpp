@@ -1,5 +1,8 @@
 // Reader of the wing file "*.fde" into the extended lifting-line record.
 
+#include <cmath>
+
+#include "common/core/NumberText.h"
 #include "common/core/TokenReader.h"
 #include "etl/core/EtlGridFile.h"
 #include "etl/core/EtlSolver.h"
@@ -44,6 +47,7 @@ bool ReadSegments(luvo::TokenReader& in, Segment (&segments)[EtlSolver::kSegment
     constexpr int kNumbers = 4 * EtlSolver::kSegments;
     const char* what = "Länge, Winkel, Tiefe und Pfeilung der 10 Segmente";
     bool anyLength = false;
+    double lengths = 0.0;
     for (int k = 1; k <= EtlSolver::kSegments; ++k) {
         Segment& s = segments[k];
         const int first = 4 * (k - 1);
@@ -62,12 +66,19 @@ bool ReadSegments(luvo::TokenReader& in, Segment (&segments)[EtlSolver::kSegment
         }
         if (!in.BlockNumber(s.sweep, first + 3, kNumbers, what)) return false;
         anyLength = anyLength || s.length > 0.0;
+        lengths += s.length;
     }
     if (!anyLength) {
         return in.RefuseHere(
             "Alle Segmentlängen sind 0: mindestens ein Segment braucht eine Länge.");
     }
-    return true;
+    // The lengths are fractions of the half span: other ones describe another wing.
+    if (std::fabs(lengths - 1.0) > 0.001) {
+        return in.RefuseHere("Die Segmentlängen ergeben zusammen " +
+                             luvo::FormatNumber("%.6g", lengths) +
+                             ", verlangt ist 1 (die halbe Spannweite).");
+    }
+    return in.End("den " + std::to_string(EtlSolver::kSegments) + " Segmenten");
 }
 
 }  // namespace

@@ -5,16 +5,16 @@
 #include <cmath>
 #include <limits>
 
-#include "common/core/TwistPlotLabels.h"
+#include "common/core/LiftingLinePlots.h"
 #include "common/gui/WxNumber.h"
 #include "etl/core/EtlPlotPaint.h"
+#include "etl/gui/EtlAnalysisPlots.h"
 
 namespace {
 
-// Device origins of the plan form (before a wing swept forward moves it down) and of the twist
-// plot: the pointer's logical coordinates are relative to them.
+// Device origin of the plan form (before a wing swept forward moves it down): the pointer's
+// logical coordinates are relative to it.
 const wxPoint kChordOrigin(50, 55);
-const wxPoint kTwistOrigin(45, 90);
 
 // The plan form's origin for this wing at this chordwise factor.
 wxPoint ChordOrigin(const EtlAnalysisInputs& in, double chordwise) {
@@ -43,9 +43,6 @@ bool InChordRows(double chord, int y, wxPoint origin) {
     return chord >= 0.0 && y <= ChordRowsBottom(origin);
 }
 int WithinChordRows(int y, wxPoint origin) { return std::min(y, ChordRowsBottom(origin)); }
-constexpr int kTwistTop = luvo::kTwistPlotTop;
-constexpr int kTwistBottom = luvo::kTwistPlotBottom;
-bool InTwistRows(int y) { return kTwistTop <= y && y <= kTwistBottom; }
 // A press within the pick tolerance of a handle's drawn mark (centre row `mark`) picks it,
 // wherever the mark is; the rows above still decide where a motion moves it.
 bool OnMark(double mark, int y) { return std::fabs(y - mark) <= 4.0; }
@@ -118,56 +115,20 @@ void EtlAnalysisChordCanvas::EndDrag() {
     frame_.RedrawLastAccepted();
 }
 
-luvo::DragHandles EtlAnalysisTwistCanvas::PickHandles(wxPoint at) {
+luvo::TwistHandles EtlAnalysisTwistCanvas::TwistInputs() {
     const EtlAnalysisInputs in = frame_.ReadInputs();
-    double columns[3];
-    HandleColumns(in, columns);
-    const double step = EtlTwistStep(in.angleB, in.angleC, in.angleD);
-    const double marks[3] = {EtlTwistMarkRow(in.angleB, step), EtlTwistMarkRow(in.angleC, step),
-                             EtlTwistMarkRow(in.angleD, step)};
-    const wxPoint p = at - kTwistOrigin;
-    luvo::DragHandles picked = 0;
-    for (int k = 0; k < 3; ++k) {
-        if (InColumn(columns[k], p.x) && (InTwistRows(p.y) || OnMark(marks[k], p.y))) {
-            picked |= luvo::DragHandle(k);
-        }
-    }
-    return picked;
+    return {in.angleA, in.angleB, in.angleC, in.angleD, in.lengthAB, in.lengthBC, in.lengthCD};
 }
+
+wxTextCtrl* EtlAnalysisTwistCanvas::TwistField(int handle) {
+    static const EtlInput kFields[3] = {EtlInput::AngleB, EtlInput::AngleC, EtlInput::AngleD};
+    return frame_.Field(kFields[handle]);
+}
+
+const luvo::TwistPlotLayout& EtlAnalysisTwistCanvas::TwistLayout() { return kEtlTwistLayout; }
 
 void EtlAnalysisTwistCanvas::OnMouse(wxMouseEvent& event) {
-    if (event.ButtonDown()) EndDrag();
-    if (DragStep(event, wxS("Eingabe der Parameter"))) {
-        const EtlAnalysisInputs in = frame_.ReadInputs();
-        // The first step takes the plot's scale at the fields, after whatever the press set off;
-        // the drag keeps it, so that the handle stays under the pointer.
-        if (!std::isfinite(frame_.heldTwistStep)) {
-            frame_.heldTwistStep = EtlTwistStep(in.angleB, in.angleC, in.angleD);
-        }
-        double columns[3];
-        HandleColumns(in, columns);
-        wxTextCtrl* const fields[3] = {frame_.Field(EtlInput::AngleB),
-                                       frame_.Field(EtlInput::AngleC),
-                                       frame_.Field(EtlInput::AngleD)};
-        wxPoint at = event.GetPosition() - kTwistOrigin;
-        // A drag that leaves the drawn rows stops at their edge.
-        at.y = std::clamp(at.y, kTwistTop, kTwistBottom);
-        const wxPen pen(wxColour(wxS("blue")), 0, wxPENSTYLE_SOLID);
-        for (int k = 0; k < 3; ++k) {
-            if (!Holds(k)) continue;
-            // 20 pixels a step relative to the root, upwards.
-            const double angle = -0.05 * at.y * frame_.heldTwistStep;
-            if (!WriteField(fields[k], luvo::FormatWx("%2.2f", angle))) break;
-            DrawHandleMark(MarkAt(k, columns[k], at.y), kTwistOrigin, pen, *wxWHITE_BRUSH);
-        }
-    }
-    if (event.ButtonUp() || Stopped()) EndDrag();
-}
-
-void EtlAnalysisTwistCanvas::EndDrag() {
-    if (!std::isfinite(frame_.heldTwistStep)) return;
-    frame_.heldTwistStep = std::numeric_limits<double>::quiet_NaN();
-    frame_.RedrawLastAccepted();
+    TwistMouse(event, wxPen(wxColour(wxS("blue")), 0, wxPENSTYLE_SOLID), *wxWHITE_BRUSH);
 }
 
 wxBEGIN_EVENT_TABLE(EtlAnalysisChordCanvas, luvo::PlotCanvas)

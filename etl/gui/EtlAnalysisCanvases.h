@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "common/gui/TaskCanvas.h"
+#include "common/gui/TwistCanvas.h"
 #include "etl/gui/EtlAnalysisHost.h"
 
 // A drag of the chord handles works from the wing at its press: the sections' leading edges,
@@ -27,15 +28,15 @@ class EtlAnalysisChordCanvas : public luvo::TaskCanvas<EtlAnalysisHost> {
     wxDECLARE_EVENT_TABLE();
 };
 
-class EtlAnalysisTwistCanvas : public luvo::TaskCanvas<EtlAnalysisHost> {
+class EtlAnalysisTwistCanvas : public luvo::TwistCanvas<luvo::TaskCanvas<EtlAnalysisHost>> {
   public:
-    using TaskCanvas::TaskCanvas;
+    using TwistCanvas::TwistCanvas;
 
   private:
-    luvo::DragHandles PickHandles(wxPoint at) override;
+    luvo::TwistHandles TwistInputs() override;
+    wxTextCtrl* TwistField(int handle) override;
+    const luvo::TwistPlotLayout& TwistLayout() override;
     void OnMouse(wxMouseEvent& event);
-    // The release: the plot takes the step of the angles that the drag left.
-    void EndDrag();
     wxDECLARE_EVENT_TABLE();
 };
 

@@ -6,6 +6,7 @@
 #include <iterator>
 #include <tuple>
 
+#include "common/gui/FieldSubscript.h"
 #include "common/gui/SingleWindow.h"
 #include "common/gui/WxNumber.h"
 #include "etl/gui/EtlAnalysisPlots.h"
@@ -202,8 +203,7 @@ EtlAnalysisFrame::EtlAnalysisFrame(const wxString& title, const wxPoint& pos, co
                                           std::tuple{wxS("Wi_gesamt"), resultNames[4], 500}}) {
         // Right after the "c" that ends the label's first word group.
         const wxString line(lineText);
-        const int gapAt = line.Find(wxS(" c ")) + 2;
-        AddText(subscript, 360 + panel->GetTextExtent(line.Left(gapAt)).x, y + 4);
+        luvo::AddSubscript(panel, line.Left(line.Find(wxS(" c ")) + 2), subscript, {360, y});
     }
 
     // The plan form is 20 pixels taller than the fixed layout had it, so that the trailing edge

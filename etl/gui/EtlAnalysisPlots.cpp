@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "common/core/TwistPlotLabels.h"
+#include "common/core/LiftingLinePlots.h"
 #include "common/gui/WxPlotPainter.h"
 #include "etl/core/EtlPlotPaint.h"
 #include "etl/gui/EtlPlots.h"

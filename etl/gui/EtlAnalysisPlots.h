@@ -6,7 +6,8 @@
 
 #include <limits>
 
-#include "common/core/TwistPlotLabels.h"
+#include "common/core/LiftingLinePlots.h"
+#include "etl/core/EtlPlotPaint.h"
 #include "etl/core/EtlRuns.h"
 
 // The titles that the window writes above its plan form, at the top where the flow direction's
@@ -14,6 +15,8 @@
 // axes (canvas pixels).
 inline const luvo::PlotText kEtlChordTitle{"Tiefenverteilung", 115, 2};
 inline const luvo::PlotText kEtlTwistTitle{"Schränkungsverteilung", 85, 22};
+// Where the window draws its twist plot under that title.
+inline const luvo::TwistPlotLayout kEtlTwistLayout = EtlTwistPlotLayout(kEtlTwistTitle);
 
 // `chordwise`: the plan form's chordwise factor; not finite: the wing's own.
 void EtlPaintAnalysisChord(wxDC& dc, const EtlSolver& s, const EtlAnalysisInputs& in,

@@ -29,9 +29,8 @@ EtlGridInputFrame::EtlGridInputFrame(const wxString& title, const wxPoint& pos, 
     sideslipField->MoveBeforeInTabOrder(startButton);
     new wxStaticText(panel, wxID_ANY, wxS("Schiebewinkel beta [°]:"), wxPoint(30, 114));
     // The run takes the typed angle times -1: a class comparing both tasks must know it.
-    sideslipSignNote = new wxStaticText(panel, wxID_ANY,
-                                        wxS("Vorzeichen umgekehrt\nzur Nachrechenaufgabe"),
-                                        wxPoint(258, 106));
+    sideslipSignNote = new wxStaticText(
+        panel, wxID_ANY, wxS("Vorzeichen umgekehrt\nzur Nachrechenaufgabe"), wxPoint(258, 106));
 }
 
 void EtlGridInputFrame::ForgetWindow() {

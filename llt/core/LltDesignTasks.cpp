@@ -5,6 +5,7 @@
 #include <iterator>
 #include <limits>
 #include <string>
+#include <utility>
 
 #include "common/core/NumberFit.h"
 #include "common/core/NumberText.h"
@@ -13,30 +14,60 @@ namespace {
 
 bool A1Given(double circulationMode) { return circulationMode == 1.0; }
 
+// The three handles' circulations (stations 51, 41 and 30) with the held one at v.
+std::array<double, 3> HandleValues(const LltSolver& s, LltCirculationHandle held, double v) {
+    std::array<double, 3> g = {s.seriesGamma[51], s.seriesGamma[41], s.seriesGamma[30]};
+    if (held != LltCirculationHandle::None) g[static_cast<size_t>(held) - 1] = v;
+    return g;
+}
+
+// The circulation at every station of the series fitted through the handles at g.
+LltSolver::StationArray FittedCurve(const LltSolver& s, double mode,
+                                    const std::array<double, 3>& g) {
+    LltSolver fit = s;
+    fit.FitFourierCoefficients(g[0], g[1], g[2], mode);
+    fit.SetSeriesCirculation(fit.fitCoefficients[1], fit.a3, fit.a5);
+    return fit.seriesGamma;
+}
+
+// The row at which the held handle stops for the pointer's row y: within the handle rows, and no
+// further than the last row at which the curve that the fit through it gives stays inside the
+// plot's drawn rows at every station it draws (1 to 51). The fit is linear in the held value, so
+// each station's row is linear in the handle's row, and those rows form one interval. A station
+// that stays outside whatever the handle does (typed values) does not stop it.
+int StopRow(const LltSolver& s, double scale, double mode, LltCirculationHandle held, int y) {
+    const int rows = kLltCirculationRows.Hold(y);
+    if (held == LltCirculationHandle::None || !std::isfinite(scale) || scale == 0.0) return rows;
+    const LltSolver::StationArray at0 = FittedCurve(s, mode, HandleValues(s, held, 0.0));
+    const LltSolver::StationArray at1 = FittedCurve(s, mode, HandleValues(s, held, 1.0));
+    double low = kLltCirculationRows.top;
+    double high = kLltCirculationRows.bottom;
+    for (int i = 1; i <= LltSolver::kRoot; ++i) {
+        // The station's row: r0 + slope y, the handle's value being -y scale / 60.
+        const double r0 = -60.0 * at0[i] / scale;
+        const double slope = at1[i] - at0[i];
+        if (!std::isfinite(r0) || !std::isfinite(slope) || slope == 0.0) continue;
+        double a = (kLltCirculationCurveRows.top - r0) / slope;
+        double b = (kLltCirculationCurveRows.bottom - r0) / slope;
+        if (slope < 0.0) std::swap(a, b);
+        low = std::max(low, a);
+        high = std::min(high, b);
+    }
+    const double first = std::ceil(low);
+    const double last = std::floor(high);
+    if (!(first <= last)) return rows;
+    return static_cast<int>(std::clamp(static_cast<double>(y), first, last));
+}
+
 // The fit as the circulation drags run it: the held handle takes -y S / 60 (the plot shows
-// gamma / S at 60 pixels per unit upwards, S its scale), the pointer's row held within the
-// plot's height above the axis; the others keep the series' values.
+// gamma / S at 60 pixels per unit upwards, S its scale), the pointer's row held where the drag
+// stops (StopRow); the others keep the series' values.
 void FitThroughHandles(LltSolver& s, double plotScale, double mode, LltCirculationHandle held,
                        int y) {
-    double g51 = s.seriesGamma[51];
-    double g41 = s.seriesGamma[41];
-    double g30 = s.seriesGamma[30];
-    const double moved =
-        static_cast<double>(kLltCirculationRows.Hold(y)) * plotScale * -0.016666666666666666;
-    switch (held) {
-        case LltCirculationHandle::Root:
-            g51 = moved;
-            break;
-        case LltCirculationHandle::Station41:
-            g41 = moved;
-            break;
-        case LltCirculationHandle::Station30:
-            g30 = moved;
-            break;
-        case LltCirculationHandle::None:
-            break;
-    }
-    s.FitFourierCoefficients(g51, g41, g30, mode);
+    const double moved = static_cast<double>(StopRow(s, plotScale, mode, held, y)) * plotScale *
+                         -0.016666666666666666;
+    const std::array<double, 3> g = HandleValues(s, held, moved);
+    s.FitFourierCoefficients(g[0], g[1], g[2], mode);
 }
 
 LltWrite Write(LltInput input, const char* format, double value) {
@@ -76,9 +107,10 @@ double FirstCoefficientOf(const LltSolver& s, const Inputs& in) {
 // inputs refitted through the handles after the step, the held handle placed by the plot's
 // scale. Returns the texts of the fit, in this order: the lift coefficient (when `withLift`),
 // a1, a3, a5.
+// The working record with the series of the inputs; returns the plot's scale, `plotScale` or,
+// where that is not finite, the series' first coefficient.
 template <class Inputs>
-std::vector<LltWrite> RefitSeries(LltSolver& s, const Inputs& in, LltCirculationHandle held, int y,
-                                  double plotScale, bool withLift) {
+double SetUpSeries(LltSolver& s, const Inputs& in, double plotScale) {
     const double first = FirstCoefficientOf(s, in);
     if (A1Given(in.circulationMode)) {
         s.a1 = in.a1;
@@ -89,7 +121,14 @@ std::vector<LltWrite> RefitSeries(LltSolver& s, const Inputs& in, LltCirculation
     s.a3 = in.a3;
     s.a5 = in.a5;
     s.SetSeriesCirculation(first, in.a3, in.a5);
-    FitThroughHandles(s, std::isfinite(plotScale) ? plotScale : first, in.circulationMode, held, y);
+    return std::isfinite(plotScale) ? plotScale : first;
+}
+
+template <class Inputs>
+std::vector<LltWrite> RefitSeries(LltSolver& s, const Inputs& in, LltCirculationHandle held, int y,
+                                  double plotScale, bool withLift) {
+    const double scale = SetUpSeries(s, in, plotScale);
+    FitThroughHandles(s, scale, in.circulationMode, held, y);
     std::vector<LltWrite> writes;
     if (withLift) writes.push_back(FitWrite(LltInput::TotalLift, s.cl));
     writes.push_back(FitWrite(LltInput::A1, s.fitCoefficients[1]));
@@ -288,6 +327,28 @@ std::vector<LltWrite> LltChordDesignCirculationDrag(const LltChordDesignInputs& 
     return RefitSeries(s, in, held, y, plotScale, !A1Given(in.circulationMode));
 }
 
+namespace {
+
+template <class Inputs>
+int HeldRowOf(const Inputs& in, LltCirculationHandle held, int y, double plotScale) {
+    LltSolver s;
+    SetUpDragRecord(s, in);
+    const double scale = SetUpSeries(s, in, plotScale);
+    return StopRow(s, scale, in.circulationMode, held, y);
+}
+
+}  // namespace
+
+int LltHeldCirculationRow(const LltTwistDesignInputs& in, LltCirculationHandle held, int y,
+                          double plotScale) {
+    return HeldRowOf(in, held, y, plotScale);
+}
+
+int LltHeldCirculationRow(const LltChordDesignInputs& in, LltCirculationHandle held, int y,
+                          double plotScale) {
+    return HeldRowOf(in, held, y, plotScale);
+}
+
 LltSeries LltTwistDesignSeries(const LltTwistDesignInputs& in) {
     LltSolver s;
     SetUpDragRecord(s, in);
@@ -377,13 +438,10 @@ double LltTwistPlotStep(double held, double deltaB, double deltaC, double deltaD
 }
 
 double LltTwistMarkRow(double relativeAngle, double step) {
-    return WithinRows(-20.0 * relativeAngle / step, kLltTwistRows);
+    return luvo::TwistHandleRow(relativeAngle, step);
 }
 
-double LltTwistAngleAtRow(int y, double step) {
-    // 20 pixels per step, upwards; the axis itself (y = 0) gives 0.
-    return static_cast<double>(y) * -0.05 * step;
-}
+double LltTwistAngleAtRow(int y, double step) { return luvo::TwistAngleAtRow(y, step); }
 
 luvo::DragHandles LltPickSectionHandles(double s1, double s2, double s3, LltHandleRows rows, int x,
                                         int y, const std::array<double, 3>& markRows) {
@@ -415,16 +473,12 @@ std::vector<LltHandleMove> LltTwistDesignChordDrag(double span, double s1, doubl
 
 std::vector<LltHandleMove> LltChordDesignTwistDrag(double s1, double s2, double s3,
                                                    luvo::DragHandles held, int y, double step) {
-    const std::array<double, 3> columns = LltSectionColumns(s1, s2, s3);
     const LltInput inputs[] = {LltInput::AngleB, LltInput::AngleC, LltInput::AngleD};
+    luvo::TwistHandles handles;
+    handles.s1 = s1, handles.s2 = s2, handles.s3 = s3;
     std::vector<LltHandleMove> moves;
-    y = kLltTwistRows.Hold(y);
-    for (int k = 0; k < 3; ++k) {
-        if ((held & luvo::DragHandle(k)) == 0) continue;
-        // The handle of D always stands at the tip, whatever the lengths add up to.
-        const int markX = k == 2 ? 198 : static_cast<int>(columns[k] - 2.0);
-        // 20 pixels per tick, upwards; the axis itself (y = 0) writes "0.00".
-        moves.push_back({Write(inputs[k], "%2.2f", LltTwistAngleAtRow(y, step)), markX, y - 2});
+    for (const luvo::TwistMove& m : luvo::TwistDragMoves(handles, held, y, step)) {
+        moves.push_back({{inputs[m.handle], m.text}, m.markX, m.markY});
     }
     return moves;
 }

@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "common/core/DragSteps.h"
-#include "common/core/TwistPlotLabels.h"
+#include "common/core/LiftingLinePlots.h"
 #include "llt/core/LltInputChecks.h"
 #include "llt/core/LltRootAngleResult.h"
 #include "llt/core/LltSolver.h"
@@ -128,12 +128,21 @@ enum class LltCirculationHandle { None, Root, Station41, Station30 };
 LltCirculationHandle LltPickCirculationHandle(int x, int y);
 // The row at which a held circulation handle stands for the pointer's row: within the plot.
 int LltHeldCirculationRow(int y);
+// The row at which a drag of the held circulation handle stops for the pointer's row y, the plot's
+// scale as below: within the plot's rows, and no further than the curve that the refit draws
+// stays within the rows the plot draws (kLltCirculationCurveRows) at every station; a drag that
+// would carry a point of the curve beyond them stops where that point reaches their edge.
+int LltHeldCirculationRow(const LltTwistDesignInputs& in, LltCirculationHandle held, int y,
+                          double plotScale = std::numeric_limits<double>::quiet_NaN());
+int LltHeldCirculationRow(const LltChordDesignInputs& in, LltCirculationHandle held, int y,
+                          double plotScale = std::numeric_limits<double>::quiet_NaN());
 
 // One motion step with a button held over the circulation plot: the texts written, in this
 // order, into the lift coefficient, a1, a3 and a5 fields, each with as many decimals as its field
 // takes (at most six). The held handle takes the circulation -y S / 60, S the plot's scale
 // (`plotScale`, or the first coefficient A of the inputs when it is not finite), with y held
-// within the plot's height above the axis: a drag that leaves the plot stops at its edge. The
+// where the drag stops (LltHeldCirculationRow): a drag that leaves the plot, or that would carry
+// the curve beyond the rows it is drawn in, stops at their edge. The
 // series is refitted through the three handles; with no handle held the unchanged values are.
 std::vector<LltWrite> LltTwistDesignCirculationDrag(
     const LltTwistDesignInputs& in, LltCirculationHandle held, int y,
@@ -188,7 +197,7 @@ struct LltHandleMove {
 };
 
 // The rows of a plot in which the section handles B, C and D take the pointer: chords from the
-// axis down to 90 pixels, relative angles from 2.5 steps (y = -50) down to -2 steps (y = 40).
+// axis down to 90 pixels, relative angles from 3 steps (y = -60) down to -2 steps (y = 40).
 struct LltHandleRows {
     int top;
     int bottom;
@@ -203,6 +212,9 @@ inline constexpr LltHandleRows kLltTwistRows{luvo::kTwistPlotTop, luvo::kTwistPl
 // above the tick of 1.00 (gamma/A 1.083), where a handle and the curve keep clear of the caption
 // "gamma/a  [-]" above them: the curve is drawn no higher.
 inline constexpr LltHandleRows kLltCirculationRows{-65, 0};
+// The rows in which the circulation plot draws its curve: up to the handles' top, and down to the
+// lower end of its axis.
+inline constexpr LltHandleRows kLltCirculationCurveRows{-65, 15};
 
 // The columns of the section handles B, C and D (segment lengths in % of b/2): the half span is
 // 200 pixels wide.
@@ -219,7 +231,7 @@ luvo::DragHandles LltPickSectionHandles(double s1, double s2, double s3, LltHand
 double LltChordMarkRow(double span, double chord);
 // The twist plots of the analysis and chord design windows scale to every angle they draw: one
 // tick (20 pixels) stands for `step` degrees, 1 while the angles of B, C and D relative to the
-// root lie between 2.5 (y = -50, below the window's title) and -2 degrees (y = 40), else the
+// root lie between 3 (y = -60, below the window's title) and -2 degrees (y = 40), else the
 // first of 1.5, 2, 2.5, 3, 4, 5, 6, 8, 10, 12, 15, 20 at which they do (luvo::TwistPlotStep;
 // every allowed angle fits).
 double LltTwistStep(double deltaB, double deltaC, double deltaD);
@@ -238,7 +250,7 @@ luvo::DragHandles LltPickSectionHandles(double s1, double s2, double s3, LltHand
 // chord (b/2) y / 150 while the pointer is within the chord rows.
 std::vector<LltHandleMove> LltTwistDesignChordDrag(double span, double s1, double s2, double s3,
                                                    luvo::DragHandles held, int y);
-// Chord design, twist plot (device origin (45, 90)): the held blue handles of B, C and D take the
+// Chord design, twist plot (luvo::TwistDragMoves): the held blue handles of B, C and D take the
 // angle relative to the root -y / 20 ticks of `step` degrees (the plot's scale at the press),
 // the pointer held within the twist rows.
 std::vector<LltHandleMove> LltChordDesignTwistDrag(double s1, double s2, double s3,

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "common/core/CirculationLiftPlot.h"
+#include "common/core/LiftingLinePlots.h"
 #include "common/core/NumberFit.h"
 #include "common/core/NumberText.h"
 #include "common/core/PlotTextLayout.h"
-#include "common/core/TwistPlotLabels.h"
 #include "llt/core/LltDesignTasks.h"
 
 using luvo::PlotPen;
@@ -61,23 +61,12 @@ class Plot : public luvo::PlotPixels {
             TickText(t[k], 209, row - (TextSize(t[k]).height + 1) / 2, 200, row, false);
         }
     }
-    // The span labels of b/4 and b/2 under their ticks at quarterX and halfX on the span axis at
-    // row h (ticks 3 pixels either side): b/4 centred (left out where it would not end a gap
-    // before b/2), b/2 ending a gap before its tick's column, where a vertical axis may stand;
-    // with "y" right of the arrow head where `withY`.
+    // The span labels under their ticks at quarterX and halfX on the span axis at row h, with
+    // "y" right of the arrow head where `withY`.
     void SpanLabels(double span, double h, double quarterX = 100, double halfX = 200,
                     bool withY = false) {
-        const std::vector<std::string> t = luvo::FitAxisNumbers("%2.1f", {span * 0.25, span * 0.5},
-                                                                40, luvo::PlotTextWidth(*this));
-        const double y = h + 3 + 1 + kGap;
-        const double halfLeft = halfX - 1 - kGap - TextSize(t[1]).width;
-        const double quarterLeft = quarterX - TextSize(t[0]).width / 2;
-        if (quarterLeft >= Area().x + kGap &&
-            quarterLeft + TextSize(t[0]).width + 2 * kGap <= halfLeft) {
-            TickText(t[0], quarterLeft, y, quarterX, h, true);
-        }
-        TickText(t[1], halfLeft, y, halfX, h, true);
-        if (withY) Text("y", 216, y);
+        const double row = luvo::DrawSpanLabels(*this, span, h, quarterX, halfX).row;
+        if (withY) Text("y", 216, row);
     }
 
     // Where the left axis's numbers end: a gap before the ticks and the arrow head.
@@ -121,24 +110,6 @@ void ScaledCurve(Plot& p, const LltSolver& s, const LltSolver::StationArray& v, 
 double FirstCoefficient(const LltSolver& s, double inputMode, double heldScale) {
     if (std::isfinite(heldScale)) return heldScale;
     return inputMode == 1.0 ? s.a1 : s.a1FromCl;
-}
-
-// The left caption of both twist plots, its top at leftTop: "alfa" with the subscripts written in
-// its gaps; and the right one.
-void TwistCaption(Plot& p, double leftTop) {
-    p.Text("alfa", -30, leftTop);
-    p.TextOver("rel              g_y          g_y=0", -12, leftTop + 3);
-    p.TextOver("[°] = alfa       - alfa", 2, leftTop);
-    p.Text("alfa", 188, -84);
-    p.TextOver("g", 206, -81);
-    p.TextOver("[°]", 213, -86);
-}
-
-// The row below the window's title in a plot with its origin `y` rows down the canvas, or the
-// canvas's top where there is none.
-double TitleBottom(Plot& p, const PlotText& title, int y) {
-    if (title.text.empty() || !std::isfinite(title.y)) return p.Area().y;
-    return title.y - y + p.TextSize(title.text).height;
 }
 
 // The caption of the chord plot's axis: its row in each window.
@@ -246,24 +217,26 @@ void PaintCirculationPlot(luvo::PlotPainter& painter, const LltSolver& s, double
     for (int k = 0; k < 4; ++k) p.LeftNumber(kRows[k], -60.0 + 15.0 * k);
     p.LeftNumber("0", 0);
     p.Text("gamma/a  [-]", -30, -85);
-    p.TextOver("1", 13, -81);  // the subscript of a_1, in the gap left for it
+    // The subscript of a_1 in the gap left for it, a pixel after the "a" as the font writes it.
+    p.TextOver("1", -30 + p.TextSize("gamma/a").width + 1, -81);
 
     // 60 pixels per unit of gamma/A, upwards. A series that overshoots the fixed scale (a held
     // one after a drag) stays between the axes, below the caption, where its handles stop, and
     // above the lower end of the axis.
     p.Pen(PlotPen::Red());
-    p.ClipTo(0, kLltCirculationRows.top, 200, 15);
+    p.ClipTo(0, kLltCirculationCurveRows.top, 200, kLltCirculationCurveRows.bottom);
     ScaledCurve(p, s, s.seriesGamma, 1, 60.0, a);
     p.Unclip();
 }
 
-void PaintCirculationHandles(luvo::PlotPainter& painter, const LltSolver& s, double inputMode,
-                             double heldScale) {
+std::array<luvo::PlotRect, 3> PaintCirculationHandles(luvo::PlotPainter& painter,
+                                                      const LltSolver& s, double inputMode,
+                                                      double heldScale) {
     luvo::LabelPlacingPainter placing(painter, luvo::PlotRoutine::LltCirculationHandles);
     Plot p(placing);
     const double a = FirstCoefficient(s, inputMode, heldScale);
     p.Pen(PlotPen::Red());
-    if (!UsableScale(a)) return;
+    if (!UsableScale(a)) return {};
     // A handle beyond the rows a press takes (a scale near 0 makes any circulation huge) stands
     // at their edge, where it can be picked and dragged back.
     const int top = kLltCirculationRows.top;
@@ -273,9 +246,8 @@ void PaintCirculationHandles(luvo::PlotPainter& painter, const LltSolver& s, dou
         return std::isfinite(r) ? std::fmin(std::fmax(r, top), bottom) : r;
     };
     // The stations 51, 41 and 30 of the three-point fit; the left edges are fixed numbers.
-    p.Handle(-2, -2 + row(51));
-    p.Handle(59, -2 + row(41));
-    p.Handle(119, -2 + row(30));
+    return {luvo::DrawHandle(p, -2, -2 + row(51)), luvo::DrawHandle(p, 59, -2 + row(41)),
+            luvo::DrawHandle(p, 119, -2 + row(30))};
 }
 
 void PaintChordPlot(luvo::PlotPainter& painter, const LltSolver& s, LltChordPlotLayout layout) {
@@ -322,8 +294,9 @@ void PaintChordPlot(luvo::PlotPainter& painter, const LltSolver& s, LltChordPlot
     p.Unclip();
 }
 
-void PaintChordHandles(luvo::PlotPainter& painter, double b, double s1, double s2, double s3,
-                       double cA, double cB, double cC, double cD, LltChordPlotLayout plot) {
+std::array<luvo::PlotRect, 3> PaintChordHandles(luvo::PlotPainter& painter, double b, double s1,
+                                                double s2, double s3, double cA, double cB,
+                                                double cC, double cD, LltChordPlotLayout plot) {
     (void)plot;
     luvo::LabelPlacingPainter placing(painter, luvo::PlotRoutine::LltChordHandles);
     Plot p(placing);
@@ -336,7 +309,8 @@ void PaintChordHandles(luvo::PlotPainter& painter, double b, double s1, double s
     const double yA = 150.0 * cA / h;
 
     p.Pen(PlotPen::Grey());
-    for (int k = 0; k < 3; ++k) p.Handle(marks.x[k] - 2, marks.y[k] - 2);
+    std::array<luvo::PlotRect, 3> boxes{};
+    for (int k = 0; k < 3; ++k) boxes[k] = luvo::DrawHandle(p, marks.x[k] - 2, marks.y[k] - 2);
     // B, C and D all at the tip: B closes the outline.
     if (f1 == 1.0) p.Line(200, -50.0 * cB / h, 200, 150.0 * cB / h);
 
@@ -350,113 +324,74 @@ void PaintChordHandles(luvo::PlotPainter& painter, double b, double s1, double s
     letters.points[0] = {0, rowA};
     for (int k = 0; k < 3; ++k) {
         letters.points[k + 1] = {marks.x[k], marks.y[k]};
-        if (p.Drawable(marks.x[k]) && p.Drawable(marks.y[k])) {
-            letters.handles[k + 1] = {static_cast<int>(marks.x[k] - 2),
-                                      static_cast<int>(marks.y[k] - 2), 4, 4};
-        }
+        letters.handles[k + 1] = boxes[k];
     }
     letters.shown = f1 == 1.0 ? 1 : f1 != 0.0 && f2 != 0.0 && f3 == 0.0 ? 2 : 3;
     letters.together = f2 == 0.0 && f1 != 1.0;
     letters.tipBeside = false;
     letters.below = true;
     luvo::DrawSectionLetters(p, letters);
+    return boxes;
 }
 
-void PaintTwistPlot(luvo::PlotPainter& painter, const LltSolver& s, const PlotText& title,
-                    double step, std::optional<double> rootAngle) {
-    luvo::LabelPlacingPainter placing(painter, luvo::PlotRoutine::LltTwist);
-    Plot p(placing);
-    const double aA = s.twistA;
-    const double f1 = s.twistSegment1;
-    const double f2 = s.twistSegment2;
-    const double perTick = LltTwistPlotStep(step, s.twistB - aA, s.twistC - aA, s.twistD - aA);
-    // 20 pixels per step of the angle relative to the root, upwards, through the handles: an
-    // angle beyond the drawn rows (a drag's held step) ends the line at its handle on their edge.
-    const double yB = LltTwistMarkRow(s.twistB - aA, perTick);
-    const double yC = LltTwistMarkRow(s.twistC - aA, perTick);
-    const double yD = LltTwistMarkRow(s.twistD - aA, perTick);
-    p.Origin(45, 90);
-    placing.KeepTitle(title, 45, 90);
-    p.Pen(PlotPen::Axis());
-    p.UpAxis(0, -70, 45);
-    p.UpAxis(200, -70, 45);
-    p.Line(-3, 0, 200, 0);
-    for (int h = -60; h <= 20; h += 20) p.LeftTick(h);
-    for (int h = -60; h <= 40; h += 20) p.RightTick(h);
-    p.SpanTicks();
-
-    p.SmallFont();
-    // The left caption 2 pixels above the usual row, clear of the window's title below it.
-    TwistCaption(p, -86);
-    // Left axis: angles relative to the root; right axis: the absolute angles.
-    luvo::DrawTwistAngleLabels(p, rootAngle.value_or(aA), perTick);
-    luvo::DrawSpanLabels(p, s.span, 0);
-
-    p.Pen(PlotPen::Blue());
-    p.Line(0, 0, 200.0 * f1, yB);
-    p.Line(200.0 * f1, yB, 200.0 * (f1 + f2), yC);
-    p.Line(200.0 * (f1 + f2), yC, 200, yD);
-}
-
-void PaintTwistHandles(luvo::PlotPainter& painter, double b, double alphaA, double deltaB,
-                       double deltaC, double deltaD, double s1, double s2, double s3,
-                       const PlotText& title, double step) {
-    luvo::LabelPlacingPainter placing(painter, luvo::PlotRoutine::LltTwistHandles);
-    Plot p(placing);
-    placing.KeepTitle(title, 45, 90);
-    const double f1 = s1 * 0.01;
-    const double f2 = s2 * 0.01;
-    const double f3 = s3 * 0.01;
-    // The angle at each section relative to the root, as the twist plot draws it; without a root
-    // angle (a design that finds no wing) the relative angles as they are.
-    const double root = std::isfinite(alphaA) ? alphaA : 0.0;
-    const double dB = root + deltaB - root;
-    const double dC = root + deltaC - root;
-    const double dD = root + deltaD - root;
-    const double perTick = LltTwistPlotStep(step, dB, dC, dD);
-    // A held step may leave an angle beyond the drawn rows: its mark stands at their edge, where
-    // it can still be picked, and the line ends there.
-    const std::array<double, 3> rows = {LltTwistMarkRow(dB, perTick), LltTwistMarkRow(dC, perTick),
-                                        LltTwistMarkRow(dD, perTick)};
-    p.Pen(PlotPen::Blue());
-    p.Handle(-2, -2);
-    luvo::DrawTwistSectionHandles(p, f1, f2, f3, rows, TitleBottom(p, title, 90) + 2);
+luvo::TwistPlotLayout LltTwistPlotLayout(const PlotText& title) {
+    luvo::TwistPlotLayout layout{luvo::PlotRoutine::LltTwist, luvo::PlotRoutine::LltTwistHandles,
+                                 title};
+    return layout;
 }
 
 namespace {
 
-// A painter that holds the texts of a plot and its handles until both are drawn, so that each
-// keeps clear of the other's lines and texts; the window's title (canvas pixels) as well.
-class CanvasPainter : public luvo::LabelPlacingPainter {
-  public:
-    CanvasPainter(luvo::PlotPainter& device, luvo::PlotRoutine routine, const PlotText& title = {})
-        : luvo::LabelPlacingPainter(device, routine) {
-        KeepTitle(title);
-    }
-};
+// The twist line of the record: the angles relative to its root angle, the right axis reading
+// `rootAngle` where given.
+luvo::TwistLine LineOf(const LltSolver& s, std::optional<double> rootAngle) {
+    const double aA = s.twistA;
+    return {s.span,        rootAngle.value_or(aA), s.twistB - aA,  s.twistC - aA,
+            s.twistD - aA, s.twistSegment1,        s.twistSegment2};
+}
 
 }  // namespace
 
-void PaintCirculationPlotWithHandles(luvo::PlotPainter& painter, const LltSolver& s,
-                                     double inputMode, double heldScale) {
-    CanvasPainter canvas(painter, luvo::PlotRoutine::LltCirculation);
+void PaintTwistPlot(luvo::PlotPainter& painter, const LltSolver& s, const PlotText& title,
+                    double step, std::optional<double> rootAngle) {
+    luvo::PaintLiftingLineTwist(painter, LltTwistPlotLayout(title), LineOf(s, rootAngle), step);
+}
+
+std::array<luvo::PlotRect, 4> PaintTwistHandles(luvo::PlotPainter& painter, double alphaA,
+                                                double deltaB, double deltaC, double deltaD,
+                                                double s1, double s2, double s3,
+                                                const PlotText& title, double step) {
+    return luvo::PaintLiftingLineTwistHandles(painter, LltTwistPlotLayout(title),
+                                              {alphaA, deltaB, deltaC, deltaD, s1, s2, s3}, step);
+}
+
+std::array<luvo::PlotRect, 3> PaintCirculationPlotWithHandles(luvo::PlotPainter& painter,
+                                                              const LltSolver& s, double inputMode,
+                                                              double heldScale) {
+    // One painter holds the texts of the plot and its handles until both are drawn, so that each
+    // keeps clear of the other's lines and texts.
+    luvo::LabelPlacingPainter canvas(painter, luvo::PlotRoutine::LltCirculation);
     PaintCirculationPlot(canvas, s, inputMode, heldScale);
-    PaintCirculationHandles(canvas, s, inputMode, heldScale);
+    return PaintCirculationHandles(canvas, s, inputMode, heldScale);
 }
 
-void PaintChordPlotWithHandles(luvo::PlotPainter& painter, const LltSolver& s,
-                               LltChordPlotLayout layout, const LltSectionValues& h) {
-    CanvasPainter canvas(painter, luvo::PlotRoutine::LltChord);
+std::array<luvo::PlotRect, 3> PaintChordPlotWithHandles(luvo::PlotPainter& painter,
+                                                        const LltSolver& s,
+                                                        LltChordPlotLayout layout,
+                                                        const LltSectionValues& h) {
+    luvo::LabelPlacingPainter canvas(painter, luvo::PlotRoutine::LltChord);
     PaintChordPlot(canvas, s, layout);
-    PaintChordHandles(canvas, h.b, h.s1, h.s2, h.s3, h.a, h.bValue, h.c, h.d, layout);
+    return PaintChordHandles(canvas, h.b, h.s1, h.s2, h.s3, h.a, h.bValue, h.c, h.d, layout);
 }
 
-void PaintTwistPlotWithHandles(luvo::PlotPainter& painter, const LltSolver& s,
-                               const LltSectionValues& h, const PlotText& title, double step,
-                               std::optional<double> rootAngle) {
-    CanvasPainter canvas(painter, luvo::PlotRoutine::LltTwist, title);
-    PaintTwistPlot(canvas, s, title, step, rootAngle);
-    PaintTwistHandles(canvas, h.b, h.a, h.bValue, h.c, h.d, h.s1, h.s2, h.s3, title, step);
+std::array<luvo::PlotRect, 4> PaintTwistPlotWithHandles(luvo::PlotPainter& painter,
+                                                        const LltSolver& s,
+                                                        const LltSectionValues& h,
+                                                        const PlotText& title, double step,
+                                                        std::optional<double> rootAngle) {
+    return luvo::PaintLiftingLineTwistWithHandles(
+        painter, LltTwistPlotLayout(title), LineOf(s, rootAngle),
+        {h.a, h.bValue, h.c, h.d, h.s1, h.s2, h.s3}, step);
 }
 
 void PaintTwistResultPlot(luvo::PlotPainter& painter, const LltSolver& s, double twistScaling) {
@@ -470,7 +405,7 @@ void PaintTwistResultPlot(luvo::PlotPainter& painter, const LltSolver& s, double
     for (int h = -60; h <= 60; h += 20) p.RightTick(h);
 
     p.SmallFont();
-    TwistCaption(p, -90);
+    luvo::DrawTwistCaptions(p, -30, -90, -84);
 
     if (twistScaling == 1.0) {
         p.Line(-3, 0, 200, 0);

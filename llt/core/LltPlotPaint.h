@@ -10,12 +10,13 @@
 // not finite never reaches the painter, and a plot whose scale is 0 or not finite draws its axes
 // and labels only.
 
+#include <array>
 #include <limits>
 #include <optional>
 #include <string>
 
+#include "common/core/LiftingLinePlots.h"
 #include "common/core/PlotPainter.h"
-#include "common/core/TwistPlotLabels.h"
 #include "llt/core/LltSolver.h"
 
 // Which window draws the chord planform: the two place it differently.
@@ -26,14 +27,21 @@ enum class LltChordPlotLayout { Analysis, TwistDesign };
 // finite (the scale at the press of a circulation drag, kept until its release).
 void PaintCirculationPlot(luvo::PlotPainter& p, const LltSolver& s, double inputMode,
                           double heldScale = std::numeric_limits<double>::quiet_NaN());
-void PaintCirculationHandles(luvo::PlotPainter& p, const LltSolver& s, double inputMode,
-                             double heldScale = std::numeric_limits<double>::quiet_NaN());
+// Returns the boxes of the handles drawn (the root's, station 41's, station 30's), empty where
+// one is not drawn; so do the other handle routines, in the order B, C, D.
+std::array<luvo::PlotRect, 3> PaintCirculationHandles(
+    luvo::PlotPainter& p, const LltSolver& s, double inputMode,
+    double heldScale = std::numeric_limits<double>::quiet_NaN());
 void PaintChordPlot(luvo::PlotPainter& p, const LltSolver& s, LltChordPlotLayout layout);
 // Field values as read by the caller: span [m], segment lengths [%], chords [m].
 // `plot`: the window whose chord plot the handles are drawn on.
-void PaintChordHandles(luvo::PlotPainter& p, double b, double s1, double s2, double s3, double cA,
-                       double cB, double cC, double cD,
-                       LltChordPlotLayout plot = LltChordPlotLayout::Analysis);
+std::array<luvo::PlotRect, 3> PaintChordHandles(
+    luvo::PlotPainter& p, double b, double s1, double s2, double s3, double cA, double cB,
+    double cC, double cD, LltChordPlotLayout plot = LltChordPlotLayout::Analysis);
+// Where the analysis and the chord design window draw their twist plot under the title they
+// write on the canvas (canvas pixels): the record that the plot, its handles and the drags read
+// its origin and the title from.
+luvo::TwistPlotLayout LltTwistPlotLayout(const luvo::PlotText& title);
 // `title`: what the window writes on the canvas above the plot (canvas pixels), which the plot's
 // movable texts keep clear of. `step`: degrees per tick (LltTwistStep); when it is not finite,
 // the step that the angles drawn need (a drag holds the step of its press until the release).
@@ -42,13 +50,12 @@ void PaintChordHandles(luvo::PlotPainter& p, double b, double s1, double s2, dou
 void PaintTwistPlot(luvo::PlotPainter& p, const LltSolver& s, const luvo::PlotText& title = {},
                     double step = std::numeric_limits<double>::quiet_NaN(),
                     std::optional<double> rootAngle = std::nullopt);
-// Span [m] (for the plot's span labels, which the handle labels keep clear of), root angle (not
-// finite where a design finds no wing) and angles relative to it [deg], segment lengths [%], the
-// step as above.
-void PaintTwistHandles(luvo::PlotPainter& p, double b, double alphaA, double deltaB, double deltaC,
-                       double deltaD, double s1, double s2, double s3,
-                       const luvo::PlotText& title = {},
-                       double step = std::numeric_limits<double>::quiet_NaN());
+// The root angle (not finite where a design finds no wing) and the angles relative to it [deg],
+// segment lengths [%], the step as above. The root's handle, then B, C and D.
+std::array<luvo::PlotRect, 4> PaintTwistHandles(
+    luvo::PlotPainter& p, double alphaA, double deltaB, double deltaC, double deltaD, double s1,
+    double s2, double s3, const luvo::PlotText& title = {},
+    double step = std::numeric_limits<double>::quiet_NaN());
 // The handles' inputs of a plot of the sections B, C and D: span [m], segment lengths [%], and
 // the values at A..D (chords [m], or the root angle and the angles relative to it [deg]).
 struct LltSectionValues {
@@ -56,14 +63,16 @@ struct LltSectionValues {
 };
 // Each plot with its handles on one canvas, as the windows draw them: the plot's texts and the
 // handles' letters each keep clear of what the other draws.
-void PaintCirculationPlotWithHandles(luvo::PlotPainter& p, const LltSolver& s, double inputMode,
-                                     double heldScale = std::numeric_limits<double>::quiet_NaN());
-void PaintChordPlotWithHandles(luvo::PlotPainter& p, const LltSolver& s, LltChordPlotLayout layout,
-                               const LltSectionValues& handles);
-void PaintTwistPlotWithHandles(luvo::PlotPainter& p, const LltSolver& s,
-                               const LltSectionValues& handles, const luvo::PlotText& title = {},
-                               double step = std::numeric_limits<double>::quiet_NaN(),
-                               std::optional<double> rootAngle = std::nullopt);
+std::array<luvo::PlotRect, 3> PaintCirculationPlotWithHandles(
+    luvo::PlotPainter& p, const LltSolver& s, double inputMode,
+    double heldScale = std::numeric_limits<double>::quiet_NaN());
+std::array<luvo::PlotRect, 3> PaintChordPlotWithHandles(luvo::PlotPainter& p, const LltSolver& s,
+                                                        LltChordPlotLayout layout,
+                                                        const LltSectionValues& handles);
+std::array<luvo::PlotRect, 4> PaintTwistPlotWithHandles(
+    luvo::PlotPainter& p, const LltSolver& s, const LltSectionValues& handles,
+    const luvo::PlotText& title = {}, double step = std::numeric_limits<double>::quiet_NaN(),
+    std::optional<double> rootAngle = std::nullopt);
 // Scaling 1.0: fixed axis ("nicht skaliert"); any other value: the axis follows the range.
 void PaintTwistResultPlot(luvo::PlotPainter& p, const LltSolver& s, double twistScaling);
 // Scaling 1.0: "nicht maßstäblich"; any other value: true scale. wing: false where the chords of

@@ -70,6 +70,7 @@ bool LltSolver::ReadGridText(std::string_view fileText, luvo::ReadError* error) 
         twist[i] = readTwist;
         chords[i] = readChord;
     }
+    if (!in.End("den " + std::to_string(kPairs) + " Stationen")) return in.Report(error);
     for (int i = 0; i < kPairs; ++i) {
         twistDeg[i] = twist[i];
         chord[i] = chords[i];

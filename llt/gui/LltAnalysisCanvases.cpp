@@ -6,12 +6,12 @@
 #include <string>
 
 #include "common/core/NumberText.h"
+#include "llt/gui/LltPlots.h"
 
 namespace {
 
-// Device origins of the plots: the pointer's logical coordinates are relative to them.
+// Device origin of the chord plot: the pointer's logical coordinates are relative to it.
 const wxPoint kChordOrigin(45, 55);
-const wxPoint kTwistOrigin(45, 90);
 
 // The section handles B, C and D that a press at `at` (logical pixels) picks within `rows` or on
 // their marks.
@@ -57,37 +57,22 @@ void LltAnalysisChordCanvas::OnMouse(wxMouseEvent& event) {
         kChordOrigin, wxPen(wxColour(wxS("grey")), 0, wxPENSTYLE_SOLID), *wxWHITE_BRUSH);
 }
 
-luvo::DragHandles LltAnalysisTwistCanvas::PickHandles(wxPoint at) {
+luvo::TwistHandles LltAnalysisTwistCanvas::TwistInputs() {
     const LltAnalysisInputs in = frame_.ReadInputs();
-    const double step = LltTwistStep(in.angleB, in.angleC, in.angleD);
-    return PickSections(in, at - kTwistOrigin, kLltTwistRows,
-                        {LltTwistMarkRow(in.angleB, step), LltTwistMarkRow(in.angleC, step),
-                         LltTwistMarkRow(in.angleD, step)});
+    return {in.angleA, in.angleB, in.angleC, in.angleD, in.s1, in.s2, in.s3};
+}
+
+wxTextCtrl* LltAnalysisTwistCanvas::TwistField(int handle) {
+    static const LltInput kFields[3] = {LltInput::AngleB, LltInput::AngleC, LltInput::AngleD};
+    return frame_.Field(kFields[handle]);
+}
+
+const luvo::TwistPlotLayout& LltAnalysisTwistCanvas::TwistLayout() {
+    return kLltAnalysisTwistLayout;
 }
 
 void LltAnalysisTwistCanvas::OnMouse(wxMouseEvent& event) {
-    if (event.ButtonDown()) EndDrag();
-    if (DragStep(event, wxS("Eingabe der Parameter"))) {
-        // The first step takes the scale of the fields, after whatever the press set off.
-        if (!std::isfinite(frame_.heldTwistStep)) {
-            const LltAnalysisInputs in = frame_.ReadInputs();
-            frame_.heldTwistStep = LltTwistStep(in.angleB, in.angleC, in.angleD);
-        }
-        const int y = kLltTwistRows.Hold(event.GetPosition().y - kTwistOrigin.y);
-        // D's handle stays at the tip.
-        MoveHandles(
-            SectionMoves(frame_, Held(), y, {LltInput::AngleB, LltInput::AngleC, LltInput::AngleD},
-                         luvo::FormatShown("%2.2f", LltTwistAngleAtRow(y, frame_.heldTwistStep)),
-                         true),
-            kTwistOrigin, wxPen(wxColour(wxS("blue")), 0, wxPENSTYLE_SOLID), *wxWHITE_BRUSH);
-    }
-    if (event.ButtonUp() || Stopped()) EndDrag();
-}
-
-void LltAnalysisTwistCanvas::EndDrag() {
-    if (!std::isfinite(frame_.heldTwistStep)) return;
-    frame_.heldTwistStep = std::numeric_limits<double>::quiet_NaN();
-    frame_.RedrawLastAccepted();
+    TwistMouse(event, wxPen(wxColour(wxS("blue")), 0, wxPENSTYLE_SOLID), *wxWHITE_BRUSH);
 }
 
 wxBEGIN_EVENT_TABLE(LltAnalysisChordCanvas, luvo::PlotCanvas)

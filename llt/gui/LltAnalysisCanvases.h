@@ -6,6 +6,7 @@
 
 #include <wx/event.h>
 
+#include "common/gui/TwistCanvas.h"
 #include "llt/gui/LltAnalysisHost.h"
 #include "llt/gui/LltTaskCanvas.h"
 
@@ -19,17 +20,15 @@ class LltAnalysisChordCanvas : public LltTaskCanvas<LltAnalysisHost> {
     wxDECLARE_EVENT_TABLE();
 };
 
-// The twist plot scales to the angles it draws; a drag holds the scale of its press until its
-// release, so that the dragged handle stays under the pointer, and the plot then takes the scale
-// of the angles that the drag left.
-class LltAnalysisTwistCanvas : public LltTaskCanvas<LltAnalysisHost> {
+class LltAnalysisTwistCanvas : public luvo::TwistCanvas<LltTaskCanvas<LltAnalysisHost>> {
   public:
-    using LltTaskCanvas::LltTaskCanvas;
+    using TwistCanvas::TwistCanvas;
 
   private:
-    luvo::DragHandles PickHandles(wxPoint at) override;
+    luvo::TwistHandles TwistInputs() override;
+    wxTextCtrl* TwistField(int handle) override;
+    const luvo::TwistPlotLayout& TwistLayout() override;
     void OnMouse(wxMouseEvent& event);
-    void EndDrag();
     wxDECLARE_EVENT_TABLE();
 };
 

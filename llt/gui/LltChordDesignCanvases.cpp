@@ -2,15 +2,7 @@
 
 #include <wx/dcclient.h>
 
-#include <cmath>
-#include <limits>
-
-namespace {
-
-// Device origin of the twist plot: the pointer's logical coordinates are relative to it.
-const wxPoint kTwistOrigin(45, 90);
-
-}  // namespace
+#include "llt/gui/LltPlots.h"
 
 void LltChordDesignCirculationCanvas::OnMouse(wxMouseEvent& event) {
     CirculationMouse(event, LltChordDesignCirculationDrag, LltChordDesignSeries);
@@ -22,38 +14,22 @@ void LltChordDesignTwistCanvas::OnPaint(wxPaintEvent&) {
     Paint([this] { frame_.RedrawLastAccepted(); });
 }
 
-luvo::DragHandles LltChordDesignTwistCanvas::PickHandles(wxPoint at) {
+luvo::TwistHandles LltChordDesignTwistCanvas::TwistInputs() {
     const LltChordDesignInputs in = frame_.ReadInputs();
-    const wxPoint p = at - kTwistOrigin;
-    const double step = LltTwistStep(in.angleB, in.angleC, in.angleD);
-    return LltPickSectionHandles(
-        in.s1, in.s2, in.s3, kLltTwistRows, p.x, p.y,
-        {LltTwistMarkRow(in.angleB, step), LltTwistMarkRow(in.angleC, step),
-         LltTwistMarkRow(in.angleD, step)});
+    return {in.rootAngle, in.angleB, in.angleC, in.angleD, in.s1, in.s2, in.s3};
+}
+
+wxTextCtrl* LltChordDesignTwistCanvas::TwistField(int handle) {
+    static const LltInput kFields[3] = {LltInput::AngleB, LltInput::AngleC, LltInput::AngleD};
+    return frame_.Field(kFields[handle]);
+}
+
+const luvo::TwistPlotLayout& LltChordDesignTwistCanvas::TwistLayout() {
+    return kLltChordDesignTwistLayout;
 }
 
 void LltChordDesignTwistCanvas::OnMouse(wxMouseEvent& event) {
-    if (event.ButtonDown()) EndDrag();
-    if (DragStep(event, wxS("Eingabe der Parameter"))) {
-        const LltChordDesignInputs in = frame_.ReadInputs();
-        // The first step takes the scale of the fields, after whatever the press set off; the
-        // drag keeps it, so that the handle stays under the pointer.
-        if (!std::isfinite(frame_.heldTwistStep)) {
-            frame_.heldTwistStep = LltTwistStep(in.angleB, in.angleC, in.angleD);
-        }
-        const wxPoint at = event.GetPosition() - kTwistOrigin;
-        // Handles that share a column were picked, and move, together.
-        MoveHandles(
-            LltChordDesignTwistDrag(in.s1, in.s2, in.s3, Held(), at.y, frame_.heldTwistStep),
-            kTwistOrigin, *wxBLACK_PEN, wxBrush(wxColour(wxS("blue"))));
-    }
-    if (event.ButtonUp() || Stopped()) EndDrag();
-}
-
-void LltChordDesignTwistCanvas::EndDrag() {
-    if (!std::isfinite(frame_.heldTwistStep)) return;
-    frame_.heldTwistStep = std::numeric_limits<double>::quiet_NaN();
-    frame_.RedrawLastAccepted();
+    TwistMouse(event, *wxBLACK_PEN, wxBrush(wxColour(wxS("blue"))));
 }
 
 wxBEGIN_EVENT_TABLE(LltChordDesignCirculationCanvas, luvo::PlotCanvas)

@@ -8,6 +8,7 @@
 
 #include <wx/event.h>
 
+#include "common/gui/TwistCanvas.h"
 #include "llt/gui/LltChordDesignHost.h"
 #include "llt/gui/LltTaskCanvas.h"
 
@@ -20,16 +21,16 @@ class LltChordDesignCirculationCanvas : public LltCirculationCanvas<LltChordDesi
     wxDECLARE_EVENT_TABLE();
 };
 
-class LltChordDesignTwistCanvas : public LltTaskCanvas<LltChordDesignHost> {
+class LltChordDesignTwistCanvas : public luvo::TwistCanvas<LltTaskCanvas<LltChordDesignHost>> {
   public:
-    using LltTaskCanvas::LltTaskCanvas;
+    using TwistCanvas::TwistCanvas;
 
   private:
-    luvo::DragHandles PickHandles(wxPoint at) override;
+    luvo::TwistHandles TwistInputs() override;
+    wxTextCtrl* TwistField(int handle) override;
+    const luvo::TwistPlotLayout& TwistLayout() override;
     void OnPaint(wxPaintEvent& event);
     void OnMouse(wxMouseEvent& event);
-    // Lets go of the twist scale held from the press and draws the plot in its own scale.
-    void EndDrag();
     wxDECLARE_EVENT_TABLE();
 };
 

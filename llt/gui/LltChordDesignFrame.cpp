@@ -3,6 +3,7 @@
 #include <wx/statbox.h>
 #include <wx/statline.h>
 
+#include "common/gui/FieldSubscript.h"
 #include "common/gui/SingleWindow.h"
 #include "llt/gui/LltDesignPlots.h"
 #include "llt/gui/LltModule.h"
@@ -111,13 +112,13 @@ LltChordDesignFrame::LltChordDesignFrame(const wxString& title, const wxPoint& p
     text(wxS("Auftriebsgradient [-]:"), 595, 64);
     text(wxS("Multiplikator von 2PI"), 595, 79);
     text(wxS("Flügelstreckung [-]:"), 595, 104);
-    // The blanks leave room for the subscripts, set 4 pixels lower.
+    // The blanks leave room for the subscripts.
     text(wxS("Fourier-Koeffizient a   [-]:"), 355, 149);
-    text(wxS("1"), 449, 153);
+    luvo::AddSubscript(panel, wxS("Fourier-Koeffizient a"), wxS("1"), {355, 149});
     text(wxS("Fourier-Koeffizient a   [-]:"), 595, 149);
-    text(wxS("3"), 689, 153);
+    luvo::AddSubscript(panel, wxS("Fourier-Koeffizient a"), wxS("3"), {595, 149});
     text(wxS("Fourier-Koeffizient a    [-]:"), 355, 174);
-    text(wxS("5"), 449, 178);
+    luvo::AddSubscript(panel, wxS("Fourier-Koeffizient a"), wxS("5"), {355, 174});
     text(wxS("Länge des Abschnitts AB [% von b/2]:"), 355, 224);
     text(wxS("Geom. Anstellwinkel in A [°]:"), 595, 224);
     text(wxS("rel. Geom. Anstellwinkel in B [°]:"), 595, 249);
@@ -130,9 +131,10 @@ LltChordDesignFrame::LltChordDesignFrame(const wxString& title, const wxPoint& p
     text(wxS("Bezugsflügeltiefe [m]:"), 400, 391);
     text(wxS("Flügelstreckung Lambda [-]:"), 400, 416);
     text(wxS("Auftriebsbeiwert c                 [-]:"), 400, 466);
-    text(wxS("A_gesamt"), 485, 470);
+    luvo::AddSubscript(panel, wxS("Auftriebsbeiwert c"), wxS("A_gesamt"), {400, 466});
     text(wxS("induzierter Widerstandsbeiwert c                   [-]:"), 400, 491);
-    text(wxS("Wi_gesamt"), 555, 495);
+    luvo::AddSubscript(panel, wxS("induzierter Widerstandsbeiwert c"), wxS("Wi_gesamt"),
+                       {400, 491});
     text(wxS("k-Faktor [-]:"), 400, 516);
 
     CreateResultLabels(panel, 655, {365, 390, 415, 465, 490, 515}, wxS("3"), wxS("16.0"));

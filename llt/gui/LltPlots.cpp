@@ -24,10 +24,9 @@ void DrawTwistPlot(wxDC& dc, const LltSolver& s, const luvo::PlotText& title, do
     luvo::DrawOn(dc, PaintTwistPlot, s, title, step, rootAngle);
 }
 
-void DrawTwistHandles(wxDC& dc, double b, double alphaA, double deltaB, double deltaC,
-                      double deltaD, double s1, double s2, double s3, const luvo::PlotText& title,
-                      double step) {
-    luvo::DrawOn(dc, PaintTwistHandles, b, alphaA, deltaB, deltaC, deltaD, s1, s2, s3, title, step);
+void DrawTwistHandles(wxDC& dc, double alphaA, double deltaB, double deltaC, double deltaD,
+                      double s1, double s2, double s3, const luvo::PlotText& title, double step) {
+    luvo::DrawOn(dc, PaintTwistHandles, alphaA, deltaB, deltaC, deltaD, s1, s2, s3, title, step);
 }
 
 void DrawTwistResultPlot(wxDC& dc, const LltSolver& s, double twistScaling) {

@@ -18,9 +18,8 @@ void DrawChordHandles(wxDC& dc, double b, double s1, double s2, double s3, doubl
 void DrawTwistPlot(wxDC& dc, const LltSolver& s, const luvo::PlotText& title = {},
                    double step = std::numeric_limits<double>::quiet_NaN(),
                    std::optional<double> rootAngle = std::nullopt);
-void DrawTwistHandles(wxDC& dc, double b, double alphaA, double deltaB, double deltaC,
-                      double deltaD, double s1, double s2, double s3,
-                      const luvo::PlotText& title = {},
+void DrawTwistHandles(wxDC& dc, double alphaA, double deltaB, double deltaC, double deltaD,
+                      double s1, double s2, double s3, const luvo::PlotText& title = {},
                       double step = std::numeric_limits<double>::quiet_NaN());
 void DrawTwistResultPlot(wxDC& dc, const LltSolver& s, double twistScaling);
 void DrawChordResultPlot(wxDC& dc, const LltSolver& s, double chordScaling, bool wing);
@@ -31,6 +30,11 @@ void DrawResultsCirculationLiftPlot(wxDC& dc, const LltSolver& s);
 // (canvas pixels): below the captions of the angle axes.
 inline const luvo::PlotText kLltAnalysisTwistTitle{"Schränkungsverteilung", 95, 23};
 inline const luvo::PlotText kLltChordDesignTwistTitle{"Schränkungsverteilung", 85, 22};
+// Where the two windows draw their twist plot under those titles.
+inline const luvo::TwistPlotLayout kLltAnalysisTwistLayout =
+    LltTwistPlotLayout(kLltAnalysisTwistTitle);
+inline const luvo::TwistPlotLayout kLltChordDesignTwistLayout =
+    LltTwistPlotLayout(kLltChordDesignTwistTitle);
 
 // Clears the context with white, selects the small font and draws a plot's title at (x, y) in
 // the canvas's own pixels: what every task window does before it calls a plot routine.

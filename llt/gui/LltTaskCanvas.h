@@ -103,11 +103,13 @@ class LltCirculationCanvas : public LltTaskCanvas<Frame> {
             this->WriteFields(
                 refit(*press_, held, y, this->frame_.circulationScale.For(pressSeries_)));
             this->frame_.SetInputStatus(wxS("Eingabe der Zirkulations-Parameter"));
-            // The held handle's mark goes where the pointer set it, at the plot's edge when the
-            // pointer has left the plot.
+            // The held handle's mark goes where the pointer set it, where the drag stopped when
+            // the pointer has left the plot or the curve would have.
             if (!this->Stopped() && held != LltCirculationHandle::None) {
-                this->DrawHandleMark({MarkColumn(held), LltHeldCirculationRow(y) - 2},
-                                     wxPoint(50, 110), *wxRED_PEN, *wxWHITE_BRUSH);
+                const int row = LltHeldCirculationRow(
+                    *press_, held, y, this->frame_.circulationScale.For(pressSeries_));
+                this->DrawHandleMark({MarkColumn(held), row - 2}, wxPoint(50, 110), *wxRED_PEN,
+                                     *wxWHITE_BRUSH);
             }
         }
         if (event.ButtonUp() || this->Stopped()) EndDrag(series);

@@ -3,6 +3,7 @@
 #include <wx/statbox.h>
 #include <wx/statline.h>
 
+#include "common/gui/FieldSubscript.h"
 #include "common/gui/SingleWindow.h"
 #include "llt/gui/LltDesignPlots.h"
 #include "llt/gui/LltModule.h"
@@ -106,13 +107,13 @@ LltTwistDesignFrame::LltTwistDesignFrame(const wxString& title, const wxPoint& p
     text(wxS("Gesamtauftriebsbeiwert [-]:"), 355, 94);
     text(wxS("Auftriebsgradient [-]:"), 355, 119);
     text(wxS("als Multiplikator von 2*PI"), 355, 134);
-    // The blanks leave room for the subscripts, set 4 pixels lower.
+    // The blanks leave room for the subscripts.
     text(wxS("Fourier-Koeffizient a   [-]:"), 355, 179);
-    text(wxS("1"), 449, 183);
+    luvo::AddSubscript(panel, wxS("Fourier-Koeffizient a"), wxS("1"), {355, 179});
     text(wxS("Fourier-Koeffizient a    [-]:"), 550, 179);
-    text(wxS("3"), 645, 183);
+    luvo::AddSubscript(panel, wxS("Fourier-Koeffizient a"), wxS("3"), {550, 179});
     text(wxS("Fourier-Koeffizient a    [-]:"), 355, 204);
-    text(wxS("5"), 449, 208);
+    luvo::AddSubscript(panel, wxS("Fourier-Koeffizient a"), wxS("5"), {355, 204});
     text(wxS("Länge des Abschnitts AB [% von b/2]:"), 355, 244);
     text(wxS("Länge des Abschnitts BC [% von b/2]:"), 355, 294);
     text(wxS("Länge des Abschnitts CD [% von b/2]:"), 355, 319);
@@ -131,9 +132,10 @@ LltTwistDesignFrame::LltTwistDesignFrame(const wxString& title, const wxPoint& p
     text(wxS("Bezugsflügeltiefe [m]:"), 400, 426);
     text(wxS("Flügelstreckung Lambda [-]:"), 400, 451);
     text(wxS("Auftriebsbeiwert c                 [-]:"), 400, 476);
-    text(wxS("A_gesamt"), 485, 480);
+    luvo::AddSubscript(panel, wxS("Auftriebsbeiwert c"), wxS("A_gesamt"), {400, 476});
     text(wxS("induzierter Widerstandsbeiwert c                    [-]:"), 400, 501);
-    text(wxS("Wi_gesamt"), 557, 505);
+    luvo::AddSubscript(panel, wxS("induzierter Widerstandsbeiwert c"), wxS("Wi_gesamt"),
+                       {400, 501});
     text(wxS("k-Faktor [-]:"), 400, 526);
 
     circulationCanvas = new LltTwistDesignCirculationCanvas(panel, *this, wxID_ANY, wxPoint(30, 20),

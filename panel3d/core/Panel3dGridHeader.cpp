@@ -55,8 +55,10 @@ bool ReadHeader(TokenReader& in, Panel3dGridHeader& h) {
                         "Der Längenfaktor der Hinterkantenreihe") ||
         !in.Tag("#wl") ||
         !PositiveFactor(in, h.wakeLengthFactor, "Nachlauflänge", "Die Nachlauflänge") ||
-        !in.Tag("#sf") || !Integer(in, h.symmetryFlag, "Symmetrie-Kennzahl") || !in.Words(1) ||
-        !OddPointCount(in, h.chordPointCount, "Punktzahl je Schnitt 2N + 1") || !in.Words(2) ||
+        !in.Tag("#sf") || !Integer(in, h.symmetryFlag, "Symmetrie-Kennzahl") ||
+        !in.Words(1, "Punktzahl je Schnitt 2N + 1") ||
+        !OddPointCount(in, h.chordPointCount, "Punktzahl je Schnitt 2N + 1") ||
+        !in.Words(2, "Schnittzahl 2M + 1") ||
         !OddPointCount(in, h.spanPointCount, "Schnittzahl 2M + 1")) {
         return false;
     }

@@ -8,7 +8,9 @@
 
 namespace {
 
-constexpr int kHeaderTokens = 27;
+constexpr int kHeaderTokens = 22;  // up to the section count
+constexpr int kSymmetryFlagToken = 17;
+constexpr int kWordsBeforePoints = 5;
 
 }  // namespace
 
@@ -19,7 +21,13 @@ bool Panel3dModel::ReadGridPoints(const std::string& fileName, luvo::ReadError* 
 
 bool Panel3dModel::ReadGridPointsText(std::string_view fileText, luvo::ReadError* error) {
     luvo::TokenReader in(fileText);
-    if (!in.Words(kHeaderTokens)) return in.Report(error);
+    if (!in.Words(kSymmetryFlagToken)) return in.Report(error);
+    // The file's own flag, not the run's: a symmetric file says its middle section is the root.
+    double flag = 0.0;
+    const bool symmetricFile = luvo::TextScanner(in.Last()).Number(flag) && flag == 1.0;
+    if (!in.Words(kHeaderTokens - kSymmetryFlagToken) || !in.Words(kWordsBeforePoints)) {
+        return in.Report(error);
+    }
     const int chordPoints = 2 * ChordPanels() + 1;
     const int stations = 2 * SpanPanels() + 1;
     // The whole body first, so that a broken one leaves the corners as they were.
@@ -27,11 +35,38 @@ bool Panel3dModel::ReadGridPointsText(std::string_view fileText, luvo::ReadError
     const int total = static_cast<int>(3 * points.size());
     const std::string what = "x, y, z von " + std::to_string(stations) + " Schnitten zu je " +
                              std::to_string(chordPoints) + " Punkten";
+    // A half solved alone is mirrored about y = 0: a symmetric file's middle section must lie
+    // there. The first point off it is kept and named once the counts are known to be right.
+    const size_t middleFirst = static_cast<size_t>(stations / 2) * chordPoints;
+    std::string_view offRoot;  // the y token of that point
+    int offRootWord = 0;
+    size_t offRootPoint = 0;
     int index = 0;
-    for (Panel3dVector& p : points) {
-        for (double* c : {&p.x, &p.y, &p.z}) {
-            if (!in.BlockNumber(*c, index++, total, what)) return in.Report(error);
+    for (size_t at = 0; at < points.size(); ++at) {
+        Panel3dVector& p = points[at];
+        if (!in.BlockNumber(p.x, index++, total, what) ||
+            !in.BlockNumber(p.y, index++, total, what)) {
+            return in.Report(error);
         }
+        if (symmetricFile && offRoot.empty() && at >= middleFirst &&
+            at < middleFirst + static_cast<size_t>(chordPoints) && p.y != 0.0) {
+            offRoot = in.Last();
+            offRootWord = in.WordsRead();
+            offRootPoint = at - middleFirst;
+        }
+        if (!in.BlockNumber(p.z, index++, total, what)) return in.Report(error);
+    }
+    if (!in.End("den " + std::to_string(stations) +
+                " Schnitten (2M + 1 = " + std::to_string(stations) + ")")) {
+        return in.Report(error);
+    }
+    if (!offRoot.empty()) {
+        in.RefuseAt(offRoot, offRootWord,
+                    "Die Symmetrie-Kennzahl „#sf 1“ verlangt den mittleren Schnitt " +
+                        std::to_string(stations / 2 + 1) + " bei y = 0, Punkt " +
+                        std::to_string(offRootPoint + 1) + " hat y = " + std::string(offRoot) +
+                        ".");
+        return in.Report(error);
     }
     // Point (i, s) is a corner of up to four panels (i', j): corner 0 of (i-1, s-1), corner 1
     // of (i-1, s), corner 2 of (i, s) and corner 3 of (i, s-1), where these exist.

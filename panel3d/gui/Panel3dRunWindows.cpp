@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/core/RangeCheck.h"
+#include "common/gui/FileBoxes.h"
 #include "common/gui/LuvoFrame.h"
 #include "panel3d/core/Panel3dFlowState.h"
 #include "panel3d/gui/Panel3dInputModule.h"

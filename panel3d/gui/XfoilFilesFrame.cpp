@@ -1,5 +1,6 @@
 #include "panel3d/gui/XfoilFilesFrame.h"
 
+#include "common/gui/FileBoxes.h"
 #include "common/gui/FileChooser.h"
 #include "panel3d/core/Panel3dPolarEvaluator.h"
 #include "panel3d/gui/XfoilRunFrame.h"

@@ -149,7 +149,8 @@ std::string ApplyEntry(const KeySpec& k, std::string_view key, std::string_view 
     const std::string name = Quoted(key);
     double v = 0.0;
     if (k.kind != KeyKind::Point && !WholeNumber(value, v)) {
-        return "Zahl erwartet für " + name + ", " + Quoted(value) + " gefunden.";
+        return "Zahl erwartet für " + name + ", " + Quoted(value) + " gefunden." +
+               luvo::CommaHint(value);
     }
     auto outside = [&](const char* range) {
         return name + " ist " + std::string(value) + ", erlaubt ist " + range + ".";
@@ -181,7 +182,8 @@ std::string ApplyEntry(const KeySpec& k, std::string_view key, std::string_view 
                        k.name + std::to_string(SupersonicProfile::kSupportSlots) + ".";
             }
             if (!PointValue(value, p)) {
-                return "Punkt „x | z“ erwartet für " + name + ", " + Quoted(value) + " gefunden.";
+                return "Punkt „x | z“ erwartet für " + name + ", " + Quoted(value) + " gefunden." +
+                       luvo::CommaHint(value);
             }
             if (!(p.x >= 0.0 && p.x <= 1.0)) {
                 return "x von " + name + " liegt nicht zwischen 0 und 1.";
@@ -219,6 +221,8 @@ std::string ApplyEntry(const KeySpec& k, std::string_view key, std::string_view 
 std::string_view ModeOf(SupersonicWindow window) {
     return window == SupersonicWindow::Parts ? "asym_sym" : "profile";
 }
+
+constexpr const char* kBothModes = "„mode: asym_sym“ oder „mode: profile“";
 
 // The indices of a key that the writers write, one bit each: support slots 1 to 4, coefficients
 // 0 to 5, bit 0 for a key without an index.
@@ -340,11 +344,15 @@ bool ReadSupersonicConfigText(std::string_view text, SupersonicWindow window,
     while (lines.Next(line)) {
         if (!ConfigEntry(line, key, value)) continue;
         if (key == "mode") {
-            // A file of the other window, or of no window, is no configuration of this one.
+            // A file of the other window, or of no window, is no configuration of this one. An
+            // unknown mode may be a slip in either: both are named.
             if (value != ModeOf(window)) {
-                return refuse(key, LinePlace(lines.Number()) +
-                                       "„mode: " + std::string(ModeOf(window)) + "“ erwartet, " +
-                                       Quoted(line) + " gefunden.");
+                const bool known = value == ModeOf(SupersonicWindow::Parts) ||
+                                   value == ModeOf(SupersonicWindow::Contour);
+                return refuse(
+                    key, LinePlace(lines.Number()) +
+                             (known ? "„mode: " + std::string(ModeOf(window)) + "“" : kBothModes) +
+                             " erwartet, " + Quoted(line) + " gefunden.");
             }
             modeFound = true;
             continue;
@@ -359,9 +367,7 @@ bool ReadSupersonicConfigText(std::string_view text, SupersonicWindow window,
             break;
         }
     }
-    if (!modeFound) {
-        return refuse("mode", "Die Zeile „mode: " + std::string(ModeOf(window)) + "“ fehlt.");
-    }
+    if (!modeFound) return refuse("mode", std::string("Die Zeile ") + kBothModes + " fehlt.");
     // The writers write every key: a file without one is cut short or is no configuration.
     for (size_t i = 0; i < keys.size(); ++i) {
         const unsigned missing = WrittenIndices(keys[i]) & ~found[i];
@@ -535,7 +541,7 @@ bool ReadSupersonicContourText(std::string_view text, SupersonicContour& contour
         if (!in.Number(p.x) || !in.Number(p.z) || in.Word(rest)) {
             return luvo::ReadFailed(error, LinePlace(lines.Number()) +
                                                "zwei Zahlen „x z“ erwartet, " + Quoted(line) +
-                                               " gefunden.");
+                                               " gefunden." + luvo::CommaHint(line));
         }
         // Both sides lie on the chord from the leading edge (x 0) to the trailing edge (x 1).
         if (!(p.x >= 0.0 && p.x <= 1.0)) {

@@ -127,31 +127,41 @@ void SupersonicDesignFrame::ShowResults() {
     if (!IsLive()) return;
     ShowComputedInputs();
     const SupersonicResultForms f = SupersonicResultLabelForms(*profile_);
-    // Each number in the first of its forms that its column holds as the window lays it out;
-    // a longer one still moves the columns after it (LayoutResultColumns).
-    const ResultColumns& c = resultColumns_;
-    constexpr int kGap = 4;
-    auto set = [](wxStaticText* label, const std::vector<std::string>& forms, int room) {
-        luvo::SetFittingLabel(label, forms, label->GetPosition().x + room);
-    };
-    const int shapeRoom = c.shapeUnitX - c.linX - kGap;
-    const int linRoom = c.shockX - c.linX - kGap;
-    const int shockRoom = c.unitX - c.shockX - kGap;
-    set(camberText, f.camber, shapeRoom);
-    set(thicknessText, f.thickness, shapeRoom);
     subsonicWarningText->Show(profile_->subsonic);
-    set(waveDragShockText, f.waveDragShock, shockRoom);
-    set(liftShockText, f.liftShock, shockRoom);
-    set(momentShockText, f.momentShock, shockRoom);
-    set(pressurePointShockText, f.pressurePointShock, shockRoom);
-    if (neutralPointShockText != nullptr)
-        set(neutralPointShockText, f.neutralPointShock, shockRoom);
-    set(waveDragLinearText, f.waveDragLinear, linRoom);
-    set(waveDragAntimetricText, f.waveDragAntimetric, linRoom);
-    set(waveDragSymmetricText, f.waveDragSymmetric, linRoom);
-    set(liftLinearText, f.liftLinear, linRoom);
-    set(momentLinearText, f.momentLinear, linRoom);
-    set(pressurePointLinearText, f.pressurePointLinear, linRoom);
+    struct Shown {
+        wxStaticText* label;
+        const std::vector<std::string>& forms;
+        ResultColumn column;
+    };
+    const Shown shown[] = {
+        {camberText, f.camber, ResultColumn::Shape},
+        {thicknessText, f.thickness, ResultColumn::Shape},
+        {waveDragShockText, f.waveDragShock, ResultColumn::Shock},
+        {liftShockText, f.liftShock, ResultColumn::Shock},
+        {momentShockText, f.momentShock, ResultColumn::Shock},
+        {pressurePointShockText, f.pressurePointShock, ResultColumn::Shock},
+        {neutralPointShockText, f.neutralPointShock, ResultColumn::Shock},
+        {waveDragLinearText, f.waveDragLinear, ResultColumn::Linear},
+        {waveDragAntimetricText, f.waveDragAntimetric, ResultColumn::Linear},
+        {waveDragSymmetricText, f.waveDragSymmetric, ResultColumn::Linear},
+        {liftLinearText, f.liftLinear, ResultColumn::Linear},
+        {momentLinearText, f.momentLinear, ResultColumn::Linear},
+        {pressurePointLinearText, f.pressurePointLinear, ResultColumn::Linear},
+    };
+    // Every number in its own format first, the columns placed by the widths of their texts.
+    for (const Shown& s : shown) {
+        const wxString text = wxString::FromUTF8(s.forms.front());
+        if (s.label != nullptr && s.label->GetLabel() != text) s.label->SetLabel(text);
+    }
+    if (LayoutResultColumns()) return;
+    // Only a number grown too wide for the box at its tightest is shortened, to the room that
+    // the box leaves its column.
+    const std::array<int, 3> rooms = TightestRooms();
+    for (const Shown& s : shown) {
+        if (s.label == nullptr) continue;
+        const int room = rooms[static_cast<size_t>(s.column)];
+        luvo::SetFittingLabel(s.label, s.forms, s.label->GetPosition().x + room);
+    }
     LayoutResultColumns();
 }
 
@@ -260,18 +270,29 @@ void SupersonicDesignFrame::CreateResultRows(int boxX, int boxY, int boxHeight, 
     }
 }
 
-void SupersonicDesignFrame::LayoutResultColumns() {
+namespace {
+
+constexpr int kColumnGap = 4;  // between the widest text of a column and the next column
+
+int Widest(const std::vector<wxStaticText*>& texts) {
+    int w = 0;
+    for (const wxStaticText* t : texts) w = std::max(w, t->GetSize().x);
+    return w;
+}
+
+int RightOfRowLabels(const std::vector<wxStaticText*>& rowLabels) {
+    int right = 0;
+    for (const wxStaticText* t : rowLabels) right = std::max(right, t->GetRect().GetRight() + 1);
+    return right;
+}
+
+}  // namespace
+
+bool SupersonicDesignFrame::LayoutResultColumns() {
     const ResultColumns& c = resultColumns_;
-    if (c.linHead == nullptr) return;
-    constexpr int kGap = 4;  // between the widest text of a column and the next column
-    auto widest = [](const std::vector<wxStaticText*>& texts) {
-        int w = 0;
-        for (const wxStaticText* t : texts) w = std::max(w, t->GetSize().x);
-        return w;
-    };
-    int labelsRight = 0;
-    for (const wxStaticText* t : c.rowLabels)
-        labelsRight = std::max(labelsRight, t->GetRect().GetRight() + 1);
+    if (c.linHead == nullptr) return true;
+    constexpr int kGap = kColumnGap;
+    const int labelsRight = RightOfRowLabels(c.rowLabels);
 
     struct Places {
         int lin, shapeUnit, shock, unit, right;
@@ -280,11 +301,11 @@ void SupersonicDesignFrame::LayoutResultColumns() {
     auto placesFor = [&](int left) {
         Places p{};
         p.lin = c.linX - left;
-        p.shapeUnit = std::max(c.shapeUnitX - left, p.lin + widest(c.shapeValues) + kGap);
-        p.shock = std::max({c.shockX - left, p.lin + widest(c.linValues) + kGap,
+        p.shapeUnit = std::max(c.shapeUnitX - left, p.lin + Widest(c.shapeValues) + kGap);
+        p.shock = std::max({c.shockX - left, p.lin + Widest(c.linValues) + kGap,
                             p.lin - 15 + c.linHead->GetSize().x + kGap});
-        p.unit = std::max(c.unitX - left, p.shock + widest(c.shockColumn) + kGap);
-        p.right = std::max({p.shapeUnit + widest(c.shapeUnits), p.unit + widest(c.units),
+        p.unit = std::max(c.unitX - left, p.shock + Widest(c.shockColumn) + kGap);
+        p.right = std::max({p.shapeUnit + Widest(c.shapeUnits), p.unit + Widest(c.units),
                             p.shock + c.shockHead->GetSize().x});
         return p;
     };
@@ -305,6 +326,27 @@ void SupersonicDesignFrame::LayoutResultColumns() {
     moveTo(c.shockColumn, p.shock);
     moveTo({c.shockHead}, p.shock);
     moveTo(c.units, p.unit);
+    return p.right <= room;
+}
+
+std::array<int, 3> SupersonicDesignFrame::TightestRooms() const {
+    const ResultColumns& c = resultColumns_;
+    constexpr int kGap = kColumnGap;
+    // The value columns as far left as the row labels allow, the units at the box's edge; a
+    // pixel spared for the rounding of a text's width to its label's.
+    const int lin = RightOfRowLabels(c.rowLabels) + kGap;
+    const int right = c.boxRight - kGap - 1;
+    const int shape = right - Widest(c.shapeUnits) - kGap - lin;
+    // The two coefficient columns share what the units leave; a column that is not wider than
+    // half of it keeps its width, the other takes the rest.
+    const int shared = right - Widest(c.units) - kGap - lin - kGap;
+    const int linear = shared - std::min(Widest(c.shockColumn), shared / 2);
+    const int shock = shared - std::min(Widest(c.linValues), shared / 2);
+    std::array<int, 3> rooms{};
+    rooms[static_cast<size_t>(ResultColumn::Shape)] = shape;
+    rooms[static_cast<size_t>(ResultColumn::Linear)] = linear;
+    rooms[static_cast<size_t>(ResultColumn::Shock)] = shock;
+    return rooms;
 }
 
 void SupersonicDesignFrame::CreateOptions(int boxY, int boxHeight, int linLabelY, int linY,

@@ -143,8 +143,13 @@ class SupersonicDesignFrame : public luvo::LuvoFrame, public SupersonicControlHo
     };
     // Each column stays at its place unless the widest text of the column before it reaches
     // it; then it moves right just far enough. When the last column would leave the box, all
-    // value columns move left instead, no further than the row labels allow.
-    void LayoutResultColumns();
+    // value columns move left instead, no further than the row labels allow. Whether every
+    // column then ends inside the box.
+    bool LayoutResultColumns();
+    enum class ResultColumn { Shape, Linear, Shock };
+    // The widths that the columns' numbers may take when the columns stand as far left as they
+    // can, by the column (ResultColumn).
+    std::array<int, 3> TightestRooms() const;
 
     ResultColumns resultColumns_;
     bool built_ = false;

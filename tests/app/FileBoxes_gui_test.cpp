@@ -149,6 +149,7 @@ TEST_F(FileBoxesTest, EveryReadingWindowSaysWhichCheckFailed) {
         wxString caption;
         std::function<ShownBox(const wxString& name)> read;
         wxString reason;
+        std::string linkTo = std::string();  // the file is a link to this one, not `text`
     };
     const Row rows[] = {
         {"llt", "falsch.fdt", sample("grid.fdt", "8 m\n", "8 m lang\n"), kGridWords, kGridCaption,
@@ -183,6 +184,24 @@ TEST_F(FileBoxesTest, EveryReadingWindowSaysWhichCheckFailed) {
          }),
          wxS("Wort 19 (Zeile 6): Punktzahl je Schnitt 2N + 1 ist 60, muss ungerade und "
              "mindestens 3 sein.")},
+        // A control byte in a token shows escaped, and the line goes on after it.
+        {"llt, NUL", "nul.fdt", sample("grid.fdt", "#dc", std::string("#d\0c", 4)), kGridWords,
+         kGridCaption, gridWindow([] {
+             luvo::WingFileInputFrame* f = wing_routes::LltRoute().open();
+             return std::pair(f->startButton, f->gridFileLabel);
+         }),
+         wxS("Wort 11 (Zeile 3): Kennung „#dc“ erwartet, „#d\\x00c“ gefunden.")},
+        // A file that never ends: the window answers with its box instead of reading on.
+        {"vlm, endless", "endlos.fdw", std::string(), kGridWords, kGridCaption, gridWindow([] {
+             auto* method = dynamic_cast<VlmMethodFrame*>(OpenMethodWindow(4));
+             SelectRadio(method->taskRadio, 0);
+             Click(method->okButton);
+             VlmGridInputFrame* f = vlm::VlmGridInputWindow;
+             return std::pair(f->startButton, f->gridFileLabel);
+         }),
+         wxS("Die Datei endet nicht nach 32 MB (ein Gerät oder eine endlose Quelle?): Luvo liest "
+             "Dateien bis 32 MB, weit mehr als jede Datei dieser Art braucht."),
+         "/dev/zero"},
         {"supersonic method, configuration", "falsch.cfg",
          sample("doppelkeil.cfg", "mach: 2.0", "mach: 0.5"), kSupersonicWords, wxS("Datei-Fehler"),
          methodWindow, wxS("Zeile 10: „mach“ ist 0.5, erlaubt ist 1 < mach <= 5.")},
@@ -202,7 +221,11 @@ TEST_F(FileBoxesTest, EveryReadingWindowSaysWhichCheckFailed) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.window);
         const std::string whole = dir().file(row.file);
-        std::ofstream(whole, std::ios::binary) << row.text;
+        if (row.linkTo.empty()) {
+            std::ofstream(whole, std::ios::binary) << row.text;
+        } else {
+            std::filesystem::create_symlink(row.linkTo, whole);
+        }
         const ShownBox seen = row.read(wxString::FromUTF8(whole));
         EXPECT_EQ(seen.caption, row.caption);
         EXPECT_TRUE(seen.HasIcon(wxICON_ERROR));

@@ -23,18 +23,26 @@
 #include "llt/gui/LltModule.h"
 #include "llt/gui/LltTwistDesignFrame.h"
 #include "panel3d/core/Panel3dPolarEvaluator.h"
+#include "panel3d/gui/Panel3dDiscretisationFrame.h"
+#include "panel3d/gui/Panel3dGeometryFrame.h"
+#include "panel3d/gui/Panel3dGridInputFrame.h"
 #include "panel3d/gui/Panel3dModule.h"
 #include "panel3d/gui/XfoilFilesFrame.h"
-#include "supersonic/gui/SupersonicPartsFrame.h"
+#include "panel3d/gui/XfoilRunFrame.h"
 #include "supersonic/gui/SupersonicMethodFrame.h"
+#include "supersonic/gui/SupersonicPartsFrame.h"
 #include "tests/app/EveryMethodFixture.h"
 #include "tests/common/gui/WingFileRoutes.h"
 #include "tests/panel3d/core/Panel3dSolverFixtures.h"
+#include "tests/panel3d/core/Panel3dTestGrids.h"
+#include "tests/panel3d/gui/XfoilSolvedRuns.h"
 #include "tests/support/GuiHarness.h"
 #include "tests/support/TempDir.h"
+#include "tests/vlm/core/VlmTestWings.h"
 #include "tests/vlm/gui/VlmWindowFixture.h"
 #include "vlm/gui/VlmDiscretisationFrame.h"
 #include "vlm/gui/VlmGeometryFrame.h"
+#include "vlm/gui/VlmGridInputFrame.h"
 
 namespace {
 
@@ -188,11 +196,61 @@ TEST_F(FileWritesTest, EveryWritingActionNamesAFailedFileAndWritesItOnceItsPlace
         };
     };
     const wxString results = wxS("Folgende Ergebnisdateien konnten nicht geschrieben werden:\n\n");
+    const wxString fileWords = wxS("Die Datei konnte nicht geschrieben werden!\n\n");
+    // The parts window's save, the type taken from the name's extension.
+    const auto supersonicSave = [](const std::string& file, bool placeTaken) {
+        SupersonicPartsFrame* f = OpenSupersonicPartsFrame(wxS(""));
+        std::vector<ShownBox> boxes(placeTaken ? 1 : 0);
+        if (placeTaken) {
+            wxTEST_DIALOG(Click(FindButton(f, wxS("S&peichern"))),
+                          ExpectFile(wxString::FromUTF8(file)), ExpectBox(&boxes[0]));
+        } else {
+            wxTEST_DIALOG(Click(FindButton(f, wxS("S&peichern"))),
+                          ExpectFile(wxString::FromUTF8(file)));
+        }
+        CloseSupersonicDesignFrame();
+        wxTheApp->ProcessIdle();
+        return boxes;
+    };
+    // The panel method's runs on a small grid, one angle and a short wake.
+    const auto panelFlow = [] {
+        panel3d::Panel3dCurrentFlowState.alphaStar = 4;
+        panel3d::Panel3dCurrentFlowState.angleCount = 1;
+        panel3d::Panel3dCurrentFlowState.pointCount = 1;
+        panel3d::Panel3dWakeRowCount = 3;
+    };
+    const auto closeAll = [] {
+        wxTheApp->ProcessIdle();
+        for (wxFrame* open : OpenFrames()) open->Destroy();
+        wxTheApp->ProcessIdle();
+        panel3d_test::ResetInputModule();
+    };
+    // A small solved run for the installed XFOIL.
+    const Panel3dRun xfoilRun = panel3d_test::SolvedRun({2});
     const Row rows[] = {
         {"einfache Traglinie, Einlesen aus Datei", "zirkulation.dat", results,
          wingFileRun(wing_routes::LltRoute())},
         {"erweiterte Traglinie, Einlesen aus Datei", "Zirkulation.dat", results,
          wingFileRun(wing_routes::EtlRoute())},
+        {"Wirbelgitter, Einlesen aus Datei", "cp-x.dat", results,
+         [](const std::string& file, bool) {
+             const VlmRunValues values =
+                 VlmInteractiveRunValues(vlm_test::FlatRectangle(4, 1, 2, 4, 3));
+             llt_test::WriteText(
+                 "grid.fdw", vlm_test::GridFileText(*vlm_test::BuildInteractive(values), values));
+             auto* method = dynamic_cast<VlmMethodFrame*>(OpenMethodWindow(4));
+             SelectRadio(method->taskRadio, 0);
+             Click(method->okButton);
+             VlmGridInputFrame* g = vlm::VlmGridInputWindow;
+             g->cpFileLabel->SetLabel(wxString::FromUTF8(file));
+             BoxRecorder boxes;
+             Click(g->startButton);
+             for (int i = 0; i < 5; ++i) wxTheApp->ProcessIdle();
+             for (wxFrame* open : OpenFrames()) open->Destroy();
+             wxTheApp->ProcessIdle();
+             vlm_test::ResetModule();
+             return boxes.boxes();
+         }},
         {"Wirbelgitter, Rechnung aus der Diskretisierung", "cp-x.dat", results,
          [](const std::string& file, bool) {
              auto* method = dynamic_cast<VlmMethodFrame*>(OpenMethodWindow(4));
@@ -226,22 +284,61 @@ TEST_F(FileWritesTest, EveryWritingActionNamesAFailedFileAndWritesItOnceItsPlace
              wxTheApp->ProcessIdle();
              return boxes.boxes();
          }},
-        {"Überschall, Speichern einer Konfiguration", "teile.cfg",
-         wxS("Die Datei konnte nicht geschrieben werden!\n\n"),
-         [](const std::string& file, bool placeTaken) {
-             SupersonicPartsFrame* f = OpenSupersonicPartsFrame(wxS(""));
-             std::vector<ShownBox> boxes(placeTaken ? 1 : 0);
-             if (placeTaken) {
-                 wxTEST_DIALOG(Click(FindButton(f, wxS("S&peichern"))),
-                               ExpectFile(wxString::FromUTF8(file)), ExpectBox(&boxes[0]));
-             } else {
-                 wxTEST_DIALOG(Click(FindButton(f, wxS("S&peichern"))),
-                               ExpectFile(wxString::FromUTF8(file)));
-             }
-             CloseSupersonicDesignFrame();
-             wxTheApp->ProcessIdle();
-             return boxes;
+        {"Panelverfahren, Einlesen aus Datei", "cp-x.dat", results,
+         [panelFlow, closeAll](const std::string& file, bool) {
+             std::vector<std::string> header = panel3d_test::GridHeaderTokens(2, 2);
+             header[10] = "3";  // three free-wake rows keep the run short
+             llt_test::WriteText("grid.fdp",
+                                 panel3d_test::GridText(header, panel3d_test::TestWing{}.Points()));
+             panelFlow();
+             auto* f = new Panel3dGridInputFrame(wxS("Daten über eine Datei einlesen"),
+                                                 wxDefaultPosition, wxSize(420, 450));
+             panel3d::Panel3dGridInputWindow = f;
+             f->Show(true);
+             f->resultCpFileLabel->SetLabel(wxString::FromUTF8(file));
+             BoxRecorder boxes;
+             Click(f->startButton);
+             closeAll();
+             return boxes.boxes();
          }},
+        {"Panelverfahren, interaktive Rechnung", "ca-y.dat", results,
+         [panelFlow, closeAll](const std::string& file, bool) {
+             panelFlow();
+             auto* g =
+                 new Panel3dGeometryFrame(wxS("Interaktives Erstellen einer Flügelkonfiguration"),
+                                          wxDefaultPosition, wxSize(760, 730));
+             panel3d::Panel3dGeometryWindow = g;
+             g->Show(true);
+             Click(g->nextButton);
+             Panel3dDiscretisationFrame* d = panel3d::Panel3dDiscretisationWindow;
+             SetText(d->chordPanelsField, wxS("4"));
+             SetText(d->spanPanelsField, wxS("3"));
+             d->caFileLabel->SetLabel(wxString::FromUTF8(file));
+             BoxRecorder boxes;
+             Click(d->startButton);
+             closeAll();
+             return boxes.boxes();
+         }},
+        {"XFOIL ausfuehren", "beiwerte.dat", results,
+         [&xfoilRun, closeAll](const std::string& file, bool) {
+             XfoilFilesFrame* files = OpenXfoilFilesFrame(xfoilRun);
+             files->nameTexts[XfoilFilesFrame::kProgram]->SetLabel(wxS("/usr/bin/xfoil"));
+             files->nameTexts[XfoilFilesFrame::kCoefficients]->SetLabel(wxString::FromUTF8(file));
+             panel3d::g_xfoilRunFrame.Release();
+             Click(files->startButton);
+             wxTheApp->ProcessIdle();
+             XfoilRunFrame* run = panel3d::g_xfoilRunFrame;
+             EXPECT_NE(run, nullptr);
+             // The file window removes earlier results of the run's names: XFOIL on each pass.
+             panel3d_test::RunBatch();
+             BoxRecorder boxes;
+             if (run != nullptr) Click(run->startButton);
+             closeAll();
+             return boxes.boxes();
+         }},
+        {"Überschall, Speichern einer Konfiguration", "teile.cfg", fileWords, supersonicSave},
+        {"Überschall, Speichern der Ergebnisse", "teile.dat", fileWords, supersonicSave},
+        {"Überschall, Speichern der Profilkoordinaten", "teile.pol", fileWords, supersonicSave},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.action);

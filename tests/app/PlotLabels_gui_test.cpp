@@ -5,12 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -114,129 +117,124 @@ class PlotLabels : public GuiTest {};
 
 // ---- the lifting lines' twist plots with their handles ----
 
-struct LltTwist {
+// The inputs of a twist plot: span [m], root angle and the angles relative to it [deg], segment
+// lengths [% of b/2].
+struct Twist {
     double b, alphaA, dB, dC, dD, s1, s2, s3;
 };
 
+// One sweep of the twist plots of both lifting lines: each case, a change of a window's own
+// inputs, drawn on each of the three twist canvases (the simple lifting line's analysis and chord
+// design, the extended lifting line's analysis) in the step the window draws it in.
 std::vector<PlotCase> LiftingLineTwistPlotsCases() {
     auto* analysis = new LltAnalysisFrame(wxS("Probe"), wxDefaultPosition, wxSize(755, 690),
                                           wxDEFAULT_FRAME_STYLE);
     auto* design = new LltChordDesignFrame(wxS("Probe"), wxDefaultPosition, wxSize(845, 700),
                                            wxDEFAULT_FRAME_STYLE);
+    auto* etl = new EtlAnalysisFrame(wxS("Probe"), wxDefaultPosition, wxSize(860, 680),
+                                     wxDEFAULT_FRAME_STYLE);
+    const EtlAnalysisInputs etlDefaults = etl_test::AnalysisWindowInputs();
+    enum class Window { LltAnalysis, LltChordDesign, EtlAnalysis };
     const struct {
         const char* name;
+        Window window;
         wxSize canvas;
         luvo::PlotText title;
-        LltTwist t;
+        Twist defaults;
     } plots[] = {
         {"llt analysis",
+         Window::LltAnalysis,
          analysis->twistCanvas->GetClientSize(),
          kLltAnalysisTwistTitle,
          {8, 5.0, -0.5, -0.8, -1.5, 50, 25, 25}},
         {"llt chord design",
+         Window::LltChordDesign,
          design->twistCanvas->GetClientSize(),
          kLltChordDesignTwistTitle,
          {15, 5.0, -0.4, -0.75, -1.5, 50, 25, 25}},
+        {"etl analysis",
+         Window::EtlAnalysis,
+         etl->twistCanvas->GetClientSize(),
+         kEtlTwistTitle,
+         {etlDefaults.span, etlDefaults.angleA, etlDefaults.angleB, etlDefaults.angleC,
+          etlDefaults.angleD, etlDefaults.lengthAB, etlDefaults.lengthBC, etlDefaults.lengthCD}},
     };
     const struct {
         const char* name;
-        void (*change)(LltTwist&);
+        void (*change)(Twist&);
     } sweeps[] = {
-        {"defaults", [](LltTwist&) {}},
-        {"twist up", [](LltTwist& t) { t.dB = 1.0, t.dC = 2.0, t.dD = 2.8; }},
-        {"steep down", [](LltTwist& t) { t.dB = -2.0, t.dC = -1.0, t.dD = -2.0; }},
-        {"flat", [](LltTwist& t) { t.dB = t.dC = t.dD = 0.0; }},
-        {"negative root", [](LltTwist& t) { t.alphaA = -4.0; }},
-        {"large root", [](LltTwist& t) { t.alphaA = 25.0; }},
-        {"short outer", [](LltTwist& t) { t.s1 = 80, t.s2 = 15, t.s3 = 5; }},
-        {"long outer", [](LltTwist& t) { t.s1 = 10, t.s2 = 10, t.s3 = 80; }},
-        {"small span", [](LltTwist& t) { t.b = 1.0; }},
-        {"large span", [](LltTwist& t) { t.b = 120.0; }},
-        // Each handle at both ends of its drag, 3 degrees above and 2 below the root.
-        {"B at +3", [](LltTwist& t) { t.dB = 3.0; }},
-        {"B at -2", [](LltTwist& t) { t.dB = -2.0; }},
-        {"C at +3", [](LltTwist& t) { t.dC = 3.0; }},
-        {"C at -2", [](LltTwist& t) { t.dC = -2.0; }},
-        {"D at +3", [](LltTwist& t) { t.dD = 3.0; }},
-        {"D at -2", [](LltTwist& t) { t.dD = -2.0; }},
+        {"defaults", [](Twist&) {}},
+        {"twist up", [](Twist& t) { t.dB = 1.0, t.dC = 2.0, t.dD = 2.8; }},
+        {"steep down", [](Twist& t) { t.dB = -2.0, t.dC = -1.0, t.dD = -2.0; }},
+        {"flat", [](Twist& t) { t.dB = t.dC = t.dD = 0.0; }},
+        {"everything at 3 degrees", [](Twist& t) { t.dB = t.dC = t.dD = 3.0; }},
+        {"B under the span label", [](Twist& t) { t.dB = -1.0; }},
+        {"negative root", [](Twist& t) { t.alphaA = -4.0; }},
+        {"large root", [](Twist& t) { t.alphaA = 25.0; }},
+        {"short outer", [](Twist& t) { t.s1 = 80, t.s2 = 15, t.s3 = 5; }},
+        {"long outer", [](Twist& t) { t.s1 = 10, t.s2 = 10, t.s3 = 80; }},
+        {"B and C in one column",
+         [](Twist& t) { t.s1 = 50, t.s2 = 0, t.s3 = 50, t.dB = t.dC = -0.2, t.dD = -1.0; }},
+        {"AB over the half span",
+         [](Twist& t) { t.s1 = 100, t.s2 = t.s3 = 0, t.dB = t.dC = t.dD = -0.1; }},
+        {"small span", [](Twist& t) { t.b = 1.0; }},
+        {"large span", [](Twist& t) { t.b = 120.0; }},
+        // Each handle at both ends of its drag, 3 degrees above and 2 below the root, and typed
+        // beyond them.
+        {"B at +3", [](Twist& t) { t.dB = 3.0; }},
+        {"B at -2", [](Twist& t) { t.dB = -2.0; }},
+        {"C at +3", [](Twist& t) { t.dC = 3.0; }},
+        {"C at -2", [](Twist& t) { t.dC = -2.0; }},
+        {"D at +3", [](Twist& t) { t.dD = 3.0; }},
+        {"D at -2", [](Twist& t) { t.dD = -2.0; }},
+        {"B typed 3.5", [](Twist& t) { t.dB = 3.5; }},
+        {"D typed -3", [](Twist& t) { t.dD = -3.0; }},
     };
+    // Each case of a plot: the sweep's changes, then root angles from -10 to 12 degrees in
+    // half-degree steps.
+    std::vector<std::pair<std::string, std::function<void(Twist&)>>> changes;
+    for (const auto& w : sweeps) changes.emplace_back(w.name, w.change);
+    for (int half = -20; half <= 24; ++half)
+        changes.emplace_back("root " + luvo::FormatResult("%.1f", half / 2.0),
+                             [half](Twist& t) { t.alphaA = half / 2.0; });
     std::vector<PlotCase> cases;
     for (const auto& p : plots) {
-        for (const auto& w : sweeps) {
-            LltTwist t = p.t;
-            w.change(t);
+        for (const auto& [name, change] : changes) {
+            Twist t = p.defaults;
+            change(t);
             const luvo::PlotText title = p.title;
+            const double step = luvo::TwistPlotStep(t.dB, t.dC, t.dD);
+            std::function<void(luvo::PlotPainter&)> paint;
+            if (p.window == Window::EtlAnalysis) {
+                EtlAnalysisInputs in = etlDefaults;
+                in.span = t.b, in.angleA = t.alphaA;
+                in.angleB = t.dB, in.angleC = t.dC, in.angleD = t.dD;
+                in.lengthAB = t.s1, in.lengthBC = t.s2, in.lengthCD = t.s3;
+                const auto s = std::shared_ptr<EtlSolver>(EtlSolveAnalysis(in));
+                paint = [s, in, title, step](luvo::PlotPainter& rec) {
+                    EtlPaintTwistPlotWithHandles(rec, *s, in, title, step);
+                };
+            } else {
+                // The chord design's right axis reads the root angle the design found.
+                const std::optional<double> root = p.window == Window::LltChordDesign
+                                                       ? std::optional<double>(t.alphaA)
+                                                       : std::nullopt;
+                paint = [t, title, step, root](luvo::PlotPainter& rec) {
+                    LltSolver s;
+                    s.SetStations(t.b);
+                    s.SetTrapezoidTwist(t.b, t.alphaA, t.dB, t.dC, t.dD, t.s1, t.s2, t.s3);
+                    PaintTwistPlotWithHandles(
+                        rec, s, LltSectionValues{t.b, t.s1, t.s2, t.s3, t.alphaA, t.dB, t.dC, t.dD},
+                        title, step, root);
+                };
+            }
             cases.push_back(
-                {std::string(p.name) + ", " + w.name,
-                 p.canvas,
-                 [t, title](luvo::PlotPainter& rec) {
-                     LltSolver s;
-                     s.SetStations(t.b);
-                     s.SetTrapezoidTwist(t.b, t.alphaA, t.dB, t.dC, t.dD, t.s1, t.s2, t.s3);
-                     PaintTwistPlotWithHandles(
-                         rec, s,
-                         LltSectionValues{t.b, t.s1, t.s2, t.s3, t.alphaA, t.dB, t.dC, t.dD}, title,
-                         LltTwistPlotStep(std::nan(""), t.dB, t.dC, t.dD));
-                 },
-                 {{TitleBox(title)}}});
+                {std::string(p.name) + ", " + name, p.canvas, paint, {{TitleBox(title)}}});
+            // Nothing of the plot on the window's title, a handle at the top of its drag least.
+            RecordingPainter rec = MeasuringPainter(p.canvas);
+            paint(rec);
+            EXPECT_EQ(MarksOnTitle(rec, title), std::vector<std::string>()) << cases.back().name;
         }
-    }
-    // Root angles from -10 to 12 degrees in half-degree steps, in the analysis window.
-    for (int half = -20; half <= 24; ++half) {
-        LltTwist t = plots[0].t;
-        t.alphaA = half / 2.0;
-        const luvo::PlotText title = plots[0].title;
-        cases.push_back({"llt analysis, root " + luvo::FormatResult("%.1f", t.alphaA),
-                         plots[0].canvas,
-                         [t, title](luvo::PlotPainter& rec) {
-                             LltSolver s;
-                             s.SetStations(t.b);
-                             s.SetTrapezoidTwist(t.b, t.alphaA, t.dB, t.dC, t.dD, t.s1, t.s2,
-                                                 t.s3);
-                             PaintTwistPlotWithHandles(
-                                 rec, s,
-                                 LltSectionValues{t.b, t.s1, t.s2, t.s3, t.alphaA, t.dB, t.dC,
-                                                  t.dD},
-                                 title, LltTwistPlotStep(std::nan(""), t.dB, t.dC, t.dD));
-                         },
-                         {{TitleBox(title)}}});
-    }
-    auto* etl = new EtlAnalysisFrame(wxS("Probe"), wxDefaultPosition, wxSize(860, 680),
-                                     wxDEFAULT_FRAME_STYLE);
-    const wxSize etlCanvas = etl->twistCanvas->GetClientSize();
-    const struct {
-        const char* name;
-        void (*change)(EtlAnalysisInputs&);
-    } etlSweeps[] = {
-        {"defaults", [](EtlAnalysisInputs&) {}},
-        {"twist up", [](EtlAnalysisInputs& in) { in.angleB = 1, in.angleC = 2, in.angleD = 2.8; }},
-        {"twist down",
-         [](EtlAnalysisInputs& in) { in.angleB = -0.5, in.angleC = -0.8, in.angleD = -1.5; }},
-        {"negative root", [](EtlAnalysisInputs& in) { in.angleA = -4; }},
-        {"short outer", [](EtlAnalysisInputs& in) { in.lengthAB = 80, in.lengthBC = 15; }},
-        {"large span", [](EtlAnalysisInputs& in) { in.span = 120; }},
-        // Each handle at both ends of its drag, 3 degrees above and 2 below the root, and D
-        // typed below the drag's range.
-        {"B at +3", [](EtlAnalysisInputs& in) { in.angleB = 3; }},
-        {"B at -2", [](EtlAnalysisInputs& in) { in.angleB = -2; }},
-        {"C at +3", [](EtlAnalysisInputs& in) { in.angleC = 3; }},
-        {"C at -2", [](EtlAnalysisInputs& in) { in.angleC = -2; }},
-        {"D at +3", [](EtlAnalysisInputs& in) { in.angleD = 3; }},
-        {"D at -2", [](EtlAnalysisInputs& in) { in.angleD = -2; }},
-        {"D typed -3", [](EtlAnalysisInputs& in) { in.angleD = -3; }},
-    };
-    for (const auto& w : etlSweeps) {
-        EtlAnalysisInputs in = etl_test::AnalysisWindowInputs();
-        w.change(in);
-        cases.push_back({std::string("etl analysis, ") + w.name,
-                         etlCanvas,
-                         [in](luvo::PlotPainter& rec) {
-                             const auto s = EtlSolveAnalysis(in);
-                             EtlPaintTwistPlotWithHandles(
-                                 rec, *s, in, kEtlTwistTitle,
-                                 EtlTwistStep(in.angleB, in.angleC, in.angleD));
-                         },
-                         {{TitleBox(kEtlTwistTitle)}}});
     }
     return cases;
 }
@@ -272,23 +270,10 @@ std::vector<PlotCase> LiftingLineChordAndCirculationPlotsCases() {
              in.chordA = 0.5, in.chordB = 1.0, in.chordC = 2.0, in.chordD = 3.0;
          }},
     };
-    std::vector<std::pair<std::string, LltAnalysisInputs>> inputs;
+    std::vector<PlotCase> cases;
     for (const auto& w : sweeps) {
         LltAnalysisInputs in = llt_test::AnalysisWindowInputs();
         w.change(in);
-        inputs.push_back({w.name, in});
-    }
-    // Root angles from -10 to 12 degrees in half-degree steps.
-    for (int half = -20; half <= 24; ++half) {
-        LltAnalysisInputs in = llt_test::AnalysisWindowInputs();
-        in.angleA = half / 2.0;
-        inputs.push_back({"root " + luvo::FormatResult("%.1f", in.angleA), in});
-    }
-    std::vector<PlotCase> cases;
-    for (const auto& [name, in] : inputs) {
-        const struct {
-            const char* name;
-        } w{name.c_str()};
         const std::shared_ptr<LltSolver> s = LltSolveAnalysis(in);
         cases.push_back({std::string("llt chord, ") + w.name,
                          chordCanvas,
@@ -318,20 +303,11 @@ std::vector<PlotCase> LiftingLineChordAndCirculationPlotsCases() {
          [](EtlAnalysisInputs& in) { in.sweep1 = in.sweep2 = in.sweep3 = -30, in.sideslip = 20; }},
         {"large span", [](EtlAnalysisInputs& in) { in.span = 120; }},
     };
-    std::vector<std::pair<std::string, EtlAnalysisInputs>> etlInputs;
     for (const auto& w : etlSweeps) {
         EtlAnalysisInputs in = etl_test::AnalysisWindowInputs();
         w.change(in);
-        etlInputs.push_back({w.name, in});
-    }
-    for (int half = -20; half <= 24; ++half) {
-        EtlAnalysisInputs in = etl_test::AnalysisWindowInputs();
-        in.angleA = half / 2.0;
-        etlInputs.push_back({"root " + luvo::FormatResult("%.1f", in.angleA), in});
-    }
-    for (const auto& [name, in] : etlInputs) {
         const auto s = std::shared_ptr<EtlSolver>(EtlSolveAnalysis(in));
-        cases.push_back({std::string("etl circulation, ") + name,
+        cases.push_back({std::string("etl circulation, ") + w.name,
                          etlCanvas,
                          [s](luvo::PlotPainter& rec) { EtlPaintCirculationLiftPlot(rec, *s); },
                          {{TitleBox({"Zirkulationsverteilung", 100, 20})}}});

@@ -6,6 +6,7 @@
 
 #include <gtk/gtk.h>
 #include <wx/display.h>
+#include <wx/stopwatch.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -49,7 +50,19 @@ TEST_F(SmallScreenPlacement, WindowsOfAFreshProgram) {
         ASSERT_NE(f, nullptr);
         SCOPED_TRACE(f->GetTitle().utf8_string());
         ASSERT_TRUE(WaitFor([&] { return f->IsShownOnScreen(); }));
-        WaitFor([&] { return Centred(FrameOnScreen(f), area); });
+        // The window manager may still move it once it knows its borders (the program then
+        // centres it again): judge the place it keeps, centred and unmoved for 300 ms.
+        wxRect held;
+        wxStopWatch still;
+        WaitFor([&] {
+            const wxRect now = FrameOnScreen(f);
+            if (now != held || !Centred(now, area)) {
+                held = now;
+                still.Start();
+                return false;
+            }
+            return still.Time() >= 300;
+        });
         const wxRect r = FrameOnScreen(f);
         EXPECT_TRUE(Centred(r, area)) << r.x << ", " << r.y << " " << r.width << " x " << r.height;
         if (Centred(r, area)) ++placed;

@@ -204,6 +204,23 @@ void RealFastDrag(wxWindow* window, wxPoint from, wxPoint to, int steps) {
     SettleRealInput();
 }
 
+void RealSlowDrag(wxWindow* window, wxPoint from, wxPoint to, int steps) {
+    wxUIActionSimulator sim;
+    sim.MouseMove(window->ClientToScreen(from));
+    Pump(30);
+    sim.MouseDown();
+    Pump(30);
+    for (int i = 1; i <= steps; ++i) {
+        sim.MouseMove(window->ClientToScreen(
+            wxPoint(from.x + (to.x - from.x) * i / steps, from.y + (to.y - from.y) * i / steps)));
+        wxYield();
+        Pump(40);
+    }
+    sim.MouseUp();
+    wxYield();
+    Pump(150);
+}
+
 void RealBriskDrag(wxWindow* window, wxPoint from, wxPoint to, int steps, int msApart) {
     // Straight through XTest: the simulator's own moves let the window handle each one before
     // the next, which a busy window does not.
@@ -265,29 +282,6 @@ ShownBox ReadBox(wxMessageDialogBase* box) {
         }
     }
     return shown;
-}
-
-GtkCriticalRecorder::GtkCriticalRecorder() {
-    for (const char* domain : {"Gtk", "Gdk", "GLib", "GLib-GObject", "GLib-GIO", "Pango"}) {
-        const unsigned id = g_log_set_handler(
-            domain,
-            static_cast<GLogLevelFlags>(G_LOG_LEVEL_CRITICAL | G_LOG_FLAG_FATAL |
-                                        G_LOG_FLAG_RECURSION),
-            [](const gchar* d, GLogLevelFlags level, const gchar* message, gpointer self) {
-                Record(d, static_cast<int>(level), message, self);
-            },
-            this);
-        handlers_.emplace_back(domain, id);
-    }
-}
-
-GtkCriticalRecorder::~GtkCriticalRecorder() {
-    for (const auto& [domain, id] : handlers_) g_log_remove_handler(domain.c_str(), id);
-}
-
-void GtkCriticalRecorder::Record(const char* domain, int, const char* message, void* self) {
-    static_cast<GtkCriticalRecorder*>(self)->messages_.push_back(
-        std::string(domain != nullptr ? domain : "") + ": " + (message != nullptr ? message : ""));
 }
 
 int BoxRecorder::Enter(wxDialog* dialog) {

@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "tests/support/TempDir.h"
+#include "tests/support/ToolkitMessages.h"
 
 namespace luvo::test {
 
@@ -115,6 +116,9 @@ void RealFastDrag(wxWindow* window, wxPoint from, wxPoint to, int steps = 12);
 // release, all sent while the window handles nothing, so that the toolkit merges the motions as
 // it does while a repaint runs.
 void RealBriskDrag(wxWindow* window, wxPoint from, wxPoint to, int steps = 8, int msApart = 8);
+// A drag in which the window handles every motion before the next comes: press at `from`, then
+// `steps` moves to `to`, each handled at once, and the release there.
+void RealSlowDrag(wxWindow* window, wxPoint from, wxPoint to, int steps = 8);
 // A point near the top-left corner of a radio box's item, in the box's client coordinates, found
 // through the box's own hit test: the items are no windows of their own.
 wxPoint RadioItemPoint(wxRadioBox* box, int item);
@@ -156,22 +160,6 @@ class BoxRecorder : public wxModalDialogHook {
 
   private:
     std::vector<ShownBox> boxes_;
-};
-
-// Records the critical messages that GTK, GDK and GLib log while it lives (instead of printing
-// them on stderr), each as "domain: message".
-class GtkCriticalRecorder {
-  public:
-    GtkCriticalRecorder();
-    ~GtkCriticalRecorder();
-    GtkCriticalRecorder(const GtkCriticalRecorder&) = delete;
-    GtkCriticalRecorder& operator=(const GtkCriticalRecorder&) = delete;
-    const std::vector<std::string>& messages() const { return messages_; }
-
-  private:
-    static void Record(const char* domain, int level, const char* message, void* self);
-    std::vector<std::pair<std::string, unsigned>> handlers_;
-    std::vector<std::string> messages_;
 };
 
 // wxTEST_DIALOG expectation: a message box appears; its texts are copied into *seen, and

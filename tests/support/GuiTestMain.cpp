@@ -1,8 +1,10 @@
 // GoogleTest main for the window tests: wxWidgets started without a main loop, every wx
-// assert and every unexpected modal box turned into a test failure instead of a hang.
+// assert, every unexpected modal box and every warning or critical of the toolkit turned into a
+// test failure instead of a hang or a line on standard error.
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <wx/app.h>
@@ -85,9 +87,13 @@ class OwnDisplay {
     bool Start() {
         int fds[2];
         if (pipe(fds) != 0) return false;
+        const pid_t parent = getpid();
         pid_ = fork();
         if (pid_ < 0) return false;
         if (pid_ == 0) {
+            // The server ends with this process however it ends (an abort, a kill, a time-out);
+            // a parent gone before the request took hold is not waited for.
+            if (prctl(PR_SET_PDEATHSIG, SIGTERM) != 0 || getppid() != parent) _exit(127);
             close(fds[0]);
             const std::string fd = std::to_string(fds[1]);
             execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24",
@@ -121,6 +127,7 @@ wxIMPLEMENT_APP_NO_MAIN(TestApp);
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     if (::testing::GTEST_FLAG(list_tests)) return RUN_ALL_TESTS();  // discovery needs no X
+    luvo::test::InstallToolkitMessageRecorder();
     OwnDisplay ownDisplay;
     if (std::getenv("LUVO_OWN_DISPLAY") != nullptr && !ownDisplay.Start()) {
         std::fprintf(stderr, "No X server of its own: Xvfb could not be started.\n");
@@ -128,8 +135,11 @@ int main(int argc, char** argv) {
     }
 
     // Run the windows under a German numeric locale when the machine has one, so that every
-    // window test also checks that numbers keep their decimal point.
-    if (std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr) setenv("LC_ALL", "de_DE.UTF-8", 1);
+    // window test also checks that numbers keep their decimal point; with LUVO_KEEP_LOCALE set,
+    // under the environment's own (none at all on a plain display).
+    if (std::getenv("LUVO_KEEP_LOCALE") == nullptr &&
+        std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr)
+        setenv("LC_ALL", "de_DE.UTF-8", 1);
     setenv("NO_AT_BRIDGE", "1", 1);  // no accessibility bus under Xvfb: no warnings about it
     luvo::PrepareDisplayBackend();
     // Before the toolkit starts, so that not even its start can show the assert box.
@@ -152,5 +162,5 @@ int main(int argc, char** argv) {
     guard.Unregister();
     wxTheApp->OnExit();
     wxEntryCleanup();
-    return assertOutsideTests ? 1 : rc;
+    return assertOutsideTests || luvo::test::ToolkitMessagesOutsideTests() ? 1 : rc;
 }

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/core/PlotTextLayout.h"
 #include "common/gui/WxPlotPainter.h"
 #include "tests/support/RecordingPainter.h"
 
@@ -42,6 +43,38 @@ inline RecordingPainter MeasuringPainter(wxSize canvas) {
     p.measure = SmallFontTextSize;
     p.canvas = {0, 0, canvas.x, canvas.y};
     return p;
+}
+
+// What a recorded plot draws on the window's title (canvas pixels) or within 2 pixels of it: its
+// handles and the pixels of its curves (the axes, in black, left out), each named with its place.
+inline std::vector<std::string> MarksOnTitle(const RecordingPainter& rec, const PlotText& text) {
+    std::vector<std::string> found;
+    if (text.text.empty()) return found;
+    const PlotSize size = SmallFontTextSize(text.text);
+    const PlotRect title{static_cast<int>(text.x) - 2, static_cast<int>(text.y) - 2, size.width + 4,
+                         size.height + 4};
+    int ox = 0, oy = 0;
+    for (const DrawStep& s : rec.steps) {
+        if (s.kind == DrawStep::Origin) ox = s.x1, oy = s.y1;
+        if (s.kind == DrawStep::Rect && title.Intersects({s.x1 + ox, s.y1 + oy, s.x2, s.y2})) {
+            found.push_back("handle at " + std::to_string(s.x1) + ", " + std::to_string(s.y1));
+        }
+        if (s.kind != DrawStep::Line || s.pen == PlotPen::Axis() ||
+            s.pen == PlotPen::StockBlack()) {
+            continue;
+        }
+        const int x1 = s.x1 + ox, y1 = s.y1 + oy, x2 = s.x2 + ox, y2 = s.y2 + oy;
+        const int steps = std::max(std::abs(x2 - x1), std::abs(y2 - y1));
+        for (int i = 0; i <= steps; ++i) {
+            const double t = steps == 0 ? 0.0 : static_cast<double>(i) / steps;
+            const int x = x1 + static_cast<int>(std::lround((x2 - x1) * t));
+            const int y = y1 + static_cast<int>(std::lround((y2 - y1) * t));
+            if (title.Contains({x, y, 1, 1})) {
+                found.push_back("line pixel " + std::to_string(x) + ", " + std::to_string(y));
+            }
+        }
+    }
+    return found;
 }
 
 struct PlacedText {

@@ -32,9 +32,10 @@ bool ReadHeader(TokenReader& in, VlmGridFile& g) {
     if (g.symmetryFlag != 0 && g.symmetryFlag != 1) {
         return in.Refuse("Die Symmetrie-Kennzahl nach „#ss“", "erlaubt sind 0 und 1");
     }
-    if (!in.Words(1) ||
+    if (!in.Words(1, "Elementzahl nx je Streifen") ||
         !CountIn(in, g.chordwiseCount, "Elementzahl nx je Streifen", 1, kVlmMaxChordwise) ||
-        !in.Words(1) || !CountIn(in, g.spanwiseCount, "Streifenzahl ny", 2, kVlmMaxSpanwise)) {
+        !in.Words(1, "Streifenzahl ny") ||
+        !CountIn(in, g.spanwiseCount, "Streifenzahl ny", 2, kVlmMaxSpanwise)) {
         return false;
     }
     if (g.chordwiseCount * g.spanwiseCount > kVlmMaxElements) {
@@ -42,13 +43,15 @@ bool ReadHeader(TokenReader& in, VlmGridFile& g) {
                              " Elemente, erlaubt sind höchstens " +
                              std::to_string(kVlmMaxElements) + ".");
     }
-    if (!in.Words(1) || !in.Number(g.distributionParameter, "Verteilungsparameter k")) {
+    if (!in.Words(1, "Verteilungsparameter k") ||
+        !in.Number(g.distributionParameter, "Verteilungsparameter k")) {
         return false;
     }
     if (g.distributionParameter < 0.0) {
         return in.Refuse("Der Verteilungsparameter k", "darf nicht kleiner als 0 sein");
     }
-    return in.Words(1) && CountIn(in, g.segmentCount, "Segmentzahl nseg", 1, kVlmMaxSegments);
+    return in.Words(1, "Segmentzahl nseg") &&
+           CountIn(in, g.segmentCount, "Segmentzahl nseg", 1, kVlmMaxSegments);
 }
 
 const char* const kCoordinateNames[6] = {"Vorderkante x", "Vorderkante y", "Vorderkante z",
@@ -65,9 +68,10 @@ bool ReadPoints(TokenReader& in, int count, const char* pointName,
     }
     for (int t = 0; t < count; ++t) {
         for (int k = 0; k < 6; ++k) {
-            const std::string name =
-                std::string(kCoordinateNames[k]) + " von " + pointName + " " + std::to_string(t);
-            if (!in.Words(2) || !in.Number((*columns[k])[t], name)) {
+            // Counted from 1, as the sample's labels count segments.
+            const std::string name = std::string(kCoordinateNames[k]) + " von " + pointName + " " +
+                                     std::to_string(t + 1);
+            if (!in.Words(2, name) || !in.Number((*columns[k])[t], name)) {
                 return false;
             }
         }
@@ -80,12 +84,12 @@ bool ReadBody(TokenReader& in, VlmGridFile& g) {
     g.stripsPerSegment.assign(static_cast<size_t>(nseg), 0);
     int strips = 0;
     for (int s = 0; s < nseg; ++s) {
-        const std::string name = "Streifenzahl von Segment " + std::to_string(s);
-        if (!in.Words(8) || !in.Count(g.stripsPerSegment[s], name)) return false;
+        const std::string name = "Streifenzahl von Segment " + std::to_string(s + 1);
+        if (!in.Words(8, name) || !in.Count(g.stripsPerSegment[s], name)) return false;
         if (g.stripsPerSegment[s] < 0) return in.Refuse(name, "darf nicht kleiner als 0 sein");
         strips += g.stripsPerSegment[s];
         if (strips > g.spanwiseCount) {
-            return in.RefuseHere("Die Streifenzahlen der Segmente 0 bis " + std::to_string(s) +
+            return in.RefuseHere("Die Streifenzahlen der Segmente 1 bis " + std::to_string(s + 1) +
                                  " ergeben schon " + std::to_string(strips) +
                                  " Streifen, mehr als ny = " + std::to_string(g.spanwiseCount) +
                                  ".");
@@ -112,10 +116,8 @@ bool ReadBody(TokenReader& in, VlmGridFile& g) {
         return false;
     }
     for (int s = 0; s < nseg; ++s) {
-        if (!in.Words(1) ||
-            !in.Number(g.dihedral[s], "V-Stellung von Segment " + std::to_string(s))) {
-            return false;
-        }
+        const std::string name = "V-Stellung von Segment " + std::to_string(s + 1);
+        if (!in.Words(1, name) || !in.Number(g.dihedral[s], name)) return false;
     }
     if (!in.Words(4)) {
         return false;
@@ -126,13 +128,13 @@ bool ReadBody(TokenReader& in, VlmGridFile& g) {
     for (int station = 0; station <= nseg; ++station) {
         for (size_t k = 0; k < t.stationBirnbaum.size(); ++k) {
             const std::string name =
-                "A" + std::to_string(k) + " von Station " + std::to_string(station);
-            if (!in.Words(1) || !in.Number(t.stationBirnbaum[k][station], name)) {
+                "A" + std::to_string(k) + " von Station " + std::to_string(station + 1);
+            if (!in.Words(1, name) || !in.Number(t.stationBirnbaum[k][station], name)) {
                 return false;
             }
         }
     }
-    return true;
+    return in.End("den Koeffizienten der " + std::to_string(nseg + 1) + " Stationen");
 }
 
 }  // namespace

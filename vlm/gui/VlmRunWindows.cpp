@@ -1,5 +1,6 @@
 #include "vlm/gui/VlmRunWindows.h"
 
+#include "common/gui/FileBoxes.h"
 #include "vlm/gui/VlmModule.h"
 #include "vlm/gui/VlmResultsFrame.h"
 

@@ -7,8 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "camber/core/CamberPlotGeometry.h"
 #include "camber/core/CamberTheory.h"
 #include "common/core/NumberText.h"
+#include "tests/camber/core/CamberCurveRows.h"
 
 namespace {
 
@@ -106,6 +108,19 @@ struct DragCase {
 using PickPoint = int (*)(const CamberPointSet&, double, double);
 using MovePoint = bool (*)(CamberPointSet&, int, double, double);
 
+// The pressure task's drag with its plot's rule, whose curve stays whole.
+bool MovePressurePoint(CamberPointSet& points, int k, double x, double p) {
+    return CamberMovePressurePoint(points, k, x, p, CamberPressureCurveWhole);
+}
+// The drags without that rule (the camber-line task has none): what the chord, the columns and
+// the plot's range allow.
+bool FreeLinePoint(CamberPointSet& points, int k, double x, double z) {
+    return CamberMoveLinePoint(points, k, x, z, nullptr);
+}
+bool FreePressurePoint(CamberPointSet& points, int k, double x, double p) {
+    return CamberMovePressurePoint(points, k, x, p, nullptr);
+}
+
 // A press and a motion at the same place: the point that moves there, -1 when none does.
 int PressAndMove(CamberPointSet& points, double x, double v, PickPoint pick, MovePoint move) {
     const int k = pick(points, x, v);
@@ -151,7 +166,7 @@ TEST(CamberThreePoints, LineDragMovesOnlyTheFirstPointInItsColumnAndBand) {
         {"onto the column of another point", close, 0.24, 0.012, -1},
         {"one pixel beside another point", close, 0.235, 0.012, 0},
     };
-    CheckDrags(cases, sizeof cases / sizeof cases[0], CamberPickLinePoint, CamberMoveLinePoint);
+    CheckDrags(cases, sizeof cases / sizeof cases[0], CamberPickLinePoint, FreeLinePoint);
 }
 
 TEST(CamberThreePoints, PressureDragMovesOnlyTheFirstPointInItsColumnAndBand) {
@@ -171,14 +186,13 @@ TEST(CamberThreePoints, PressureDragMovesOnlyTheFirstPointInItsColumnAndBand) {
         {"near two points the first decides", close, 0.21, -1.0, -1},
         {"onto the column of another point", close, 0.22, -0.5, -1},
     };
-    CheckDrags(cases, sizeof cases / sizeof cases[0], CamberPickPressurePoint,
-               CamberMovePressurePoint);
+    CheckDrags(cases, sizeof cases / sizeof cases[0], CamberPickPressurePoint, FreePressurePoint);
 }
 
 // Once picked, a point follows the pointer beyond the window its press needed, also into the
 // column of another point; only the chord and another point's own column (which would make the
 // system singular) stop it. Beyond the plot's range it stops at the range's edge, however far
-// the pointer went.
+// the pointer went. (Where the curve through it stays whole, see below.)
 TEST(CamberThreePoints, HeldPointFollowsThePointerBeyondItsPickWindow) {
     struct Move {
         const char* what;
@@ -197,7 +211,7 @@ TEST(CamberThreePoints, HeldPointFollowsThePointerBeyondItsPickWindow) {
         {"camber line",
          kDefaultCamberPoints,
          CamberPickLinePoint,
-         CamberMoveLinePoint,
+         FreeLinePoint,
          0.4,
          0.016,
          {{"20 pixels up", 0.45, 0.036, true},
@@ -212,7 +226,7 @@ TEST(CamberThreePoints, HeldPointFollowsThePointerBeyondItsPickWindow) {
         {"pressure",
          kDefaultPressurePoints,
          CamberPickPressurePoint,
-         CamberMovePressurePoint,
+         FreePressurePoint,
          0.5,
          -0.325,
          {{"20 pixels up", 0.53, -0.825, true},
@@ -247,6 +261,45 @@ TEST(CamberThreePoints, HeldPointFollowsThePointerBeyondItsPickWindow) {
     }
 }
 
+// A drag of the pressure task stops where the curve through the points would leave the plot, so
+// that it is drawn whole: the upper-side pressure within rows 64 to 200, where left of the first
+// point it may run off towards the unbounded leading edge. The curve is solved and drawn here
+// on its own. A point whose curve stays whole reaches the pointer; one whose curve would leave
+// stops in the pointer's column, where a pixel further towards the pointer the curve leaves the
+// plot.
+TEST(CamberThreePoints, PressureDragStopsWhereTheCurveWouldLeaveThePlot) {
+    const struct {
+        const char* name;
+        int k;
+        double x, value;
+        bool reaches;
+    } cases[] = {
+        {"middle point to the top", 1, 0.5, -2.5, false},
+        {"middle point up and aside", 1, 0.6, -2.5, false},
+        {"middle point to the bottom", 1, 0.5, 1.0, false},
+        {"first point to the top", 0, 0.2, -2.5, false},
+        {"last point to the top", 2, 0.8, -2.5, false},
+        {"middle point within", 1, 0.45, -0.6, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CamberPointSet points = kDefaultPressurePoints;
+        ASSERT_TRUE(camber_test::PressureRows(points).Whole());
+        const double before = points[c.k].v;
+        EXPECT_TRUE(MovePressurePoint(points, c.k, c.x, c.value));
+        EXPECT_TRUE(camber_test::PressureRows(points).Whole());
+        EXPECT_EQ(points[c.k].x, c.x);
+        if (c.reaches) {
+            EXPECT_EQ(points[c.k].v, c.value);
+            continue;
+        }
+        EXPECT_NE(points[c.k].v, before);
+        CamberPointSet further = points;
+        further[c.k].v += c.value > before ? 0.025 : -0.025;  // a pixel
+        EXPECT_FALSE(camber_test::PressureRows(further).Whole()) << points[c.k].v;
+    }
+}
+
 // Many drags anywhere on the plot, also across the other points' columns: the solution
 // always stays finite, because no two points ever share a column.
 TEST(CamberThreePoints, RandomDragsKeepTheSolutionsFinite) {
@@ -271,9 +324,13 @@ TEST(CamberThreePoints, RandomDragsKeepTheSolutionsFinite) {
                                                          (pPixel - 160) * 0.025);
         const int mx = column(random);
         const int my = row(random);
-        lineMoves += CamberMoveLinePoint(line, lineHeld, (mx - 60) * 0.005, (my - 160) * -0.001);
+        lineMoves += FreeLinePoint(line, lineHeld, (mx - 60) * 0.005, (my - 160) * -0.001);
         pressureMoves +=
-            CamberMovePressurePoint(pressure, pressureHeld, (mx - 60) * 0.005, (my - 160) * 0.025);
+            MovePressurePoint(pressure, pressureHeld, (mx - 60) * 0.005, (my - 160) * 0.025);
+        // A curve drawn whole stays whole.
+        ASSERT_TRUE(camber_test::PressureRows(pressure).Whole())
+            << i << " " << pressure[0].x << " " << pressure[0].v << " " << pressure[1].x << " "
+            << pressure[1].v << " " << pressure[2].x << " " << pressure[2].v;
         const CamberLineSolution ls = CamberSolveLinePoints(line);
         const CamberPressureSolution ps = CamberSolvePressurePoints(pressure);
         ASSERT_TRUE(std::isfinite(ls.c0) && std::isfinite(ls.A1) && std::isfinite(ls.A2)) << i;

@@ -17,6 +17,7 @@
 #include "camber/gui/CamberNacaFrame.h"
 #include "camber/gui/CamberPressureFrame.h"
 #include "camber/gui/CamberRadios.h"
+#include "tests/camber/core/CamberCurveRows.h"
 #include "tests/camber/gui/CamberGuiHelpers.h"
 
 namespace {
@@ -102,37 +103,26 @@ TEST_F(ScreenCamberInput, BriskDragPastTheTopStopsAtTheEdge) {
     EXPECT_EQ(CamberLineFrame::camberPoints[1].v, 0.1);
 }
 
-// The coefficients that put a model through three points, each point giving the row `row(x)`
-// of its equation row . s = value; solved by Gaussian elimination with partial pivoting, a way of
-// its own beside the window's rule of Cramer.
-using Row = std::array<double, 3>;
-Row SolveThroughPoints(const CamberPointSet& points, const std::function<Row(double)>& row) {
-    std::array<Row, 3> m{};
-    Row rhs{};
-    for (int k = 0; k < 3; ++k) {
-        m[k] = row(points[k].x);
-        rhs[k] = points[k].v;
-    }
-    for (int col = 0; col < 3; ++col) {
-        int pivot = col;
-        for (int r = col + 1; r < 3; ++r) {
-            if (std::fabs(m[r][col]) > std::fabs(m[pivot][col])) pivot = r;
-        }
-        std::swap(m[col], m[pivot]);
-        std::swap(rhs[col], rhs[pivot]);
-        for (int r = col + 1; r < 3; ++r) {
-            const double f = m[r][col] / m[col][col];
-            for (int k = col; k < 3; ++k) m[r][k] -= f * m[col][k];
-            rhs[r] -= f * rhs[col];
-        }
-    }
-    Row s{};
-    for (int r = 2; r >= 0; --r) {
-        double sum = rhs[r];
-        for (int k = r + 1; k < 3; ++k) sum -= m[r][k] * s[k];
-        s[r] = sum / m[r][r];
-    }
-    return s;
+// The pressure task's middle point dragged briskly far past the top of the plot: however the
+// toolkit merged the motions, it stops where the upper-side pressure through the points still
+// lies whole within the plot (rows 64 to 200, running off only towards the leading edge left of
+// the first point), a pixel short of where it would leave it, in the pointer's column. The curve
+// is solved and drawn here on its own.
+TEST_F(ScreenCamberInput, BriskPressureDragPastTheTopStopsWhereTheCurveWouldLeaveThePlot) {
+    CamberPressureFrame* f = dynamic_cast<CamberPressureFrame*>(OpenCamberTask(2));
+    Present(f);
+    CamberPointSet& points = CamberPressureFrame::pressurePoints;
+    const CamberPoint start = points[1];
+    const int column = static_cast<int>(60 + 200 * start.x) + 1;
+    const int from = 160 + static_cast<int>(std::lround(start.v * 40));
+    RealBriskDrag(f->PressureCanvas(), wxPoint(column, from), wxPoint(column, 40), 6);
+    EXPECT_EQ(points[1].x, (column - 60) / 200.0);
+    EXPECT_TRUE(PressureRows(points).Whole());
+    // It went up as far as that allows: a pixel further the curve leaves the plot.
+    EXPECT_LT(points[1].v, start.v - 0.1);
+    CamberPointSet further = points;
+    further[1].v -= 0.025;
+    EXPECT_FALSE(PressureRows(further).Whole());
 }
 
 // The shown coefficients and lift, to the three decimals of the texts.
@@ -159,9 +149,7 @@ TEST_F(ScreenCamberInput, BriskDragOfACamberPointEndsAtThePointer) {
     points[1] = {(to.x - 60) / 200.0, (160 - to.y) / 1000.0};
     EXPECT_NEAR(CamberLineFrame::camberPoints[1].x, points[1].x, 1e-12);
     EXPECT_NEAR(CamberLineFrame::camberPoints[1].v, points[1].v, 1e-12);
-    const auto [c0, a1, a2] = SolveThroughPoints(points, [](double x) {
-        return Row{1 - x, x * (1 - x), -x * (1 - 4 * x + 8.0 / 3.0 * x * x)};
-    });
+    const auto [c0, a1, a2] = LineThroughPoints(points);
     ExpectCoefficients(f, c0 + 5 * M_PI / 180, a1, a2);
     EXPECT_NEAR(Value(f, kResultCamber), a1 / 4, 0.00051);
 }
@@ -180,10 +168,7 @@ TEST_F(ScreenCamberInput, BriskDragOfAPressurePointEndsAtThePointer) {
     points[1] = {(to.x - 60) / 200.0, (to.y - 160) / 40.0};
     EXPECT_NEAR(CamberPressureFrame::pressurePoints[1].x, points[1].x, 1e-12);
     EXPECT_NEAR(CamberPressureFrame::pressurePoints[1].v, points[1].v, 1e-12);
-    const auto [a0, a1, a2] = SolveThroughPoints(points, [](double x) {
-        const double root = std::sqrt(x * (1 - x));
-        return Row{-2 * std::sqrt((1 - x) / x), -4 * root, -8 * (2 * x - 1) * root};
-    });
+    const auto [a0, a1, a2] = PressureThroughPoints(points);
     ExpectCoefficients(f, a0, a1, a2);
 }
 

@@ -2,10 +2,22 @@
 // reader refuses it and says which check failed and where. The broken files are the samples of
 // samples/ with one change each, so the README's examples are the files tested.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "common/core/TokenReader.h"
@@ -133,6 +145,10 @@ TEST(FileReadReasons, EveryBrokenFileNamesItsCheckAndWhere) {
         {"fdt not finite", LltReason, Replaced(fdt, "#dc 1", "#dc 1e999"),
          "Wort 12 (Zeile 3): „1e999“ liegt außerhalb des Zahlenbereichs (Auftriebsanstiegsfaktor "
          "f)."},
+        {"fdt a pair too many", LltReason, fdt + "3.5 0.6\n",
+         "Wort 117 (Zeile 56): Die Datei endet nach den 52 Stationen, hier folgen aber noch 2 "
+         "Zahlen. Nach dem Ende sind nur Wörter erlaubt (ein Kommentar)."},
+        {"fdt a comment after the end", LltReason, fdt + "Ende, 2 Zeilen Kommentar 3.5\n", ""},
         // *.fde
         {"fde wrong tag", EtlReason, Replaced(fde, "#de", "#d"),
          "Wort 15 (Zeile 4): Kennung „#de“ erwartet, „#d“ gefunden."},
@@ -150,6 +166,13 @@ TEST(FileReadReasons, EveryBrokenFileNamesItsCheckAndWhere) {
         {"fde not finite", EtlReason, Replaced(fde, "0.4 10.0", "0.4 nan"),
          "Wort 24 (Zeile 7): 40 Zahlen erwartet (Länge, Winkel, Tiefe und Pfeilung der 10 "
          "Segmente), 5 gefunden, dann „nan“, das ist keine endliche Zahl."},
+        {"fde lengths short of 1", EtlReason, Replaced(fde, "0.1 10.0", "0.0 10.0"),
+         "Wort 58 (Zeile 15): Die Segmentlängen ergeben zusammen 0.9, verlangt ist 1 (die halbe "
+         "Spannweite)."},
+        {"fde lengths 1 within 0.001", EtlReason, Replaced(fde, "0.1 10.0", "0.1009 10.0"), ""},
+        {"fde a number too many", EtlReason, fde + "0.0\n",
+         "Wort 59 (Zeile 16): Die Datei endet nach den 10 Segmenten, hier folgt aber noch eine "
+         "Zahl. Nach dem Ende sind nur Wörter erlaubt (ein Kommentar)."},
         // *.fdw
         {"fdw wrong tag", VlmReason, Replaced(fdw, "#ss", "#s"),
          "Wort 14 (Zeile 4): Kennung „#ss“ erwartet, „#s“ gefunden."},
@@ -161,7 +184,11 @@ TEST(FileReadReasons, EveryBrokenFileNamesItsCheckAndWhere) {
          "Wort 10 (Zeile 2): Kennung „#nw“ erwartet, „25“ gefunden. Die Kennung steht schon als "
          "Wort 9: davor fehlt ein Wort (vor „#nw“ stehen genau 9 freie Wörter)."},
         {"fdw a number missing", VlmReason, WithoutLastToken(fdw),
-         "Nach Wort 795 (Zeile 53): Zahl erwartet (A20 von Station 2), dann endet die Datei."},
+         "Nach Wort 795 (Zeile 53): Zahl erwartet (A20 von Station 3), dann endet die Datei."},
+        {"fdw a coefficient missing with its label", VlmReason,
+         WithoutLastToken(WithoutLastToken(fdw)),
+         "Nach Wort 794 (Zeile 53): Zahl erwartet (A20 von Station 3) nach einem freien Wort, "
+         "dann endet die Datei."},
         {"fdw count out of range", VlmReason, Replaced(fdw, "nx 30", "nx 0"),
          "Wort 17 (Zeile 5): Elementzahl nx je Streifen ist 0, erlaubt sind 1 bis 100."},
         {"fdw strips that do not add up", VlmReason,
@@ -170,7 +197,29 @@ TEST(FileReadReasons, EveryBrokenFileNamesItsCheckAndWhere) {
          "verlangt die gleiche Zahl."},
         {"fdw not finite", VlmReason, Replaced(fdw, "nue 5", "nue 1e400"),
          "Wort 664 (Zeile 48): „1e400“ liegt außerhalb des Zahlenbereichs (V-Stellung von "
-         "Segment 0)."},
+         "Segment 1)."},
+        // Segments, stations and strip edges counted from 1, as the sample's labels count.
+        {"fdw strips too many early", VlmReason, Replaced(fdw, "Streifen = 15", "Streifen = 16"),
+         "Wort 41 (Zeile 10): Die Streifenzahlen der Segmente 1 bis 2 ergeben schon 31 Streifen, "
+         "mehr als ny = 30."},
+        {"fdw strip edge not finite", VlmReason, Replaced(fdw, "xv = 1.86433875666", "xv = nan"),
+         "Wort 122 (Zeile 17): „nan“ ist keine endliche Zahl (Vorderkante x von Streifenrand 2)."},
+        // A label with a word too many or too few before its number.
+        {"fdw label a word too many", VlmReason, Replaced(fdw, "nx 30", "nx = 30"),
+         "Wort 17 (Zeile 5): Zahl erwartet (Elementzahl nx je Streifen), „=“ gefunden. Die Zahl "
+         "folgt erst als Wort 18: davor steht ein Wort zu viel (vor dieser Zahl steht genau ein "
+         "freies Wort)."},
+        {"fdw label a word too few", VlmReason, Replaced(fdw, "yv = 3 zv", "= 3 zv"),
+         "Wort 50 (Zeile 12): Zahl erwartet (Vorderkante y von Station 1), „zv“ gefunden. Die Zahl "
+         "steht schon als Wort 49: davor fehlt ein Wort (vor dieser Zahl stehen genau 2 freie "
+         "Wörter)."},
+        // The short line is read on, so the reader fails a line later: the reason names it.
+        {"fdw segment line of 6 words", VlmReason,
+         Replaced(fdw, "Segment 1 von 2: Anzahl der Streifen = 15",
+                  "Segment 1: Anzahl der Streifen = 15"),
+         "Wort 41 (Zeile 11): Zahl erwartet (Streifenzahl von Segment 2), „der“ gefunden. Vor "
+         "dieser Zahl stehen genau 8 freie Wörter. Die Zahl „15“ am Ende von Zeile 9 (Wort 30) "
+         "wurde als freies Wort gelesen: fehlen in dieser Zeile Wörter?"},
         // *.fdp
         {"fdp wrong tag", PanelReason, Replaced(fdp, "#wl", "#w"),
          "Wort 14 (Zeile 4): Kennung „#wl“ erwartet, „#w“ gefunden."},
@@ -184,7 +233,13 @@ TEST(FileReadReasons, EveryBrokenFileNamesItsCheckAndWhere) {
         {"fdp a word too many before the points", PanelReason,
          Replaced(fdp, "x y z [m]", "x y z in [m]"),
          "Wort 28 (Zeile 8): 5673 Zahlen erwartet (x, y, z von 31 Schnitten zu je 61 Punkten), 0 "
-         "gefunden, dann „[m]“. Davor steht ein Wort zu viel."},
+         "gefunden, dann „[m]“. Davor steht ein Wort zu viel (vor der ersten Zahl stehen genau 5 "
+         "freie Wörter)."},
+        // A word inside the block is no miscount of the words before it.
+        {"fdp a word inside the points", PanelReason,
+         Replaced(fdp, "2.364459552 3", "2.364459552 x3"),
+         "Wort 32 (Zeile 10): 5673 Zahlen erwartet (x, y, z von 31 Schnitten zu je 61 Punkten), "
+         "4 gefunden, dann „x3“."},
         {"fdp a number missing", PanelReason, WithoutLastToken(fdp),
          "Nach Wort 5699 (Zeile 1929): 5673 Zahlen erwartet (x, y, z von 31 Schnitten zu je 61 "
          "Punkten), 5672 gefunden, dann endet die Datei."},
@@ -194,13 +249,46 @@ TEST(FileReadReasons, EveryBrokenFileNamesItsCheckAndWhere) {
         {"fdp not finite", PanelReason, Replaced(fdp, "2.364459552 3", "2.364459552 inf"),
          "Wort 32 (Zeile 10): 5673 Zahlen erwartet (x, y, z von 31 Schnitten zu je 61 Punkten), "
          "4 gefunden, dann „inf“, das ist keine endliche Zahl."},
+        {"fdp section count too small", PanelReason,
+         Replaced(fdp, "der_Schnitte 31", "der_Schnitte 29"),
+         "Wort 5335 (Zeile 1807): Die Datei endet nach den 29 Schnitten (2M + 1 = 29), hier "
+         "folgen aber noch 366 Zahlen. Nach dem Ende sind nur Wörter erlaubt (ein Kommentar)."},
+        {"fdp symmetric root not at y = 0", PanelReason,
+         Replaced(fdp, "\n1 0 -0.04366094291\n", "\n1 0.01 -0.04366094291\n"),
+         "Wort 2774 (Zeile 939): Die Symmetrie-Kennzahl „#sf 1“ verlangt den mittleren Schnitt 16 "
+         "bei y = 0, Punkt 1 hat y = 0.01."},
+        // Decimal commas, in every reader.
+        {"fdt decimal comma", LltReason, Replaced(fdt, "#dc 1", "#dc 1,0"),
+         "Wort 12 (Zeile 3): Zahl erwartet (Auftriebsanstiegsfaktor f), „1,0“ gefunden. "
+         "Dezimalkomma? Luvo liest Zahlen mit Punkt."},
+        {"fde decimal comma in a segment", EtlReason,
+         Replaced(fde, "0.5 10.0 2.0 15.0", "1,0 4 0,8 20"),
+         "Wort 19 (Zeile 6): 40 Zahlen erwartet (Länge, Winkel, Tiefe und Pfeilung der 10 "
+         "Segmente), 0 gefunden, dann „1,0“. Dezimalkomma? Luvo liest Zahlen mit Punkt."},
+        {"fdw decimal comma", VlmReason, Replaced(fdw, "nue 5", "nue 5,0"),
+         "Wort 664 (Zeile 48): Zahl erwartet (V-Stellung von Segment 1), „5,0“ gefunden. "
+         "Dezimalkomma? Luvo liest Zahlen mit Punkt."},
+        {"fdp decimal comma", PanelReason, Replaced(fdp, "#e 0.1", "#e 0,1"),
+         "Wort 13 (Zeile 3): Zahl erwartet (Längenfaktor der Hinterkantenreihe), „0,1“ gefunden. "
+         "Dezimalkomma? Luvo liest Zahlen mit Punkt."},
+        {"pol decimal comma", ContourReason, Replaced(pol, "0.5 0.04", "0,5 0,04"),
+         "Zeile 2: zwei Zahlen „x z“ erwartet, „0,5 0,04“ gefunden. Dezimalkomma? Luvo liest "
+         "Zahlen mit Punkt."},
+        // A control byte is shown, and the reason goes on after it.
+        {"fdt NUL in a tag", LltReason, Replaced(fdt, "#dc", std::string("#d\0c", 4)),
+         "Wort 11 (Zeile 3): Kennung „#dc“ erwartet, „#d\\x00c“ gefunden."},
         // *.cfg
         {"cfg key missing", PartsConfigReason, Replaced(cfg, "k_x1: 0\n", ""),
          "Die Zeile mit dem Schlüssel „k_x1“ fehlt."},
         {"cfg value out of range", PartsConfigReason, Replaced(cfg, "mach: 2.0", "mach: 0.5"),
          "Zeile 10: „mach“ ist 0.5, erlaubt ist 1 < mach <= 5."},
         {"cfg value no number", PartsConfigReason, Replaced(cfg, "kappa: 1.4", "kappa: 1,4"),
-         "Zeile 12: Zahl erwartet für „kappa“, „1,4“ gefunden."},
+         "Zeile 12: Zahl erwartet für „kappa“, „1,4“ gefunden. Dezimalkomma? Luvo liest Zahlen "
+         "mit Punkt."},
+        {"cfg without mode", PartsConfigReason, Replaced(cfg, "mode: asym_sym\n", ""),
+         "Die Zeile „mode: asym_sym“ oder „mode: profile“ fehlt."},
+        {"cfg unknown mode", ContourConfigReason, Replaced(cfg, "mode: asym_sym", "mode: asym"),
+         "Zeile 8: „mode: asym_sym“ oder „mode: profile“ erwartet, „mode: asym“ gefunden."},
         {"cfg point without bar", PartsConfigReason,
          Replaced(cfg, "0.75000000 | 0.02", "0.75 0.02"),
          "Zeile 33: Punkt „x | z“ erwartet für „sym_2“, „0.75 0.02000000“ gefunden."},
@@ -237,6 +325,121 @@ TEST(FileReadReasons, AFileThatIsNotThereOrAFolderSaysSo) {
     EXPECT_EQ(luvo::QuotedText("\xDC"
                                "berschall"),
               "„Überschall“");
+}
+
+// The reason each reader gives for the file `name`; empty when it reads it.
+std::vector<std::pair<const char*, std::function<std::string(const std::string&)>>> FileReaders() {
+    return {
+        {"fdt",
+         [](const std::string& name) {
+             LltSolver s;
+             luvo::ReadError e;
+             return s.ReadGridFile(name, &e) ? std::string() : e.message;
+         }},
+        {"fde",
+         [](const std::string& name) {
+             EtlSolver s;
+             luvo::ReadError e;
+             return s.ReadGridFile(name, &e) ? std::string() : e.message;
+         }},
+        {"fdw",
+         [](const std::string& name) {
+             luvo::ReadError e;
+             return ReadVlmGridFile(name, &e) ? std::string() : e.message;
+         }},
+        {"fdp",
+         [](const std::string& name) {
+             luvo::ReadError e;
+             return ReadPanel3dGridHeader(name, &e) ? std::string() : e.message;
+         }},
+        {"cfg",
+         [](const std::string& name) {
+             SupersonicSettings s = SupersonicDefaultSettings(SupersonicWindow::Parts);
+             luvo::ReadError e;
+             return ReadSupersonicConfigFile(name, SupersonicWindow::Parts, s, &e) ? std::string()
+                                                                                   : e.message;
+         }},
+        {"pol",
+         [](const std::string& name) {
+             SupersonicContour c;
+             luvo::ReadError e;
+             return ReadSupersonicContourFile(name, c, &e) ? std::string() : e.message;
+         }},
+    };
+}
+
+// A file that never ends (a device, a pipe written without end) or is far too large is refused
+// by every reader, soon and without holding more than the bound. The readers run in a child
+// process, so that one that would read on for ever is stopped and measured from outside.
+TEST(FileReadReasons, AnEndlessOrHugeFileIsRefusedSoonAndInBoundedMemory) {
+    luvo::test::TempDir dir;
+    const std::string endless = dir.file("grid.fdw");
+    std::filesystem::create_symlink("/dev/zero", endless);
+    const std::string pipe = dir.file("pipe.fdw");
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    const std::string huge = dir.file("huge.fdp");
+    std::ofstream(huge).close();
+    std::filesystem::resize_file(huge, 40ull << 20);  // sparse: no disk space taken
+
+    const std::string endlessReason =
+        "Die Datei endet nicht nach 32 MB (ein Gerät oder eine endlose Quelle?): Luvo liest "
+        "Dateien bis 32 MB, weit mehr als jede Datei dieser Art braucht.";
+    const std::string hugeReason =
+        "Die Datei ist zu groß (40 MB): Luvo liest Dateien bis 32 MB, weit mehr als jede Datei "
+        "dieser Art braucht.";
+    const auto start = std::chrono::steady_clock::now();
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // Each failure is printed; the exit code says whether there was one.
+        int failures = 0;
+        auto check = [&](const char* what, const std::string& got, const std::string& want) {
+            if (got == want) return;
+            ++failures;
+            std::fprintf(stderr, "%s: „%s“\n", what, got.c_str());
+        };
+        for (const auto& [kind, read] : FileReaders()) {
+            check(kind, read(endless), endlessReason);
+            check(kind, read(huge), hugeReason);
+        }
+        // A pipe that a writer fills without end. A first reader lets the writer's open return
+        // before the reader under test comes; the writer stops when both have gone.
+        std::signal(SIGPIPE, SIG_IGN);
+        const int holder = open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
+        std::atomic<bool> opened{false};
+        std::thread writer([&] {
+            const int out = open(pipe.c_str(), O_WRONLY);
+            opened = true;
+            if (out < 0) return;
+            static const char zeros[65536] = {};
+            while (write(out, zeros, sizeof zeros) > 0) {
+            }
+            close(out);
+        });
+        while (!opened) std::this_thread::yield();
+        check("pipe", FileReaders()[2].second(pipe), endlessReason);
+        close(holder);
+        writer.join();
+        std::fflush(stderr);
+        _exit(failures == 0 ? 0 : 1);
+    }
+    // Far more than the bound's few hundred milliseconds, far less than a reader that reads on.
+    constexpr auto kLimit = std::chrono::seconds(20);
+    int status = 0;
+    struct rusage usage {};
+    pid_t done = 0;
+    while ((done = wait4(child, &status, WNOHANG, &usage)) == 0 &&
+           std::chrono::steady_clock::now() - start < kLimit) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    if (done == 0) {
+        kill(child, SIGKILL);
+        wait4(child, &status, 0, &usage);
+        FAIL() << "the readers did not refuse the endless files within 20 s";
+    }
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "see the reasons above";
+    // ru_maxrss in kB: the test binary's own size plus about the bound.
+    EXPECT_LT(usage.ru_maxrss, 400L * 1024) << "kB at most";
 }
 
 }  // namespace

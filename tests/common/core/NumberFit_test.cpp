@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -67,9 +70,9 @@ TEST(NumberFit, OneValueTakesTheFirstFormThatFits) {
 }
 
 // The labels of an axis share one form, the first in which all fit, and only forms that tell the
-// values apart count (each within a tenth of the largest, no two alike, none but zero reading 0;
-// on a scale too small for the given format, those within a fortieth first): tiny scales take
-// more decimals or the exponent form instead of reading "0.000" on every tick.
+// values apart count (each within a tenth of the largest, no two alike, none but zero reading 0,
+// even steps; on a scale too small for the given format, those within a fortieth first): tiny
+// scales take more decimals or the exponent form instead of reading "0.000" on every tick.
 TEST(NumberFit, AxisLabelsShareOneFormThatTellsThemApart) {
     const struct {
         const char* name;
@@ -108,12 +111,13 @@ TEST(NumberFit, AxisLabelsShareOneFormThatTellsThemApart) {
          {9.67e-6, 7.25e-6, 4.84e-6, 2.42e-6},
          36,
          {"9.7e-6", "7.2e-6", "4.8e-6", "2.4e-6"}},
-        // One exponent for all: two digits before it rather than "1e-5" beside "7e-6".
+        // One exponent for all, two digits before it for the largest, in even steps: not
+        // "1e-5" beside "7e-6", nor "10e-6, 7e-6, 5e-6, 2e-6".
         {"tiny, apart",
          "%2.3f",
          {9.67e-6, 7.25e-6, 4.84e-6, 2.42e-6},
          30,
-         {"10e-6", "7e-6", "5e-6", "2e-6"}},
+         {"97e-7", "72e-7", "48e-7", "24e-7"}},
         {"floor of the circulation, both signs",
          "%1.2f",
          {1e-5, 0.5e-5, -1e-5, -0.5e-5},
@@ -133,11 +137,13 @@ TEST(NumberFit, AxisLabelsShareOneFormThatTellsThemApart) {
          {1.4e6, 1.05e6, 0.7e6, 0.35e6, 0.0},
          36,
          {"1.40e6", "1.05e6", "0.70e6", "0.35e6", "0.00e6"}},
+        // Too narrow for the two decimals: three whole digits rather than "1.4e6, 1.1e6, 0.7e6,
+        // 0.3e6" out of step.
         {"megawatts down to zero, narrow",
          "%1.0f",
          {1.4e6, 1.05e6, 0.7e6, 0.35e6, 0.0},
          30,
-         {"1.4e6", "1.1e6", "0.7e6", "0.3e6", "0.0e6"}},
+         {"140e4", "105e4", "70e4", "35e4", "0e4"}},
         {"zero", "%2.1f", {0.0, 0.0}, 100, {"0.0", "0.0"}},
         {"not finite", "%2.1f", {kNan, 1.0, kInf}, 100, {"---", "1.0", "---"}},
     };
@@ -150,6 +156,87 @@ TEST(NumberFit, AxisLabelsShareOneFormThatTellsThemApart) {
               (Texts{"0.800", "-0.800"}));
     EXPECT_EQ(luvo::FitAxisNumbers("%1.3f", {0.8, -0.8}, {30, 30}, SixEach),
               (Texts{"0.80", "-0.80"}));
+}
+
+// What a student reads off an axis: the step between two neighbouring shown numbers against the
+// step between the ticks' values. Ticks in even steps must read as numbers in even steps (each
+// shown step within 15 % of every other) and no two alike, at any scale and on both sides of
+// zero, whatever room the labels have. The steps are measured on the texts as written, read
+// back by the C library; the texts of an exponent form carry their exponent.
+struct StepReading {
+    bool distinct = true;
+    double leastStep = 0.0;  // the smallest and largest shown step per unit of the values' step
+    double mostStep = 0.0;
+};
+
+StepReading ReadSteps(const Texts& texts, std::vector<double> values) {
+    std::vector<std::pair<double, double>> read;
+    for (size_t i = 0; i < texts.size(); ++i) {
+        read.emplace_back(values[i], std::strtod(texts[i].c_str(), nullptr));
+    }
+    std::sort(read.begin(), read.end());
+    StepReading r;
+    r.leastStep = std::numeric_limits<double>::infinity();
+    for (size_t i = 1; i < read.size(); ++i) {
+        const double shown =
+            (read[i].second - read[i - 1].second) / (read[i].first - read[i - 1].first);
+        if (!(shown > 0.0)) r.distinct = false;
+        r.leastStep = std::min(r.leastStep, shown);
+        r.mostStep = std::max(r.mostStep, shown);
+    }
+    return r;
+}
+
+// n ticks from `first` in steps of `step`.
+std::vector<double> Ticks(double first, double step, int n) {
+    std::vector<double> v;
+    for (int k = 0; k < n; ++k) v.push_back(first + k * step);
+    return v;
+}
+
+TEST(NumberFit, AxisLabelsReadTheirTicksInEvenSteps) {
+    const struct {
+        const char* name;
+        const char* fmt;
+        std::vector<double> values;
+        int room;
+    } cases[] = {
+        // The simple lifting line's circulation at a root angle of -5 degrees: "-0.01, -0.02,
+        // -0.04, -0.05" for steps of 0.0124.
+        {"negative circulation", "%1.2f", Ticks(-0.0124, -0.0124, 4), 36},
+        {"negative circulation, wide", "%1.2f", Ticks(-0.0124, -0.0124, 4), 100},
+        // At 0.001 degrees: "10e-6, 7e-6, 5e-6, 2e-6".
+        {"tiny", "%2.3f", Ticks(9.67e-6, -2.4175e-6, 4), 30},
+        {"tiny, wide", "%2.3f", Ticks(9.67e-6, -2.4175e-6, 4), 100},
+        {"tinier, both signs", "%1.2f", Ticks(-4.5e-9, 3e-9, 4), 30},
+        // The power polar at 20000 N/m^2: "1.4e6, 1.0e6, 0.7e6, 0.3e6".
+        {"huge down to zero", "%1.0f", Ticks(1.4e6, -0.35e6, 5), 30},
+        {"huge down to zero, wide", "%1.0f", Ticks(1.4e6, -0.35e6, 5), 60},
+        {"huge beyond the fixed form", "%1.0f", Ticks(1.25e17, 1.25e17, 4), 30},
+        {"huge, fine steps", "%1.0f", Ticks(3.0001e16, 0.0005e16, 4), 40},
+        {"both signs", "%1.1f", {-0.75, -0.25, 0.25, 0.75}, 30},
+        {"both signs, zero among them", "%1.1f", Ticks(-0.375, 0.125, 7), 30},
+        {"far from zero", "%1.0f", Ticks(1000.4, 0.4, 4), 60},
+        {"ordinary", "%2.1f", Ticks(2.0, -0.5, 4), 100},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Texts texts = luvo::FitAxisNumbers(c.fmt, c.values, c.room, SixEach);
+        ASSERT_EQ(texts.size(), c.values.size());
+        std::string all;
+        for (const std::string& t : texts) all += t + " ";
+        SCOPED_TRACE(all);
+        const StepReading r = ReadSteps(texts, c.values);
+        EXPECT_TRUE(r.distinct);
+        EXPECT_LE(r.mostStep, 1.15 * r.leastStep);
+        // Each number reads its own tick too, not only the steps between them.
+        double largest = 0.0;
+        for (double v : c.values) largest = std::max(largest, std::fabs(v));
+        for (size_t i = 0; i < texts.size(); ++i) {
+            EXPECT_NEAR(std::strtod(texts[i].c_str(), nullptr), c.values[i], 0.1 * largest)
+                << texts[i];
+        }
+    }
 }
 
 // The k-factor of a wing whose lift shows as 0 (of either sign) is "---"; of any other lift it

@@ -1,6 +1,6 @@
 // The result labels of the wing methods' windows, each fitted to its room by the one number
 // engine: for values of either sign, huge, tiny and not finite, every label ends inside its box
-// and reads its value.
+// (which may have grown for a value's digits) and reads its value.
 
 #include <gtest/gtest.h>
 #include <wx/stattext.h>
@@ -83,6 +83,10 @@ Shown Panel3dResults(double v) {
              f->valueTexts[5], f->valueTexts[6]}};
 }
 
+// How much wider the window of `label` is than the 640 pixels it was opened with: a room grown
+// for a value's digits widens its boxes and the window by as much.
+int GrowthOfItsWindow(wxStaticText* label) { return wxGetTopLevelParent(label)->GetSize().x - 640; }
+
 TEST_F(NumberLabelsFit, ResultLabelsEndInsideTheirBoxesForAnyValue) {
     const struct {
         const char* name;
@@ -107,7 +111,10 @@ TEST_F(NumberLabelsFit, ResultLabelsEndInsideTheirBoxesForAnyValue) {
             ASSERT_FALSE(shown.labels.empty());
             for (wxStaticText* label : shown.labels) {
                 const std::string text(label->GetLabel().utf8_str());
-                EXPECT_LT(label->GetRect().GetRight(), shown.right) << text;
+                // The label's widget is a pixel wider than its text's ink: ink to the room's end
+                // puts the widget's blank last column on it.
+                EXPECT_LE(label->GetRect().GetRight(), shown.right + GrowthOfItsWindow(label))
+                    << text;
                 if (std::isnan(v)) {
                     EXPECT_EQ(text, "---");
                 } else if (text != "---") {

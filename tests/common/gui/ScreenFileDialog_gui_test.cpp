@@ -10,6 +10,7 @@
 #include <wx/weakref.h>
 
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@
 // After the program's headers, whose names Xlib's macros (None) would replace.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
 #include <gdk/gdkx.h>
 
 namespace {
@@ -240,63 +242,229 @@ TEST_F(ScreenFileDialogTest, APasteAnsweredAfterTheChooserClosedLeavesTheProgram
     EXPECT_EQ(f->gridFileLabel->GetLabel(), path);
 }
 
-// Ctrl+V and, 20 ms later, Escape in a dialog whose folder of 30,000 files is still loading; the
-// clipboard's owner answers 2.5 s after the paste. Nothing of the closed dialog runs meanwhile or
-// afterwards: a chooser kept alive until the answer would get the finished folder from GTK, which
-// then logs its criticals about the chooser's destroyed list.
-TEST_F(ScreenFileDialogTest, APasteAnsweredLateLeavesNothingOfTheClosedChooserRunning) {
+// How a test closes a running file dialog, each through the X server as its user would.
+enum class CloseBy { Escape, Cancel, Open, WindowManager };
+
+// The centre of a widget of a shown window, in screen coordinates.
+wxPoint ScreenCentre(GtkWidget* widget) {
+    GtkWidget* window = gtk_widget_get_toplevel(widget);
+    int x = 0;
+    int y = 0;
+    gtk_widget_translate_coordinates(widget, window, gtk_widget_get_allocated_width(widget) / 2,
+                                     gtk_widget_get_allocated_height(widget) / 2, &x, &y);
+    int originX = 0;
+    int originY = 0;
+    gdk_window_get_origin(gtk_widget_get_window(window), &originX, &originY);
+    return wxPoint(originX + x, originY + y);
+}
+
+// A real click: straight through XTest, without the simulator's own toolkit calls.
+void RealClickAt(wxPoint at) {
+    Display* display = gdk_x11_get_default_xdisplay();
+    XTestFakeMotionEvent(display, -1, at.x, at.y, CurrentTime);
+    XTestFakeButtonEvent(display, 1, True, CurrentTime);
+    XTestFakeButtonEvent(display, 1, False, CurrentTime);
+    XFlush(display);
+}
+
+// What a window manager sends when its close button is pressed.
+void CloseAsWindowManager(GtkWidget* window) {
+    Display* display = gdk_x11_get_default_xdisplay();
+    const Window xid = GDK_WINDOW_XID(gtk_widget_get_window(window));
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = xid;
+    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display, xid, False, NoEventMask, &event);
+    XFlush(display);
+}
+
+GtkWidget* FindChooser(GtkWidget* widget) {
+    if (GTK_IS_FILE_CHOOSER_WIDGET(widget)) return widget;
+    if (!GTK_IS_CONTAINER(widget)) return nullptr;
+    GList* children = gtk_container_get_children(GTK_CONTAINER(widget));
+    GtkWidget* found = nullptr;
+    for (GList* child = children; child != nullptr && found == nullptr; child = child->next) {
+        found = FindChooser(static_cast<GtkWidget*>(child->data));
+    }
+    g_list_free(children);
+    return found;
+}
+
+// Dialogs of a folder of 30,000 files closed while GTK still loads the folder, 0 to 0.9 s after
+// they showed, by every way a user closes one, most reopened at once; some after a Ctrl+V whose
+// answer comes only after the dialog is gone. GTK's file queries may hold a chooser a moment
+// after its dialog closed: the rows "held" hold it as they do, until every answer came. No
+// toolkit message is logged, and every chooser is gone in the end.
+TEST_F(ScreenFileDialogTest, ChoosersClosedWhileTheirFolderLoadsLeaveNothingForGtk) {
     for (int i = 0; i < 30000; ++i)
         std::ofstream(dir().file("profil" + std::to_string(i) + ".dat"));
+    // The one name that begins with its letter: no list of completions covers the dialog.
+    const std::string picked = dir().file("wahl.fdw");
+    std::ofstream(picked) << "\n";
     auto* frame = new wxFrame(nullptr, wxID_ANY, wxS("Probe"), wxDefaultPosition, wxSize(300, 200));
     frame->Centre(wxBOTH);
     ASSERT_TRUE(Activate(frame));
-    SlowClipboardOwner owner(dir().file("profil7.dat"));
+    gchar* uri = g_filename_to_uri(dir().file("profil7.dat").c_str(), nullptr, nullptr);
+    SlowClipboardOwner owner(uri);
+    g_free(uri);
     ASSERT_TRUE(owner.Owns());
-    GtkCriticalRecorder criticals;
+    GtkCriticalRecorder messages;
 
-    bool keysSent = false;
-    wxStopWatch watch;
-    wxStopWatch sincePaste;
-    std::optional<RunFileDialogs> run(std::in_place);
-    wxTimer timer;
-    timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-        wxFileDialog* dialog = run->Running();
-        if (dialog == nullptr || keysSent) return;
-        GtkWidget* widget = dialog->GetHandle();
-        // Never a test that waits for ever on a dialog that its keys did not reach.
-        if (watch.Time() > 20000) {
-            gtk_dialog_response(GTK_DIALOG(widget), GTK_RESPONSE_CANCEL);
-            return;
+    struct Close {
+        CloseBy by;
+        int afterMs;  // after the dialog has the keyboard
+        bool paste;   // Ctrl+V 20 ms before
+        bool held;
+        int thenMs;  // before the next dialog opens
+    };
+    const Close closes[] = {
+        {CloseBy::Escape, 0, false, true, 0},          {CloseBy::Escape, 300, false, false, 0},
+        {CloseBy::Cancel, 100, false, true, 0},        {CloseBy::WindowManager, 0, false, true, 0},
+        {CloseBy::Escape, 150, true, true, 0},         {CloseBy::Open, 0, false, true, 0},
+        {CloseBy::Escape, 450, false, true, 600},      {CloseBy::Cancel, 600, true, false, 0},
+        {CloseBy::WindowManager, 250, true, false, 0}, {CloseBy::Escape, 900, false, true, 0},
+        {CloseBy::Open, 200, true, false, 0},          {CloseBy::Escape, 50, false, false, 0},
+        {CloseBy::Cancel, 350, false, true, 0},        {CloseBy::Escape, 0, true, false, 0},
+        {CloseBy::WindowManager, 700, false, true, 0}, {CloseBy::Escape, 200, false, false, 0},
+    };
+    std::vector<std::unique_ptr<GtkWidget, void (*)(GtkWidget*)>> held;
+    std::vector<std::unique_ptr<GWeakRef, void (*)(GWeakRef*)>> choosers;
+    RunFileDialogs run;
+    for (const Close& close : closes) {
+        SCOPED_TRACE(testing::Message() << "close " << (&close - closes));
+        bool closed = false;
+        bool forced = false;
+        bool pasted = false;
+        bool locationAsked = false;
+        wxStopWatch sinceLocationAsked;
+        bool typed = false;
+        wxStopWatch sinceClosing;
+        wxStopWatch sinceFocus;
+        GtkWidget* focused = nullptr;
+        wxTimer timer;
+        timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+            wxFileDialog* dialog = run.Running();
+            if (dialog == nullptr) return;
+            GtkWidget* window = dialog->GetHandle();
+            if (focused != window) {
+                if (!gtk_widget_get_mapped(window) || !Focus(window)) return;
+                focused = window;
+                sinceFocus.Start();
+                GtkWidget* chooser = FindChooser(window);
+                choosers.emplace_back(new GWeakRef, [](GWeakRef* weak) {
+                    g_weak_ref_clear(weak);
+                    delete weak;
+                });
+                g_weak_ref_init(choosers.back().get(), chooser);
+                if (close.held) {
+                    held.emplace_back(GTK_WIDGET(g_object_ref(chooser)),
+                                      [](GtkWidget* widget) { g_object_unref(widget); });
+                }
+            }
+            // Never a test that waits for ever on a dialog that its input did not reach.
+            if (sinceFocus.Time() > 20000) {
+                forced = true;
+                gtk_dialog_response(GTK_DIALOG(window), GTK_RESPONSE_CANCEL);
+                return;
+            }
+            if (closed) {
+                // A click that the dialog did not take (it was still moving or sizing itself
+                // under the pointer) is made again, as its user would.
+                if (close.by == CloseBy::Open && sinceClosing.Time() > 3000) {
+                    sinceClosing.Start();
+                    RealClickAt(ScreenCentre(gtk_dialog_get_widget_for_response(
+                        GTK_DIALOG(window), GTK_RESPONSE_ACCEPT)));
+                }
+                return;
+            }
+            if (sinceFocus.Time() < close.afterMs) return;
+            wxUIActionSimulator sim;
+            if (close.paste && !pasted) {
+                pasted = true;
+                sim.Char('v', wxMOD_CONTROL);
+                wxMilliSleep(20);
+            }
+            if (close.by == CloseBy::Open) {
+                // The name typed into the location line, then the dialog's open button. The keys
+                // that show the line also hide it: they are sent again until it has the keyboard.
+                GtkWidget* focus = gtk_window_get_focus(GTK_WINDOW(window));
+                if (!typed) {
+                    if (focus != nullptr && GTK_IS_ENTRY(focus) && !GTK_IS_SEARCH_ENTRY(focus)) {
+                        typed = true;
+                        sim.Text("wahl.fdw");
+                    } else if (!locationAsked || sinceLocationAsked.Time() > 500) {
+                        locationAsked = true;
+                        sinceLocationAsked.Start();
+                        sim.Char('l', wxMOD_CONTROL);
+                    }
+                    return;
+                }
+                // A list of completions shown under the line would take the click.
+                if (focus == nullptr || !GTK_IS_ENTRY(focus) ||
+                    !g_str_has_prefix(gtk_entry_get_text(GTK_ENTRY(focus)), "wahl.fdw") ||
+                    gtk_grab_get_current() != window) {
+                    return;
+                }
+            }
+            closed = true;
+            sinceClosing.Start();
+            switch (close.by) {
+                case CloseBy::Escape:
+                    sim.Char(WXK_ESCAPE);
+                    break;
+                case CloseBy::Cancel:
+                    RealClickAt(ScreenCentre(gtk_dialog_get_widget_for_response(
+                        GTK_DIALOG(window), GTK_RESPONSE_CANCEL)));
+                    break;
+                case CloseBy::Open:
+                    RealClickAt(ScreenCentre(gtk_dialog_get_widget_for_response(
+                        GTK_DIALOG(window), GTK_RESPONSE_ACCEPT)));
+                    break;
+                case CloseBy::WindowManager:
+                    CloseAsWindowManager(window);
+                    break;
+            }
+        });
+        timer.Start(5);
+        wxString path;
+        const bool chosen =
+            luvo::ChooseFile(frame, luvo::GridFileChoice(wxS("grid.fdw"), wxS("*.fdw")), &path);
+        timer.Stop();
+        ASSERT_TRUE(closed && !forced);
+        EXPECT_EQ(chosen, close.by == CloseBy::Open);
+        if (chosen) {
+            EXPECT_EQ(path, wxString::FromUTF8(picked));
         }
-        if (!gtk_widget_get_mapped(widget) || !Focus(widget)) return;
-        keysSent = true;
-        wxUIActionSimulator sim;
-        sim.Char('v', wxMOD_CONTROL);
-        sincePaste.Start();
-        wxMilliSleep(20);
-        sim.Char(WXK_ESCAPE);
-    });
-    timer.Start(10);
-    wxString path;
-    EXPECT_FALSE(
-        luvo::ChooseFile(frame, luvo::GridFileChoice(wxS("grid.fdw"), wxS("*.fdw")), &path));
-    timer.Stop();
-    run.reset();
-    ASSERT_TRUE(keysSent);
-    // The paste's request reached the owner, which answers 2.5 s after the paste.
+        if (close.thenMs > 0) Pump(close.thenMs);
+    }
+    // The pastes' answers come after their dialogs are gone, then the held choosers are let go.
     EXPECT_TRUE(WaitFor([&] { return owner.Waiting() > 0; }));
-    while (sincePaste.Time() < 2500) Pump(50);
     for (int round = 0; round < 20; ++round) {
         owner.AnswerAll();
         SyncWithServer();
         Pump(50);
     }
-    // Whatever the answer sets off has time to run.
-    wxStopWatch afterAnswer;
-    while (criticals.messages().empty() && afterAnswer.Time() < 3000) Pump(50);
-    EXPECT_TRUE(criticals.messages().empty())
-        << criticals.messages().size() << " GTK messages, the first: "
-        << (criticals.messages().empty() ? "" : criticals.messages().front());
+    Pump(1000);
+    held.clear();
+    const auto chooserLeft = [&] {
+        for (const auto& weak : choosers) {
+            if (GObject* chooser = static_cast<GObject*>(g_weak_ref_get(weak.get()))) {
+                g_object_unref(chooser);
+                return true;
+            }
+        }
+        return false;
+    };
+    EXPECT_TRUE(WaitFor([&] { return !chooserLeft(); }));
+    // Whatever the last loads set off has time to run.
+    Pump(500);
+    EXPECT_TRUE(messages.messages().empty())
+        << messages.messages().size() << " toolkit messages, the first: "
+        << (messages.messages().empty() ? "" : messages.messages().front());
 }
 
 }  // namespace

@@ -343,8 +343,9 @@ TEST(EtlPlotPaint, TwistHandles) {
         double ab, bc, cd;
         std::vector<L> labels;
     };
-    // Root 2, B 3, C 4, D 5 degrees: 3 degrees relative to the root need 1.5 degrees a tick, so
-    // the boxes stand 20 / 1.5, 40 / 1.5 and 60 / 1.5 pixels above the axis (their centres).
+    // Root 2, B 3, C 4, D 5.5 degrees: 3.5 degrees relative to the root need 1.5 degrees a tick
+    // (3 ticks above the axis at most), so the boxes stand 20 / 1.5, 40 / 1.5 and 70 / 1.5 pixels
+    // above the axis (their centres).
     const Case cases[] = {
         {50, 40, 10, {L{" A ", 5, -15}, L{" B ", 98, -35}, L{" C ", 178, -55}, L{" D ", 190, -75}}},
         {100, 0, 0, {L{" A ", 5, -15}, L{" B ", 198, -35}}},
@@ -354,12 +355,12 @@ TEST(EtlPlotPaint, TwistHandles) {
     for (const Case& c : cases) {
         RecordingPainter p;
         p.measure = RecordingPainter::NoRoom;  // the places the plot gives
-        EtlPaintTwistHandles(p, 10, 2, 3, 4, 5, c.ab, c.bc, c.cd);
+        EtlPaintTwistHandles(p, 2, 1, 2, 3.5, c.ab, c.bc, c.cd);
         const int xB = int(2 * c.ab) - 2;
         const int xC = int(2 * (c.ab + c.bc)) - 2;
         const auto top = [](double angle) { return int(-2.0 - 20.0 * angle / 1.5); };
         EXPECT_EQ(Boxes(p), (std::vector<Corner>{Corner{xB, top(1)}, Corner{xC, top(2)},
-                                                 Corner{198, top(3)}}));
+                                                 Corner{198, top(3.5)}}));
         std::vector<std::string> letters;
         for (const auto& [text, x, y] : Labels(p)) letters.push_back(text);
         std::vector<std::string> expected;
@@ -367,7 +368,7 @@ TEST(EtlPlotPaint, TwistHandles) {
         EXPECT_EQ(letters, expected) << c.ab << "/" << c.bc << "/" << c.cd;
         for (const DrawStep& s : p.steps) EXPECT_EQ(s.pen, luvo::PlotPen::Blue());
         RecordingPainter sized;  // in the estimated font: beside their handles
-        EtlPaintTwistHandles(sized, 10, 2, 3, 4, 5, c.ab, c.bc, c.cd);
+        EtlPaintTwistHandles(sized, 2, 1, 2, 3.5, c.ab, c.bc, c.cd);
         ExpectLettersAtTheirHandles(sized, false);
     }
 }
@@ -377,7 +378,7 @@ TEST(EtlPlotPaint, TwistPlot) {
     in.angleA = 2;
     in.angleB = 1;
     in.angleC = 2;
-    in.angleD = 3;
+    in.angleD = 3.5;
     const auto s = EtlSolveAnalysis(in);
     RecordingPainter p;
     p.measure = RecordingPainter::NoRoom;
@@ -386,17 +387,18 @@ TEST(EtlPlotPaint, TwistPlot) {
     std::vector<S> blue;
     for (const DrawStep& l : p.LinesIn(luvo::PlotPen::Blue()))
         blue.emplace_back(l.x1, l.y1, l.x2, l.y2);
-    // 3 degrees at the tip, beyond the 2.5 ticks above the axis: 1.5 degrees a tick, the line
+    // 3.5 degrees at the tip, beyond the 3 ticks above the axis: 1.5 degrees a tick, the line
     // whole up to D, and every tick's numbers read the angles at its row.
     EXPECT_EQ(blue,
-              (std::vector<S>{S{0, 0, 100, -13}, S{100, -13, 180, -26}, S{180, -26, 200, -40}}));
+              (std::vector<S>{S{0, 0, 100, -13}, S{100, -13, 180, -26}, S{180, -26, 200, -46}}));
     std::vector<std::string> right;
     for (const DrawStep& t : p.TextsAtX(209)) right.push_back(t.text);
     EXPECT_EQ(right, (std::vector<std::string>{"6.5", "5.0", "3.5", "2.0", "0.5", "-1.0"}));
     ExpectText(p, "-3.0", -8, 40);
     ExpectText(p, "4.5", -8, -60);
     ExpectText(p, "2.5", 100, 6);
-    ExpectText(p, "[\xc2\xb0] = alfa       - alfa", -8, -86);
+    // The captions at the canvas's top, above the window's title.
+    ExpectText(p, "[\xc2\xb0] = alfa       - alfa", -8, -96);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -607,15 +608,15 @@ TEST_F(EtlAnalysisFrameTest, ChordDragOnAShrunkPlanFormKeepsItsScale) {
 }
 
 TEST_F(EtlAnalysisFrameTest, TwistDragsWriteTheRelativeAngle) {
-    const wxPoint origin(45, 90);
+    const wxPoint origin = wxPoint(kEtlTwistLayout.originX, kEtlTwistLayout.originY);
     EtlAnalysisFrame* f = OpenAnalysis();
     struct Case {
         int y;
         const char* angleB;
     };
-    // The drawn rows reach from 2.5 degrees (y = -50, below the window's title) down to -2; a
+    // The drawn rows reach from 3 degrees (y = -60, below the window's title) down to -2; a
     // press beyond them picks nothing.
-    for (const Case& c : {Case{-50, "2.50"}, Case{40, "-2.00"}, Case{-51, "-2.00"},
+    for (const Case& c : {Case{-60, "3.00"}, Case{40, "-2.00"}, Case{-61, "-2.00"},
                           Case{41, "-2.00"}, Case{-17, "0.85"}}) {
         SCOPED_TRACE(c.y);
         // A press and a motion at the same place.
@@ -625,10 +626,10 @@ TEST_F(EtlAnalysisFrameTest, TwistDragsWriteTheRelativeAngle) {
         EXPECT_EQ(f->angleDField->GetValue(), wxS("0.00"));
     }
     EXPECT_DOUBLE_EQ(etl::EtlCurrentSolver->sectionTwist[1], 10.85);
-    // A drag above the drawn rows stops at their edge: 50 pixels of 0.05 degrees.
+    // A drag above the drawn rows stops at their edge: 60 pixels of 0.05 degrees.
     Drag(f->twistCanvas, origin + wxPoint(100, -20), origin + wxPoint(100, -90), 2);
-    EXPECT_EQ(Utf8(f->angleBField->GetValue()), "2.50");
-    EXPECT_DOUBLE_EQ(etl::EtlCurrentSolver->sectionTwist[1], 10.0 + 50 * 0.05);
+    EXPECT_EQ(Utf8(f->angleBField->GetValue()), "3.00");
+    EXPECT_DOUBLE_EQ(etl::EtlCurrentSolver->sectionTwist[1], 10.0 + 60 * 0.05);
 
     // With BC = 0 the handles of B and C share a column and move together.
     f->lengthBCField->ChangeValue(wxS("0"));
@@ -654,7 +655,7 @@ TEST_F(EtlAnalysisFrameTest, TwistDragsWriteTheRelativeAngle) {
 TEST_F(EtlAnalysisFrameTest, APressHoldsItsHandleUntilTheRelease) {
     EtlAnalysisFrame* f = OpenAnalysis();
     const wxPoint chord(50, 55);
-    const wxPoint twist(45, 90);
+    const wxPoint twist = wxPoint(kEtlTwistLayout.originX, kEtlTwistLayout.originY);
     SendMouse(f->chordCanvas, wxEVT_LEFT_DOWN, chord + wxPoint(100, 60), true);
     SendMouse(f->chordCanvas, wxEVT_MOTION, chord + wxPoint(180, 70), true);
     EXPECT_EQ(Utf8(f->chordBField->GetValue()), ChordText(ChordUnderPointer(70, 0.5)));
@@ -670,10 +671,10 @@ TEST_F(EtlAnalysisFrameTest, APressHoldsItsHandleUntilTheRelease) {
     SendMouse(f->twistCanvas, wxEVT_MOTION, twist + wxPoint(100, -40), true);
     EXPECT_EQ(f->angleDField->GetValue(), wxS("2.00"));
     EXPECT_EQ(f->angleBField->GetValue(), wxS("0.00"));
-    // Beyond the rows the handle stops at their edges: 2.5 degrees (below the window's title)
+    // Beyond the rows the handle stops at their edges: 3 degrees (below the window's title)
     // and -2.
     SendMouse(f->twistCanvas, wxEVT_MOTION, twist + wxPoint(100, -90), true);
-    EXPECT_EQ(f->angleDField->GetValue(), wxS("2.50"));
+    EXPECT_EQ(f->angleDField->GetValue(), wxS("3.00"));
     SendMouse(f->twistCanvas, wxEVT_MOTION, twist + wxPoint(100, 75), true);
     EXPECT_EQ(f->angleDField->GetValue(), wxS("-2.00"));
     SendMouse(f->twistCanvas, wxEVT_LEFT_UP, twist + wxPoint(100, 20), false);
@@ -786,7 +787,7 @@ TEST_F(EtlAnalysisFrameTest, QuarterChordSweepsStayInsideTheirBox) {
 TEST_F(EtlAnalysisFrameTest, HandlesArePickedWhereTheirMarksAreDrawn) {
     EtlAnalysisFrame* f = OpenAnalysis();
     const wxPoint chord(50, 55);
-    const wxPoint twist(45, 90);
+    const wxPoint twist = wxPoint(kEtlTwistLayout.originX, kEtlTwistLayout.originY);
     const double t15 = std::tan(15.0 * kPi / 180.0);
     // Leading edges swept forward by 45 degrees: C's trailing edge would stand at
     // 200 * 0.9 * tan(-45 degrees) + 60 = -120, above the canvas, were the plan form not fitted to
@@ -858,7 +859,7 @@ TEST_F(ScreenEtlAnalysis, RealDragsEndWhereThePointerEnds) {
     ASSERT_TRUE(etl::EtlCurrentSolver);
     EXPECT_DOUBLE_EQ(etl::EtlCurrentSolver->sectionChord[1], luvo::ParseLeadingNumber(chord));
 
-    const wxPoint twistOrigin(45, 90);
+    const wxPoint twistOrigin = wxPoint(kEtlTwistLayout.originX, kEtlTwistLayout.originY);
     RealFastDrag(f->twistCanvas, twistOrigin + wxPoint(180, 0), twistOrigin + wxPoint(180, -30));
     EXPECT_EQ(f->angleCField->GetValue(), wxS("1.50"));
     EXPECT_DOUBLE_EQ(etl::EtlCurrentSolver->sectionTwist[2], 11.5);
@@ -877,6 +878,41 @@ TEST_F(ScreenEtlAnalysis, RealDragsEndWhereThePointerEnds) {
     SetText(f->chordCField, wxS("1.0"));
     SetText(f->chordDField, wxS("0.5"));
     SaveTourShot(f, "etl_analysis_negative_sweeps");
+}
+
+// Through the X server: the twist handles B and D dragged slowly and briskly to the edges of the
+// drawn rows and beyond them stop there, at 3 degrees above the root (60 pixels, below the
+// window's title) and 2 below it, the angles -0.05 degrees a pixel of the row they stop at.
+TEST_F(ScreenEtlAnalysis, TwistDragsReachThreeAndMinusTwoDegrees) {
+    EtlAnalysisFrame* f = OpenAnalysis();
+    f->Move(0, 0);
+    Present(f);
+    const wxPoint origin = wxPoint(kEtlTwistLayout.originX, kEtlTwistLayout.originY);
+    struct Case {
+        int column;
+        wxTextCtrl* field;
+        int row;   // where the pointer ends
+        int stop;  // where the handle stops
+    };
+    for (const Case& c : {Case{100, f->angleBField, -60, -60}, Case{100, f->angleBField, -100, -60},
+                          Case{200, f->angleDField, 40, 40}, Case{200, f->angleDField, 80, 40}}) {
+        for (const bool brisk : {false, true}) {
+            SCOPED_TRACE(std::to_string(c.column) + " to " + std::to_string(c.row) +
+                         (brisk ? " brisk" : " slow"));
+            SetText(c.field, wxS("0"));
+            Pump(800);  // past the double-click time
+            const wxPoint from = origin + wxPoint(c.column, 0);
+            const wxPoint to = origin + wxPoint(c.column, c.row);
+            if (brisk) {
+                RealBriskDrag(f->twistCanvas, from, to, 8);
+            } else {
+                RealSlowDrag(f->twistCanvas, from, to, 8);
+            }
+            char expected[16];
+            std::snprintf(expected, sizeof expected, "%.2f", -0.05 * c.stop);
+            EXPECT_EQ(Utf8(c.field->GetValue()), expected);
+        }
+    }
 }
 
 // Through the X server, at the defaults: handles C and D dragged up from their marks, by a few

@@ -276,7 +276,8 @@ EtlAnalysisInputs WashedOutWingWithLift(double lift) {
 
 // The six values of a wing-file run whose lift is nearly 0 end inside their boxes, each reading
 // its value to the digits it shows. The k-factor of a lift that shows as 0 means nothing and
-// reads "---"; one of a small lift is too long for three decimals and shows fewer digits.
+// reads "---"; one of a small lift is longer than its box planned for and keeps its three
+// decimals, the box and the window grown to hold it.
 TEST_F(EtlGridInputTest, ValuesFitTheirBoxesAtNearZeroLift) {
     const struct {
         const char* name;
@@ -313,10 +314,10 @@ TEST_F(EtlGridInputTest, ValuesFitTheirBoxesAtNearZeroLift) {
             EXPECT_NEAR(shown, values[i], 5e-4 + 5e-3 * std::fabs(values[i])) << text;
         }
         if (c.kShown) {
-            // Three decimals would not fit: the k-factor really is that large.
-            const int room = boxes[1].GetRight() - r->valueLabels[5]->GetPosition().x;
-            EXPECT_GT(r->valueLabels[5]->GetTextExtent(luvo::FormatNumber("%.3f", s.kFactor)).x,
-                      room);
+            // Wider than the room the window planned (to x 616), and whole.
+            EXPECT_GT(r->valueLabels[5]->GetRect().GetRight() + 1, 616);
+            EXPECT_EQ(r->valueLabels[5]->GetLabel().utf8_string(),
+                      luvo::FormatNumber("%.3f", s.kFactor));
         }
         r->Destroy();
         wxTheApp->ProcessIdle();

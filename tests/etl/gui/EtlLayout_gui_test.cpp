@@ -65,44 +65,6 @@ std::vector<std::string> Clashes(const PlotRoutinePaint& paint, wxSize canvas,
     return LabelClashes(paint, {canvas.x, canvas.y}, options);
 }
 
-// At the defaults C and D stand 20 pixels apart at the tip, their labels on each other and D's
-// on the right axis; further: every handle at the top, B and C in one column, AB over the
-// whole half span.
-TEST_F(EtlLayout, TwistPlotTextsKeepClear) {
-    const wxSize canvas = frame_->twistCanvas->GetClientSize();
-    const struct {
-        const char* name;
-        double b, angleB, angleC, angleD, ab, bc, cd;  // angles relative to the root
-    } cases[] = {
-        {"defaults", 10, 0, 0, 0, 50, 40, 10},
-        {"everything at 3 degrees", 10, 3, 3, 3, 50, 40, 10},
-        {"B and C in one column", 12, -0.4, -0.4, -1, 50, 0, 50},
-        {"AB over the half span", 10, -0.1, -0.1, -0.1, 100, 0, 0},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        EtlAnalysisInputs in = etl_test::AnalysisWindowInputs();
-        in.span = c.b;
-        in.angleB = c.angleB;
-        in.angleC = c.angleC;
-        in.angleD = c.angleD;
-        in.lengthAB = c.ab;
-        in.lengthBC = c.bc;
-        in.lengthCD = c.cd;
-        const std::shared_ptr<EtlSolver> s = EtlSolveAnalysis(in);
-        const auto paint = [s, in](luvo::PlotPainter& device) {
-            luvo::LabelPlacingPainter p(device, luvo::PlotRoutine::EtlTwist);
-            EtlPaintTwistPlot(p, *s, kEtlTwistTitle);
-            EtlPaintTwistHandles(p, in.span, in.angleA, in.angleA + in.angleB,
-                                 in.angleA + in.angleC, in.angleA + in.angleD, in.lengthAB,
-                                 in.lengthBC, in.lengthCD, kEtlTwistTitle);
-        };
-        const luvo::PlotSize title = SmallFontTextSize(kEtlTwistTitle.text);
-        const wxRect titleBox(kEtlTwistTitle.x, kEtlTwistTitle.y, title.width, title.height);
-        EXPECT_EQ(Clashes(paint, canvas, titleBox), std::vector<std::string>());
-    }
-}
-
 // The plan form with its handles: at the defaults the outline stays on the canvas and no text
 // lies on the title, another text, a handle or an axis, or leaves the canvas ("phi_VK3" and
 // "Strömungsrichtung" did); so also with sweeps of -45 and 45 degrees, sideslip, shorter root

@@ -58,6 +58,27 @@ double Series(const std::array<double, 3>& a, int station) {
     return a[0] * std::sin(t) + a[1] * std::sin(3 * t) + a[2] * std::sin(5 * t);
 }
 
+// Where a drag of the handle at `station` (51, 41 or 30) stops for the pointer's row y, found row
+// by row: of the handle rows (-65 to 0) the one nearest to y at which the series through the
+// handles, the other two at `gamma`, keeps each station from 1 to 51 within the rows the plot
+// draws (-65 to 15) at the scale S; y held to the handle rows where no row does.
+int StopRowByScan(std::array<double, 3> gamma, int station, int y, double scale) {
+    const size_t held = station == 51 ? 0 : station == 41 ? 1 : 2;
+    int best = std::min(std::max(y, -65), 0);
+    bool found = false;
+    for (int r = -65; r <= 0; ++r) {
+        gamma[held] = -r * scale / 60.0;
+        const std::array<double, 3> a = SeriesThrough(gamma);
+        bool inside = true;
+        for (int i = 1; i <= 51; ++i) {
+            const double row = -60.0 * Series(a, i) / scale;
+            inside = inside && row >= -65.0 - 1e-9 && row <= 15.0 + 1e-9;
+        }
+        if (inside && (!found || std::abs(r - y) < std::abs(best - y))) best = r, found = true;
+    }
+    return best;
+}
+
 std::vector<std::string> TextsOf(const std::vector<LltWrite>& writes) {
     std::vector<std::string> out;
     for (const LltWrite& w : writes) out.push_back(w.text);
@@ -426,14 +447,15 @@ TEST(LltDesignDrag, CirculationDragRefitsThroughTheMovedHandle) {
     const std::array<double, 3> a = {in.a1, in.a3, in.a5};
     struct Case {
         int x, y;
-        int station;  // whose circulation becomes -row a1 / 60; 0: none
-        int row;      // where the handle stops: the pointer's row, held below the caption
+        int station;  // whose circulation becomes -row a1 / 60 at the row where it stops
     };
-    for (const Case& c : {Case{0, -30, 51, -30}, Case{60, -62, 41, -62}, Case{120, 0, 30, 0},
-                          Case{60, -65, 41, -65}, Case{0, -67, 51, -65}}) {
+    for (const Case& c : {Case{0, -30, 51}, Case{60, -62, 41}, Case{120, 0, 30}, Case{60, -65, 41},
+                          Case{0, -67, 51}, Case{120, -65, 30}}) {
         SCOPED_TRACE(c.station);
         std::array<double, 3> gamma = {Series(a, 51), Series(a, 41), Series(a, 30)};
-        gamma[c.station == 51 ? 0 : c.station == 41 ? 1 : 2] = -c.row * in.a1 / 60.0;
+        const std::array<double, 3> atPress = gamma;
+        const int row = StopRowByScan(atPress, c.station, c.y, in.a1);
+        gamma[c.station == 51 ? 0 : c.station == 41 ? 1 : 2] = -row * in.a1 / 60.0;
         const std::array<double, 3> fit = SeriesThrough(gamma);
         const double aspectRatio = 64.0 / LltRunTwistDesign(in)->area;
         const std::vector<LltWrite> writes = TwistDesignCirculationAt(in, c.x, c.y);
@@ -445,7 +467,9 @@ TEST(LltDesignDrag, CirculationDragRefitsThroughTheMovedHandle) {
         ExpectFitTexts(writes, {LltPi * aspectRatio * fit[0] / 2, fit[0], fit[1], fit[2]});
 
         // A plot that holds another scale S places the handle at -y S / 60.
-        gamma[c.station == 51 ? 0 : c.station == 41 ? 1 : 2] = -c.row * 0.8 / 60.0;
+        gamma[c.station == 51   ? 0
+              : c.station == 41 ? 1
+                                : 2] = -StopRowByScan(atPress, c.station, c.y, 0.8) * 0.8 / 60.0;
         const std::array<double, 3> held = SeriesThrough(gamma);
         ExpectFitTexts(
             LltTwistDesignCirculationDrag(in, LltPickCirculationHandle(c.x, c.y), c.y, 0.8),
@@ -492,6 +516,67 @@ TEST(LltDesignDrag, CirculationDragOutsideTheHandlesRewritesTheSameSeries) {
     EXPECT_EQ(TextsOf(writes), (std::vector<std::string>{"0.50", "0.00", "-0.25"}));
 }
 
+// The rows of the curve that the circulation plot draws for the written coefficients, at the
+// plot's scale: -60 gamma / S at the stations 1 (next to the tip) to 51 (the root), gamma the
+// series a1 sin theta + a3 sin 3 theta + a5 sin 5 theta at theta = i pi / 102.
+std::vector<double> CurveRows(const std::vector<LltWrite>& writes, double scale) {
+    double a[3] = {0, 0, 0};
+    for (const LltWrite& w : writes) {
+        const double v = luvo::ParseLeadingNumber(w.text);
+        if (w.input == LltInput::A1) a[0] = v;
+        if (w.input == LltInput::A3) a[1] = v;
+        if (w.input == LltInput::A5) a[2] = v;
+    }
+    std::vector<double> rows;
+    for (int i = 1; i <= 51; ++i) {
+        const double t = i * LltPi / 102.0;
+        const double gamma = a[0] * std::sin(t) + a[1] * std::sin(3 * t) + a[2] * std::sin(5 * t);
+        rows.push_back(-60.0 * gamma / scale);
+    }
+    return rows;
+}
+
+// A circulation drag stops where the curve it shapes would leave the rows the plot draws it in
+// (65 pixels above the axis, gamma / A 1.083, down to 15 below it): dragged to the top or far
+// beyond it, each handle of either design window leaves a curve whose every station lies within
+// those rows, and the point that stopped the drag at their edge. (The third handle at the top
+// once left the curve 70 pixels wide above them.)
+TEST(LltDesignDrag, CirculationDragKeepsTheWholeCurveInThePlot) {
+    using H = LltCirculationHandle;
+    const LltTwistDesignInputs twist = TwistDesignWindowInputs();
+    const LltChordDesignInputs chord = ChordDesignWindowInputs();
+    for (const H held : {H::Root, H::Station41, H::Station30}) {
+        for (const int y : {-65, -300, 0}) {
+            for (const bool design : {false, true}) {
+                SCOPED_TRACE(testing::Message() << static_cast<int>(held) << " to " << y
+                                                << (design ? " chord design" : " twist design"));
+                const double scale =
+                    design ? LltChordDesignSeries(chord).first : LltTwistDesignSeries(twist).first;
+                const std::vector<LltWrite> writes =
+                    design ? LltChordDesignCirculationDrag(chord, held, y, scale)
+                           : LltTwistDesignCirculationDrag(twist, held, y, scale);
+                const std::vector<double> rows = CurveRows(writes, scale);
+                const double top = *std::min_element(rows.begin(), rows.end());
+                const double bottom = *std::max_element(rows.begin(), rows.end());
+                // The written coefficients keep six decimals: a hundredth of a pixel.
+                EXPECT_GE(top, kLltCirculationCurveRows.top - 0.01);
+                EXPECT_LE(bottom, kLltCirculationCurveRows.bottom + 0.01);
+                // The drag goes as far as the curve allows, to the row found row by row, and the
+                // mark stands there, on the curve at the held station.
+                const LltSeries series =
+                    design ? LltChordDesignSeries(chord) : LltTwistDesignSeries(twist);
+                const std::array<double, 3> a = {series.first, series.a3, series.a5};
+                const int station = held == H::Root ? 51 : held == H::Station41 ? 41 : 30;
+                const int row = design ? LltHeldCirculationRow(chord, held, y, scale)
+                                       : LltHeldCirculationRow(twist, held, y, scale);
+                EXPECT_EQ(row, StopRowByScan({Series(a, 51), Series(a, 41), Series(a, 30)}, station,
+                                             y, scale));
+                EXPECT_NEAR(rows[station - 1], row, 0.01);
+            }
+        }
+    }
+}
+
 // A press and a motion at the same place of a section handle plot.
 std::vector<LltHandleMove> ChordDragAt(double span, double s1, double s2, double s3, int x, int y) {
     return LltTwistDesignChordDrag(span, s1, s2, s3,
@@ -528,7 +613,7 @@ TEST(LltDesignDrag, ChordHandlesOfTheTwistDesign) {
 }
 
 TEST(LltDesignDrag, TwistHandlesOfTheChordDesign) {
-    // Angles relative to the root, 20 pixels per degree upwards, between -2 and 2.5 degrees.
+    // Angles relative to the root, 20 pixels per degree upwards, between -2 and 3 degrees.
     struct Case {
         int x, y;
         LltInput input;
@@ -536,7 +621,7 @@ TEST(LltDesignDrag, TwistHandlesOfTheChordDesign) {
         int markX;
     };
     const Case cases[] = {
-        {100, -50, LltInput::AngleB, "2.50", 98},
+        {100, -60, LltInput::AngleB, "3.00", 98},
         {98, 40, LltInput::AngleB, "-2.00", 98},
         {152, -10, LltInput::AngleC, "0.50", 148},
         {200, 40, LltInput::AngleD, "-2.00", 198},
@@ -552,7 +637,7 @@ TEST(LltDesignDrag, TwistHandlesOfTheChordDesign) {
         EXPECT_EQ(moves[0].markX, c.markX);
         EXPECT_EQ(moves[0].markY, c.y - 2);
     }
-    for (auto [x, y] : {std::pair{100, -51}, {100, 41}, {97, 0}, {125, 0}}) {
+    for (auto [x, y] : {std::pair{100, -61}, {100, 41}, {97, 0}, {125, 0}}) {
         EXPECT_TRUE(TwistDragAt(50, 25, 25, x, y).empty()) << x << ", " << y;
     }
     // The mark of D stays at the tip when the lengths do not reach it.
@@ -593,10 +678,10 @@ TEST(LltDesignDrag, HeldHandlesFollowThePointerAndStopAtTheEdge) {
     EXPECT_EQ(bc, luvo::DragHandle(0) | luvo::DragHandle(1));
     EXPECT_EQ(texts(LltChordDesignTwistDrag(50, 0, 50, bc, -40)),
               (P{{LltInput::AngleB, "2.00"}, {LltInput::AngleC, "2.00"}}));
-    // The twist rows: 2.5 degrees at their top (y = -50, below the window's title), -2 at their
+    // The twist rows: 3 degrees at their top (y = -60, below the window's title), -2 at their
     // bottom (y = 40).
     EXPECT_EQ(texts(LltChordDesignTwistDrag(50, 0, 50, bc, -61)),
-              (P{{LltInput::AngleB, "2.50"}, {LltInput::AngleC, "2.50"}}));
+              (P{{LltInput::AngleB, "3.00"}, {LltInput::AngleC, "3.00"}}));
     EXPECT_EQ(texts(LltChordDesignTwistDrag(50, 0, 50, bc, 200)),
               (P{{LltInput::AngleB, "-2.00"}, {LltInput::AngleC, "-2.00"}}));
     // A press beside every column or outside the rows picks nothing.

@@ -89,7 +89,7 @@ TEST(LltPlotPaint, TwistHandlesOfTheDefaultSegments) {
     // 20 pixels per degree relative to the root, upwards; D always at the tip. The angle at C
     // is formed as (5 + -0.8) - 5 = -0.7999999999999998, so its handle truncates to 13, not 14.
     RecordingPainter p;
-    PaintTwistHandles(p, 10, 5.0, -0.5, -0.8, -1.5, 50, 25, 25);
+    PaintTwistHandles(p, 5.0, -0.5, -0.8, -1.5, 50, 25, 25);
     using C = std::tuple<int, int>;
     const std::vector<C> expected = {C{-2, -2}, C{98, 8}, C{148, 13}, C{198, 28}};
     EXPECT_EQ(Corners(p.Of(DrawStep::Rect)), expected);
@@ -126,12 +126,12 @@ TEST(LltPlotPaint, HandlesBeyondTheirRowsAreDrawnAtTheEdge) {
     EXPECT_EQ(chordMarks[2], C(198, 88));  // D at row 90
     RecordingPainter twist;
     twist.measure = RecordingPainter::NoRoom;
-    PaintTwistHandles(twist, 8, 5.0, 20, -0.5, -3.5, 50, 25, 25, {}, 1.0);
+    PaintTwistHandles(twist, 5.0, 20, -0.5, -3.5, 50, 25, 25, {}, 1.0);
     const std::vector<C> twistMarks = Corners(twist.Of(DrawStep::Rect));
     ASSERT_GE(twistMarks.size(), 3u);
-    // After the root's: B at row -50 (2.5 degrees, below the window's title), C as it is, D at
+    // After the root's: B at row -60 (3 degrees, below the window's title), C as it is, D at
     // row 40 (-2 degrees).
-    EXPECT_EQ(twistMarks[1], C(98, -52));
+    EXPECT_EQ(twistMarks[1], C(98, -62));
     EXPECT_EQ(twistMarks[2], C(148, 8));
     EXPECT_EQ(twistMarks[3], C(198, 38));
 }
@@ -142,7 +142,7 @@ TEST(LltPlotPaint, CoincidingSectionsKeepTheirLabelsApart) {
     RecordingPainter chord;
     PaintChordHandles(chord, 10, 50, 0, 50, 2, 1.5, 1.5, 1);
     RecordingPainter twist;
-    PaintTwistHandles(twist, 10, 2, 1, 1, 0, 50, 0, 50);
+    PaintTwistHandles(twist, 2, 1, 1, 0, 50, 0, 50);
     for (const RecordingPainter* p : {&chord, &twist}) {
         const DrawStep* b = p->FindText(" B ");
         const DrawStep* c = p->FindText(" C ");
@@ -384,7 +384,7 @@ TEST(LltPlotPaint, TwistPlotShowsRelativeAnglesLeftAndAbsoluteAnglesRight) {
 
         const DrawStep& origin = p.steps.front();
         EXPECT_EQ(origin.kind, DrawStep::Origin);
-        EXPECT_EQ(std::make_tuple(origin.x1, origin.y1), std::make_tuple(45, 90));
+        EXPECT_EQ(std::make_tuple(origin.x1, origin.y1), std::make_tuple(45, 100));
         EXPECT_GE(p.smallFontSelections, 1);
 
         // The numbers on their tick rows, a gap beside the ticks (no room taken here); the span
@@ -392,12 +392,13 @@ TEST(LltPlotPaint, TwistPlotShowsRelativeAnglesLeftAndAbsoluteAnglesRight) {
         std::vector<PlacedText> expected = {
             {c.quarter, 100, 6},
             {c.half, 197, 6},
-            {"alfa", -30, -86},
-            {"rel              g_y          g_y=0", -12, -83},
-            {"[°] = alfa       - alfa", 2, -86},
-            {"alfa", 188, -84},
-            {"g", 206, -81},
-            {"[°]", 213, -86},
+            // The captions at the canvas's top (4 rows down), above the window's title.
+            {"alfa", -30, -96},
+            {"rel              g_y          g_y=0", -12, -93},
+            {"[°] = alfa       - alfa", 2, -96},
+            {"alfa", 188, -94},
+            {"g", 206, -91},
+            {"[°]", 213, -96},
             // The left axis: only angles relative to the root, the same for every wing.
             {"3.0", -8, -60},
             {"2.0", -8, -40},
@@ -430,7 +431,7 @@ TEST(LltPlotPaint, TwistPlotShowsRelativeAnglesLeftAndAbsoluteAnglesRight) {
 // drawn at its own height, its line from C whole, and every tick label reads the angle at its
 // row: relative to the root on the left, absolute on the right. The scale takes 1.5, 2, 2.5, 3,
 // 4, 5, 6, 8 or 10 degrees a tick (20 pixels) where a degree would not hold the angles within
-// 2.5 ticks above the axis (below the window's title) and 2 below.
+// 3 ticks above the axis (below the window's title) and 2 below.
 TEST(LltPlotPaint, TwistPlotScalesToEveryAngle) {
     struct Case {
         const char* name;
@@ -482,7 +483,7 @@ TEST(LltPlotPaint, TwistPlotScalesToEveryAngle) {
         }
         // The handles stand on the line: D's at the tip's row.
         RecordingPainter h;
-        PaintTwistHandles(h, 8, c.alphaA, c.dB, c.dC, c.dD, 50, 25, 25);
+        PaintTwistHandles(h, c.alphaA, c.dB, c.dC, c.dD, 50, 25, 25);
         const std::vector<std::tuple<int, int>> marks = Corners(h.Of(DrawStep::Rect));
         ASSERT_EQ(marks.size(), 4u);  // the root's first
         EXPECT_EQ(std::get<1>(marks[3]), static_cast<int>(-2.0 - 20.0 * c.dD / c.step));

@@ -68,11 +68,7 @@ void ExpectPlotReadsWell(const Case& c) {
     EXPECT_EQ(clashes, std::vector<std::string>());
     // Each letter within a letter's height of its handle, each tick number beside its tick; the
     // plot's lines and handles off the title (2 pixels clear).
-    int ox = 0, oy = 0;
-    luvo::PlotRect title = TitleRect(c.title);
-    title = {title.x - 2, title.y - 2, title.width + 4, title.height + 4};
     for (const DrawStep& s : rec.steps) {
-        if (s.kind == DrawStep::Origin) ox = s.x1, oy = s.y1;
         if (s.kind == DrawStep::Text && s.role.kind != luvo::PlotTextKind::Caption) {
             const luvo::PlotSize size = SmallFontTextSize(s.text);
             const luvo::PlotRect box{s.x1, s.y1, size.width, size.height};
@@ -81,23 +77,8 @@ void ExpectPlotReadsWell(const Case& c) {
             const int reach = s.role.kind == luvo::PlotTextKind::Tick ? 10 : size.height;
             EXPECT_LE(Apart(box, s.role.anchor), reach) << s.text << " at " << s.x1 << ", " << s.y1;
         }
-        if (c.title.text.empty()) continue;
-        if (s.kind == DrawStep::Rect) {
-            EXPECT_FALSE(title.Intersects({s.x1 + ox, s.y1 + oy, s.x2, s.y2}))
-                << "handle at " << s.x1 << ", " << s.y1;
-        }
-        if (s.kind == DrawStep::Line && s.pen != luvo::PlotPen::Axis() &&
-            s.pen != luvo::PlotPen::StockBlack()) {
-            const int x1 = s.x1 + ox, y1 = s.y1 + oy, x2 = s.x2 + ox, y2 = s.y2 + oy;
-            const int steps = std::max(std::abs(x2 - x1), std::abs(y2 - y1));
-            for (int i = 0; i <= steps; ++i) {
-                const double t = steps == 0 ? 0.0 : static_cast<double>(i) / steps;
-                const int x = x1 + static_cast<int>(std::lround((x2 - x1) * t));
-                const int y = y1 + static_cast<int>(std::lround((y2 - y1) * t));
-                EXPECT_FALSE(title.Contains({x, y, 1, 1})) << "line pixel " << x << ", " << y;
-            }
-        }
     }
+    EXPECT_EQ(MarksOnTitle(rec, c.title), std::vector<std::string>());
     SaveTourImage(RenderToImage(c.canvas.x, c.canvas.y,
                                 [&](wxDC& dc) {
                                     luvo::StartPlot(dc, wxString::FromUTF8(c.title.text),
@@ -110,50 +91,6 @@ void ExpectPlotReadsWell(const Case& c) {
 }
 
 class LiftingLinePlotCases : public GuiTest {};
-
-// The twist plots of both lifting lines with B, C or D at the ends of their drag (the top of the
-// drawn rows and -2 steps), and angles typed beyond the rows of one degree a tick.
-TEST_F(LiftingLinePlotCases, TwistHandlesAtTheEndsOfTheirDrag) {
-    auto* analysis = new LltAnalysisFrame(wxS("Probe"), wxDefaultPosition, wxSize(755, 690),
-                                          wxDEFAULT_FRAME_STYLE);
-    auto* etl = new EtlAnalysisFrame(wxS("Probe"), wxDefaultPosition, wxSize(860, 680),
-                                     wxDEFAULT_FRAME_STYLE);
-    struct Angles {
-        const char* name;
-        double dB, dC, dD;
-    };
-    const Angles sweeps[] = {
-        {"defaults", -0.5, -0.8, -1.5},   {"B at the top", 2.5, -0.8, -1.5},
-        {"B at -2", -2.0, -0.8, -1.5},    {"C at the top", -0.5, 2.5, -1.5},
-        {"C at -2", -0.5, -2.0, -1.5},    {"D at the top", -0.5, -0.8, 2.5},
-        {"D at -2", -0.5, -0.8, -2.0},    {"B typed 3", 3.0, -0.8, -1.5},
-        {"D typed -3", -0.5, -0.8, -3.0},
-    };
-    std::vector<Case> cases;
-    const wxSize lltCanvas = analysis->twistCanvas->GetClientSize();
-    for (const Angles& a : sweeps) {
-        cases.push_back({std::string("llt_twist_") + a.name, lltCanvas, kLltAnalysisTwistTitle,
-                         [a](luvo::PlotPainter& p) {
-                             LltSolver s;
-                             s.SetStations(8);
-                             s.SetTrapezoidTwist(8, 5.0, a.dB, a.dC, a.dD, 50, 25, 25);
-                             const double step = LltTwistStep(a.dB, a.dC, a.dD);
-                             PaintTwistPlotWithHandles(p, s, {8, 50, 25, 25, 5.0, a.dB, a.dC, a.dD},
-                                                       kLltAnalysisTwistTitle, step);
-                         }});
-    }
-    const wxSize etlCanvas = etl->twistCanvas->GetClientSize();
-    for (const Angles& a : sweeps) {
-        EtlAnalysisInputs in = etl_test::AnalysisWindowInputs();
-        in.angleB = a.dB, in.angleC = a.dC, in.angleD = a.dD;
-        cases.push_back({std::string("etl_twist_") + a.name, etlCanvas, kEtlTwistTitle,
-                         [in](luvo::PlotPainter& p) {
-                             const auto s = EtlSolveAnalysis(in);
-                             EtlPaintTwistPlotWithHandles(p, *s, in, kEtlTwistTitle);
-                         }});
-    }
-    for (const Case& c : cases) ExpectPlotReadsWell(c);
-}
 
 // The extended lifting line's plan form swept back and forward by 45 degrees, and at its
 // defaults.

@@ -11,6 +11,7 @@
 #include "llt/gui/LltAnalysisFrame.h"
 #include "llt/gui/LltMethodFrame.h"
 #include "llt/gui/LltModule.h"
+#include "llt/gui/LltPlots.h"
 #include "tests/llt/core/LltTestWings.h"
 #include "tests/llt/gui/LltTaskWindowFixture.h"
 
@@ -155,22 +156,23 @@ TEST_F(LltAnalysisFrameTest, DraggingTheHandlesWritesIntoTheFields) {
     EXPECT_NE(Results(f), defaults);
     EXPECT_DOUBLE_EQ(llt::currentSolver->chordB, 1.2);
 
-    // Twist plot, origin (45, 90): y = -30 is 1.5 degrees above the root.
-    Drag(f->twistCanvas, wxPoint(145, 80), wxPoint(145, 60), 2);
+    // Twist plot: y = -30 is 1.5 degrees above the root.
+    const wxPoint twist(kLltAnalysisTwistLayout.originX, kLltAnalysisTwistLayout.originY);
+    Drag(f->twistCanvas, twist + wxPoint(100, -10), twist + wxPoint(100, -30), 2);
     EXPECT_EQ(f->angleBField->GetValue(), wxS("1.50"));
-    Drag(f->twistCanvas, wxPoint(245, 100), wxPoint(245, 130), 2);  // D at the tip, y = 40
+    Drag(f->twistCanvas, twist + wxPoint(200, 10), twist + wxPoint(200, 40), 2);  // D at the tip
     EXPECT_EQ(f->angleDField->GetValue(), wxS("-2.00"));
     // On the axis, y = 0: -0.05 * 0 is a negative zero, written "0.00"; the window recomputes
     // with B level with the root.
     std::filesystem::remove(DefaultFile());
-    Drag(f->twistCanvas, wxPoint(145, 90), wxPoint(145, 90), 1);
+    Drag(f->twistCanvas, twist + wxPoint(100, 0), twist + wxPoint(100, 0), 1);
     EXPECT_EQ(f->angleBField->GetValue(), wxS("0.00"));
     EXPECT_TRUE(std::filesystem::exists(DefaultFile()));
     EXPECT_DOUBLE_EQ(llt::currentSolver->twistB, llt::currentSolver->twistA);
-    Drag(f->twistCanvas, wxPoint(195, 140), wxPoint(195, 140), 1);  // C, but below y = 40
+    Drag(f->twistCanvas, twist + wxPoint(150, 50), twist + wxPoint(150, 50), 1);  // below y = 40
     EXPECT_EQ(f->angleCField->GetValue(), wxS("-0.8"));
-    Drag(f->twistCanvas, wxPoint(170, 80), wxPoint(170, 80), 1);          // between two columns
-    SendMouse(f->chordCanvas, wxEVT_LEFT_DOWN, wxPoint(195, 100), true);  // no motion
+    Drag(f->twistCanvas, twist + wxPoint(125, -10), twist + wxPoint(125, -10), 1);  // between
+    SendMouse(f->chordCanvas, wxEVT_LEFT_DOWN, wxPoint(195, 100), true);            // no motion
     EXPECT_EQ(f->angleCField->GetValue(), wxS("-0.8"));
     EXPECT_EQ(f->chordCField->GetValue(), wxS("1.30"));
 
@@ -194,7 +196,7 @@ TEST_F(LltAnalysisFrameTest, DraggingTheHandlesWritesIntoTheFields) {
 TEST_F(LltAnalysisFrameTest, APressHoldsItsHandlesUntilTheRelease) {
     LltAnalysisFrame* f = Open();
     const wxPoint chord(45, 55);
-    const wxPoint twist(45, 90);
+    const wxPoint twist(kLltAnalysisTwistLayout.originX, kLltAnalysisTwistLayout.originY);
     const auto texts = [&] {
         return std::vector<wxString>{f->chordBField->GetValue(), f->chordCField->GetValue(),
                                      f->angleBField->GetValue(), f->angleDField->GetValue()};
@@ -222,9 +224,9 @@ TEST_F(LltAnalysisFrameTest, APressHoldsItsHandlesUntilTheRelease) {
          false,
          {{wxEVT_LEFT_DOWN, {200, 20}, {L"2.00", L"1.30", L"-0.5", L"-1.5"}},
           {wxEVT_MOTION, {100, -40}, {L"2.00", L"1.30", L"-0.5", L"2.00"}},
-          // Above the rows the handle stops at their edge, below the window's title: 2.5
+          // Above the rows the handle stops at their edge, below the window's title: 3
           // degrees.
-          {wxEVT_MOTION, {100, -90}, {L"2.00", L"1.30", L"-0.5", L"2.50"}},
+          {wxEVT_MOTION, {100, -90}, {L"2.00", L"1.30", L"-0.5", L"3.00"}},
           {wxEVT_LEFT_UP, {100, -40}, {L"2.00", L"1.30", L"-0.5", L"2.00"}}}},
         {"a press beside every column",
          false,
@@ -254,8 +256,8 @@ TEST_F(LltAnalysisFrameTest, APressHoldsItsHandlesUntilTheRelease) {
 TEST_F(LltAnalysisFrameTest, DragsActWithinTwoPixelsOfAColumnAndInsideTheDragWindow) {
     LltAnalysisFrame* f = Open();
     // Span 8, segments 50/25/25: B, C, D at x = 100, 150, 200 (logical pixels). The chord plot
-    // (origin (45, 55)) takes 0 <= y <= 90 and writes 0.5 * 8 * y / 150; the twist plot (origin
-    // (45, 90)) takes -50 <= y <= 40 (below the window's title) and writes -0.05 y.
+    // (origin (45, 55)) takes 0 <= y <= 90 and writes 0.5 * 8 * y / 150; the twist plot takes
+    // -60 <= y <= 40 (below the window's title) and writes -0.05 y.
     wxTextCtrl* const dragged[] = {f->chordBField, f->chordCField, f->chordDField,
                                    f->angleBField, f->angleCField, f->angleDField};
     struct Case {
@@ -273,7 +275,9 @@ TEST_F(LltAnalysisFrameTest, DragsActWithinTwoPixelsOfAColumnAndInsideTheDragWin
                          << (c.chordPlot ? "chord " : "twist ") << c.x << ", " << c.y);
             for (size_t i = 0; i < start.size(); ++i) dragged[i]->ChangeValue(start[i]);
             const std::shared_ptr<LltSolver> before = llt::currentSolver;
-            const wxPoint origin = c.chordPlot ? wxPoint(45, 55) : wxPoint(45, 90);
+            const wxPoint origin = c.chordPlot ? wxPoint(45, 55)
+                                               : wxPoint(kLltAnalysisTwistLayout.originX,
+                                                         kLltAnalysisTwistLayout.originY);
             wxWindow* plot = c.chordPlot ? static_cast<wxWindow*>(f->chordCanvas) : f->twistCanvas;
             // A press and a motion at the same place.
             Drag(plot, origin + wxPoint(c.x, c.y), origin + wxPoint(c.x, c.y), 1);
@@ -313,9 +317,9 @@ TEST_F(LltAnalysisFrameTest, DragsActWithinTwoPixelsOfAColumnAndInsideTheDragWin
         {false, 198, 20, f->angleDField, L"-1.00"},
         {false, 202, 20, f->angleDField, L"-1.00"},
         {false, 203, 20, nullptr, L""},
-        {false, 150, -50, f->angleCField, L"2.50"},
+        {false, 150, -60, f->angleCField, L"3.00"},
         {false, 150, 40, f->angleCField, L"-2.00"},
-        {false, 150, -51, nullptr, L""},
+        {false, 150, -61, nullptr, L""},
         {false, 150, 41, nullptr, L""},
     });
 
@@ -400,7 +404,7 @@ TEST_F(LltAnalysisFrameTest, InfoBoxAndItsStatusTexts) {
 TEST_F(LltAnalysisFrameTest, HandlesArePickedWhereTheyAreDrawn) {
     LltAnalysisFrame* f = Open();
     const wxPoint chord(45, 55);
-    const wxPoint twist(45, 90);
+    const wxPoint twist(kLltAnalysisTwistLayout.originX, kLltAnalysisTwistLayout.originY);
     const struct {
         const char* name;
         wxTextCtrl* field;
@@ -434,7 +438,7 @@ TEST_F(LltAnalysisFrameTest, HandlesArePickedWhereTheyAreDrawn) {
 // also after a first motion has brought every angle within a degree a tick; the release gives the
 // plot back the scale that its angles need.
 TEST_F(LltAnalysisFrameTest, TwistDragHoldsTheScaleOfItsPress) {
-    llt_test::ExpectTwistDragHoldsTheScaleOfItsPress(Open());
+    llt_test::ExpectTwistDragHoldsTheScaleOfItsPress(Open(), kLltAnalysisTwistLayout);
 }
 
 // Pictures for the screenshot tour.

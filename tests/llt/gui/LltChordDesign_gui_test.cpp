@@ -16,6 +16,7 @@
 #include "llt/core/LltPlotPaint.h"
 #include "llt/gui/LltChordDesignFrame.h"
 #include "llt/gui/LltModule.h"
+#include "llt/gui/LltPlots.h"
 #include "tests/llt/core/LltTestWings.h"
 #include "tests/llt/gui/LltTaskWindowFixture.h"
 #include "tests/support/LabelClearance.h"
@@ -186,25 +187,26 @@ TEST_F(LltChordDesignTest, SwitchingTheModeChangesNoTextAndRecomputesThroughTheC
 
 TEST_F(LltChordDesignTest, TwistDragWritesTheRelativeAngles) {
     LltChordDesignFrame* f = Open();
-    // Plot origin (45, 90): B at x = 100; y = -60 lies above the drawn rows, whose top (y = -50,
-    // below the window's title) stops the handle: 50 pixels of 0.05 degrees above the root.
-    Drag(f->twistCanvas, wxPoint(145, 70), wxPoint(145, 30), 2);
-    EXPECT_EQ(f->angleBField->GetValue(), wxS("2.50"));
-    EXPECT_NEAR(llt::currentSolver->twistB - llt::currentSolver->twistA, 50 * 0.05, 1e-12);
+    // B at x = 100; y = -70 lies above the drawn rows, whose top (y = -60, below the window's
+    // title) stops the handle: 60 pixels of 0.05 degrees above the root.
+    const wxPoint twist(kLltChordDesignTwistLayout.originX, kLltChordDesignTwistLayout.originY);
+    Drag(f->twistCanvas, twist + wxPoint(100, -20), twist + wxPoint(100, -70), 2);
+    EXPECT_EQ(f->angleBField->GetValue(), wxS("3.00"));
+    EXPECT_NEAR(llt::currentSolver->twistB - llt::currentSolver->twistA, 60 * 0.05, 1e-12);
     // D at the tip, y = 40: 2 degrees below the root.
-    Drag(f->twistCanvas, wxPoint(245, 110), wxPoint(245, 130), 2);
+    Drag(f->twistCanvas, twist + wxPoint(200, 20), twist + wxPoint(200, 40), 2);
     EXPECT_EQ(f->angleDField->GetValue(), wxS("-2.00"));
     // On the axis, y = 0: -0.05 * 0 is a negative zero, written as "0.00"; C is then level with
     // the root.
     std::filesystem::remove(DefaultFile());
-    Drag(f->twistCanvas, wxPoint(195, 90), wxPoint(195, 90), 1);
+    Drag(f->twistCanvas, twist + wxPoint(150, 0), twist + wxPoint(150, 0), 1);
     EXPECT_EQ(f->angleCField->GetValue(), wxS("0.00"));
     EXPECT_TRUE(std::filesystem::exists(DefaultFile()));
     EXPECT_DOUBLE_EQ(llt::currentSolver->twistC, llt::currentSolver->twistA);
     // Beyond the accepted band, between the columns, or without motion: nothing.
-    Drag(f->twistCanvas, wxPoint(195, 131), wxPoint(195, 131), 1);
-    Drag(f->twistCanvas, wxPoint(170, 80), wxPoint(170, 80), 1);
-    SendMouse(f->twistCanvas, wxEVT_LEFT_DOWN, wxPoint(195, 80), true);
+    Drag(f->twistCanvas, twist + wxPoint(150, 41), twist + wxPoint(150, 41), 1);
+    Drag(f->twistCanvas, twist + wxPoint(125, -10), twist + wxPoint(125, -10), 1);
+    SendMouse(f->twistCanvas, wxEVT_LEFT_DOWN, twist + wxPoint(150, -10), true);
     EXPECT_EQ(f->angleCField->GetValue(), wxS("0.00"));
 
     // Moving without a button names the input in the status line.
@@ -215,7 +217,7 @@ TEST_F(LltChordDesignTest, TwistDragWritesTheRelativeAngles) {
 
 // As in the analysis window: the twist plot's scale is held from the press to the release.
 TEST_F(LltChordDesignTest, TwistDragHoldsTheScaleOfItsPress) {
-    llt_test::ExpectTwistDragHoldsTheScaleOfItsPress(Open());
+    llt_test::ExpectTwistDragHoldsTheScaleOfItsPress(Open(), kLltChordDesignTwistLayout);
 }
 
 TEST_F(LltChordDesignTest, CirculationDragWritesTheCoefficients) {
@@ -272,9 +274,10 @@ TEST_F(LltChordDesignTest, APressHoldsItsHandleUntilTheRelease) {
     Drag(f->circulationCanvas, wxPoint(85, 80), wxPoint(50, 60), 1);
     EXPECT_EQ(coefficients(), refitted);
 
-    // Twist plot, origin (45, 90): B at x = 100, C at 150.
+    // Twist plot: B at x = 100, C at 150.
     const wxString c = f->angleCField->GetValue();
-    Drag(f->twistCanvas, wxPoint(145, 80), wxPoint(195, 50), 4);
+    const wxPoint twist(kLltChordDesignTwistLayout.originX, kLltChordDesignTwistLayout.originY);
+    Drag(f->twistCanvas, twist + wxPoint(100, -10), twist + wxPoint(150, -40), 4);
     EXPECT_EQ(f->angleBField->GetValue(), wxS("2.00"));
     EXPECT_EQ(f->angleCField->GetValue(), c);
 }
@@ -564,9 +567,11 @@ TEST_F(ScreenLltChordDesign, ChordDesignWindow) {
     const wxImage shot = CaptureFrame(f);
     ASSERT_TRUE(shot.IsOk());
     SaveTourShot(f, "llt_chord_design");
-    // The blue handle of B in the twist plot, origin (45, 90), 0.4 degrees below the root: its
-    // left edge at x = 98 from y = -2 + 8 on.
-    const wxPoint blue = InShot(f, f->twistCanvas, wxPoint(45 + 98, 90 + 7));
+    // The blue handle of B in the twist plot, 0.4 degrees below the root: its left edge at x = 98
+    // from y = -2 + 8 on.
+    const wxPoint blue = InShot(
+        f, f->twistCanvas,
+        wxPoint(kLltChordDesignTwistLayout.originX + 98, kLltChordDesignTwistLayout.originY + 7));
     EXPECT_EQ(shot.GetRed(blue.x, blue.y), 0);
     EXPECT_EQ(shot.GetBlue(blue.x, blue.y), 255);
     // The red root handle of the circulation plot.

@@ -141,11 +141,12 @@ TEST_F(LltFieldChecksTest, HandlesAreDrawnInTheirColoursWhereThePlotPutsThem) {
     const wxImage twist = RenderToImage(280, 155, [&](wxDC& dc) {
         LltStartPlot(dc, wxS("Schränkungsverteilung"), 95, 23);
         DrawTwistPlot(dc, s);
-        DrawTwistHandles(dc, 8, 5.0, -0.5, -0.8, -1.5, 50, 25, 25);
+        DrawTwistHandles(dc, 5.0, -0.5, -0.8, -1.5, 50, 25, 25);
     });
     const wxColour blue(wxS("blue"));
-    EXPECT_EQ(PixelAt(twist, 45 + 198 + 2, 90 + 28), Html(blue));  // D at the tip
-    EXPECT_EQ(PixelAt(twist, 45 + 0, 90 - 60), Html(*wxBLACK));    // a tick of the left axis
+    const int x = kLltAnalysisTwistLayout.originX, y = kLltAnalysisTwistLayout.originY;
+    EXPECT_EQ(PixelAt(twist, x + 198 + 2, y + 28), Html(blue));  // D at the tip
+    EXPECT_EQ(PixelAt(twist, x + 0, y - 60), Html(*wxBLACK));    // a tick of the left axis
 }
 
 }  // namespace

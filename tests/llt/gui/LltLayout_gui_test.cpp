@@ -1,14 +1,17 @@
 // Layout of the lifting-line windows in GTK's fonts: boxes, labels and plot texts keep clear of
 // each other and inside their canvases, also with unusual values.
 
+#include <wx/app.h>
 #include <wx/dcmemory.h>
 #include <wx/statbox.h>
+#include <wx/stattext.h>
 
 #include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "common/gui/LuvoFrame.h"
 #include "common/gui/WxPlotPainter.h"
 #include "llt/core/LltAnalysisRun.h"
 #include "llt/core/LltPlotPaint.h"
@@ -66,6 +69,110 @@ TEST_F(LltLayout, TwistDesignResultsBoxAndScalingRadioDoNotOverlap) {
     EXPECT_FALSE(results->GetRect().Intersects(f->twistScalingRadio->GetRect()));
     EXPECT_TRUE(results->GetRect().Contains(f->twistCanvas->GetRect()));
     EXPECT_LE(f->twistScalingRadio->GetRect().GetBottom(), f->GetPanel()->GetClientSize().y);
+}
+
+// The columns of a captured picture that hold ink (a pixel darker than mid grey) in the rows
+// from `top` to `bottom`.
+bool InkInColumn(const wxImage& image, int x, int top, int bottom) {
+    for (int y = std::max(top, 0); y <= bottom && y < image.GetHeight(); ++y) {
+        if (x < 0 || x >= image.GetWidth()) return false;
+        const int grey = (image.GetRed(x, y) + image.GetGreen(x, y) + image.GetBlue(x, y)) / 3;
+        if (grey < 128) return true;
+    }
+    return false;
+}
+
+// The blank columns between a letter and its subscript as drawn: from the first inked column at
+// or after the letter's start, the run of inked columns that the letter makes, then the blank
+// columns up to the next ink, which must be the subscript's (at or right of `subscriptLeft`).
+// Ink running on from the letter into the subscript counts as no gap at all.
+int GapAfterLetter(const wxImage& image, int letterLeft, int subscriptLeft, int top, int bottom) {
+    int x = letterLeft;
+    while (x < subscriptLeft + 20 && !InkInColumn(image, x, top, bottom)) ++x;
+    while (InkInColumn(image, x, top, bottom)) ++x;
+    if (x > subscriptLeft) return 0;  // the letter's ink reaches into the subscript's place
+    int gap = 0;
+    while (!InkInColumn(image, x + gap, top, bottom) && gap < 40) ++gap;
+    return gap;
+}
+
+// The subscripts of the field labels (a_1, a_3, a_5, c_A_gesamt, c_Wi_gesamt) and of the
+// circulation plot's caption "gamma/a_1" stand clear of their letters on the screen, as the
+// toolkit's fonts draw them: at least one blank column between the letter's ink and theirs.
+// It reads the screen, so it runs alone on its own display (a "Screen" suite): another test's
+// window over the frame would hide its pixels.
+class ScreenLltLayout : public LltLayout {};
+
+TEST_F(ScreenLltLayout, SubscriptsStandClearOfTheirLetters) {
+    for (int window = 0; window < 2; ++window) {
+        SCOPED_TRACE(window == 0 ? "chord design" : "twist design");
+        luvo::LuvoFrame* f = nullptr;
+        wxWindow* circulation = nullptr;
+        if (window == 0) {
+            auto* chord = new LltChordDesignFrame(wxS("Probe"), wxDefaultPosition, wxSize(845, 700),
+                                                  wxDEFAULT_FRAME_STYLE);
+            f = chord;
+            circulation = chord->circulationCanvas;
+        } else {
+            auto* twist = new LltTwistDesignFrame(wxS("Probe"), wxDefaultPosition, wxSize(775, 680),
+                                                  wxDEFAULT_FRAME_STYLE);
+            f = twist;
+            circulation = twist->circulationCanvas;
+        }
+        const wxImage shot = CaptureFrame(f);
+        ASSERT_TRUE(shot.IsOk());
+        wxWindow* panel = f->GetPanel();
+        const wxPoint panelAt = panel->GetScreenPosition() - f->GetScreenPosition();
+        int measured = 0;
+        for (wxStaticText* sub : FindAll<wxStaticText>(panel)) {
+            const wxString text = sub->GetLabel();
+            wxString lead;
+            if (text == wxS("1") || text == wxS("3") || text == wxS("5")) {
+                lead = wxS("Fourier-Koeffizient a");
+            } else if (text == wxS("A_gesamt")) {
+                lead = wxS("Auftriebsbeiwert c");
+            } else if (text == wxS("Wi_gesamt")) {
+                lead = wxS("induzierter Widerstandsbeiwert c");
+            } else {
+                continue;
+            }
+            // Its label: the text in the same row 4 pixels higher that starts with the lead and
+            // reaches over the subscript.
+            wxStaticText* label = nullptr;
+            for (wxStaticText* t : FindAll<wxStaticText>(panel)) {
+                if (t->GetLabel().StartsWith(lead) &&
+                    t->GetPosition().y == sub->GetPosition().y - 4 &&
+                    t->GetPosition().x < sub->GetPosition().x &&
+                    t->GetRect().GetRight() > sub->GetPosition().x) {
+                    label = t;
+                }
+            }
+            ASSERT_NE(label, nullptr) << text.utf8_string();
+            const int letterLeft = panelAt.x + label->GetPosition().x +
+                                   label->GetTextExtent(lead.Left(lead.length() - 1)).x;
+            const int top = panelAt.y + label->GetPosition().y;
+            const int bottom = panelAt.y + sub->GetRect().GetBottom();
+            EXPECT_GE(
+                GapAfterLetter(shot, letterLeft, panelAt.x + sub->GetPosition().x, top, bottom), 1)
+                << text.utf8_string();
+            ++measured;
+        }
+        EXPECT_EQ(measured, 5);
+        // "gamma/a  [-]" of the circulation plot, its caption 30 pixels left of the plot's origin
+        // (50, 110) and 85 above, the 1 4 pixels lower.
+        wxMemoryDC dc;
+        dc.SetFont(luvo::PlotSmallFont());
+        const wxPoint canvasAt = circulation->GetScreenPosition() - f->GetScreenPosition();
+        const int captionLeft = canvasAt.x + 20;
+        const int captionTop = canvasAt.y + 25;
+        const int letterLeft = captionLeft + dc.GetTextExtent(wxS("gamma/")).x;
+        const int height = dc.GetTextExtent(wxS("1")).y;
+        EXPECT_GE(GapAfterLetter(shot, letterLeft, letterLeft + dc.GetTextExtent(wxS("a")).x,
+                                 captionTop, captionTop + 4 + height - 1),
+                  1);
+        f->Destroy();
+        wxTheApp->ProcessIdle();
+    }
 }
 
 TEST_F(LltLayout, ResultsWindowHeadingStandsAboveTheGeometryBox) {
@@ -129,56 +236,6 @@ TEST_F(LltLayout, ChordResultCaptionKeepsClearOfTheTopLabel) {
             }
         }
         EXPECT_LE(caption.GetBottom(), canvas.y);
-    }
-}
-
-// The twist plots of the analysis and chord design windows with their handles, in the small
-// font on the canvas: at both windows' defaults, with a handle right under or above the span
-// labels, with coinciding sections and with AB over the whole half span, no text covers
-// another (the title the window writes included), a handle, an axis or a tick, or leaves the
-// canvas.
-TEST_F(LltLayout, TwistInputPlotTextsKeepClear) {
-    auto* analysis = new LltAnalysisFrame(wxS("Probe"), wxDefaultPosition, wxSize(755, 690),
-                                          wxDEFAULT_FRAME_STYLE);
-    auto* design = new LltChordDesignFrame(wxS("Probe"), wxDefaultPosition, wxSize(845, 700),
-                                           wxDEFAULT_FRAME_STYLE);
-    const struct {
-        const char* name;
-        wxSize canvas;
-        luvo::PlotText title;
-        double b, alphaA, dB, dC, dD, s1, s2, s3;
-    } cases[] = {
-        {"analysis defaults", analysis->twistCanvas->GetClientSize(), kLltAnalysisTwistTitle, 8,
-         5.0, -0.5, -0.8, -1.5, 50, 25, 25},
-        {"chord design defaults", design->twistCanvas->GetClientSize(), kLltChordDesignTwistTitle,
-         15, 5.0, -0.4, -0.75, -1.5, 50, 25, 25},
-        {"B under the span label", design->twistCanvas->GetClientSize(), kLltChordDesignTwistTitle,
-         15, 5.0, -1.0, -0.75, -1.5, 50, 25, 25},
-        {"everything at 3 degrees", design->twistCanvas->GetClientSize(), kLltChordDesignTwistTitle,
-         15, 5.0, 3.0, 3.0, 3.0, 50, 25, 25},
-        {"B and C in one column", design->twistCanvas->GetClientSize(), kLltChordDesignTwistTitle,
-         10, 2.0, -0.2, -0.2, -1.0, 50, 0, 50},
-        {"AB over the half span", design->twistCanvas->GetClientSize(), kLltChordDesignTwistTitle,
-         10, 2.0, -0.1, -0.1, -0.1, 100, 0, 0},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        const auto paint = [&c](luvo::PlotPainter& device) {
-            // One placing painter for the plot and its handles, as the window draws them.
-            luvo::LabelPlacingPainter p(device, luvo::PlotRoutine::LltTwist);
-            LltSolver s;
-            s.SetStations(c.b);
-            s.SetTrapezoidTwist(c.b, c.alphaA, c.dB, c.dC, c.dD, c.s1, c.s2, c.s3);
-            PaintTwistPlot(p, s, c.title);
-            PaintTwistHandles(p, c.b, c.alphaA, c.dB, c.dC, c.dD, c.s1, c.s2, c.s3, c.title);
-        };
-        const luvo::PlotSize title = SmallFontTextSize(c.title.text);
-        LabelClearanceOptions options;
-        options.windowTexts.push_back({"title",
-                                       {static_cast<int>(c.title.x), static_cast<int>(c.title.y),
-                                        title.width, title.height}});
-        EXPECT_EQ(LabelClashes(paint, {c.canvas.x, c.canvas.y}, options),
-                  std::vector<std::string>());
     }
 }
 

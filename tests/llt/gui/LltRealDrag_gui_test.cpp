@@ -20,6 +20,7 @@
 #include "llt/gui/LltAnalysisFrame.h"
 #include "llt/gui/LltChordDesignFrame.h"
 #include "llt/gui/LltModule.h"
+#include "llt/gui/LltPlots.h"
 #include "llt/gui/LltTwistDesignFrame.h"
 #include "tests/support/GuiHarness.h"
 
@@ -83,7 +84,7 @@ TEST_F(ScreenLltRealDrag, AnalysisChordHandleEndsWhereThePointerEnds) {
 // field holds "%2.2f" of -y / 20.
 TEST_F(ScreenLltRealDrag, ChordDesignTwistHandleEndsWhereThePointerEnds) {
     LltChordDesignFrame* f = Open(llt::chordDesignFrame, wxSize(845, 700), " tiefe.dat");
-    const wxPoint origin(45, 90);
+    const wxPoint origin(kLltChordDesignTwistLayout.originX, kLltChordDesignTwistLayout.originY);
     for (int y : {-40, 30, -10}) {
         SCOPED_TRACE(y);
         const int from = static_cast<int>(
@@ -94,10 +95,11 @@ TEST_F(ScreenLltRealDrag, ChordDesignTwistHandleEndsWhereThePointerEnds) {
 }
 
 // The twist design's root circulation handle (plot origin (50, 110), 60 pixels per unit of
-// gamma / A) from 60 to 48 pixels above the axis, once with every motion handled and once with
-// the motions merged: both end as one step from the press gives, with no box. With the defaults
-// (CL 0.3, a3 = a5 = 0) the fit through 0.8 A at the root and the unchanged stations 41 and 30
-// gives CL 0.22, a3 -0.02, a5 -0.01 to two decimals.
+// gamma / A) from 60 to 54 pixels above the axis (a few pixels lower the curve would dip below
+// the plot's lower edge near the tip, where the drag stops), once with every motion handled and
+// once with the motions merged: both end as one step from the press gives, with no box. With the
+// defaults (CL 0.3, a3 = a5 = 0) the fit through 0.9 A at the root and the unchanged stations 41
+// and 30 gives CL 0.26, a3 -0.01, a5 -0.01 to two decimals.
 TEST_F(ScreenLltRealDrag, TwistDesignRootCirculationDragWorksFromThePress) {
     for (const bool brisk : {false, true}) {
         SCOPED_TRACE(brisk ? "brisk" : "slow");
@@ -105,10 +107,10 @@ TEST_F(ScreenLltRealDrag, TwistDesignRootCirculationDragWorksFromThePress) {
         LltTwistDesignFrame* f = Open(llt::twistDesignFrame, wxSize(775, 680), "alfaGeom.dat");
         ASSERT_EQ(f->liftCoefficientField->GetValue(), wxS("0.3"));
         const std::vector<LltWrite> oneStep =
-            LltTwistDesignCirculationDrag(f->ReadInputs(), LltCirculationHandle::Root, -48);
+            LltTwistDesignCirculationDrag(f->ReadInputs(), LltCirculationHandle::Root, -54);
         BoxRecorder boxes;
         const wxPoint from(50, 110 - 60);
-        const wxPoint to(50, 110 - 48);
+        const wxPoint to(50, 110 - 54);
         if (brisk) {
             RealBriskDrag(f->circulationCanvas, from, to, 12);
         } else {
@@ -123,8 +125,8 @@ TEST_F(ScreenLltRealDrag, TwistDesignRootCirculationDragWorksFromThePress) {
             return luvo::FormatNumber("%.2f",
                                       luvo::ParseFieldNumber(field->GetValue().utf8_string()));
         };
-        EXPECT_EQ(twoDecimals(f->liftCoefficientField), "0.22");
-        EXPECT_EQ(twoDecimals(f->a3Field), "-0.02");
+        EXPECT_EQ(twoDecimals(f->liftCoefficientField), "0.26");
+        EXPECT_EQ(twoDecimals(f->a3Field), "-0.01");
         EXPECT_EQ(twoDecimals(f->a5Field), "-0.01");
         f->Destroy();
         wxTheApp->ProcessIdle();
@@ -224,27 +226,10 @@ void ExpectHandlesWhereTheDragLeftThem(wxFrame* f, wxWindow* canvas, int held, i
     }
 }
 
-// A drag through the X server in which the window handles every motion before the next comes.
-void RealSlowDrag(wxWindow* window, wxPoint from, wxPoint to, int steps) {
-    wxUIActionSimulator sim;
-    sim.MouseMove(window->ClientToScreen(from));
-    Pump(30);
-    sim.MouseDown();
-    Pump(30);
-    for (int i = 1; i <= steps; ++i) {
-        sim.MouseMove(window->ClientToScreen(
-            wxPoint(from.x + (to.x - from.x) * i / steps, from.y + (to.y - from.y) * i / steps)));
-        wxYield();
-        Pump(40);
-    }
-    sim.MouseUp();
-    wxYield();
-    Pump(150);
-}
-
 // The twist design at its defaults: the root handle from 60 to 48 pixels above the axis, and
-// station 41 (about 57 pixels up) 34 pixels higher. The held handle ends under the pointer and
-// the other two stay on the canvas.
+// station 41 (about 57 pixels up) 34 pixels higher. The held handle ends under the pointer, or
+// where the drag stops as the curve it shapes reaches the plot's edge, and the other two stay on
+// the canvas.
 TEST_F(ScreenLltRealDrag, TwistDesignHandlesStayWhereTheyWereLetGo) {
     struct Case {
         const char* name;
@@ -261,14 +246,16 @@ TEST_F(ScreenLltRealDrag, TwistDesignHandlesStayWhereTheyWereLetGo) {
             CirculationHandleRows(f->circulationCanvas);
         ASSERT_TRUE(before[c.held].has_value());
         ASSERT_NEAR(*before[c.held], c.fromRow, 1);
+        const int stop = LltHeldCirculationRow(
+            f->ReadInputs(), static_cast<LltCirculationHandle>(c.held + 1), c.toRow);
         BoxRecorder boxes;
         RealFastDrag(f->circulationCanvas, wxPoint(c.x, 110 + *before[c.held]),
                      wxPoint(c.x, 110 + c.toRow));
         EXPECT_TRUE(boxes.boxes().empty());
-        ExpectHandlesWhereTheDragLeftThem(f, f->circulationCanvas, c.held, c.toRow);
+        ExpectHandlesWhereTheDragLeftThem(f, f->circulationCanvas, c.held, stop);
         // Another twist scaling rewrites the unused a1 field but leaves the series as it was.
         SelectRadio(f->twistScalingRadio, 1);
-        ExpectHandlesWhereTheDragLeftThem(f, f->circulationCanvas, c.held, c.toRow);
+        ExpectHandlesWhereTheDragLeftThem(f, f->circulationCanvas, c.held, stop);
         f->Destroy();
         wxTheApp->ProcessIdle();
         llt::twistDesignFrame.Release();
@@ -281,11 +268,19 @@ TEST_F(ScreenLltRealDrag, TwistDesignHandlesStayWhereTheyWereLetGo) {
 TEST_F(ScreenLltRealDrag, ChordDesignRootStaysWhereItWasLetGo) {
     LltChordDesignFrame* f = Open(llt::chordDesignFrame, wxSize(845, 700), " tiefe.dat");
     BoxRecorder boxes;
+    // Where each drag stops, in the scale the plot shows at its press.
+    const auto stop = [&](int row) {
+        const LltChordDesignInputs in = f->ReadInputs();
+        return LltHeldCirculationRow(in, LltCirculationHandle::Root, row,
+                                     f->circulationScale.For(LltChordDesignSeries(in)));
+    };
+    const int first = stop(-45);
     RealFastDrag(f->circulationCanvas, wxPoint(50, 110 - 60), wxPoint(50, 110 - 45));
-    ExpectHandlesWhereTheDragLeftThem(f, f->circulationCanvas, 0, -45);
-    RealFastDrag(f->circulationCanvas, wxPoint(50, 110 - 45), wxPoint(50, 110 - 70));
+    ExpectHandlesWhereTheDragLeftThem(f, f->circulationCanvas, 0, first);
+    const int second = stop(-70);
+    RealFastDrag(f->circulationCanvas, wxPoint(50, 110 + first), wxPoint(50, 110 - 70));
 
-    ExpectHandlesWhereTheDragLeftThem(f, f->circulationCanvas, 0, -70);
+    ExpectHandlesWhereTheDragLeftThem(f, f->circulationCanvas, 0, second);
     EXPECT_TRUE(boxes.boxes().empty());
 }
 
@@ -325,17 +320,19 @@ TEST_F(ScreenLltRealDrag, ChordDesignDragBeyondThePlotStopsAtItsEdge) {
     }
 }
 
-// The chord design's twist handle B (column x = 100, 20 pixels per degree) dragged beyond the
-// twist plot's rows, slowly and briskly: it stops at their edge, 2.5 degrees above the root at
-// the top (50 pixels, kept below the window's title) and 2 below it at the bottom.
+// The chord design's twist handle B (column x = 100, 20 pixels per degree) dragged to the edges of
+// the twist plot's rows and beyond them, slowly and briskly: it stops at their edge, 3 degrees
+// above the root at the top (60 pixels, kept below the window's title) and 2 below it at the
+// bottom, the angles -0.05 degrees a pixel of the rows it stops at.
 TEST_F(ScreenLltRealDrag, ChordDesignTwistDragBeyondThePlotStopsAtItsEdge) {
     LltChordDesignFrame* f = Open(llt::chordDesignFrame, wxSize(845, 700), " tiefe.dat");
-    const wxPoint origin(45, 90);
+    const wxPoint origin(kLltChordDesignTwistLayout.originX, kLltChordDesignTwistLayout.originY);
     struct Case {
         int row;
         const char* text;
     };
-    for (const Case& c : {Case{-100, "2.50"}, Case{75, "-2.00"}}) {
+    for (const Case& c :
+         {Case{-100, "3.00"}, Case{-60, "3.00"}, Case{75, "-2.00"}, Case{40, "-2.00"}}) {
         for (const bool brisk : {false, true}) {
             SCOPED_TRACE(std::to_string(c.row) + (brisk ? " brisk" : " slow"));
             SetText(f->angleBField, wxS("-0.4"));

@@ -18,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/core/LiftingLinePlots.h"
 #include "llt/gui/LltModule.h"
 #include "tests/llt/core/LltFileLines.h"
 #include "tests/support/GuiHarness.h"
@@ -37,9 +38,9 @@ inline bool FitText(const wxString& text) {
 // a tick, and the drag writes the angle of the plot's scale at its press, so that the handle stays
 // under the pointer; after the release the next press finds the handle where the plot draws it.
 template <class Frame>
-void ExpectTwistDragHoldsTheScaleOfItsPress(Frame* f) {
+void ExpectTwistDragHoldsTheScaleOfItsPress(Frame* f, const luvo::TwistPlotLayout& layout) {
     using luvo::test::SendMouse;
-    const wxPoint twist(45, 90);
+    const wxPoint twist(layout.originX, layout.originY);
     luvo::test::SetText(f->angleDField, wxS("-3"));
     // D's mark: -3 degrees at 1.5 a tick is two ticks (40 pixels) below the axis.
     SendMouse(f->twistCanvas, wxEVT_LEFT_DOWN, twist + wxPoint(200, 40), true);

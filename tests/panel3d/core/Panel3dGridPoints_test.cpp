@@ -21,6 +21,13 @@ std::shared_ptr<Panel3dModel> NewModel(int n, int m) {
 // Point (i, s) of a grid whose coordinates say where they stand.
 Panel3dVector Numbered(int i, int s) { return {double(i), double(s), 100.0 + 10.0 * s + i}; }
 
+// The header of a numbered grid: its middle section is not at y = 0, so it is no symmetric wing.
+std::vector<std::string> NumberedHeader(int n, int m) {
+    std::vector<std::string> header = GridHeaderTokens(n, m);
+    header[16] = "0";
+    return header;
+}
+
 std::vector<Panel3dVector> NumberedPoints(int n, int m) {
     std::vector<Panel3dVector> p;
     for (int s = 0; s <= 2 * m; ++s) {
@@ -39,7 +46,7 @@ void ExpectCorner(const Panel3dModel& model, int panel, int corner, const Panel3
 
 TEST(Panel3dGridPoints, SmallestGridPutsTheMiddlePointIntoFourPanels) {
     const auto model = NewModel(1, 1);
-    ASSERT_TRUE(model->ReadGridPointsText(GridText(GridHeaderTokens(1, 1), NumberedPoints(1, 1))));
+    ASSERT_TRUE(model->ReadGridPointsText(GridText(NumberedHeader(1, 1), NumberedPoints(1, 1))));
     ExpectCorner(*model, 0, 0, Numbered(1, 1));
     ExpectCorner(*model, 1, 3, Numbered(1, 1));
     ExpectCorner(*model, 2, 1, Numbered(1, 1));
@@ -56,7 +63,7 @@ TEST(Panel3dGridPoints, EveryCornerHoldsItsGridPoint) {
         SCOPED_TRACE(testing::Message() << "N=" << n << " M=" << m);
         const auto model = NewModel(n, m);
         ASSERT_TRUE(
-            model->ReadGridPointsText(GridText(GridHeaderTokens(n, m), NumberedPoints(n, m))));
+            model->ReadGridPointsText(GridText(NumberedHeader(n, m), NumberedPoints(n, m))));
         for (int j = 0; j < 2 * m; ++j) {
             for (int i = 0; i < 2 * n; ++i) {
                 const int p = 2 * n * j + i;
@@ -69,7 +76,7 @@ TEST(Panel3dGridPoints, EveryCornerHoldsItsGridPoint) {
     }
 }
 
-TEST(Panel3dGridPoints, LineStructureLongWordsAndTrailingTokensDoNotMatter) {
+TEST(Panel3dGridPoints, LineStructureLongWordsAndTrailingWordsDoNotMatter) {
     TestWing wing;
     const auto reference = NewModel(2, 2);
     ASSERT_TRUE(reference->ReadGridPointsText(GridText(wing)));
@@ -89,7 +96,8 @@ TEST(Panel3dGridPoints, LineStructureLongWordsAndTrailingTokensDoNotMatter) {
         {"one number per line", GridText(wing, "\n")},
         {"tabs and CR LF", GridText(GridHeaderTokens(2, 2), wing.Points(), "\t\r\n")},
         {"odd header words", GridText(oddHeader, wing.Points())},
-        {"tokens after the body", GridText(wing) + "9 9 9 Ende der Datei\n"},
+        // A comment: numbers after the body are refused, a word and what follows it are not.
+        {"words after the body", GridText(wing) + "Ende der Datei 9 9 9\n"},
     };
     for (const auto& v : variants) {
         SCOPED_TRACE(v.what);

@@ -454,7 +454,11 @@ TEST(Panel3dPolarPlots, SinkSpeedsBelowTheAxisPowerAndThrustAbove) {
     EXPECT_EQ(power.FindText("75.00")->y1, 8);
     EXPECT_NE(power.FindText("P [W]"), nullptr);
     EXPECT_NE(thrust.FindText("Schubpolare"), nullptr);
-    EXPECT_EQ(thrust.FindText("14")->y1, -127);  // the largest thrust without "xf" (15)
+    // The largest thrust without "xf" (15), its ticks 3.5 apart in one decimal: "14" beside
+    // "10" and "4" would read them out of step.
+    ASSERT_NE(thrust.FindText("14.0"), nullptr);
+    EXPECT_EQ(thrust.FindText("14.0")->y1, -127);
+    EXPECT_NE(thrust.FindText("10.5"), nullptr);
 }
 
 // The labels left of the value axis of the speed, power and thrust polars, in a results window's

@@ -30,6 +30,7 @@
 #include "tests/panel3d/core/Panel3dDefaultPolar.h"
 #include "tests/panel3d/core/Panel3dSolverFixtures.h"
 #include "tests/panel3d/core/Panel3dTestGeometry.h"
+#include "tests/panel3d/gui/XfoilSolvedRuns.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/GuiHarness.h"
 #include "tests/support/InfoBox.h"
@@ -37,51 +38,15 @@
 namespace {
 
 using namespace luvo::test;
+using panel3d_test::RunBatch;
+using panel3d_test::SolvedRun;
+using panel3d_test::WriteXfoilInput;
+using panel3d_test::XfoilInstalled;
 namespace fs = std::filesystem;
-
-// A straight NACA 2412 wing (span 6 m, chord 1 m, 4 sections) at the given angles, each point
-// solved and evaluated: XFOIL converges on all its sections. Thickness and camber in per cent.
-// The flow of the test fixtures (V 30 m/s, nu 1.5e-5 m^2/s) unless `speed` and `viscosity` are
-// given.
-Panel3dRun SolvedRun(const std::vector<double>& alphas, double thickness = 12, double camber = 2,
-                     double speed = 0, double viscosity = 0) {
-    Panel3dRun run;
-    run.evaluator = std::make_shared<Panel3dPolarEvaluator>();
-    const int points = static_cast<int>(alphas.size());
-    Panel3dFlowState flow = panel3d_test::WithAir(panel3d_test::AnglePolar(alphas[0], points));
-    if (speed > 0) flow.speed = speed;
-    if (viscosity > 0) flow.viscosity = viscosity;
-    run.evaluator->SetFlowState(flow);
-    for (int p = 0; p < points; ++p) {
-        Panel3dInteractiveRunSettings s;
-        s.flow.alphaStar = alphas[p];
-        s.flow.angleCount = s.flow.pointCount = 1;
-        s.wing = panel3d_test::StraightWing(6, 1, thickness, camber);
-        s.chordPanels = 8;
-        s.spanPanels = 2;
-        s.clustering = 4;
-        run.model = RunPanel3dInteractive(s, nullptr, nullptr).model;
-        EXPECT_TRUE(run.model);
-        run.evaluator->SetOperatingPoint(alphas[p], p + 1);
-        run.evaluator->EvaluateProfileDrag(*run.model, flow);
-    }
-    run.record = run.evaluator->Record();
-    return run;
-}
 
 void Settle() {
     wxTheApp->ProcessIdle();
     Pump(20);
-}
-
-bool XfoilInstalled() {
-    return fs::exists("/usr/bin/xfoil") && std::system("which xvfb-run > /dev/null 2>&1") == 0;
-}
-
-// Runs the batch file of the working folder as the README says.
-void RunBatch() {
-    ASSERT_EQ(std::system("xvfb-run -a sh batch.bat > xfoil.out 2>&1"), 0)
-        << ReadFileBytes("xfoil.out").substr(0, 2000);
 }
 
 // Result files as XFOIL leaves them for every section of the run at every point, skipping
@@ -108,18 +73,6 @@ void WriteXfoilResults(const Panel3dRun& run, int skip = -1) {
                 << line << line;
         }
     }
-}
-
-// Opens the file window of the run and presses "&Starten": the run window it opened.
-XfoilRunFrame* WriteXfoilInput(const Panel3dRun& run,
-                               const wxString& program = wxS("xfoilP4.exe")) {
-    XfoilFilesFrame* files = OpenXfoilFilesFrame(run);
-    files->nameTexts[XfoilFilesFrame::kProgram]->SetLabel(program);
-    panel3d::g_xfoilRunFrame.Release();
-    Click(files->startButton);
-    Settle();
-    EXPECT_NE(panel3d::g_xfoilRunFrame, nullptr);
-    return panel3d::g_xfoilRunFrame;
 }
 
 // "&Starten" of a run window whose files another run's batch has replaced: one box that names

@@ -406,9 +406,9 @@ TEST_F(SupersonicPartsTest, SaveDialogsOfferTheTypesAndStartWithoutAPattern) {
             ShownBox seen;
             wxTEST_DIALOG(Click(save), ExpectFile(wxString::FromUTF8(folder)), ExpectBox(&seen));
             EXPECT_EQ(seen.caption, wxS("Fehler beim Schreiben der Datei"));
-            EXPECT_EQ(seen.message,
-                      wxS("Die Datei konnte nicht geschrieben werden!\n\n") +
-                          wxString::FromUTF8(folder) + wxS(": Der Name ist ein Ordner\n"));
+            EXPECT_EQ(seen.message, wxS("Die Datei konnte nicht geschrieben werden!\n\n") +
+                                        wxString::FromUTF8(folder) +
+                                        wxS(": Der Name ist ein Ordner\n"));
             EXPECT_TRUE(seen.HasIcon(wxICON_ERROR));
             EXPECT_TRUE(std::filesystem::is_directory(folder));
         }
