@@ -430,20 +430,33 @@ inline int EndGroups(const std::set<Pixel>& ends) {
     return groups;
 }
 
-// Where the tick of a number stands as drawn: the column (row) near the declared tick with the
-// most pixels of a tick mark just off the axis line; the declared tick where none is drawn.
-inline int DrawnTick(const wxImage& image, const PlotTextRole& role) {
-    const PlotRect& a = role.anchor;
-    int best = role.axisAlongX ? a.x : a.y, most = 1;
+// Where the tick of a number stands as drawn: the column (row) near the declared tick where a
+// mark stands across the axis, a run of dark pixels from the axis line out on one side or both;
+// the declared tick where none is drawn. A tick crosses the axis or stands out from it, which a
+// curve beside it does not: runs on both sides weigh double, and the declared tick wins a tie. A
+// handle drawn on the tick covers it.
+inline int DrawnTick(const wxImage& image, const std::vector<PlotRect>& handles,
+                     const PlotRect& anchor, bool alongX) {
+    auto dark = [&](int x, int y) {
+        for (const PlotRect& h : handles) {
+            if (PlotRect{h.x, h.y, h.width + 1, h.height + 1}.Contains({x, y, 1, 1})) return true;
+        }
+        return x >= 0 && y >= 0 && x < image.GetWidth() && y < image.GetHeight() &&
+               image.GetRed(x, y) + image.GetGreen(x, y) + image.GetBlue(x, y) <= 3 * 128;
+    };
+    const int at = alongX ? anchor.x : anchor.y;
+    int best = at, most = 1;
     for (int d : {0, -1, 1, -2, 2, -3, 3}) {
-        int count = 0;
-        for (int off = 2; off <= 6; ++off) {
-            for (int side : {-1, 1}) {
-                count += role.axisAlongX ? Drawn(image, a.x + d, a.y + side * off)
-                                         : Drawn(image, a.x + side * off, a.y + d);
+        int runs[2] = {0, 0};
+        for (int side : {0, 1}) {
+            for (int off = 1; off <= 5; ++off) {
+                const int o = side == 0 ? -off : off;
+                if (!(alongX ? dark(at + d, anchor.y + o) : dark(anchor.x + o, at + d))) break;
+                ++runs[side];
             }
         }
-        if (count > most) most = count, best = (role.axisAlongX ? a.x : a.y) + d;
+        const int weight = 2 * std::min(runs[0], runs[1]) + std::max(runs[0], runs[1]);
+        if (weight > most) most = weight, best = at + d;
     }
     return best;
 }
@@ -579,7 +592,8 @@ inline std::vector<std::string> LabelFindings(const std::vector<CanvasText>& plo
                     out.push_back(name + " / off its axis (" + Px(across) + ")");
                 }
                 // Twice the distance of the glyphs' centre from the tick's pixel centre.
-                const int tick = DrawnTick(textless, t.role);
+                const int tick =
+                    DrawnTick(textless, drawing.handles, t.role.anchor, t.role.axisAlongX);
                 const int off2 =
                     x ? 2 * g.x + g.width - 2 * tick - 1 : 2 * g.y + g.height - 2 * tick - 1;
                 if (std::abs(off2) > 2 && !CrossingAxisBeside(textless, g, x, tick)) {

@@ -212,7 +212,27 @@ TEST_F(LabelCheck, TickNumbersStayAtTheirTicks) {
              p.Line(60 + size.width / 2 + 1, 5, 60 + size.width / 2 + 1, 75);
          },
          {"-4.000 / drawn within"}},
+        // A curve beside the tick is no tick: the number is judged against the mark.
+        {"under its tick, a curve down to the axis beside the tick",
+         [](PlotPainter& p) {
+             TickNumber(p, true, 5, 0);
+             p.Line(57, 26, 58, 38);
+         },
+         {}},
+        {"moved along its axis by 2 px, towards a curve beside the tick",
+         [](PlotPainter& p) {
+             TickNumber(p, true, 5, -2);
+             p.Line(57, 26, 58, 38);
+         },
+         {"-4.000 / not centred on its tick"}},
         {"left of its tick", [](PlotPainter& p) { TickNumber(p, false, 6, 0); }, {}},
+        {"left of a tick across its axis, a curve leaving the axis beside the tick",
+         [](PlotPainter& p) {
+             TickNumber(p, false, 6, 0);
+             p.Line(50, 40, 53, 40);
+             p.Line(51, 37, 60, 37);
+         },
+         {}},
         {"far left of its axis",
          [](PlotPainter& p) { TickNumber(p, false, 12, 0); },
          {"-4.000 / off its axis (12 px)"}},
