@@ -149,6 +149,31 @@ TEST_F(SupersonicContourTest, DragsPickUpperFirstAndClampTheChord) {
     EXPECT_EQ(again->contourCanvas->CurrentPlot(*again).zv, 0.02);
 }
 
+// A support point that a configuration puts beyond the plot's fixed heights is drawn at its own
+// value: the plot's step grows from 0.02 to 0.05 to hold it. A drag of it keeps that step under
+// the pointer until the release; then the plot takes the step of what it shows. (The end value 0
+// at the nose lets the contour rise no higher than its one point.)
+TEST_F(SupersonicContourTest, PointBeyondThePlotFromAFileGrowsItAndADragKeepsItsStep) {
+    const std::string path = Write(
+        "hoch.cfg",
+        CompleteConfig(SupersonicWindow::Contour, "anzahl_os: 1\nos_1: 0.5 | 0.1\nk_x0_o: 0\n"));
+    SupersonicContourFrame* f = Open(wxString::FromUTF8(path));
+    SupersonicContourCanvas* canvas = f->contourCanvas;
+    ASSERT_EQ(f->Profile().part1.supportPoints[0], (SupersonicPoint{0.5, 0.1}));
+    EXPECT_DOUBLE_EQ(canvas->CurrentPlot(*f).zv, 0.05);
+    // 20 pixels per tick of 0.05: the point stands 40 pixels above the chord.
+    const wxPoint handle(50 + 190, 100 - 40);
+    SendMouse(canvas, wxEVT_LEFT_DOWN, handle, true);
+    SendMouse(canvas, wxEVT_MOTION, handle + wxPoint(0, 30), true);
+    EXPECT_NEAR(f->Profile().part1.supportPoints[0].z, 10 * 0.05 / 20, 1e-12);
+    EXPECT_DOUBLE_EQ(canvas->CurrentPlot(*f).zv, 0.05);
+    SendMouse(canvas, wxEVT_MOTION, handle + wxPoint(0, 34), true);
+    EXPECT_NEAR(f->Profile().part1.supportPoints[0].z, 6 * 0.05 / 20, 1e-12);
+    SendMouse(canvas, wxEVT_LEFT_UP, handle + wxPoint(0, 34), false);
+    EXPECT_NEAR(f->Profile().part1.supportPoints[0].z, 0.015, 1e-12);
+    EXPECT_DOUBLE_EQ(canvas->CurrentPlot(*f).zv, 0.02);
+}
+
 TEST_F(SupersonicContourTest, SaveWritesTheContourConfigurationAndCoordinates) {
     SupersonicContourFrame* f = Open();
     SetText(f->upperCountField, wxS("2"));
