@@ -124,8 +124,10 @@ void PaintPressureCanvas(luvo::PlotPainter& painter, const SupersonicProfile& pr
 
 // Where the handle of a support point stands on a plot drawn into `area` (pixels, plot origin at
 // (0, 0) of the device): the point itself, or, for a point beyond what the area shows or what a
-// press accepts or the plot shows (a file may put it there), the nearest place that is all three,
-// so that its handle is drawn whole at the edge of the drawn curve and picked there.
+// press accepts or the plot shows, the nearest place that is all three, so that its handle is
+// drawn whole and picked there. The plots with handles grow to hold their points
+// (SupersonicEditPlotFor), so only a canvas smaller than its plot or a value that is no number
+// gets there.
 SupersonicPoint SupersonicHandlePlace(const SupersonicPoint& point,
                                       const SupersonicPlotParameters& p,
                                       const SupersonicPickRules& rules, const luvo::PlotRect& area);
