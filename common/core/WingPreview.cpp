@@ -55,6 +55,15 @@ void LabelledArc(PlotPixels& p, double x1, double y1, double x2, double y2, doub
     p.BesideText(label, tx, ty, ArcEnds(x1, y1, x2, y2));
 }
 
+// Where an arc's label stands beside its outer end (x, y), where the wing's edge passes through
+// the end's dot: left of it and above it, clear of the edge, which runs down to the root.
+double LeftOfEnd(PlotPixels& p, const char* label, double x) {
+    return x - 6 - p.TextSize(label).width;
+}
+double AboveEnd(PlotPixels& p, const char* label, double y) {
+    return y - 3 - p.TextSize(label).height;
+}
+
 void SweepMarker(PlotPixels& p, double phi, double yR) {
     p.Pen(kRed);
     p.TextColour(PlotColour::Red());
@@ -65,7 +74,8 @@ void SweepMarker(PlotPixels& p, double phi, double yR) {
     }
     if (phi < -1) {
         LabelledArc(p, 80 * Cos(5), yR + 80 * Sin(5), 80 * Cos(phi - 5), yR + 80 * Sin(phi - 5), 0,
-                    yR, "Pfeilwinkel", 30 * Cos(phi - 5), yR + 80 * Sin(phi - 5) - 20);
+                    yR, "Pfeilwinkel", LeftOfEnd(p, "Pfeilwinkel", 80 * Cos(phi - 5)),
+                    AboveEnd(p, "Pfeilwinkel", yR + 80 * Sin(phi - 5)));
     }
     if (phi > -1.0001 && phi < 1.0001) {
         LabelledArc(p, 80 * Cos(5), yR + 80 * Sin(5), 80 * Cos(5), yR - 80 * Sin(5), 0, yR,
@@ -78,7 +88,8 @@ void DihedralMarker(PlotPixels& p, double nu) {
     p.TextColour(PlotColour::Red());
     if (nu > 1) {
         LabelledArc(p, 80 * Cos(5), 80 * Sin(5), 80 * Cos(nu + 5), -80 * Sin(nu + 5), 0, 0,
-                    "V-Winkel", 80 * Cos(nu + 5) - 20, -80 * Sin(nu + 5) - 20);
+                    "V-Winkel", LeftOfEnd(p, "V-Winkel", 80 * Cos(nu + 5)),
+                    AboveEnd(p, "V-Winkel", -80 * Sin(nu + 5)));
     }
     if (nu < -1) {
         LabelledArc(p, 80 * Cos(nu - 5), -80 * Sin(nu - 5), 80 * Cos(5), -80 * Sin(5), 0, 0,

@@ -803,6 +803,11 @@ std::vector<PlotCase> WingPreviewsCases() {
     } sweeps[] = {
         {"defaults", [](luvo::WingPreviewInputs&) {}},
         {"swept forward", [](luvo::WingPreviewInputs& in) { in.sweep = -45; }},
+        {"swept forward 60", [](luvo::WingPreviewInputs& in) { in.sweep = -60; }},
+        {"swept forward 10, dihedral 10",
+         [](luvo::WingPreviewInputs& in) { in.sweep = -10, in.dihedral = 10; }},
+        {"swept forward 2, dihedral 2",
+         [](luvo::WingPreviewInputs& in) { in.sweep = -2, in.dihedral = 2; }},
         {"swept back 60", [](luvo::WingPreviewInputs& in) { in.sweep = 60; }},
         {"anhedral", [](luvo::WingPreviewInputs& in) { in.dihedral = -15; }},
         {"large dihedral", [](luvo::WingPreviewInputs& in) { in.dihedral = 30; }},
