@@ -80,15 +80,6 @@ void PolarLine(PlotPixels& px, luvo::CurveRoom& room, const Series& x, const Ser
     }
 }
 
-// A legend line in its pen and the curve's name beside it, in black.
-void LegendEntry(PlotPixels& px, const PlotPen& pen, int x1, int x2, int y, const char* name,
-                 int tx, int ty) {
-    px.Pen(pen);
-    px.Line(x1, y, x2, y);
-    px.Pen(PlotPen::StockBlack());
-    px.LegendText(name, tx, ty, {x1, y, x2 - x1 + 1, 1});
-}
-
 // ---- the centred layout: origin (160, 110), x from -120 to 120, value axes at +-120 ----
 
 // The columns the centred plots' numbers keep clear of: the left value axis's ticks start at
@@ -209,6 +200,13 @@ void SpeedXNumbers(PlotPixels& px, double vhMax, double y) {
 const char* const kSpeedNames[4] = {"ep", "int", "indu", "xf"};
 const PlotPen kModelPens[4] = {PlotPen::StockRed(), PlotPen::StockGreen(), PlotPen::StockCyan(),
                                PlotPen::LightGrey()};
+
+// The legend of the speed, power and thrust polars' first `curves` curves.
+std::vector<luvo::LegendLine> ModelLegend(int curves) {
+    std::vector<luvo::LegendLine> out;
+    for (int c = 0; c < curves; ++c) out.push_back({kModelPens[c], kSpeedNames[c]});
+    return out;
+}
 
 }  // namespace
 
@@ -395,11 +393,10 @@ void DrawPanel3dSpeedPolar(luvo::PlotPainter& painter, const Panel3dPolarSeries&
                          {0.0, -25, -5, 0, 0}},
                         kSpeedTicks);
     SpeedXNumbers(px, vhMax, -20);
-    const int lineY[4] = {80, 98, 116, 133};
-    const int nameY[4] = {73, 91, 109, 127};
-    for (int c = 0; c < curves; ++c) {
-        LegendEntry(px, kModelPens[c], 10, 30, lineY[c], kSpeedNames[c], 38, nameY[c]);
-    }
+    // Below the axis at the left, where the sink speeds of a usual polar leave room, else where
+    // they leave most.
+    luvo::DrawLegend(px, room, ModelLegend(curves),
+                     {{10, 80, 18}, {160, 80, 18}, {90, 80, 18}, {10, 20, 18}, {160, 20, 18}});
 }
 
 void DrawPanel3dPowerPolar(luvo::PlotPainter& painter, const Panel3dPolarSeries& s, bool thrust,
@@ -443,10 +440,15 @@ void DrawPanel3dPowerPolar(luvo::PlotPainter& painter, const Panel3dPolarSeries&
                          {0.0, -25, -5, 0, 0}},
                         kSpeedTicks);
     SpeedXNumbers(px, vhMax, 8);
-    for (int c = 0; c < curves; ++c) {
-        const int y = -120 + 18 * c;
-        LegendEntry(px, kModelPens[c], 10, 30, y, kSpeedNames[c], 38, y - 7);
-    }
+    // At the top left, where the power or thrust of a usual polar leaves room, else where the
+    // curves leave most.
+    luvo::DrawLegend(px, room, ModelLegend(curves),
+                     {{10, -120, 18},
+                      {90, -120, 18},
+                      {160, -66, 18},
+                      {10, -66, 18},
+                      {160, -130, 16},
+                      {90, -130, 16}});
 }
 
 namespace {

@@ -596,7 +596,7 @@ TEST(Panel3dPolarPlots, LegendEntriesAtTheirPlaces) {
         {3, "ep", 38, 73, 10, 80, PlotPen::StockRed()},
         {3, "int", 38, 91, 10, 98, PlotPen::StockGreen()},
         {3, "indu", 38, 109, 10, 116, PlotPen::StockCyan()},
-        {4, "xf", 38, 127, 10, 133, PlotPen::LightGrey()},
+        {4, "xf", 38, 127, 10, 134, PlotPen::LightGrey()},
         {5, "ep", 38, -127, 10, -120, PlotPen::StockRed()},
         {5, "indu", 38, -91, 10, -84, PlotPen::StockCyan()},
         {6, "xf", 38, -73, 10, -66, PlotPen::LightGrey()},
