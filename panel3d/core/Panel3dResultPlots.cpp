@@ -314,9 +314,9 @@ void DrawPanel3dLiftAlpha(luvo::PlotPainter& painter, const Panel3dPolarSeries& 
     px.Pen(PlotPen::StockGreen());
     PolarLine(px, room, s.alpha, s.ldp, 120 / alphaMax, -60 / ldpMax, n - 1);
 
-    luvo::CentredAxisNumbers(px, room, "%1.3f", alphaMax);
     LeftLabels(px, 3, caMax);
     RightLabels(px, 2, ldpMax);
+    luvo::CentredAxisNumbers(px, room, "%1.3f", alphaMax);
     luvo::DrawLegend(px, room, {{PlotPen::StockRed(), "alpha"}, {PlotPen::StockGreen(), "l_DP"}},
                      CentredLegendPlaces(20, 18));
 }
@@ -344,8 +344,8 @@ void DrawPanel3dDragPolar(luvo::PlotPainter& painter, const Panel3dPolarSeries& 
                   static_cast<int>(s.ca.size()) - 1);
     }
 
-    luvo::CentredAxisNumbers(px, room, "%1.3f", cwMax);
     LeftLabels(px, 3, caMax);
+    luvo::CentredAxisNumbers(px, room, "%1.3f", cwMax);
     // The drags are positive: the legend stands left of the curves, below the axis or above it.
     const char* names[4] = {"cWi", "cWi + cWr_ep", "cWi + cWr_int", "cWi + cWr_xf"};
     std::vector<luvo::LegendLine> legend;

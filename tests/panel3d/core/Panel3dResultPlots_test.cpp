@@ -661,9 +661,11 @@ TEST(Panel3dPolarPlots, OnePointZerosAndValuesWithoutNumberDrawOnlyTheFrame) {
             }
             EXPECT_GE(p[k].Of(DrawStep::Text).size(), 8u) << k;
         }
-        // An axis without extent or without numbers is labelled from 0.
+        // An axis without extent or without numbers is labelled from 0 (its right end number
+        // 2 pixels before the right frame, taking no room here).
         if (s != &one) {
-            EXPECT_EQ(p[1].TextsAtX(93).front().text, "0.000");
+            ASSERT_FALSE(p[1].TextsAtX(118).empty());
+            EXPECT_EQ(p[1].TextsAtX(118).front().text, "0.000");
         }
     }
     RecordingPainter p;
