@@ -486,6 +486,35 @@ TEST(Panel3dPolarPlots, SinkSpeedsBelowTheAxisPowerAndThrustAbove) {
     EXPECT_NE(thrust.FindText("10.5"), nullptr);
 }
 
+// The power axis reads in even steps at the powers of a wing loading of 20000 N/m^2 (1.4 MW at
+// the fastest point, where "1.4e6, 1.0e6, 0.7e6, 0.3e6" was read), of the usual figures and of
+// a few watts: each shown step within 15 % of the others, none alike.
+TEST(Panel3dPolarPlots, PowerAxisReadsInEvenSteps) {
+    for (double top : {1.39e6, 1.4e6, 2546.0, 7.3}) {
+        SCOPED_TRACE(top);
+        Panel3dPolarSeries s = PolarRun();
+        for (auto& k : s.speed) k.power = {0.2 * top, 0.35 * top, 0.6 * top, top};
+        RecordingPainter p;
+        p.canvas = {0, 0, 326, 196};
+        DrawPanel3dPowerPolar(p, s, false, false);
+        std::vector<std::pair<int, double>> numbers;  // tick row, value read
+        for (const DrawStep& t : p.Of(DrawStep::Text)) {
+            if (t.role.kind != luvo::PlotTextKind::Tick || t.role.axisAlongX) continue;
+            numbers.push_back({t.role.anchor.y, std::strtod(t.text.c_str(), nullptr)});
+        }
+        ASSERT_EQ(numbers.size(), 5u);
+        std::sort(numbers.begin(), numbers.end());
+        double low = 1e300, high = 0;
+        for (size_t i = 1; i < numbers.size(); ++i) {
+            const double step = numbers[i - 1].second - numbers[i].second;
+            low = std::min(low, step);
+            high = std::max(high, step);
+        }
+        EXPECT_GT(low, 0);
+        EXPECT_LE(high, 1.15 * low);
+    }
+}
+
 // The labels left of the value axis of the speed, power and thrust polars, in a results window's
 // canvas (326 x 196 inside its border): every label ends before the axis's ticks, stays inside
 // the canvas, overlaps no other text (the legend, the axis titles) and reads the value of the tick
