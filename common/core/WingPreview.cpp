@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/core/CurveRoom.h"
 #include "common/core/NumberText.h"
 #include "common/core/PlotTextLayout.h"  // LabelPlacingPainter
 
@@ -159,6 +160,7 @@ void PaintPlanformView(PlotPainter& painter, const WingPreviewInputs& in) {
     const double yR = px.yR;
     const double yL = px.yL;
     const double yT = px.yT;
+    const double quarterTip = yL + 0.25 * in.tipChord * px.scale;
     p.Origin(0, 0);
     p.SmallFont();
     p.TextColour(PlotColour::Black());
@@ -182,7 +184,6 @@ void PaintPlanformView(PlotPainter& painter, const WingPreviewInputs& in) {
     p.Line(-120, yT, 0, 0);
 
     p.Pen(kDashedBlack);
-    const double quarterTip = yL + 0.25 * in.tipChord * px.scale;
     p.Line(0, 0.75 * yR, 120, quarterTip);
     p.Line(0, 0.75 * yR, -120, quarterTip);
 
@@ -195,9 +196,18 @@ void PaintPlanformView(PlotPainter& painter, const WingPreviewInputs& in) {
     p.Text("y", 147, yR - 7);
     p.VerticalDashes(0, yR, yR - 18);
 
-    // The oncoming flow in sideslip.
+    // The oncoming flow in sideslip, its name above the arrow, or below it at the canvas's left
+    // edge where a wing swept forward crosses it above.
     p.Pen(kRed);
-    p.BesideText("Strömungsrichtung", -140, -120, {-153, -105, 27, 27});
+    CurveRoom leftHalf;
+    leftHalf.AddCurve({0, -120, -120, 0}, {yR, yL, yT, 0});
+    leftHalf.AddCurve({0, -120}, {0.75 * yR, quarterTip});
+    const PlotSize flowName = p.TextSize("Strömungsrichtung");
+    const PlotRect aboveArrow{-140, -120, flowName.width, flowName.height};
+    const PlotRect belowArrow{-158, -75, flowName.width, flowName.height};
+    const PlotRect flowAt =
+        leftHalf.Freest({{aboveArrow}, {belowArrow}}) == 0 ? aboveArrow : belowArrow;
+    p.BesideText("Strömungsrichtung", flowAt.x, flowAt.y, {-153, -105, 27, 27});
     p.VerticalDashes(-140, -105, -79);
     const double gamma = -in.beta;
     const double xa = -140 + 25 * Sin(gamma);
