@@ -587,13 +587,15 @@ std::vector<PlotCase> VortexLatticeResultsCases() {
     wings.push_back({"alpha -10", negative});
     // Tiny loads, none at all, and large ones (whose pressure plot waits for the placer: both
     // sides' curves end beside the trailing edge's "1", closer than its halo).
-    for (double alpha : {0.001, 0.0, 12.0}) {
+    const struct {
+        const char* name;
+        double alpha;
+        bool cp;
+    } loads[] = {{"alpha 0.001", 0.001, true}, {"alpha 0", 0.0, true}, {"alpha 12", 12.0, false}};
+    for (const auto& l : loads) {
         VlmInteractiveInputs in = vlm_test::DefaultInputs();
-        in.alpha = alpha;
-        wings.push_back({alpha == 0.001 ? "alpha 0.001"
-                         : alpha == 0   ? "alpha 0"
-                                        : "alpha 12",
-                         in, alpha < 1});
+        in.alpha = l.alpha;
+        wings.push_back({l.name, in, l.cp});
     }
     VlmInteractiveInputs forward = vlm_test::DefaultInputs();
     forward.sweep = -30;
