@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/core/CurveRoom.h"
 #include "common/core/NumberText.h"
 #include "common/core/PlotTextLayout.h"  // LabelPlacingPainter
 
@@ -55,6 +56,15 @@ void LabelledArc(PlotPixels& p, double x1, double y1, double x2, double y2, doub
     p.BesideText(label, tx, ty, ArcEnds(x1, y1, x2, y2));
 }
 
+// Where an arc's label stands beside its outer end (x, y), where the wing's edge passes through
+// the end's dot: left of it and above it, clear of the edge, which runs down to the root.
+double LeftOfEnd(PlotPixels& p, const char* label, double x) {
+    return x - 6 - p.TextSize(label).width;
+}
+double AboveEnd(PlotPixels& p, const char* label, double y) {
+    return y - 3 - p.TextSize(label).height;
+}
+
 void SweepMarker(PlotPixels& p, double phi, double yR) {
     p.Pen(kRed);
     p.TextColour(PlotColour::Red());
@@ -65,7 +75,8 @@ void SweepMarker(PlotPixels& p, double phi, double yR) {
     }
     if (phi < -1) {
         LabelledArc(p, 80 * Cos(5), yR + 80 * Sin(5), 80 * Cos(phi - 5), yR + 80 * Sin(phi - 5), 0,
-                    yR, "Pfeilwinkel", 30 * Cos(phi - 5), yR + 80 * Sin(phi - 5) - 20);
+                    yR, "Pfeilwinkel", LeftOfEnd(p, "Pfeilwinkel", 80 * Cos(phi - 5)),
+                    AboveEnd(p, "Pfeilwinkel", yR + 80 * Sin(phi - 5)));
     }
     if (phi > -1.0001 && phi < 1.0001) {
         LabelledArc(p, 80 * Cos(5), yR + 80 * Sin(5), 80 * Cos(5), yR - 80 * Sin(5), 0, yR,
@@ -78,7 +89,8 @@ void DihedralMarker(PlotPixels& p, double nu) {
     p.TextColour(PlotColour::Red());
     if (nu > 1) {
         LabelledArc(p, 80 * Cos(5), 80 * Sin(5), 80 * Cos(nu + 5), -80 * Sin(nu + 5), 0, 0,
-                    "V-Winkel", 80 * Cos(nu + 5) - 20, -80 * Sin(nu + 5) - 20);
+                    "V-Winkel", LeftOfEnd(p, "V-Winkel", 80 * Cos(nu + 5)),
+                    AboveEnd(p, "V-Winkel", -80 * Sin(nu + 5)));
     }
     if (nu < -1) {
         LabelledArc(p, 80 * Cos(nu - 5), -80 * Sin(nu - 5), 80 * Cos(5), -80 * Sin(5), 0, 0,
@@ -148,6 +160,7 @@ void PaintPlanformView(PlotPainter& painter, const WingPreviewInputs& in) {
     const double yR = px.yR;
     const double yL = px.yL;
     const double yT = px.yT;
+    const double quarterTip = yL + 0.25 * in.tipChord * px.scale;
     p.Origin(0, 0);
     p.SmallFont();
     p.TextColour(PlotColour::Black());
@@ -171,7 +184,6 @@ void PaintPlanformView(PlotPainter& painter, const WingPreviewInputs& in) {
     p.Line(-120, yT, 0, 0);
 
     p.Pen(kDashedBlack);
-    const double quarterTip = yL + 0.25 * in.tipChord * px.scale;
     p.Line(0, 0.75 * yR, 120, quarterTip);
     p.Line(0, 0.75 * yR, -120, quarterTip);
 
@@ -184,9 +196,18 @@ void PaintPlanformView(PlotPainter& painter, const WingPreviewInputs& in) {
     p.Text("y", 147, yR - 7);
     p.VerticalDashes(0, yR, yR - 18);
 
-    // The oncoming flow in sideslip.
+    // The oncoming flow in sideslip, its name above the arrow, or below it at the canvas's left
+    // edge where a wing swept forward crosses it above.
     p.Pen(kRed);
-    p.BesideText("Strömungsrichtung", -140, -120, {-153, -105, 27, 27});
+    CurveRoom leftHalf;
+    leftHalf.AddCurve({0, -120, -120, 0}, {yR, yL, yT, 0});
+    leftHalf.AddCurve({0, -120}, {0.75 * yR, quarterTip});
+    const PlotSize flowName = p.TextSize("Strömungsrichtung");
+    const PlotRect aboveArrow{-140, -120, flowName.width, flowName.height};
+    const PlotRect belowArrow{-158, -75, flowName.width, flowName.height};
+    const PlotRect flowAt =
+        leftHalf.Freest({{aboveArrow}, {belowArrow}}) == 0 ? aboveArrow : belowArrow;
+    p.BesideText("Strömungsrichtung", flowAt.x, flowAt.y, {-153, -105, 27, 27});
     p.VerticalDashes(-140, -105, -79);
     const double gamma = -in.beta;
     const double xa = -140 + 25 * Sin(gamma);

@@ -122,7 +122,8 @@ void PaintFlapSections(luvo::PlotPainter& painter, const Panel3dSectionView& vie
     const double originY = std::trunc(10.0 - px.rootLe);
     if (!p.Drawable(originY) || !p.Drawable(px.tipLe) || !p.Drawable(px.tipTe)) return;
     p.Origin(static_cast<int>(w) - 100, static_cast<int>(originY));
-    p.Text("Draufsicht", -130, px.rootLe);
+    // Its name ends left of the left tip, which at no sweep reaches into it.
+    p.Text("Draufsicht", -80 - 4 - p.TextSize("Draufsicht").width, px.rootLe);
     // The outline keeps the pen of the last cut.
     for (double side : {80.0, -80.0}) {
         p.Line(0, 0, side, px.tipTe);

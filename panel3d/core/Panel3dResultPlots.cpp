@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "common/core/CurveRoom.h"
 #include "common/core/NumberFit.h"
 #include "common/core/PlotTextLayout.h"  // LabelPlacingPainter
 #include "panel3d/core/Panel3dModel.h"
@@ -40,21 +41,29 @@ Series Sum(const Series& a, const Series& b) {
     return out;
 }
 
-// Segments from point `first` to point `last` (inclusive) at (x * fx, y * fy); nothing on an
-// axis without extent, whose scale is not finite.
-void Polyline(PlotPixels& px, const Series& x, const Series& y, double fx, double fy, int first,
-              int last) {
+// The centred plots' curves stay between the value axes, below the title and the axis names.
+constexpr luvo::PlotRect kCentredClip{-120, -80, 241, 161};
+
+// Segments from point `first` to point `last` (inclusive) at (x * fx, y * fy), kept in `room`
+// as far as `clip` shows them; nothing on an axis without extent, whose scale is not finite.
+void Polyline(PlotPixels& px, luvo::CurveRoom& room, const Series& x, const Series& y, double fx,
+              double fy, int first, int last, const luvo::PlotRect& clip = {}) {
     if (!std::isfinite(fx) || !std::isfinite(fy)) return;
     last = std::min<int>(last, static_cast<int>(std::min(x.size(), y.size())) - 1);
-    for (int i = std::max(first, 0); i < last; ++i) {
-        px.Line(x[i] * fx, y[i] * fy, x[i + 1] * fx, y[i + 1] * fy);
+    Series cx, cy;
+    for (int i = std::max(first, 0); i <= last; ++i) {
+        cx.push_back(x[i] * fx);
+        cy.push_back(y[i] * fy);
+        if (i < last) px.Line(x[i] * fx, y[i] * fy, x[i + 1] * fx, y[i + 1] * fy);
     }
+    room.AddCurve(cx, cy, clip);
 }
 
 // A polar: its segments, and a small cross on every point between two failed ones (or at an end
 // next to one), which no segment would show.
-void PolarLine(PlotPixels& px, const Series& x, const Series& y, double fx, double fy, int last) {
-    Polyline(px, x, y, fx, fy, 0, last);
+void PolarLine(PlotPixels& px, luvo::CurveRoom& room, const Series& x, const Series& y, double fx,
+               double fy, int last) {
+    Polyline(px, room, x, y, fx, fy, 0, last);
     if (!std::isfinite(fx) || !std::isfinite(fy)) return;
     last = std::min<int>(last, static_cast<int>(std::min(x.size(), y.size())) - 1);
     auto valid = [&](int i) {
@@ -69,15 +78,6 @@ void PolarLine(PlotPixels& px, const Series& x, const Series& y, double fx, doub
         px.Line(px0 - 2, py0, px0 + 3, py0);
         px.Line(px0, py0 - 2, px0, py0 + 3);
     }
-}
-
-// A legend line in its pen and the curve's name beside it, in black.
-void LegendEntry(PlotPixels& px, const PlotPen& pen, int x1, int x2, int y, const char* name,
-                 int tx, int ty) {
-    px.Pen(pen);
-    px.Line(x1, y, x2, y);
-    px.Pen(PlotPen::StockBlack());
-    px.LegendText(name, tx, ty, {x1, y, x2 - x1 + 1, 1});
 }
 
 // ---- the centred layout: origin (160, 110), x from -120 to 120, value axes at +-120 ----
@@ -106,20 +106,34 @@ void StartCentred(PlotPixels& px, const char* title) {
     for (int y : {-30, 30}) px.Line(-117, y, -123, y);
 }
 
-// The numbers of the centred plots' x axis at their ticks, -max at the left end, 0 and max; they
-// stay right of the left axis and left of the right one.
-void CentredXNumbers(PlotPixels& px, const char* fmt, double max, double maxX) {
-    luvo::NumbersAlong(px, fmt,
-                       {{-max, -117, -20, -120, 0}, {0.0, -5, -20, 0, 0}, {max, maxX, -20, 120, 0}},
-                       -120 + 1 + kGap, kRightLine - kGap, kRightLine - kGap - 60);
-}
-
-// The x axis of the span plots, labelled as the fraction 2y/b from -1 to 1.
-void SpanFraction(PlotPixels& px, luvo::PlotPainter& painter) {
+// The x axis of the span plots, labelled as the fraction 2y/b from -1 to 1; its numbers come
+// with the curves (luvo::CentredAxisNumbers), clear of the fraction.
+void SpanFraction(PlotPixels& px, luvo::PlotPainter& painter, luvo::CurveRoom& room) {
     px.Text("2y", 146, -13);
     painter.TextLine(145, 2, 155, 2);  // the fraction's bar goes with its word
     px.Text("b", 148, 2);
-    CentredXNumbers(px, "%1.0f", 1.0, 110);
+    room.AddBox({145, -13, px.TextSize("2y").width, 28});
+}
+
+// The centred plots' value axes (or the frame) at both ends of the x axis, which no legend crosses.
+void KeepValueAxes(luvo::CurveRoom& room) {
+    room.AddBox({-120, -80, 1, 161});
+    room.AddBox({kRightLine, -80, 1, 161});
+}
+
+// The places of a centred plot's legend, each entry a row: below the x axis from the middle on,
+// above it, and the same at the left and right of the middle.
+std::vector<luvo::LegendPlace> CentredLegendPlaces(int below, int step) {
+    const int above = -78, stepAbove = std::min(step, 16);
+    std::vector<luvo::LegendPlace> out;
+    for (int left : {-20, -100, 0}) {
+        out.push_back({left, below, step});
+        out.push_back({left, above, stepAbove});
+    }
+    // Two columns at the bottom or the top, where one would cross the curves.
+    out.push_back({-100, 62, 16, 112});
+    out.push_back({-100, above, 16, 112});
+    return out;
 }
 
 void RightAxis(PlotPixels& px, const char* name) {
@@ -187,14 +201,23 @@ const char* const kSpeedNames[4] = {"ep", "int", "indu", "xf"};
 const PlotPen kModelPens[4] = {PlotPen::StockRed(), PlotPen::StockGreen(), PlotPen::StockCyan(),
                                PlotPen::LightGrey()};
 
+// The legend of the speed, power and thrust polars' first `curves` curves.
+std::vector<luvo::LegendLine> ModelLegend(int curves) {
+    std::vector<luvo::LegendLine> out;
+    for (int c = 0; c < curves; ++c) out.push_back({kModelPens[c], kSpeedNames[c]});
+    return out;
+}
+
 }  // namespace
 
 void DrawPanel3dSpanLoad(luvo::PlotPainter& painter, const Panel3dSpanSeries& s) {
     luvo::LabelPlacingPainter placing(painter, luvo::PlotRoutine::Panel3dSpanLoad);
     PlotPixels px(placing, kLimit);
+    luvo::CurveRoom room;
+    KeepValueAxes(room);
     StartCentred(px, "ca, cw und Gamma über Spannweite:");
     px.Text("ca, cw", -140, -100);
-    SpanFraction(px, placing);
+    SpanFraction(px, placing, room);
 
     const int strips = static_cast<int>(s.stripLift.size());
     // ca and cw share the left axis, whose scale covers both: at zero lift cw sets it.
@@ -207,9 +230,9 @@ void DrawPanel3dSpanLoad(luvo::PlotPainter& painter, const Panel3dSpanSeries& s)
     for (size_t j = 0; j < x.size(); ++j) x[j] = s.stripY[j] / s.halfSpan * 120;
     px.ClipTo(-120, -80, 120, 80);
     px.Pen(PlotPen::StockRed());
-    Polyline(px, x, s.stripLift, 1.0, caScale, 1, strips - 2);
+    Polyline(px, room, x, s.stripLift, 1.0, caScale, 1, strips - 2, kCentredClip);
     px.Pen(PlotPen::StockCyan());
-    Polyline(px, s.eta, cw, 120, caScale, 0, static_cast<int>(cw.size()) - 1);
+    Polyline(px, room, s.eta, cw, 120, caScale, 0, static_cast<int>(cw.size()) - 1, kCentredClip);
     px.Unclip();
     LeftLabels(px, 2, caMax);
 
@@ -217,8 +240,8 @@ void DrawPanel3dSpanLoad(luvo::PlotPainter& painter, const Panel3dSpanSeries& s)
     const double gammaMax = MaxAbs(0.00001, {&s.stripCirculation});
     px.ClipTo(-120, -80, 120, 80);
     px.Pen(PlotPen::StockGreen());
-    Polyline(px, x, s.stripCirculation, 1.0, -60 / gammaMax, 1,
-             static_cast<int>(s.stripCirculation.size()) - 2);
+    Polyline(px, room, x, s.stripCirculation, 1.0, -60 / gammaMax, 1,
+             static_cast<int>(s.stripCirculation.size()) - 2, kCentredClip);
     px.Unclip();
 
     // Gamma_0 = 2 I / (pi s): the peak of the elliptic loading with the same integral I, below
@@ -226,21 +249,29 @@ void DrawPanel3dSpanLoad(luvo::PlotPainter& painter, const Panel3dSpanSeries& s)
     px.Brush(luvo::PlotBrush::Transparent());
     px.Pen(PlotPen::LightGrey());
     const double i = s.totalLiftCirculation;
-    px.HalfEllipseOverAxis(-120, 240, 120 / gammaMax * 2 / kPi * i / s.halfSpan * 0.5);
+    const double peak = 120 / gammaMax * 2 / kPi * i / s.halfSpan * 0.5;
+    px.HalfEllipseOverAxis(-120, 240, peak);
+    if (std::isfinite(peak)) room.AddHalfEllipse(-120, 240, peak);
 
-    LegendEntry(px, PlotPen::StockRed(), -20, 0, 35, "ca_lokal", 8, 28);
-    LegendEntry(px, PlotPen::StockGreen(), -20, 0, 55, "Gamma_lokal", 8, 48);
-    LegendEntry(px, PlotPen::LightGrey(), -20, 0, 75, "Gamma_elliptisch", 8, 68);
-    LegendEntry(px, PlotPen::StockCyan(), -20, 0, 15, "cw_lokal", 8, 8);
+    luvo::CentredAxisNumbers(px, room, "%1.0f", 1.0);
+    // Below the span axis, where a wing's lift leaves room; else where the curves leave most.
+    luvo::DrawLegend(px, room,
+                     {{PlotPen::StockCyan(), "cw_lokal"},
+                      {PlotPen::StockRed(), "ca_lokal"},
+                      {PlotPen::StockGreen(), "Gamma_lokal"},
+                      {PlotPen::LightGrey(), "Gamma_elliptisch"}},
+                     CentredLegendPlaces(30, 16));
     RightLabels(px, 2, gammaMax);
 }
 
 void DrawPanel3dSpanDrag(luvo::PlotPainter& painter, const Panel3dSpanSeries& s) {
     luvo::LabelPlacingPainter placing(painter, luvo::PlotRoutine::Panel3dSpanDrag);
     PlotPixels px(placing, kLimit);
+    luvo::CurveRoom room;
+    KeepValueAxes(room);
     StartCentred(px, "Widerstandsbeiwerte über Spannweite:");
     px.Text("cw", -130, -100);
-    SpanFraction(px, placing);
+    SpanFraction(px, placing, room);
     RightFrame(px);
 
     const double max = MaxAbs(0.0, {&s.cdfXfoil, &s.cwi, &s.cfInt, &s.cfEp});
@@ -250,23 +281,28 @@ void DrawPanel3dSpanDrag(luvo::PlotPainter& painter, const Panel3dSpanSeries& s)
                              PlotPen::LightGrey()};
     for (int c = 0; c < 4; ++c) {
         px.Pen(pens[c]);
-        Polyline(px, s.eta, *curves[c], 120, scale, 0, static_cast<int>(curves[c]->size()) - 1);
+        Polyline(px, room, s.eta, *curves[c], 120, scale, 0,
+                 static_cast<int>(curves[c]->size()) - 1);
     }
     LeftLabels(px, 3, max);
 
+    luvo::CentredAxisNumbers(px, room, "%1.0f", 1.0);
     const char* names[4] = {"cwi_lokal", "cwr_ep_lokal", "cwr_xf_lokal", "cwr_int_lokal"};
-    for (int c = 0; c < 4; ++c) {
-        LegendEntry(px, pens[c], -20, 0, 20 + 18 * c, names[c], 8, 13 + 18 * c);
-    }
+    std::vector<luvo::LegendLine> legend;
+    for (int c = 0; c < 4; ++c) legend.push_back({pens[c], names[c]});
+    luvo::DrawLegend(px, room, legend, CentredLegendPlaces(30, 16));
 }
 
 void DrawPanel3dLiftAlpha(luvo::PlotPainter& painter, const Panel3dPolarSeries& s) {
     luvo::LabelPlacingPainter placing(painter, luvo::PlotRoutine::Panel3dLiftAlpha);
     PlotPixels px(placing, kLimit);
+    luvo::CurveRoom room;
+    KeepValueAxes(room);
     StartCentred(px, "cA / alpha Polare:");
     px.Text("cA", -130, -100);
     px.Text("alpha", 136, -20);  // 2 pixels clear of the arrow's head
     px.Text("[°]", 148, 2);
+    room.AddBox({136, -20, px.TextSize("alpha").width, 35});
     RightAxis(px, "l_DP");
 
     const int n = static_cast<int>(s.alpha.size());
@@ -274,23 +310,26 @@ void DrawPanel3dLiftAlpha(luvo::PlotPainter& painter, const Panel3dPolarSeries& 
     const double caMax = MaxAbs(0.0, {&s.ca});
     const double ldpMax = MaxAbs(0.0, {&s.ldp});
     px.Pen(PlotPen::StockRed());
-    PolarLine(px, s.alpha, s.ca, 120 / alphaMax, -60 / caMax, n - 1);
+    PolarLine(px, room, s.alpha, s.ca, 120 / alphaMax, -60 / caMax, n - 1);
     px.Pen(PlotPen::StockGreen());
-    PolarLine(px, s.alpha, s.ldp, 120 / alphaMax, -60 / ldpMax, n - 1);
+    PolarLine(px, room, s.alpha, s.ldp, 120 / alphaMax, -60 / ldpMax, n - 1);
 
     LeftLabels(px, 3, caMax);
-    CentredXNumbers(px, "%1.3f", alphaMax, 93);
     RightLabels(px, 2, ldpMax);
-    LegendEntry(px, PlotPen::StockRed(), -20, 0, 20, "alpha", 8, 13);
-    LegendEntry(px, PlotPen::StockGreen(), -20, 0, 38, "l_DP", 8, 31);
+    luvo::CentredAxisNumbers(px, room, "%1.3f", alphaMax);
+    luvo::DrawLegend(px, room, {{PlotPen::StockRed(), "alpha"}, {PlotPen::StockGreen(), "l_DP"}},
+                     CentredLegendPlaces(20, 18));
 }
 
 void DrawPanel3dDragPolar(luvo::PlotPainter& painter, const Panel3dPolarSeries& s, bool withXfoil) {
     luvo::LabelPlacingPainter placing(painter, luvo::PlotRoutine::Panel3dDragPolar);
     PlotPixels px(placing, kLimit);
+    luvo::CurveRoom room;
+    KeepValueAxes(room);
     StartCentred(px, "cA / cW Polare (Lilienthalpolare)");
     px.Text("cA", -130, -100);
     px.Text("cW", 146, -13);
+    room.AddBox({146, -13, px.TextSize("cW").width, 13});
     RightFrame(px);
 
     const Series sums[4] = {s.cwi, Sum(s.cwi, s.cwrEp), Sum(s.cwi, s.cwrInt),
@@ -301,21 +340,24 @@ void DrawPanel3dDragPolar(luvo::PlotPainter& painter, const Panel3dPolarSeries& 
     const double caMax = MaxAbs(0.0, {&s.ca});
     for (int c = 0; c < curves; ++c) {
         px.Pen(kModelPens[c]);
-        PolarLine(px, sums[c], s.ca, 120 / cwMax, -60 / caMax, static_cast<int>(s.ca.size()) - 1);
+        PolarLine(px, room, sums[c], s.ca, 120 / cwMax, -60 / caMax,
+                  static_cast<int>(s.ca.size()) - 1);
     }
 
     LeftLabels(px, 3, caMax);
-    CentredXNumbers(px, "%1.3f", cwMax, 93);
+    luvo::CentredAxisNumbers(px, room, "%1.3f", cwMax);
+    // The drags are positive: the legend stands left of the curves, below the axis or above it.
     const char* names[4] = {"cWi", "cWi + cWr_ep", "cWi + cWr_int", "cWi + cWr_xf"};
-    for (int c = 0; c < curves; ++c) {
-        LegendEntry(px, kModelPens[c], -90, -70, 20 + 18 * c, names[c], -62, 13 + 18 * c);
-    }
+    std::vector<luvo::LegendLine> legend;
+    for (int c = 0; c < curves; ++c) legend.push_back({kModelPens[c], names[c]});
+    luvo::DrawLegend(px, room, legend, {{-90, 20, 18}, {-90, -78, 16}});
 }
 
 void DrawPanel3dSpeedPolar(luvo::PlotPainter& painter, const Panel3dPolarSeries& s,
                            bool withXfoil) {
     luvo::LabelPlacingPainter placing(painter, luvo::PlotRoutine::Panel3dSpeedPolar);
     PlotPixels px(placing, kLimit);
+    luvo::CurveRoom room;
     px.SmallFont();
     px.Pen(PlotPen::StockBlack());
     px.Text("Geschwindigkeitspolare ", 90, 10);
@@ -337,7 +379,8 @@ void DrawPanel3dSpeedPolar(luvo::PlotPainter& painter, const Panel3dPolarSeries&
     for (int c = 0; c < curves; ++c) {
         const Panel3dSpeedCurve& k = s.speed[c];
         px.Pen(kModelPens[c]);
-        PolarLine(px, k.vh, k.vv, 240 / vhMax, -120 / vvMax, static_cast<int>(k.vh.size()) - 1);
+        PolarLine(px, room, k.vh, k.vv, 240 / vhMax, -120 / vvMax,
+                  static_cast<int>(k.vh.size()) - 1);
     }
 
     px.Pen(PlotPen::StockBlack());
@@ -350,17 +393,17 @@ void DrawPanel3dSpeedPolar(luvo::PlotPainter& painter, const Panel3dPolarSeries&
                          {0.0, -25, -5, 0, 0}},
                         kSpeedTicks);
     SpeedXNumbers(px, vhMax, -20);
-    const int lineY[4] = {80, 98, 116, 133};
-    const int nameY[4] = {73, 91, 109, 127};
-    for (int c = 0; c < curves; ++c) {
-        LegendEntry(px, kModelPens[c], 10, 30, lineY[c], kSpeedNames[c], 38, nameY[c]);
-    }
+    // Below the axis at the left, where the sink speeds of a usual polar leave room, else where
+    // they leave most.
+    luvo::DrawLegend(px, room, ModelLegend(curves),
+                     {{10, 80, 18}, {160, 80, 18}, {90, 80, 18}, {10, 20, 18}, {160, 20, 18}});
 }
 
 void DrawPanel3dPowerPolar(luvo::PlotPainter& painter, const Panel3dPolarSeries& s, bool thrust,
                            bool withXfoil) {
     luvo::LabelPlacingPainter placing(painter, luvo::PlotRoutine::Panel3dPowerPolar);
     PlotPixels px(placing, kLimit);
+    luvo::CurveRoom room;
     px.SmallFont();
     px.Pen(PlotPen::StockBlack());
     px.Text(thrust ? "Schubpolare" : "Leistungspolare", 90, 10);
@@ -384,7 +427,7 @@ void DrawPanel3dPowerPolar(luvo::PlotPainter& painter, const Panel3dPolarSeries&
     }
     for (int c = 0; c < curves; ++c) {
         px.Pen(kModelPens[c]);
-        PolarLine(px, s.speed[c].vh, values(c), 240 / vhMax, -120 / max,
+        PolarLine(px, room, s.speed[c].vh, values(c), 240 / vhMax, -120 / max,
                   static_cast<int>(s.speed[c].vh.size()) - 1);
     }
 
@@ -397,10 +440,15 @@ void DrawPanel3dPowerPolar(luvo::PlotPainter& painter, const Panel3dPolarSeries&
                          {0.0, -25, -5, 0, 0}},
                         kSpeedTicks);
     SpeedXNumbers(px, vhMax, 8);
-    for (int c = 0; c < curves; ++c) {
-        const int y = -120 + 18 * c;
-        LegendEntry(px, kModelPens[c], 10, 30, y, kSpeedNames[c], 38, y - 7);
-    }
+    // At the top left, where the power or thrust of a usual polar leaves room, else where the
+    // curves leave most.
+    luvo::DrawLegend(px, room, ModelLegend(curves),
+                     {{10, -120, 18},
+                      {90, -120, 18},
+                      {160, -66, 18},
+                      {10, -66, 18},
+                      {160, -130, 16},
+                      {90, -130, 16}});
 }
 
 namespace {

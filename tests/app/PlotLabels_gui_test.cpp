@@ -569,6 +569,7 @@ std::vector<PlotCase> VortexLatticeResultsCases() {
     struct Wing {
         const char* name;
         VlmInteractiveInputs in;
+        bool cp = true;  // with the pressure plots
     };
     std::vector<Wing> wings;
     wings.push_back({"defaults", vlm_test::DefaultInputs()});
@@ -584,6 +585,18 @@ std::vector<PlotCase> VortexLatticeResultsCases() {
     VlmInteractiveInputs negative = vlm_test::DefaultInputs();
     negative.alpha = -10;
     wings.push_back({"alpha -10", negative});
+    // Tiny loads, none at all, and large ones (whose pressure plot waits for the placer: both
+    // sides' curves end beside the trailing edge's "1", closer than its halo).
+    const struct {
+        const char* name;
+        double alpha;
+        bool cp;
+    } loads[] = {{"alpha 0.001", 0.001, true}, {"alpha 0", 0.0, true}, {"alpha 12", 12.0, false}};
+    for (const auto& l : loads) {
+        VlmInteractiveInputs in = vlm_test::DefaultInputs();
+        in.alpha = l.alpha;
+        wings.push_back({l.name, in, l.cp});
+    }
     VlmInteractiveInputs forward = vlm_test::DefaultInputs();
     forward.sweep = -30;
     forward.alpha = 5;
@@ -597,6 +610,7 @@ std::vector<PlotCase> VortexLatticeResultsCases() {
                          [r](luvo::PlotPainter& rec) { DrawVlmSpanLoad(rec, *r); },
                          {}});
         for (bool scaled : {false, true}) {
+            if (!w.cp) continue;
             cases.push_back(
                 {std::string(w.name) + (scaled ? ", cp scaled" : ", cp"),
                  kResultCanvas,
@@ -645,6 +659,10 @@ std::vector<PlotCase> PanelMethodResultsCases() {
     flaps.leftDeflection = flaps.rightDeflection = -20;
     wings.push_back({"flaps -20 at 8 degrees", flaps, 12, 8, 8.0});
     wings.push_back({"coarse", panel3d_test::DefaultGeometry(), 4, 3, 4.0});
+    // Tiny loads and large ones.
+    wings.push_back({"alpha 0.001", panel3d_test::DefaultGeometry(), 12, 8, 0.001});
+    wings.push_back({"alpha -8", panel3d_test::DefaultGeometry(), 12, 8, -8.0});
+    wings.push_back({"alpha 15", panel3d_test::DefaultGeometry(), 12, 8, 15.0});
     std::vector<PlotCase> cases;
     for (const Wing& w : wings) {
         const Panel3dRun run = PanelRun(w.wing, w.n, w.m, w.alpha);
@@ -759,7 +777,7 @@ std::vector<PlotCase> PanelMethodSpeedPolarsCases() {
         {"900 m/s", -512.37, 15441408.0, 17157.0},
         {"small values", -0.0123, 0.00154, 0.00404},
     };
-    std::vector<PlotCase> cases;
+    std::vector<std::pair<std::string, Panel3dPolarSeries>> series;
     for (const auto& v : values) {
         Panel3dPolarSeries s;
         for (auto& k : s.speed) {
@@ -768,7 +786,46 @@ std::vector<PlotCase> PanelMethodSpeedPolarsCases() {
             k.power = {0.3 * v.power, 0.6 * v.power, v.power};
             k.thrust = {0.5 * v.thrust, 0.8 * v.thrust, v.thrust};
         }
-        const std::string name = v.name;
+        series.push_back({v.name, s});
+    }
+    // Speed polars of the panel method window's defaults solved at wing loadings from a few
+    // N/m^2 to 20000 N/m^2 (its power in megawatts) and at 30 to 300 m/s.
+    const struct {
+        const char* name;
+        double loading, vMin, vMax;
+    } runs[] = {{"run at 200 N/m2", 200, 30, 90},
+                {"run at 20000 N/m2", 20000, 30, 90},
+                {"run at 2 N/m2", 2, 30, 90},
+                {"run at 20000 N/m2, 30 to 300 m/s", 20000, 30, 300}};
+    for (const auto& r : runs) {
+        Panel3dFlowInputs flow = {2.5, -4.0, 2.0, 4, 100, 17.08, 30, 90, 5, 200, 0.95};
+        flow[kPanel3dWingLoading] = r.loading;
+        flow[kPanel3dSpeedMin] = r.vMin;
+        flow[kPanel3dSpeedMax] = r.vMax;
+        Panel3dInteractiveRunSettings settings;
+        settings.flow = MakePanel3dFlowState(2, flow);
+        settings.wing = panel3d_test::DefaultGeometry();
+        settings.chordPanels = 12;
+        settings.spanPanels = 8;
+        settings.clustering = 4;
+        Panel3dRun run;
+        run.evaluator = std::make_shared<Panel3dPolarEvaluator>();
+        const Panel3dRunOutcome out = RunPanel3dInteractive(settings, run.evaluator.get(), nullptr);
+        EXPECT_EQ(out.error, Panel3dRunError::kNone) << r.name;
+        if (out.error != Panel3dRunError::kNone) continue;
+        run.model = out.model;
+        run.record = out.evaluation;
+        Panel3dPolarSeries s = Panel3dPolarSeriesOf(run);
+        // XFOIL's as 1.1 times the plate's, as its results window shows it.
+        s.speed[3] = s.speed[0];
+        for (double& p : s.speed[3].power) p *= 1.1;
+        for (double& t : s.speed[3].thrust) t *= 1.1;
+        series.push_back({r.name, s});
+    }
+    std::vector<PlotCase> cases;
+    for (const auto& entry : series) {
+        const std::string& name = entry.first;
+        const Panel3dPolarSeries s = entry.second;
         for (bool xfoil : {false, true}) {
             const std::string with = xfoil ? " with XFOIL" : "";
             cases.push_back(
@@ -803,6 +860,11 @@ std::vector<PlotCase> WingPreviewsCases() {
     } sweeps[] = {
         {"defaults", [](luvo::WingPreviewInputs&) {}},
         {"swept forward", [](luvo::WingPreviewInputs& in) { in.sweep = -45; }},
+        {"swept forward 60", [](luvo::WingPreviewInputs& in) { in.sweep = -60; }},
+        {"swept forward 10, dihedral 10",
+         [](luvo::WingPreviewInputs& in) { in.sweep = -10, in.dihedral = 10; }},
+        {"swept forward 2, dihedral 2",
+         [](luvo::WingPreviewInputs& in) { in.sweep = -2, in.dihedral = 2; }},
         {"swept back 60", [](luvo::WingPreviewInputs& in) { in.sweep = 60; }},
         {"anhedral", [](luvo::WingPreviewInputs& in) { in.dihedral = -15; }},
         {"large dihedral", [](luvo::WingPreviewInputs& in) { in.dihedral = 30; }},

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "common/core/CpPlot.h"
+#include "common/core/CurveRoom.h"
 #include "common/core/NumberFit.h"
 #include "common/core/PlotTextLayout.h"  // LabelPlacingPainter
 
@@ -12,6 +14,8 @@ namespace {
 
 // Anything further out is not a pixel of these 330 by 200 canvases.
 constexpr double kLimit = 1e4;
+// The curves stay between the value axes, below the title and the axis names.
+constexpr luvo::PlotRect kCurveClip{-120, -80, 241, 161};
 
 // The largest magnitude among the finite values, at least `floor`.
 double ScaleOf(const std::vector<double>& values, double floor) {
@@ -32,14 +36,18 @@ void ValueAxis(luvo::PlotPixels& px, int x, int longHalf, int shortHalf) {
     for (int y : {-30, 30}) px.Line(x + shortHalf, y, x - shortHalf, y);
 }
 
-// A span polyline with this pen on the scale f (pixels per unit).
-void SpanCurve(luvo::PlotPixels& px, const VlmResults& r, const std::vector<double>& v, double f,
-               const luvo::PlotPen& pen) {
+// A span polyline with this pen on the scale f (pixels per unit), kept in `room`.
+void SpanCurve(luvo::PlotPixels& px, luvo::CurveRoom& room, const VlmResults& r,
+               const std::vector<double>& v, double f, const luvo::PlotPen& pen) {
     px.Pen(pen);
     const int ny = std::min<int>(r.spanwiseCount, std::min(r.spanY.size(), v.size()));
-    for (int j = 0; j + 1 < ny; ++j) {
-        px.Line(r.spanY[j] / r.span * 240, v[j] * f, r.spanY[j + 1] / r.span * 240, v[j + 1] * f);
+    std::vector<double> x, y;
+    for (int j = 0; j < ny; ++j) {
+        x.push_back(r.spanY[j] / r.span * 240);
+        y.push_back(v[j] * f);
     }
+    for (int j = 0; j + 1 < ny; ++j) px.Line(x[j], y[j], x[j + 1], y[j + 1]);
+    room.AddCurve(x, y, kCurveClip);
 }
 
 // The tip strip (red) or the root strip (green) in chord fractions.
@@ -68,31 +76,27 @@ int VlmScaledCpSteps(const VlmResults& r) {
 void DrawVlmSpanLoad(luvo::PlotPainter& painter, const VlmResults& r) {
     luvo::LabelPlacingPainter placing(painter, luvo::PlotRoutine::VlmSpanLoad);
     luvo::PlotPixels px(placing, kLimit);
+    luvo::CurveRoom room;
     px.SmallFont();
     px.Pen(luvo::PlotPen::StockBlack());
     px.Text("ca und Gamma über Spannweite:", 70, 10);
     px.Origin(160, 110);
 
-    constexpr int kGap = luvo::LabelPlacingPainter::kLineGap;
     px.Line(-120, 0, 140, 0);
     px.Line(140, 0, 135, 5);
     px.Line(140, 0, 135, -5);
     px.Text("2y", 146, -13);
     placing.TextLine(145, 2, 155, 2);  // the fraction's bar goes with its word
     px.Text("b", 148, 2);
+    room.AddBox({145, -13, px.TextSize("2y").width, 28});
     px.Line(0, 5, 0, -5);
     px.Line(120, 5, 120, -5);
-    // -1, 0 and 1 in one form, between the two value axes.
-    luvo::NumbersAlong(px, "%1.0f",
-                       {{-1.0, -117, -20, -120, 0}, {0.0, -5, -20, 0, 0}, {1.0, 110, -20, 120, 0}},
-                       -120 + 1 + kGap, 120 - kGap, 60);
 
     px.Text("ca", -130, -100);
     ValueAxis(px, -120, 5, 3);
     const double mCa = ScaleOf(r.spanCa, 0.01);
-    // The curves stay between the value axes, below the title and the axis names.
     px.ClipTo(-120, -80, 120, 80);
-    SpanCurve(px, r, r.spanCa, -60 / mCa, luvo::PlotPen::Red());
+    SpanCurve(px, room, r, r.spanCa, -60 / mCa, luvo::PlotPen::Red());
     px.Unclip();
     luvo::NumbersLeftOf(px, "%1.2f",
                         {{mCa, -152, -69, -120, -60},
@@ -106,31 +110,27 @@ void DrawVlmSpanLoad(luvo::PlotPainter& painter, const VlmResults& r) {
     ValueAxis(px, 120, 5, 3);
     const double mGamma = ScaleOf(r.spanCirculation, 0.00001);
     px.ClipTo(-120, -80, 120, 80);
-    SpanCurve(px, r, r.spanCirculation, -60 / mGamma, luvo::PlotPen::Green());
+    SpanCurve(px, room, r, r.spanCirculation, -60 / mGamma, luvo::PlotPen::Green());
 
     // Gamma0 * sqrt(1 - (2y/b)^2) with Gamma0 = 4 L / (pi b) per unit of L/b, on the Gamma scale;
     // below the axis for a wing with negative lift.
     px.Brush(luvo::PlotBrush::Transparent());
     px.Pen(luvo::PlotPen::LightGrey());
-    px.HalfEllipseOverAxis(-120, 240, 240 * r.liftPerSpan / (VlmPi * mGamma));
+    const double peak = 240 * r.liftPerSpan / (VlmPi * mGamma);
+    px.HalfEllipseOverAxis(-120, 240, peak);
+    if (std::isfinite(peak)) room.AddHalfEllipse(-120, 240, peak);
     px.Unclip();
 
-    // The legend, three lines with their names from (-20, 28) on, stands below the span axis, on
-    // the side away from the lift's curves; for a wing with negative lift, whose curves run below
-    // the axis, at the same place above it.
-    const int shift = r.liftPerSpan < 0 ? -109 : 0;
-    const struct {
-        luvo::PlotPen pen;
-        int y;
-        const char* name;
-    } legend[] = {{luvo::PlotPen::Red(), 35, "ca_lokal"},
-                  {luvo::PlotPen::Green(), 55, "Gamma_lokal"},
-                  {luvo::PlotPen::LightGrey(), 75, "Gamma_elliptisch"}};
-    for (const auto& l : legend) {
-        px.Pen(l.pen);
-        px.Line(-20, l.y + shift, 0, l.y + shift);
-        px.LegendText(l.name, 8, l.y - 7 + shift, {-20, l.y + shift, 21, 1});
-    }
+    // -1, 0 and 1 in one form, where the curves leave them room.
+    luvo::CentredAxisNumbers(px, room, "%1.0f", 1.0);
+
+    // The legend below the span axis, on the side away from the lift's curves; where they run
+    // below it (negative lift), at the same place above it; else where they leave it most room.
+    luvo::DrawLegend(px, room,
+                     {{luvo::PlotPen::Red(), "ca_lokal"},
+                      {luvo::PlotPen::Green(), "Gamma_lokal"},
+                      {luvo::PlotPen::LightGrey(), "Gamma_elliptisch"}},
+                     {{-20, 35, 20}, {-20, -74, 20}, {-100, 35, 20}, {-100, -74, 20}});
 
     px.Pen(luvo::PlotPen::Axis());
     luvo::NumbersRightOf(px, "%1.2f",

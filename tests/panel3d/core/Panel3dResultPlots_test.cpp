@@ -55,6 +55,14 @@ std::vector<DrawStep> CurveLines(const RecordingPainter& p, const PlotPen& pen, 
     return out;
 }
 
+// Whether a text stands centred on its tick: on the row `tick` of a value axis (alongX false) or
+// the column `tick` of an x axis, as the placer centres it in the recording's estimated size.
+bool CentredOn(const DrawStep* t, int tick, bool alongX) {
+    if (t == nullptr) return false;
+    const luvo::PlotSize size = RecordingPainter::EstimatedTextSize(t->text);
+    return alongX ? t->x1 + (size.width - 1) / 2 == tick : t->y1 + (size.height - 1) / 2 == tick;
+}
+
 // With texts that take no room, the numbers of the centred plots' value axes stand 2 pixels off
 // their ticks, which reach from -125 to 125: those left of the left axis end at -127, those right
 // of the right axis start at 128.
@@ -247,13 +255,14 @@ TEST(Panel3dSpanLoadPlot, CirculationLabelsStayInsideTheCanvas) {
         p.canvas = {0, 0, 326, 196};
         DrawPanel3dSpanLoad(p, s);
         const int right = 326 - 160;
+        // Each centred on its tick's row.
         const std::pair<int, double> rows[4] = {
-            {-69, c.max}, {-36, 0.5 * c.max}, {55, -c.max}, {22, -0.5 * c.max}};
+            {-60, c.max}, {-30, 0.5 * c.max}, {60, -c.max}, {30, -0.5 * c.max}};
         for (const auto& [y, value] : rows) {
             const std::vector<DrawStep> texts = p.Of(DrawStep::Text);
             const DrawStep* label = nullptr;
             for (const DrawStep& t : texts) {
-                if (t.y1 == y && t.x1 > 120) label = &t;
+                if (t.x1 > 120 && CentredOn(&t, y, false)) label = &t;
             }
             ASSERT_NE(label, nullptr) << y;
             const int width = RecordingPainter::EstimatedTextSize(label->text).width;
@@ -279,10 +288,20 @@ TEST(Panel3dSpanDragPlot, FourCurvesOnOneScale) {
         ASSERT_EQ(lines.size(), 7u) << c;
         EXPECT_EQ(lines[0].y1, static_cast<int>(firstValue[c] * (-60 / 0.02))) << c;
     }
+    // The drags run above the span axis: the legend stands below it, in the curves' order, each
+    // name beside its sample.
     const char* names[4] = {"cwi_lokal", "cwr_ep_lokal", "cwr_xf_lokal", "cwr_int_lokal"};
+    int last = 0;
     for (int c = 0; c < 4; ++c) {
-        ASSERT_NE(p.FindText(names[c]), nullptr);
-        EXPECT_EQ(p.FindText(names[c])->y1, 13 + 18 * c);
+        const DrawStep* name = p.FindText(names[c]);
+        ASSERT_NE(name, nullptr);
+        EXPECT_GT(name->y1, last) << names[c];
+        last = name->y1;
+        bool sample = false;
+        for (const DrawStep& l : p.LinesIn(pens[c])) {
+            sample = sample || (l.x1 == -20 && l.x2 == 0 && l.y1 == name->y1 + 7 && l.y2 == l.y1);
+        }
+        EXPECT_TRUE(sample) << names[c];
     }
 }
 
@@ -346,8 +365,11 @@ TEST(Panel3dPolarPlots, LiftCurveAndPressurePointOnTheirAxes) {
     EXPECT_EQ(ldp[1].y1, -60);
     EXPECT_EQ(ldp[2].x1, -120);
     EXPECT_EQ(ldp[2].y1, -62);
-    EXPECT_EQ(p.FindText("4.000")->x1, 93);
-    EXPECT_EQ(p.FindText("-4.000")->x1, -117);
+    // The x axis's end numbers (taking no room here) 2 pixels clear of the value axes.
+    ASSERT_NE(p.FindText("4.000"), nullptr);
+    ASSERT_NE(p.FindText("-4.000"), nullptr);
+    EXPECT_EQ(p.FindText("4.000")->x1, 120 - 2);
+    EXPECT_EQ(p.FindText("-4.000")->x1, -120 + 1 + 2);
     EXPECT_EQ(TextsAt(p, kRightNumbers).at(0), "0.50");
     EXPECT_EQ(TextsAt(p, kLeftNumbers).at(2), "-0.400");
 }
@@ -357,7 +379,9 @@ TEST(Panel3dPolarPlots, DragPolarSumsOnASymmetricAxis) {
     p.measure = RecordingPainter::NoRoom;
     DrawPanel3dDragPolar(p, PolarRun(), true);
     // Largest drag sum 0.008 + 0.012 = 0.02: 120 px; both ends labelled, -max on the left.
-    EXPECT_EQ(p.FindText("0.020")->x1, 93);
+    ASSERT_NE(p.FindText("0.020"), nullptr);
+    ASSERT_NE(p.FindText("-0.020"), nullptr);
+    EXPECT_EQ(p.FindText("0.020")->x1, 118);
     EXPECT_EQ(p.FindText("-0.020")->x1, -117);
     const auto xf = CurveLines(p, PlotPen::LightGrey(), -90);
     ASSERT_EQ(xf.size(), 3u);
@@ -439,9 +463,10 @@ TEST(Panel3dPolarPlots, SinkSpeedsBelowTheAxisPowerAndThrustAbove) {
     for (const DrawStep& s : ep) EXPECT_GT(s.y1, 0);
     EXPECT_EQ(ep[2].x2, 240);
     EXPECT_EQ(ep[2].y2, 120);
-    EXPECT_EQ(speed.FindText("-2.50")->y1, 115);
-    EXPECT_EQ(speed.FindText("-0.62")->y1, 25);  // -0.625 by printf's rounding to even
-    EXPECT_EQ(speed.FindText("75.00")->x1, 213);
+    // Each number centred on its tick.
+    EXPECT_TRUE(CentredOn(speed.FindText("-2.50"), 120, false));
+    EXPECT_TRUE(CentredOn(speed.FindText("-0.62"), 30, false));  // -0.625 rounded to even
+    EXPECT_TRUE(CentredOn(speed.FindText("75.00"), 240, true));
     EXPECT_EQ(speed.FindText("37.50")->y1, -20);
     EXPECT_NE(speed.FindText("Geschwindigkeitspolare "), nullptr);
 
@@ -449,16 +474,45 @@ TEST(Panel3dPolarPlots, SinkSpeedsBelowTheAxisPowerAndThrustAbove) {
     ASSERT_EQ(p.size(), 3u);
     for (const DrawStep& s : p) EXPECT_LT(s.y1, 0);
     EXPECT_EQ(p[2].y2, -120);
-    EXPECT_EQ(power.FindText("900")->y1, -127);
-    EXPECT_EQ(power.FindText("675")->y1, -97);
+    EXPECT_TRUE(CentredOn(power.FindText("900"), -120, false));
+    EXPECT_TRUE(CentredOn(power.FindText("675"), -90, false));
     EXPECT_EQ(power.FindText("75.00")->y1, 8);
     EXPECT_NE(power.FindText("P [W]"), nullptr);
     EXPECT_NE(thrust.FindText("Schubpolare"), nullptr);
     // The largest thrust without "xf" (15), its ticks 3.5 apart in one decimal: "14" beside
     // "10" and "4" would read them out of step.
     ASSERT_NE(thrust.FindText("14.0"), nullptr);
-    EXPECT_EQ(thrust.FindText("14.0")->y1, -127);
+    EXPECT_TRUE(CentredOn(thrust.FindText("14.0"), -120, false));
     EXPECT_NE(thrust.FindText("10.5"), nullptr);
+}
+
+// The power axis reads in even steps at the powers of a wing loading of 20000 N/m^2 (1.4 MW at
+// the fastest point, where "1.4e6, 1.0e6, 0.7e6, 0.3e6" was read), of the usual figures and of
+// a few watts: each shown step within 15 % of the others, none alike.
+TEST(Panel3dPolarPlots, PowerAxisReadsInEvenSteps) {
+    for (double top : {1.39e6, 1.4e6, 2546.0, 7.3}) {
+        SCOPED_TRACE(top);
+        Panel3dPolarSeries s = PolarRun();
+        for (auto& k : s.speed) k.power = {0.2 * top, 0.35 * top, 0.6 * top, top};
+        RecordingPainter p;
+        p.canvas = {0, 0, 326, 196};
+        DrawPanel3dPowerPolar(p, s, false, false);
+        std::vector<std::pair<int, double>> numbers;  // tick row, value read
+        for (const DrawStep& t : p.Of(DrawStep::Text)) {
+            if (t.role.kind != luvo::PlotTextKind::Tick || t.role.axisAlongX) continue;
+            numbers.push_back({t.role.anchor.y, std::strtod(t.text.c_str(), nullptr)});
+        }
+        ASSERT_EQ(numbers.size(), 5u);
+        std::sort(numbers.begin(), numbers.end());
+        double low = 1e300, high = 0;
+        for (size_t i = 1; i < numbers.size(); ++i) {
+            const double step = numbers[i - 1].second - numbers[i].second;
+            low = std::min(low, step);
+            high = std::max(high, step);
+        }
+        EXPECT_GT(low, 0);
+        EXPECT_LE(high, 1.15 * low);
+    }
 }
 
 // The labels left of the value axis of the speed, power and thrust polars, in a results window's
@@ -564,8 +618,6 @@ TEST(Panel3dPolarPlots, LegendEntriesAtTheirPlaces) {
         int lineX1, lineY;  // of its line
         PlotPen pen;
     } cases[] = {
-        {0, "alpha", 8, 13, -20, 20, PlotPen::StockRed()},
-        {0, "l_DP", 8, 31, -20, 38, PlotPen::StockGreen()},
         {1, "cWi", -62, 13, -90, 20, PlotPen::StockRed()},
         {1, "cWi + cWr_ep", -62, 31, -90, 38, PlotPen::StockGreen()},
         {1, "cWi + cWr_int", -62, 49, -90, 56, PlotPen::StockCyan()},
@@ -573,7 +625,7 @@ TEST(Panel3dPolarPlots, LegendEntriesAtTheirPlaces) {
         {3, "ep", 38, 73, 10, 80, PlotPen::StockRed()},
         {3, "int", 38, 91, 10, 98, PlotPen::StockGreen()},
         {3, "indu", 38, 109, 10, 116, PlotPen::StockCyan()},
-        {4, "xf", 38, 127, 10, 133, PlotPen::LightGrey()},
+        {4, "xf", 38, 127, 10, 134, PlotPen::LightGrey()},
         {5, "ep", 38, -127, 10, -120, PlotPen::StockRed()},
         {5, "indu", 38, -91, 10, -84, PlotPen::StockCyan()},
         {6, "xf", 38, -73, 10, -66, PlotPen::LightGrey()},
@@ -594,8 +646,21 @@ TEST(Panel3dPolarPlots, LegendEntriesAtTheirPlaces) {
     }
     EXPECT_EQ(p[3].FindText("xf"), nullptr);
     EXPECT_EQ(p[5].FindText("xf"), nullptr);
+    // The lift polar's legend takes the place its curves and numbers leave it: each name beside
+    // its sample.
+    const PlotPen pens[2] = {PlotPen::StockRed(), PlotPen::StockGreen()};
+    const char* names[2] = {"alpha", "l_DP"};  // also the captions of the x and the right axis
+    for (int c = 0; c < 2; ++c) {
+        bool entry = false;
+        for (const DrawStep& l : p[0].LinesIn(pens[c])) {
+            if (l.x2 != l.x1 + 20 || l.y1 != l.y2) continue;
+            for (const DrawStep& t : p[0].TextsAtX(l.x1 + 28)) {
+                entry = entry || (t.text == names[c] && t.y1 == l.y1 - 7);
+            }
+        }
+        EXPECT_TRUE(entry) << names[c];
+    }
 }
-
 TEST(Panel3dPolarPlots, OnePointZerosAndValuesWithoutNumberDrawOnlyTheFrame) {
     Panel3dPolarSeries zero = PolarRun();
     for (auto* v :
@@ -625,9 +690,11 @@ TEST(Panel3dPolarPlots, OnePointZerosAndValuesWithoutNumberDrawOnlyTheFrame) {
             }
             EXPECT_GE(p[k].Of(DrawStep::Text).size(), 8u) << k;
         }
-        // An axis without extent or without numbers is labelled from 0.
+        // An axis without extent or without numbers is labelled from 0 (its right end number
+        // 2 pixels before the right frame, taking no room here).
         if (s != &one) {
-            EXPECT_EQ(p[1].TextsAtX(93).front().text, "0.000");
+            ASSERT_FALSE(p[1].TextsAtX(118).empty());
+            EXPECT_EQ(p[1].TextsAtX(118).front().text, "0.000");
         }
     }
     RecordingPainter p;

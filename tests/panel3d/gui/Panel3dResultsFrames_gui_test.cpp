@@ -90,9 +90,12 @@ const wxColour kCurveRed(255, 0, 0);
 const wxColour kCurveGreen(0, 255, 0);
 const wxColour kEllipseGrey(192, 192, 192);
 // Canvas pixels of the centred plots (origin 160, 110): the plot above its x axis (between the
-// arrow heads and the labels of the x axis), the axis row, and the part below the axis left of
-// the legend.
-const wxRect kAboveAxis(41, 40, 238, 46);
+// arrow heads and the labels of the x axis) left and right of the legend's line samples (which
+// stand there for a wing with negative lift), the samples' column there, the axis row, and the
+// part below the axis left of the legend.
+const wxRect kAboveAxisLeft(41, 40, 98, 46);
+const wxRect kAboveAxisRight(162, 40, 117, 46);
+const wxRect kSamplesAbove(140, 30, 21, 56);
 const wxRect kAxisRow(41, 110, 238, 1);
 const wxRect kBelowAxisLeft(41, 113, 94, 65);
 
@@ -117,10 +120,15 @@ TEST_F(Panel3dResultsTest, SpanPlotOfAWingWithoutAndWithNegativeLift) {
         const wxImage img = RenderToImage(330, 200, [&](wxDC& dc) {
             luvo::DrawOn(dc, DrawPanel3dSpanLoad, Panel3dSpanSeriesOf(f->Run()));
         });
-        EXPECT_EQ(CountPixels(img, kEllipseGrey, kAboveAxis), 0) << c.alpha;
-        for (const wxColour& colour : {kCurveRed, kCurveGreen}) {
-            EXPECT_EQ(CountPixels(img, colour, kAboveAxis), 0) << c.alpha;
+        // (The legend's names right of their samples are smoothed in greys, the ellipse's too.)
+        EXPECT_EQ(CountPixels(img, kEllipseGrey, kAboveAxisLeft), 0) << c.alpha;
+        for (const wxRect& above : {kAboveAxisLeft, kAboveAxisRight}) {
+            for (const wxColour& colour : {kCurveRed, kCurveGreen}) {
+                EXPECT_EQ(CountPixels(img, colour, above), 0) << c.alpha;
+            }
         }
+        // The legend on the side the curves leave free.
+        EXPECT_EQ(CountPixels(img, kEllipseGrey, kSamplesAbove) > 0, c.below) << c.alpha;
         if (c.below) {
             EXPECT_GT(CountPixels(img, kEllipseGrey, kBelowAxisLeft), 20);
             EXPECT_GT(CountPixels(img, kCurveGreen, kBelowAxisLeft), 20);

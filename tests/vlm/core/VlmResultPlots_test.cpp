@@ -98,11 +98,18 @@ TEST(VlmPressurePlot, ScaledAxisFollowsTheLowestCp) {
     EXPECT_EQ(p.LinesIn(luvo::PlotPen::Green()).size(), 2u + 1u);
 }
 
+// Whether a value axis's number stands centred on its tick's row, as the placer centres it in the
+// recording's estimated size.
+bool CentredOnRow(const DrawStep* t, int row) {
+    return t != nullptr &&
+           t->y1 + (RecordingPainter::EstimatedTextSize(t->text).height - 1) / 2 == row;
+}
+
 TEST(VlmPressurePlot, FixedAxisRunsFromMinusOneToOne) {
     RecordingPainter p;
     DrawVlmPressure(p, SmallRun(), false);
-    EXPECT_EQ(p.FindText("-1.00")->y1, -69);
-    EXPECT_EQ(p.FindText("0.00")->y1, -5);
+    EXPECT_TRUE(CentredOnRow(p.FindText("-1.00"), -60));
+    EXPECT_TRUE(CentredOnRow(p.FindText("0.00"), 0));
     EXPECT_EQ(Ticks(p, -115, -125).size(), 3u);
     EXPECT_EQ(p.Of(DrawStep::Line)[0].y1, 0);
     EXPECT_EQ(p.LinesIn(luvo::PlotPen::Red())[0].y2, static_cast<int>(-3.4 * 60));
@@ -144,8 +151,8 @@ TEST(VlmSpanLoadPlot, CurvesOnTheirScalesAndTheEllipse) {
     EXPECT_EQ(ca[0].y1, -30);
     EXPECT_EQ(ca[0].y2, -60);
     EXPECT_EQ(LeftNumbers(p), (std::vector<std::string>{"0.40", "0.20", "-0.40", "-0.20"}));
-    EXPECT_EQ(p.FindText("0.40")->y1, -69);
-    EXPECT_EQ(p.FindText("-0.40")->y1, 55);
+    EXPECT_TRUE(CentredOnRow(p.FindText("0.40"), -60));
+    EXPECT_TRUE(CentredOnRow(p.FindText("-0.40"), 60));
     const auto gamma = p.LinesIn(luvo::PlotPen::Green());
     ASSERT_EQ(gamma.size(), 3u + 1u);
     EXPECT_EQ(gamma[1].y1, -60);
