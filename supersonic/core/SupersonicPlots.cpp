@@ -89,10 +89,10 @@ void XAxisLabels(PlotPixels& px, const SupersonicPlotParameters& p, double step,
     }
 }
 
-// The numbers of a vertical axis at x = `axis`, on its left (right-aligned) or on its right, at
-// the ticks k = 1, 1 + step, ... above and below the x axis, in one form that fits the room
-// between the ticks and the canvas's edge. On the right, a number without a minus sign stands
-// that sign's width further out, so that the digits stand in one column.
+// The numbers of a vertical axis at x = `axis`, on its left (right-aligned) or on its right
+// (left-aligned), at the ticks k = 1, 1 + step, ... above and below the x axis, in one form that
+// fits the room between the ticks and the canvas's edge. Every number stands at the same distance
+// from its axis, so that all read as that axis's.
 void AxisLabels(PlotPixels& px, const SupersonicPlotParameters& p, double perTick, double step,
                 double axis, bool leftOfAxis) {
     if (!(step >= 1)) step = 1;  // a label step below one would never advance
@@ -108,23 +108,13 @@ void AxisLabels(PlotPixels& px, const SupersonicPlotParameters& p, double perTic
     }
     const luvo::PlotRect inner = luvo::PlotTextLayout::Inner(px.Area());
     const int near = kTickHalf + 1 + kTickGap;  // from the axis to the number's first column
-    const int minus = px.TextSize("-").width;
-    std::vector<int> rooms;
-    for (double v : values) {
-        const int room = leftOfAxis ? static_cast<int>(axis) - near - inner.x
-                                    : inner.Right() - static_cast<int>(axis) - near;
-        rooms.push_back(leftOfAxis || v < 0 ? room : room - minus);
-    }
+    const int room = leftOfAxis ? static_cast<int>(axis) - near - inner.x
+                                : inner.Right() - static_cast<int>(axis) - near;
     const std::vector<std::string> texts =
-        luvo::FitAxisNumbers("%.2f", values, rooms, luvo::PlotTextWidth(px));
+        luvo::FitAxisNumbers("%.2f", values, room, luvo::PlotTextWidth(px));
     for (size_t i = 0; i < texts.size(); ++i) {
         const luvo::PlotSize size = px.TextSize(texts[i]);
-        double x = axis + near;
-        if (leftOfAxis) {
-            x = axis - near + 1 - size.width;
-        } else if (texts[i].front() != '-') {
-            x += minus;
-        }
+        const double x = leftOfAxis ? axis - near + 1 - size.width : axis + near;
         px.TickText(texts[i], x, rows[i] - size.height / 2, axis, rows[i], false);
     }
 }
@@ -149,6 +139,13 @@ void MarkSupportPoints(PlotPainter& painter, const SupersonicCurve& curve,
         const SupersonicPoint s = SupersonicHandlePlace(curve.supportPoints[i], p, rules, area);
         px.Rectangle(p.x0 - 2 + p.xs * s.x / p.xv, p.y0 - 2 - p.zs * s.z / p.zv, 5, 5);
     }
+}
+
+// How far the flow arrow's shaft may rise or fall from the axis: to 4 pixels short of the box of
+// the numbers at the first ticks above and below it.
+double ArrowReach(PlotPainter& painter, const SupersonicPlotParameters& p) {
+    const int h = painter.TextSize("0").height;
+    return p.zs - (h - h / 2) - 4;
 }
 
 // The curves of a plot stay in the range that its axes show: x from 0 to the last tick, z from
@@ -240,7 +237,8 @@ void DrawCurve(PlotPainter& painter, const SupersonicProfile& profile, int count
     }
 }
 
-void DrawFlowArrow(PlotPainter& painter, double tipX, double tipY, double alphaDegrees) {
+void DrawFlowArrow(PlotPainter& painter, double tipX, double tipY, double alphaDegrees,
+                   double reach) {
     PlotPixels px(painter, kPixelLimit);
     const double tx = tipX - 5;
     const double ty = tipY;
@@ -249,7 +247,9 @@ void DrawFlowArrow(PlotPainter& painter, double tipX, double tipY, double alphaD
     const double dx = 500 / length;
     const double dy = -25 * t / length;
     px.Pen(luvo::PlotPen{kSupersonicBlue, 1, luvo::PlotPenStyle::Solid});
-    px.Line(tx - dx, ty - dy, tx, ty);
+    // A steep shaft ends short of the next tick's number rather than in it.
+    const double shaft = std::fabs(dy) > reach ? reach / std::fabs(dy) : 1.0;
+    px.Line(tx - shaft * dx, ty - shaft * dy, tx, ty);
     const double u = 10 * std::tan((alphaDegrees - 3) * SupersonicSolver::kDegToRad);
     const double norm = std::sqrt(u * u + 1);
     const double a = 10 / norm;
@@ -341,7 +341,7 @@ void PaintCamberCanvas(PlotPainter& device, const SupersonicProfile& profile, do
     }
     painter.SetOrigin(0, 0);
     DrawPlotFrame(painter, p, "Skelettlinie", false);
-    DrawFlowArrow(painter, p.x0, p.y0, alphaDegrees);
+    DrawFlowArrow(painter, p.x0, p.y0, alphaDegrees, ArrowReach(painter, p));
     painter.SetPen(luvo::PlotPen::StockRed());
     if (!profile.part1.coefficientMode) {
         MarkSupportPoints(painter, profile.part1, p, kSupersonicCamberPick);
@@ -415,7 +415,7 @@ void PaintContourCanvas(PlotPainter& device, const SupersonicProfile& profile,
     const SupersonicPlotParameters& p = kSupersonicContourPlot;
     painter.SetOrigin(0, 0);
     DrawPlotFrame(painter, p, "Profilkontur", false);
-    DrawFlowArrow(painter, p.x0, p.y0, alphaDegrees);
+    DrawFlowArrow(painter, p.x0, p.y0, alphaDegrees, ArrowReach(painter, p));
     painter.SetPen(luvo::PlotPen::StockRed());
     MarkSupportPoints(painter, profile.part1, p, kSupersonicContourPick);
     MarkSupportPoints(painter, profile.part2, p, kSupersonicContourPick);

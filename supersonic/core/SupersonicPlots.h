@@ -2,6 +2,7 @@
 // The plots of the supersonic method, drawn through the common painter: plot frames, curves, the
 // free-stream arrow, the pressure curves, and the complete picture of each canvas.
 
+#include <cmath>
 #include <vector>
 
 #include "common/core/PlotPainter.h"
@@ -61,7 +62,10 @@ void DrawCurve(luvo::PlotPainter& painter, const SupersonicProfile& profile, int
                const std::vector<SupersonicPoint>& points, double x0, double y0, double xs,
                double zs, double xv, double zv, bool mirrored, bool closed);
 // The free-stream arrow ending 5 pixels left of the tip; its slope is ten times the true one.
-void DrawFlowArrow(luvo::PlotPainter& painter, double tipX, double tipY, double alphaDegrees);
+// Its shaft rises or falls at most `reach` pixels from the tip (shortened along its own line), so
+// that it stays clear of the numbers of the ticks next to the axis.
+void DrawFlowArrow(luvo::PlotPainter& painter, double tipX, double tipY, double alphaDegrees,
+                   double reach = HUGE_VAL);
 // One cp curve from the result rows: type 0-2 linearised upper, lower, difference; 3-5 the same
 // of the shock-expansion theory. Other types draw nothing.
 void DrawPressure(luvo::PlotPainter& painter, const SupersonicProfile& profile, int type, double x0,
