@@ -70,10 +70,37 @@ void DrawAxes(PlotPainter& painter, PlotPixels& px, const SupersonicPlotParamete
     }
 }
 
-// The numbers of the x axis at the ticks k = step, 2 step, ... up to `ticks`, centred under
-// their ticks, in one form that fits between neighbours.
+// Whether a curve passes within `by` pixels of a box, or (`endsOnly`) ends there.
+bool CurvesMeet(const SupersonicCurvePixels& curves, const luvo::PlotRect& box, int by,
+                bool endsOnly) {
+    const luvo::PlotRect r{box.x - by, box.y - by, box.width + 2 * by, box.height + 2 * by};
+    auto in = [&](int x, int y) { return r.Contains({x, y, 1, 1}); };
+    for (const std::vector<SupersonicPixel>& c : curves) {
+        if (c.empty()) continue;
+        if (endsOnly) {
+            if (in(c.front().x, c.front().y) || in(c.back().x, c.back().y)) return true;
+            continue;
+        }
+        for (size_t i = 0; i < c.size(); ++i) {
+            const SupersonicPixel a = c[i], b = c[i + 1 < c.size() ? i + 1 : i];
+            const int n = std::max(std::abs(b.x - a.x), std::abs(b.y - a.y));
+            for (int k = 0; k <= n; ++k) {
+                const double t = n == 0 ? 0.0 : static_cast<double>(k) / n;
+                if (in(a.x + static_cast<int>(std::lround((b.x - a.x) * t)),
+                       a.y + static_cast<int>(std::lround((b.y - a.y) * t)))) {
+                    return true;
+                }
+            }
+        }
+    }
+    return false;
+}
+
+// The numbers of the x axis at the ticks k = step, 2 step, ... up to `ticks`, centred on their
+// ticks, in one form that fits between neighbours; all below the axis, or all above it where the
+// curves leave them clear there and not below (see DrawPlotFrame).
 void XAxisLabels(PlotPixels& px, const SupersonicPlotParameters& p, double step, double ticks,
-                 double valuePerTick) {
+                 double valuePerTick, const SupersonicCurvePixels& curves) {
     std::vector<double> at;
     std::vector<double> values;
     for (double k = step; k <= ticks; k += step) {
@@ -82,10 +109,36 @@ void XAxisLabels(PlotPixels& px, const SupersonicPlotParameters& p, double step,
     }
     const std::vector<std::string> texts = luvo::FitAxisNumbers(
         "%.1f", values, static_cast<int>(step * p.xs) - 4, luvo::PlotTextWidth(px));
+    const int near = kTickHalf + 1 + kTickGap;  // from the axis to the number's nearest row
+    auto boxes = [&](bool above) {
+        std::vector<luvo::PlotRect> out;
+        for (size_t i = 0; i < texts.size(); ++i) {
+            const luvo::PlotSize size = px.TextSize(texts[i]);
+            const double x = std::floor(at[i] - size.width / 2.0);
+            const double y = above ? p.y0 - near + 1 - size.height : p.y0 + near;
+            if (!px.Drawable(x) || !px.Drawable(y)) continue;
+            out.push_back({static_cast<int>(x), static_cast<int>(y), size.width, size.height});
+        }
+        return out;
+    };
+    // A curve passing within a number's gap is broken around it, and an end within the break
+    // is hidden (a pixel more for the smoothed edge of a sloped line).
+    auto meet = [&](bool above, bool endsOnly) {
+        const int by =
+            (endsOnly ? luvo::LabelPlacingPainter::kHalo : luvo::LabelPlacingPainter::kLineGap) + 1;
+        for (const luvo::PlotRect& b : boxes(above)) {
+            if (CurvesMeet(curves, b, by, endsOnly)) return true;
+        }
+        return false;
+    };
+    bool above = false;
+    if (meet(false, false)) {
+        above = !meet(true, false) || (meet(false, true) && !meet(true, true));
+    }
     for (size_t i = 0; i < texts.size(); ++i) {
         const luvo::PlotSize size = px.TextSize(texts[i]);
-        px.TickText(texts[i], std::floor(at[i] - size.width / 2.0), p.y0 + kTickHalf + 1 + kTickGap,
-                    at[i], p.y0, true);
+        px.TickText(texts[i], std::floor(at[i] - size.width / 2.0),
+                    above ? p.y0 - near + 1 - size.height : p.y0 + near, at[i], p.y0, true);
     }
 }
 
@@ -174,12 +227,12 @@ void Curve(PlotPainter& painter, const SupersonicProfile& profile,
 }  // namespace
 
 void DrawPlotFrame(PlotPainter& painter, const SupersonicPlotParameters& p, const char* title,
-                   bool cp) {
+                   bool cp, const SupersonicCurvePixels& curves) {
     PlotPixels px(painter, kPixelLimit);
     px.Text(title, p.x0 + p.xs * p.nx / 2 - 40, 15);
     px.SmallFont();
     DrawAxes(painter, px, p, static_cast<int>(p.nx), false);
-    if (p.xl >= 1) XAxisLabels(px, p, p.xl, p.nx, p.xv);
+    if (p.xl >= 1) XAxisLabels(px, p, p.xl, p.nx, p.xv, curves);
     AxisLabels(px, p, p.zv, p.zl, p.x0, true);
     const double top = p.y0 - (p.zs * p.nu + 20);
     const luvo::PlotRect letter = LetterBeside(px, cp ? "cp" : "z", p.x0, top);
@@ -192,7 +245,8 @@ void DrawPlotFrame(PlotPainter& painter, const SupersonicPlotParameters& p, cons
 }
 
 void DrawResultFrame(PlotPainter& painter, const SupersonicPlotParameters& p, double zPerTick,
-                     double cpPerTick, double labelStep, const char* title) {
+                     double cpPerTick, double labelStep, const char* title,
+                     const SupersonicCurvePixels& curves) {
     PlotPixels px(painter, kPixelLimit);
     px.Pen(luvo::PlotPen::StockBlack());
     px.Text(title, p.x0 + p.xs * p.nx / 2 - 50, 15);
@@ -201,7 +255,7 @@ void DrawResultFrame(PlotPainter& painter, const SupersonicPlotParameters& p, do
     // One label at the middle of the ten ticks, which stand for the whole chord.
     SupersonicPlotParameters chord = p;
     chord.xs = p.xs * p.nx / 10;
-    XAxisLabels(px, chord, 5, 5, 0.1);
+    XAxisLabels(px, chord, 5, 5, 0.1, curves);
     const double xr = p.x0 + p.xs * p.nx;
     AxisLabels(px, p, zPerTick, labelStep, p.x0, true);
     AxisLabels(px, p, cpPerTick, labelStep, xr, false);
@@ -318,6 +372,46 @@ void Pressures(PlotPainter& painter, const SupersonicProfile& profile,
     }
 }
 
+// Collects the lines drawn through it as runs of joined pixel points: the curves that a frame's
+// numbers keep clear of, drawn by the code that draws them on the canvas.
+class CurveCollector : public PlotPainter {
+  public:
+    explicit CurveCollector(PlotPainter& like) : area_(like.Area()) {}
+    void SetOrigin(int, int) override {}
+    void SetPen(const luvo::PlotPen&) override {}
+    void SetBrush(const luvo::PlotBrush&) override {}
+    void SetTextColour(luvo::PlotColour) override {}
+    void UseSmallFont() override {}
+    void UseStockSmallFont() override {}
+    void Line(int x1, int y1, int x2, int y2) override {
+        if (curves.empty() || curves.back().back().x != x1 || curves.back().back().y != y1) {
+            curves.push_back({{x1, y1}});
+        }
+        curves.back().push_back({x2, y2});
+    }
+    void Rectangle(int, int, int, int) override {}
+    void Ellipse(int, int, int, int) override {}
+    void Arc(int, int, int, int, int, int) override {}
+    void EllipticArc(int, int, int, int, double, double) override {}
+    void Text(const std::string&, int, int) override {}
+    luvo::PlotSize TextSize(const std::string&) override { return {}; }
+    luvo::PlotRect Area() override { return area_; }
+    void Clip(const luvo::PlotRect&) override {}
+    void Unclip() override {}
+
+    SupersonicCurvePixels curves;
+
+  private:
+    luvo::PlotRect area_;
+};
+
+template <class Draw>
+SupersonicCurvePixels CurvesOf(PlotPainter& like, const Draw& draw) {
+    CurveCollector collector(like);
+    draw(collector);
+    return std::move(collector.curves);
+}
+
 // The lowest and highest finite value of the curves' points, each at least as far as 0.
 void Extent(const std::vector<SupersonicPoint>& points, double& lowest, double& highest) {
     for (const SupersonicPoint& q : points) {
@@ -339,31 +433,37 @@ void PaintCamberCanvas(PlotPainter& device, const SupersonicProfile& profile, do
         Extent(profile.part1.points, lowest, highest);
         p.zv = SupersonicFittedStep(p.zv, p.nu, p.nd, lowest, highest);
     }
+    const auto curve = [&](PlotPainter& to) {
+        Curve(to, profile, profile.part1.points, profile.part1.pointCount, p, false, false);
+    };
     painter.SetOrigin(0, 0);
-    DrawPlotFrame(painter, p, "Skelettlinie", false);
+    DrawPlotFrame(painter, p, "Skelettlinie", false, CurvesOf(painter, curve));
     DrawFlowArrow(painter, p.x0, p.y0, alphaDegrees, ArrowReach(painter, p));
     painter.SetPen(luvo::PlotPen::StockRed());
     if (!profile.part1.coefficientMode) {
         MarkSupportPoints(painter, profile.part1, p, kSupersonicCamberPick);
     }
     const ClipToPlot clip(painter, p);
-    Curve(painter, profile, profile.part1.points, profile.part1.pointCount, p, false, false);
+    curve(painter);
 }
 
 void PaintThicknessCanvas(PlotPainter& device, const SupersonicProfile& profile) {
     luvo::LabelPlacingPainter painter(device, luvo::PlotRoutine::SupersonicThickness);
     const SupersonicPlotParameters& p = kSupersonicThicknessPlot;
     const SupersonicCurve& part = profile.part2;
+    const auto curve = [&](PlotPainter& to) {
+        if (part.curved) {
+            Curve(to, profile, part.points, part.pointCount, p, true, true);
+        } else {
+            Curve(to, profile, part.supportPoints, part.supportCount, p, true, true);
+        }
+    };
     painter.SetOrigin(0, 0);
-    DrawPlotFrame(painter, p, "Tropfenform", false);
+    DrawPlotFrame(painter, p, "Tropfenform", false, CurvesOf(painter, curve));
     painter.SetPen(luvo::PlotPen::StockRed());
     MarkSupportPoints(painter, part, p, kSupersonicThicknessPick);
     const ClipToPlot clip(painter, p);
-    if (part.curved) {
-        Curve(painter, profile, part.points, part.pointCount, p, true, true);
-    } else {
-        Curve(painter, profile, part.supportPoints, part.supportCount, p, true, true);
-    }
+    curve(painter);
 }
 
 namespace {
@@ -396,37 +496,43 @@ void PaintResultCanvas(PlotPainter& device, const SupersonicProfile& profile, bo
     SupersonicPlotParameters cp = p;
     cp.xv = 0.1;
     cp.zv = PressureStep(profile, options, kSupersonicResultCpPerTick, p);
+    const auto curves = [&](PlotPainter& to) {
+        to.SetPen(luvo::PlotPen::StockRed());
+        if (showParts) {
+            Curve(to, profile, profile.upper, static_cast<int>(profile.upper.size()), p, false,
+                  false);
+            Curve(to, profile, profile.lower, static_cast<int>(profile.lower.size()), p, false,
+                  false);
+        }
+        Pressures(to, profile, options, cp);
+    };
     painter.SetOrigin(0, 0);
-    DrawResultFrame(painter, p, p.zv, cp.zv, 2, "Profil / cp Verlauf");
-    painter.SetPen(luvo::PlotPen::StockRed());
+    DrawResultFrame(painter, p, p.zv, cp.zv, 2, "Profil / cp Verlauf", CurvesOf(painter, curves));
     const ClipToPlot clip(painter, p);
-    if (showParts) {
-        Curve(painter, profile, profile.upper, static_cast<int>(profile.upper.size()), p, false,
-              false);
-        Curve(painter, profile, profile.lower, static_cast<int>(profile.lower.size()), p, false,
-              false);
-    }
-    Pressures(painter, profile, options, cp);
+    curves(painter);
 }
 
 void PaintContourCanvas(PlotPainter& device, const SupersonicProfile& profile,
                         double alphaDegrees) {
     luvo::LabelPlacingPainter painter(device, luvo::PlotRoutine::SupersonicContour);
     const SupersonicPlotParameters& p = kSupersonicContourPlot;
+    const auto curves = [&](PlotPainter& to) {
+        for (const SupersonicCurve* side : {&profile.part1, &profile.part2}) {
+            if (side->curved) {
+                Curve(to, profile, side->points, side->pointCount, p, false, false);
+            } else {
+                Curve(to, profile, side->supportPoints, side->supportCount, p, false, true);
+            }
+        }
+    };
     painter.SetOrigin(0, 0);
-    DrawPlotFrame(painter, p, "Profilkontur", false);
+    DrawPlotFrame(painter, p, "Profilkontur", false, CurvesOf(painter, curves));
     DrawFlowArrow(painter, p.x0, p.y0, alphaDegrees, ArrowReach(painter, p));
     painter.SetPen(luvo::PlotPen::StockRed());
     MarkSupportPoints(painter, profile.part1, p, kSupersonicContourPick);
     MarkSupportPoints(painter, profile.part2, p, kSupersonicContourPick);
     const ClipToPlot clip(painter, p);
-    for (const SupersonicCurve* side : {&profile.part1, &profile.part2}) {
-        if (side->curved) {
-            Curve(painter, profile, side->points, side->pointCount, p, false, false);
-        } else {
-            Curve(painter, profile, side->supportPoints, side->supportCount, p, false, true);
-        }
-    }
+    curves(painter);
 }
 
 void PaintPressureCanvas(PlotPainter& device, const SupersonicProfile& profile,
@@ -434,10 +540,11 @@ void PaintPressureCanvas(PlotPainter& device, const SupersonicProfile& profile,
     luvo::LabelPlacingPainter painter(device, luvo::PlotRoutine::SupersonicPressure);
     SupersonicPlotParameters p = kSupersonicPressurePlot;
     p.zv = PressureStep(profile, options, p.zv, p);
+    const auto curves = [&](PlotPainter& to) { Pressures(to, profile, options, p); };
     painter.SetOrigin(0, 0);
-    DrawPlotFrame(painter, p, "cp Verlauf", true);
+    DrawPlotFrame(painter, p, "cp Verlauf", true, CurvesOf(painter, curves));
     const ClipToPlot clip(painter, p);
-    Pressures(painter, profile, options, p);
+    curves(painter);
 }
 
 SupersonicHeights SupersonicShownHeights(const SupersonicPlotParameters& p) {

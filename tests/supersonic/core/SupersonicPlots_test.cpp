@@ -120,6 +120,40 @@ TEST(SupersonicPlotFrame, LabelsTicksAndLetters) {
     EXPECT_EQ(legend->x1, green[0].x2 + 5);
 }
 
+// The x numbers stand below the axis (7 pixels down, past the ticks' ends and 3 pixels of gap),
+// above it (as far up) where curves pass through them below and leave them clear above, and
+// below again where curves pass through both places, unless only below a curve would end in
+// them. Curves here are level runs of the pressure plot (axis row 100, "1.0" centred on 430).
+TEST(SupersonicPlotFrame, XNumbersStandWhereTheCurvesLeaveThemClear) {
+    const int y0 = 100;
+    auto run = [](int y, int toX) { return std::vector<SupersonicPixel>{{50, y}, {toX, y}}; };
+    const struct {
+        const char* name;
+        SupersonicCurvePixels curves;
+        bool above;
+    } cases[] = {
+        {"no curves", {}, false},
+        {"a curve above only", {run(y0 - 12, 430)}, false},
+        {"a curve through the numbers below", {run(y0 + 12, 460)}, true},
+        {"curves through both places", {run(y0 + 12, 460), run(y0 - 12, 460)}, false},
+        {"curves through both, one ending in \"1.0\" below",
+         {run(y0 + 12, 430), run(y0 - 12, 460)},
+         true},
+        {"curves ending in \"1.0\" on both sides", {run(y0 + 12, 430), run(y0 - 12, 430)}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordingPainter p;
+        DrawPlotFrame(p, kSupersonicPressurePlot, "cp Verlauf", true, c.curves);
+        const std::vector<TickNumber> x = TicksOf(p, y0, true);
+        ASSERT_EQ(Texts(x), (std::vector<std::string>{"0.5", "1.0"}));
+        for (const TickNumber& t : x) {
+            EXPECT_EQ(t.step.y1, c.above ? y0 - 7 - 13 + 1 : y0 + 7) << t.text;
+            EXPECT_EQ(t.step.x1, t.tick - Width(t.text) / 2) << t.text;
+        }
+    }
+}
+
 TEST(SupersonicPlotFrame, ResultFrameHasTwoAxesTenTicksAndItsLegend) {
     RecordingPainter p;
     DrawResultFrame(p, kSupersonicResultPlot, 0.02, -0.1, 2, "Profil / cp Verlauf");
