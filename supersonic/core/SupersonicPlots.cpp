@@ -70,37 +70,11 @@ void DrawAxes(PlotPainter& painter, PlotPixels& px, const SupersonicPlotParamete
     }
 }
 
-// Whether a curve passes within `by` pixels of a box, or (`endsOnly`) ends there.
-bool CurvesMeet(const SupersonicCurvePixels& curves, const luvo::PlotRect& box, int by,
-                bool endsOnly) {
-    const luvo::PlotRect r{box.x - by, box.y - by, box.width + 2 * by, box.height + 2 * by};
-    auto in = [&](int x, int y) { return r.Contains({x, y, 1, 1}); };
-    for (const std::vector<SupersonicPixel>& c : curves) {
-        if (c.empty()) continue;
-        if (endsOnly) {
-            if (in(c.front().x, c.front().y) || in(c.back().x, c.back().y)) return true;
-            continue;
-        }
-        for (size_t i = 0; i < c.size(); ++i) {
-            const SupersonicPixel a = c[i], b = c[i + 1 < c.size() ? i + 1 : i];
-            const int n = std::max(std::abs(b.x - a.x), std::abs(b.y - a.y));
-            for (int k = 0; k <= n; ++k) {
-                const double t = n == 0 ? 0.0 : static_cast<double>(k) / n;
-                if (in(a.x + static_cast<int>(std::lround((b.x - a.x) * t)),
-                       a.y + static_cast<int>(std::lround((b.y - a.y) * t)))) {
-                    return true;
-                }
-            }
-        }
-    }
-    return false;
-}
-
 // The numbers of the x axis at the ticks k = step, 2 step, ... up to `ticks`, centred on their
-// ticks, in one form that fits between neighbours; all below the axis, or all above it where the
-// curves leave them clear there and not below (see DrawPlotFrame).
+// ticks, in one form that fits between neighbours; all below the axis or, where the curves call
+// for it, all above it.
 void XAxisLabels(PlotPixels& px, const SupersonicPlotParameters& p, double step, double ticks,
-                 double valuePerTick, const SupersonicCurvePixels& curves) {
+                 double valuePerTick, const luvo::CurvePixels& curves) {
     std::vector<double> at;
     std::vector<double> values;
     for (double k = step; k <= ticks; k += step) {
@@ -121,20 +95,7 @@ void XAxisLabels(PlotPixels& px, const SupersonicPlotParameters& p, double step,
         }
         return out;
     };
-    // A curve passing within a number's gap is broken around it, and an end within the break
-    // is hidden (a pixel more for the smoothed edge of a sloped line).
-    auto meet = [&](bool above, bool endsOnly) {
-        const int by =
-            (endsOnly ? luvo::LabelPlacingPainter::kHalo : luvo::LabelPlacingPainter::kLineGap) + 1;
-        for (const luvo::PlotRect& b : boxes(above)) {
-            if (CurvesMeet(curves, b, by, endsOnly)) return true;
-        }
-        return false;
-    };
-    bool above = false;
-    if (meet(false, false)) {
-        above = !meet(true, false) || (meet(false, true) && !meet(true, true));
-    }
+    const bool above = luvo::XNumbersAbove(boxes(false), boxes(true), curves);
     for (size_t i = 0; i < texts.size(); ++i) {
         const luvo::PlotSize size = px.TextSize(texts[i]);
         px.TickText(texts[i], std::floor(at[i] - size.width / 2.0),
@@ -227,7 +188,7 @@ void Curve(PlotPainter& painter, const SupersonicProfile& profile,
 }  // namespace
 
 void DrawPlotFrame(PlotPainter& painter, const SupersonicPlotParameters& p, const char* title,
-                   bool cp, const SupersonicCurvePixels& curves) {
+                   bool cp, const luvo::CurvePixels& curves) {
     PlotPixels px(painter, kPixelLimit);
     px.Text(title, p.x0 + p.xs * p.nx / 2 - 40, 15);
     px.SmallFont();
@@ -246,7 +207,7 @@ void DrawPlotFrame(PlotPainter& painter, const SupersonicPlotParameters& p, cons
 
 void DrawResultFrame(PlotPainter& painter, const SupersonicPlotParameters& p, double zPerTick,
                      double cpPerTick, double labelStep, const char* title,
-                     const SupersonicCurvePixels& curves) {
+                     const luvo::CurvePixels& curves) {
     PlotPixels px(painter, kPixelLimit);
     px.Pen(luvo::PlotPen::StockBlack());
     px.Text(title, p.x0 + p.xs * p.nx / 2 - 50, 15);
@@ -372,42 +333,10 @@ void Pressures(PlotPainter& painter, const SupersonicProfile& profile,
     }
 }
 
-// Collects the lines drawn through it as runs of joined pixel points: the curves that a frame's
-// numbers keep clear of, drawn by the code that draws them on the canvas.
-class CurveCollector : public PlotPainter {
-  public:
-    explicit CurveCollector(PlotPainter& like) : area_(like.Area()) {}
-    void SetOrigin(int, int) override {}
-    void SetPen(const luvo::PlotPen&) override {}
-    void SetBrush(const luvo::PlotBrush&) override {}
-    void SetTextColour(luvo::PlotColour) override {}
-    void UseSmallFont() override {}
-    void UseStockSmallFont() override {}
-    void Line(int x1, int y1, int x2, int y2) override {
-        if (curves.empty() || curves.back().back().x != x1 || curves.back().back().y != y1) {
-            curves.push_back({{x1, y1}});
-        }
-        curves.back().push_back({x2, y2});
-    }
-    void Rectangle(int, int, int, int) override {}
-    void Ellipse(int, int, int, int) override {}
-    void Arc(int, int, int, int, int, int) override {}
-    void EllipticArc(int, int, int, int, double, double) override {}
-    void Text(const std::string&, int, int) override {}
-    luvo::PlotSize TextSize(const std::string&) override { return {}; }
-    luvo::PlotRect Area() override { return area_; }
-    void Clip(const luvo::PlotRect&) override {}
-    void Unclip() override {}
-
-    SupersonicCurvePixels curves;
-
-  private:
-    luvo::PlotRect area_;
-};
-
+// The curves that `draw` draws, for the frame's numbers to keep clear of.
 template <class Draw>
-SupersonicCurvePixels CurvesOf(PlotPainter& like, const Draw& draw) {
-    CurveCollector collector(like);
+luvo::CurvePixels CurvesOf(PlotPainter& like, const Draw& draw) {
+    luvo::CurveCollector collector(like, true);
     draw(collector);
     return std::move(collector.curves);
 }

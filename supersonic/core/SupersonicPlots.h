@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "common/core/AxisNumberSide.h"
 #include "common/core/PlotPainter.h"
 #include "supersonic/core/SupersonicProfile.h"
 
@@ -52,21 +53,13 @@ struct SupersonicPressureOptions {
 inline constexpr luvo::PlotColour kSupersonicBlue{0, 0, 255};
 inline constexpr luvo::PlotColour kSupersonicGreen{0, 158, 0};
 
-// The curves of a plot as drawn, each a run of joined pixel points, for the numbers of the x axis
-// to keep clear of.
-struct SupersonicPixel {
-    int x, y;
-};
-using SupersonicCurvePixels = std::vector<std::vector<SupersonicPixel>>;
-
-// The frames write the numbers of the x axis below it, or above it where the curves (`curves`)
-// pass through them below and leave them clear above (or end in them below but not above), so
-// that a number breaks no curve it need not and never hides a curve's end it can avoid.
+// The frames write the numbers of the x axis below it or, where the curves (`curves`, as drawn)
+// call for it, above it (luvo::XNumbersAbove).
 void DrawPlotFrame(luvo::PlotPainter& painter, const SupersonicPlotParameters& p, const char* title,
-                   bool cp, const SupersonicCurvePixels& curves = {});
+                   bool cp, const luvo::CurvePixels& curves = {});
 void DrawResultFrame(luvo::PlotPainter& painter, const SupersonicPlotParameters& p, double zPerTick,
                      double cpPerTick, double labelStep, const char* title,
-                     const SupersonicCurvePixels& curves = {});
+                     const luvo::CurvePixels& curves = {});
 // A polyline through the first `count` points; sorted by x when the count equals a support count
 // of the profile, with (0, 0) and (1, 0) added when closed, and drawn again mirrored.
 void DrawCurve(luvo::PlotPainter& painter, const SupersonicProfile& profile, int count,

@@ -126,10 +126,10 @@ TEST(SupersonicPlotFrame, LabelsTicksAndLetters) {
 // them. Curves here are level runs of the pressure plot (axis row 100, "1.0" centred on 430).
 TEST(SupersonicPlotFrame, XNumbersStandWhereTheCurvesLeaveThemClear) {
     const int y0 = 100;
-    auto run = [](int y, int toX) { return std::vector<SupersonicPixel>{{50, y}, {toX, y}}; };
+    auto run = [](int y, int toX) { return std::vector<luvo::CurvePixel>{{50, y}, {toX, y}}; };
     const struct {
         const char* name;
-        SupersonicCurvePixels curves;
+        luvo::CurvePixels curves;
         bool above;
     } cases[] = {
         {"no curves", {}, false},
