@@ -19,45 +19,56 @@ void CurveCollector::Line(int x1, int y1, int x2, int y2) {
 
 namespace {
 
-// Whether a curve passes within `by` pixels of a box, or (`endsOnly`) ends there.
-bool CurvesMeet(const CurvePixels& curves, const PlotRect& box, int by, bool endsOnly) {
+// Whether a curve passes within `by` pixels of a box.
+bool Passes(const std::vector<CurvePixel>& c, const PlotRect& box, int by) {
     const PlotRect r{box.x - by, box.y - by, box.width + 2 * by, box.height + 2 * by};
-    auto in = [&](int x, int y) { return r.Contains({x, y, 1, 1}); };
-    for (const std::vector<CurvePixel>& c : curves) {
-        if (c.empty()) continue;
-        if (endsOnly) {
-            if (in(c.front().x, c.front().y) || in(c.back().x, c.back().y)) return true;
-            continue;
-        }
-        for (size_t i = 0; i < c.size(); ++i) {
-            const CurvePixel a = c[i], b = c[i + 1 < c.size() ? i + 1 : i];
-            const int n = std::max(std::abs(b.x - a.x), std::abs(b.y - a.y));
-            for (int k = 0; k <= n; ++k) {
-                const double t = n == 0 ? 0.0 : static_cast<double>(k) / n;
-                if (in(a.x + static_cast<int>(std::lround((b.x - a.x) * t)),
-                       a.y + static_cast<int>(std::lround((b.y - a.y) * t)))) {
-                    return true;
-                }
+    for (size_t i = 0; i < c.size(); ++i) {
+        const CurvePixel a = c[i], b = c[i + 1 < c.size() ? i + 1 : i];
+        const int n = std::max(std::abs(b.x - a.x), std::abs(b.y - a.y));
+        for (int k = 0; k <= n; ++k) {
+            const double t = n == 0 ? 0.0 : static_cast<double>(k) / n;
+            if (r.Contains({a.x + static_cast<int>(std::lround((b.x - a.x) * t)),
+                            a.y + static_cast<int>(std::lround((b.y - a.y) * t)), 1, 1})) {
+                return true;
             }
         }
     }
     return false;
 }
 
+// What numbers at these boxes do to the curves: whether one passes through a number (within its
+// gap, so that it is broken there), and whether such a curve ends within the break.
+struct Meeting {
+    bool passes = false;
+    bool hidesEnd = false;
+};
+
+Meeting Meet(const std::vector<PlotRect>& boxes, const CurvePixels& curves) {
+    // As the placer breaks a line: one within a text's gap, hidden within its halo.
+    const int gap = LabelPlacingPainter::kLineGap, halo = LabelPlacingPainter::kHalo;
+    Meeting m;
+    for (const PlotRect& b : boxes) {
+        for (const std::vector<CurvePixel>& c : curves) {
+            if (c.empty() || !Passes(c, b, gap)) continue;
+            m.passes = true;
+            const PlotRect r{b.x - halo, b.y - halo, b.width + 2 * halo, b.height + 2 * halo};
+            if (r.Contains({c.front().x, c.front().y, 1, 1}) ||
+                r.Contains({c.back().x, c.back().y, 1, 1})) {
+                m.hidesEnd = true;
+            }
+        }
+    }
+    return m;
+}
+
 }  // namespace
 
 bool XNumbersAbove(const std::vector<PlotRect>& below, const std::vector<PlotRect>& above,
                    const CurvePixels& curves) {
-    // A pixel more than the gap and the halo, for the smoothed edge of a sloped line.
-    auto meet = [&](const std::vector<PlotRect>& boxes, bool endsOnly) {
-        const int by = (endsOnly ? LabelPlacingPainter::kHalo : LabelPlacingPainter::kLineGap) + 1;
-        for (const PlotRect& b : boxes) {
-            if (CurvesMeet(curves, b, by, endsOnly)) return true;
-        }
-        return false;
-    };
-    if (!meet(below, false)) return false;
-    return !meet(above, false) || (meet(below, true) && !meet(above, true));
+    const Meeting b = Meet(below, curves);
+    if (!b.passes) return false;
+    const Meeting a = Meet(above, curves);
+    return !a.passes || (b.hidesEnd && !a.hidesEnd);
 }
 
 }  // namespace luvo
