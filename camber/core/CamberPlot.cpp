@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "camber/core/CamberPlotGeometry.h"
+#include "common/core/PlotTextLayout.h"
 
 using luvo::PlotBrush;
 using luvo::PlotColour;
@@ -145,9 +146,24 @@ void DrawFreeStreamArrow(PlotPainter& p, double alpha) {
     p.SetTextRole({PlotTextKind::Beside, {a.tail.x - 1, a.tail.y - 1, 3, 3}, true});
     p.Text("U", static_cast<int>(std::lround(ux)), static_cast<int>(std::lround(uy)));
     if (a.hasArc) {
+        // Drawn at a radius whose end stays clear of the number of the tick below the axis
+        // ("-0.02"), which a steep arc would run into and whose break would hide the arc's end.
+        const luvo::PlotRect number =
+            luvo::PlotTextLayout::Spaced(TickNumberBox(p, "-0.02", 60, 180, false));
+        const int halo = luvo::LabelPlacingPainter::kHalo;
+        const luvo::PlotRect clear{number.x - halo, number.y - halo, number.width + 2 * halo,
+                                   number.height + 2 * halo};
+        CamberPixel from = a.arcFrom, to = a.arcTo;
+        for (double r = 30.0; r >= 8.0; r -= 1.0) {
+            const CamberPixel end{static_cast<int>(50.0 - r * std::cos(angle)),
+                                  static_cast<int>(160.0 + r * std::sin(angle))};
+            (angle >= 0 ? to : from) = end;
+            (angle >= 0 ? from : to) = {static_cast<int>(50.0 - r), 160};
+            if (!clear.Contains({end.x, end.y, 1, 1})) break;
+        }
         // Only the outline; then the brush of the fresh context that every caller draws on.
         p.SetBrush(PlotBrush::Transparent());
-        p.Arc(a.arcFrom.x, a.arcFrom.y, a.arcTo.x, a.arcTo.y, a.tip.x, a.tip.y);
+        p.Arc(from.x, from.y, to.x, to.y, a.tip.x, a.tip.y);
         p.SetBrush(PlotBrush::Solid(PlotColour::White()));
     }
     p.Line(a.tip.x, a.tip.y, a.head1.x, a.head1.y);
