@@ -37,7 +37,7 @@ bool Passes(const std::vector<CurvePixel>& c, const PlotRect& box, int by) {
 }
 
 // What numbers at these boxes do to the curves: whether one passes through a number (within its
-// gap, so that it is broken there), and whether such a curve ends within the break.
+// gap, so that it is broken there), and whether such a curve ends or turns within the break.
 struct Meeting {
     bool passes = false;
     bool hidesEnd = false;
@@ -52,9 +52,20 @@ Meeting Meet(const std::vector<PlotRect>& boxes, const CurvePixels& curves) {
             if (c.empty() || !Passes(c, b, gap)) continue;
             m.passes = true;
             const PlotRect r{b.x - halo, b.y - halo, b.width + 2 * halo, b.height + 2 * halo};
-            if (r.Contains({c.front().x, c.front().y, 1, 1}) ||
-                r.Contains({c.back().x, c.back().y, 1, 1})) {
-                m.hidesEnd = true;
+            for (size_t i = 0; i < c.size() && !m.hidesEnd; ++i) {
+                if (!r.Contains({c[i].x, c[i].y, 1, 1})) continue;
+                if (i == 0 || i + 1 == c.size()) {
+                    m.hidesEnd = true;
+                    continue;
+                }
+                // A turn: the pieces on either side of the point more than 45 degrees from a
+                // straight run (a profile's corner).
+                const double ux = c[i - 1].x - c[i].x, uy = c[i - 1].y - c[i].y;
+                const double vx = c[i + 1].x - c[i].x, vy = c[i + 1].y - c[i].y;
+                const double lu = std::hypot(ux, uy), lv = std::hypot(vx, vy);
+                if (lu > 0 && lv > 0 && (ux * vx + uy * vy) / (lu * lv) > -std::cos(M_PI / 4)) {
+                    m.hidesEnd = true;
+                }
             }
         }
     }

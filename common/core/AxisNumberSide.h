@@ -1,9 +1,9 @@
 #pragma once
 // Which side of an x axis its numbers stand on: below it, unless the plot's curves pass through
-// them there and leave them clear above, or end in them below and not above. A number stands
-// fixed at its tick, and a curve through it is broken around it; so where it can, it stands
-// where it breaks no curve, and never where the break would hide a curve's end that the other
-// side keeps.
+// them there and leave them clear above, or end or turn in them below and not above. A number
+// stands fixed at its tick, and a curve through it is broken around it; so where it can, it
+// stands where it breaks no curve, and never where the break would hide a curve's end or corner
+// that the other side keeps.
 
 #include <vector>
 
@@ -52,7 +52,7 @@ class CurveCollector : public PlotPainter {
 
 // Whether the numbers at these boxes below the axis (and the same numbers at those above it)
 // stand above rather than below it (see the top of this file): a curve within the placer's gap
-// of a box passes through it, one ending within its halo ends in it.
+// of a box passes through it, and one ending or turning within its halo does so in it.
 bool XNumbersAbove(const std::vector<PlotRect>& below, const std::vector<PlotRect>& above,
                    const CurvePixels& curves);
 

@@ -928,8 +928,8 @@ TEST_F(PlotLabels, FlapSectionsSpacingSketchAndWarning) {
 // ---- the supersonic design windows ----
 
 // Both design windows over Mach numbers from 1.1 to 5, angles of both signs, and profiles from
-// a tenth to three times the default thickness and camber (the contour window's sides as its
-// drags leave them).
+// a hundredth to ten times the default thickness and camber (tiny profiles, and huge ones whose
+// plots grow their step; the contour window's sides as its drags leave them).
 std::vector<PlotCase> SupersonicDesignWindowsCases() {
     SupersonicPressureOptions every;
     for (bool& b : every.show) b = true;
@@ -937,10 +937,10 @@ std::vector<PlotCase> SupersonicDesignWindowsCases() {
     std::vector<PlotCase> cases;
     for (double mach : {1.1, 1.5, 2.2, 5.0}) {
         for (double alpha : {-5.0, 0.0, 2.0, 8.0}) {
-            for (double scale : {0.1, 1.0, 3.0}) {
+            for (double scale : {0.01, 0.1, 1.0, 3.0, 10.0}) {
                 const std::string name = "Mach " + luvo::FormatResult("%.1f", mach) + ", alpha " +
                                          luvo::FormatResult("%.0f", alpha) + ", profile x " +
-                                         luvo::FormatResult("%.1f", scale);
+                                         luvo::FormatResult("%.2f", scale);
                 std::shared_ptr<SupersonicProfile> profiles[2];
                 for (SupersonicWindow window :
                      {SupersonicWindow::Parts, SupersonicWindow::Contour}) {

@@ -122,8 +122,8 @@ TEST(SupersonicPlotFrame, LabelsTicksAndLetters) {
 
 // The x numbers stand below the axis (7 pixels down, past the ticks' ends and 3 pixels of gap),
 // above it (as far up) where curves pass through them below and leave them clear above, and
-// below again where curves pass through both places, unless only below a curve would end in
-// them. Curves here are level runs of the pressure plot (axis row 100, "1.0" centred on 430).
+// below again where curves pass through both places, unless only below a curve would end or turn
+// in them. Curves here are level runs of the pressure plot (axis row 100, "1.0" centred on 430).
 TEST(SupersonicPlotFrame, XNumbersStandWhereTheCurvesLeaveThemClear) {
     const int y0 = 100;
     auto run = [](int y, int toX) { return std::vector<luvo::CurvePixel>{{50, y}, {toX, y}}; };
@@ -140,6 +140,11 @@ TEST(SupersonicPlotFrame, XNumbersStandWhereTheCurvesLeaveThemClear) {
          {run(y0 + 12, 430), run(y0 - 12, 460)},
          true},
         {"curves ending in \"1.0\" on both sides", {run(y0 + 12, 430), run(y0 - 12, 430)}, false},
+        // A profile's corner at mid-chord, 12 pixels below the axis, in "0.5".
+        {"curves through both, one turning in \"0.5\" below",
+         {{{50, y0 + 25}, {230, y0 + 25}, {240, y0 + 12}, {250, y0 + 25}, {430, y0 + 25}},
+          run(y0 - 12, 460)},
+         true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
