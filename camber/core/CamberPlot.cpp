@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "camber/core/CamberPlotGeometry.h"
+#include "common/core/PlotTextLayout.h"
 
 using luvo::PlotBrush;
 using luvo::PlotColour;
@@ -18,19 +19,34 @@ void DrawSegments(PlotPainter& p, const CamberSegments& segments) {
     for (const CamberSegment& s : segments) p.Line(s.from.x, s.from.y, s.to.x, s.to.y);
 }
 
-// A number at its tick (tickX, tickY), 3 pixels clear of the tick's end: centred under a tick of
-// the x axis, or ending left of a tick of the vertical axis with its middle at the tick's height.
-// Both axes' ticks reach 3 pixels to either side.
-void TickNumber(PlotPainter& p, const char* text, int tickX, int tickY, bool alongX) {
+// The box of a number at its tick (tickX, tickY), 3 pixels clear of the tick's end:
+// centred under (or over) a tick of the x axis, or ending left of a tick of the vertical axis
+// with its middle at the tick's height. Both axes' ticks reach 3 pixels to either side.
+luvo::PlotRect TickNumberBox(PlotPainter& p, const char* text, int tickX, int tickY, bool alongX,
+                             bool above = false) {
     const PlotSize size = p.TextSize(text);
     const int x = alongX ? tickX - size.width / 2 : tickX - 6 - size.width;
-    const int y = alongX ? tickY + 7 : tickY - size.height / 2;
-    p.SetTextRole({PlotTextKind::Tick, {tickX, tickY, 1, 1}, alongX});
-    p.Text(text, x, y);
+    int y = tickY - size.height / 2;
+    if (alongX) y = above ? tickY - 6 - size.height : tickY + 7;
+    return {x, y, size.width, size.height};
 }
 
+void TickNumber(PlotPainter& p, const char* text, int tickX, int tickY, bool alongX,
+                bool above = false) {
+    const luvo::PlotRect box = TickNumberBox(p, text, tickX, tickY, alongX, above);
+    p.SetTextRole({PlotTextKind::Tick, {tickX, tickY, 1, 1}, alongX});
+    p.Text(text, box.x, box.y);
+}
+
+// The numbers of the x axis and their ticks.
+struct XNumber {
+    const char* text;
+    int tickX;
+};
+constexpr XNumber kXNumbers[] = {{"0.5", 160}, {"1.0", 260}};
+
 // Frame, arrow heads, ticks and x labels shared by both plots, drawn with the current pen.
-void DrawAxisFrame(PlotPainter& p) {
+void DrawAxisFrame(PlotPainter& p, bool numbersAbove) {
     p.Line(60, 60, 60, 200);
     p.Line(57, 160, 280, 160);
     p.Line(60, 60, 55, 65);
@@ -41,8 +57,7 @@ void DrawAxisFrame(PlotPainter& p) {
     for (int x = 80; x <= 260; x += 20) p.Line(x, 157, x, 163);
     // The plots are laid out with the toolkit's own small font, not the other plots' face.
     p.UseStockSmallFont();
-    TickNumber(p, "0.5", 160, 160, true);
-    TickNumber(p, "1.0", 260, 160, true);
+    for (const XNumber& n : kXNumbers) TickNumber(p, n.text, n.tickX, 160, true, numbersAbove);
 }
 
 // x/t, written as "x" over a bar.
@@ -53,9 +68,17 @@ void DrawChordName(PlotPainter& p) {
 
 }  // namespace
 
-void DrawPressureAxes(PlotPainter& p) {
+std::vector<luvo::PlotRect> CamberXNumberBoxes(PlotPainter& p, bool above) {
+    p.UseStockSmallFont();
+    std::vector<luvo::PlotRect> out;
+    for (const XNumber& n : kXNumbers)
+        out.push_back(TickNumberBox(p, n.text, n.tickX, 160, true, above));
+    return out;
+}
+
+void DrawPressureAxes(PlotPainter& p, bool numbersAbove) {
     p.SetPen(PlotPen::StockBlack());
-    DrawAxisFrame(p);
+    DrawAxisFrame(p, numbersAbove);
     TickNumber(p, "-1.0", 60, 120, false);
     TickNumber(p, "-2.0", 60, 80, false);
     TickNumber(p, "+0.5", 60, 180, false);
@@ -65,9 +88,9 @@ void DrawPressureAxes(PlotPainter& p) {
     p.Text("Druckverteilung auf Ober- und Unterseite", 80, 15);
 }
 
-void DrawCamberAxes(PlotPainter& p) {
+void DrawCamberAxes(PlotPainter& p, bool numbersAbove) {
     // Drawn with the painter's pen: every caller starts on a fresh context, whose pen is black.
-    DrawAxisFrame(p);
+    DrawAxisFrame(p, numbersAbove);
     TickNumber(p, "0.04", 60, 120, false);
     TickNumber(p, "0.08", 60, 80, false);
     TickNumber(p, "-0.02", 60, 180, false);
@@ -123,9 +146,24 @@ void DrawFreeStreamArrow(PlotPainter& p, double alpha) {
     p.SetTextRole({PlotTextKind::Beside, {a.tail.x - 1, a.tail.y - 1, 3, 3}, true});
     p.Text("U", static_cast<int>(std::lround(ux)), static_cast<int>(std::lround(uy)));
     if (a.hasArc) {
+        // Drawn at a radius whose end stays clear of the number of the tick below the axis
+        // ("-0.02"), which a steep arc would run into and whose break would hide the arc's end.
+        const luvo::PlotRect number =
+            luvo::PlotTextLayout::Spaced(TickNumberBox(p, "-0.02", 60, 180, false));
+        const int halo = luvo::LabelPlacingPainter::kHalo;
+        const luvo::PlotRect clear{number.x - halo, number.y - halo, number.width + 2 * halo,
+                                   number.height + 2 * halo};
+        CamberPixel from = a.arcFrom, to = a.arcTo;
+        for (double r = 30.0; r >= 8.0; r -= 1.0) {
+            const CamberPixel end{static_cast<int>(50.0 - r * std::cos(angle)),
+                                  static_cast<int>(160.0 + r * std::sin(angle))};
+            (angle >= 0 ? to : from) = end;
+            (angle >= 0 ? from : to) = {static_cast<int>(50.0 - r), 160};
+            if (!clear.Contains({end.x, end.y, 1, 1})) break;
+        }
         // Only the outline; then the brush of the fresh context that every caller draws on.
         p.SetBrush(PlotBrush::Transparent());
-        p.Arc(a.arcFrom.x, a.arcFrom.y, a.arcTo.x, a.arcTo.y, a.tip.x, a.tip.y);
+        p.Arc(from.x, from.y, to.x, to.y, a.tip.x, a.tip.y);
         p.SetBrush(PlotBrush::Solid(PlotColour::White()));
     }
     p.Line(a.tip.x, a.tip.y, a.head1.x, a.head1.y);

@@ -4,10 +4,16 @@
 // (x/t: 60 + 200 x; z/t: 160 - 1000 z; cp: 160 + 40 cp). Angles in radians; m and p are
 // fractions of the chord. Each leaves the pen, font and text colours it set on the painter.
 
+#include <vector>
+
 #include "common/core/PlotPainter.h"
 
-void DrawPressureAxes(luvo::PlotPainter& p);
-void DrawCamberAxes(luvo::PlotPainter& p);
+// The axes, with the numbers of the x axis below it or (numbersAbove) above it.
+void DrawPressureAxes(luvo::PlotPainter& p, bool numbersAbove = false);
+void DrawCamberAxes(luvo::PlotPainter& p, bool numbersAbove = false);
+// The boxes of the x axis's numbers below it or above it, in the font the axes write them in
+// (which this sets).
+std::vector<luvo::PlotRect> CamberXNumberBoxes(luvo::PlotPainter& p, bool above);
 // Grey: the exact pressure of a NACA four-digit line from its series up to n = 100.
 void DrawExactPressure(luvo::PlotPainter& p, double A0, double A1, double m, double p0);
 // Red: the pressure of the three coefficients.

@@ -67,8 +67,8 @@ void CamberLineFrame::DrawCamberPlot(wxDC& dc, const CamberState& s) const {
 }
 
 void CamberLineFrame::DrawCamberPlot(luvo::PlotPainter& device, const CamberState& s) const {
-    CamberPaint(device, CamberPlotKind::CamberLine, [&](luvo::PlotPainter& p) {
-        DrawCamberAxes(p);
+    CamberPaint(device, CamberPlotKind::CamberLine, [&](luvo::PlotPainter& p, bool numbersAbove) {
+        DrawCamberAxes(p, numbersAbove);
         p.Text("Ma\xc3\x9fstab f\xc3\xbcr alpha* ist 3:1", 50, 233);
         DrawFreeStreamArrow(p, s.alpha);
         DrawBirnbaumCamberLine(p, s.A0, s.A1, s.A2, s.alpha);
@@ -82,8 +82,8 @@ void CamberLineFrame::DrawPressurePlot(wxDC& dc, const CamberState& s) const {
 }
 
 void CamberLineFrame::DrawPressurePlot(luvo::PlotPainter& device, const CamberState& s) const {
-    CamberPaint(device, CamberPlotKind::Pressure, [&](luvo::PlotPainter& p) {
-        DrawPressureAxes(p);
+    CamberPaint(device, CamberPlotKind::Pressure, [&](luvo::PlotPainter& p, bool numbersAbove) {
+        DrawPressureAxes(p, numbersAbove);
         DrawApproxPressure(p, s.A0, s.A1, s.A2);
     });
 }

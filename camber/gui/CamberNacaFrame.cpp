@@ -110,25 +110,27 @@ void CamberNacaFrame::RedrawCamberPlot(luvo::PlotPainter& device, const Inputs& 
     const CamberState& s = in.state;
     const double m = in.terms.m;
     const double p = in.terms.p;
-    CamberPaint(device, CamberPlotKind::CamberLine, [&](luvo::PlotPainter& painter) {
-        DrawCamberAxes(painter);
-        DrawCamberLegend(painter);
-        DrawFreeStreamArrow(painter, s.alpha);
-        // A cambered line lies on top of its approximation; the chord line of the plate below it.
-        if (m != 0.0 && p != 0.0) {
-            DrawBirnbaumCamberShifted(painter, s.A0, s.A1, s.A2, s.alpha);
-            DrawNacaCamberLine(painter, m, p);
-        } else {
-            DrawNacaCamberLine(painter, m, p);
-            DrawBirnbaumCamberShifted(painter, s.A0, s.A1, s.A2, s.alpha);
-        }
-    });
+    CamberPaint(device, CamberPlotKind::CamberLine,
+                [&](luvo::PlotPainter& painter, bool numbersAbove) {
+                    DrawCamberAxes(painter, numbersAbove);
+                    DrawCamberLegend(painter);
+                    DrawFreeStreamArrow(painter, s.alpha);
+                    // A cambered line lies on top of its approximation; the chord line of the plate
+                    // below it.
+                    if (m != 0.0 && p != 0.0) {
+                        DrawBirnbaumCamberShifted(painter, s.A0, s.A1, s.A2, s.alpha);
+                        DrawNacaCamberLine(painter, m, p);
+                    } else {
+                        DrawNacaCamberLine(painter, m, p);
+                        DrawBirnbaumCamberShifted(painter, s.A0, s.A1, s.A2, s.alpha);
+                    }
+                });
 }
 
 void CamberNacaFrame::DrawPressurePlot(luvo::PlotPainter& device, const Inputs& in) const {
     const CamberState& s = in.state;
-    CamberPaint(device, CamberPlotKind::Pressure, [&](luvo::PlotPainter& p) {
-        DrawPressureAxes(p);
+    CamberPaint(device, CamberPlotKind::Pressure, [&](luvo::PlotPainter& p, bool numbersAbove) {
+        DrawPressureAxes(p, numbersAbove);
         p.Text(
             "- tats\xc3\xa4"
             "chlicher Verlauf grau",
@@ -147,8 +149,8 @@ void CamberNacaFrame::PaintCamberPlot(wxDC& dc) const {
 void CamberNacaFrame::PaintCamberPlot(luvo::PlotPainter& device) const {
     const Inputs in = ReadInputs();
     const CamberState& s = in.state;
-    CamberPaint(device, CamberPlotKind::CamberLine, [&](luvo::PlotPainter& p) {
-        DrawCamberAxes(p);
+    CamberPaint(device, CamberPlotKind::CamberLine, [&](luvo::PlotPainter& p, bool numbersAbove) {
+        DrawCamberAxes(p, numbersAbove);
         DrawCamberLegend(p);
         DrawBirnbaumCamberShifted(p, s.A0, s.A1, s.A2, s.alpha);
         DrawNacaCamberLine(p, in.terms.m, in.terms.p);

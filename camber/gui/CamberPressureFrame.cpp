@@ -83,8 +83,8 @@ void CamberPressureFrame::DrawPressurePlot(wxDC& dc, const CamberState& s) const
 }
 
 void CamberPressureFrame::DrawPressurePlot(luvo::PlotPainter& device, const CamberState& s) const {
-    CamberPaint(device, CamberPlotKind::Pressure, [&](luvo::PlotPainter& p) {
-        DrawPressureAxes(p);
+    CamberPaint(device, CamberPlotKind::Pressure, [&](luvo::PlotPainter& p, bool numbersAbove) {
+        DrawPressureAxes(p, numbersAbove);
         DrawApproxPressure(p, s.A0, s.A1, s.A2);
         CamberDrawMarkers(p, pressurePoints, true);
     });
@@ -96,8 +96,8 @@ void CamberPressureFrame::DrawCamberPlot(wxDC& dc, const CamberState& s) const {
 }
 
 void CamberPressureFrame::DrawCamberPlot(luvo::PlotPainter& device, const CamberState& s) const {
-    CamberPaint(device, CamberPlotKind::CamberLine, [&](luvo::PlotPainter& p) {
-        DrawCamberAxes(p);
+    CamberPaint(device, CamberPlotKind::CamberLine, [&](luvo::PlotPainter& p, bool numbersAbove) {
+        DrawCamberAxes(p, numbersAbove);
         p.Text("- HK auf x/t-Achse verschoben", 45, CamberNoteRow(p, 1));
         p.Text("- Ma\xc3\x9fstab f\xc3\xbcr alpha* ist 3:1", 45, CamberNoteRow(p, 2));
         DrawFreeStreamArrow(p, s.alpha);

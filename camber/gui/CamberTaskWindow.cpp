@@ -5,7 +5,9 @@
 
 #include <cmath>
 
+#include "camber/core/CamberPlot.h"
 #include "camber/core/CamberPlotGeometry.h"
+#include "common/core/AxisNumberSide.h"
 #include "common/core/PlotTextLayout.h"
 #include "common/gui/NumericField.h"
 #include "common/gui/WxNumber.h"
@@ -100,11 +102,16 @@ int CamberNoteRow(luvo::PlotPainter& p, int row) {
 }
 
 void CamberPaint(luvo::PlotPainter& device, CamberPlotKind kind,
-                 const std::function<void(luvo::PlotPainter&)>& paint) {
+                 const std::function<void(luvo::PlotPainter&, bool numbersAbove)>& paint) {
+    // The curves are the coloured lines; the frame is drawn in black.
+    luvo::CurveCollector curves(device, false);
+    paint(curves, false);
+    const bool above = luvo::XNumbersAbove(CamberXNumberBoxes(device, false),
+                                           CamberXNumberBoxes(device, true), curves.curves);
     luvo::LabelPlacingPainter painter(device, kind == CamberPlotKind::Pressure
                                                   ? luvo::PlotRoutine::CamberPressurePlot
                                                   : luvo::PlotRoutine::CamberPlot);
-    paint(painter);
+    paint(painter, above);
 }
 
 std::optional<CamberPoint> CamberCanvas::DragMotion(wxFrame& window, wxMouseEvent& event,

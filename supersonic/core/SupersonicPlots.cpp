@@ -72,10 +72,11 @@ void DrawAxes(PlotPainter& painter, PlotPixels& px, const SupersonicPlotParamete
     }
 }
 
-// The numbers of the x axis at the ticks k = step, 2 step, ... up to `ticks`, centred under
-// their ticks, in one form that fits between neighbours.
+// The numbers of the x axis at the ticks k = step, 2 step, ... up to `ticks`, centred on their
+// ticks, in one form that fits between neighbours; all below the axis or, where the curves call
+// for it, all above it.
 void XAxisLabels(PlotPixels& px, const SupersonicPlotParameters& p, double step, double ticks,
-                 double valuePerTick) {
+                 double valuePerTick, const luvo::CurvePixels& curves) {
     std::vector<double> at;
     std::vector<double> values;
     for (double k = step; k <= ticks; k += step) {
@@ -84,17 +85,30 @@ void XAxisLabels(PlotPixels& px, const SupersonicPlotParameters& p, double step,
     }
     const std::vector<std::string> texts = luvo::FitAxisNumbers(
         "%.1f", values, static_cast<int>(step * p.xs) - 4, luvo::PlotTextWidth(px));
+    const int near = kTickHalf + 1 + kTickGap;  // from the axis to the number's nearest row
+    auto boxes = [&](bool above) {
+        std::vector<luvo::PlotRect> out;
+        for (size_t i = 0; i < texts.size(); ++i) {
+            const luvo::PlotSize size = px.TextSize(texts[i]);
+            const double x = std::floor(at[i] - size.width / 2.0);
+            const double y = above ? p.y0 - near + 1 - size.height : p.y0 + near;
+            if (!px.Drawable(x) || !px.Drawable(y)) continue;
+            out.push_back({static_cast<int>(x), static_cast<int>(y), size.width, size.height});
+        }
+        return out;
+    };
+    const bool above = luvo::XNumbersAbove(boxes(false), boxes(true), curves);
     for (size_t i = 0; i < texts.size(); ++i) {
         const luvo::PlotSize size = px.TextSize(texts[i]);
-        px.TickText(texts[i], std::floor(at[i] - size.width / 2.0), p.y0 + kTickHalf + 1 + kTickGap,
-                    at[i], p.y0, true);
+        px.TickText(texts[i], std::floor(at[i] - size.width / 2.0),
+                    above ? p.y0 - near + 1 - size.height : p.y0 + near, at[i], p.y0, true);
     }
 }
 
-// The numbers of a vertical axis at x = `axis`, on its left (right-aligned) or on its right, at
-// the ticks k = 1, 1 + step, ... above and below the x axis, in one form that fits the room
-// between the ticks and the canvas's edge. On the right, a number without a minus sign stands
-// that sign's width further out, so that the digits stand in one column.
+// The numbers of a vertical axis at x = `axis`, on its left (right-aligned) or on its right
+// (left-aligned), at the ticks k = 1, 1 + step, ... above and below the x axis, in one form that
+// fits the room between the ticks and the canvas's edge. Every number stands at the same distance
+// from its axis, so that all read as that axis's.
 void AxisLabels(PlotPixels& px, const SupersonicPlotParameters& p, double perTick, double step,
                 double axis, bool leftOfAxis) {
     if (!(step >= 1)) step = 1;  // a label step below one would never advance
@@ -110,23 +124,13 @@ void AxisLabels(PlotPixels& px, const SupersonicPlotParameters& p, double perTic
     }
     const luvo::PlotRect inner = luvo::PlotTextLayout::Inner(px.Area());
     const int near = kTickHalf + 1 + kTickGap;  // from the axis to the number's first column
-    const int minus = px.TextSize("-").width;
-    std::vector<int> rooms;
-    for (double v : values) {
-        const int room = leftOfAxis ? static_cast<int>(axis) - near - inner.x
-                                    : inner.Right() - static_cast<int>(axis) - near;
-        rooms.push_back(leftOfAxis || v < 0 ? room : room - minus);
-    }
+    const int room = leftOfAxis ? static_cast<int>(axis) - near - inner.x
+                                : inner.Right() - static_cast<int>(axis) - near;
     const std::vector<std::string> texts =
-        luvo::FitAxisNumbers("%.2f", values, rooms, luvo::PlotTextWidth(px));
+        luvo::FitAxisNumbers("%.2f", values, room, luvo::PlotTextWidth(px));
     for (size_t i = 0; i < texts.size(); ++i) {
         const luvo::PlotSize size = px.TextSize(texts[i]);
-        double x = axis + near;
-        if (leftOfAxis) {
-            x = axis - near + 1 - size.width;
-        } else if (texts[i].front() != '-') {
-            x += minus;
-        }
+        const double x = leftOfAxis ? axis - near + 1 - size.width : axis + near;
         px.TickText(texts[i], x, rows[i] - size.height / 2, axis, rows[i], false);
     }
 }
@@ -151,6 +155,13 @@ void MarkSupportPoints(PlotPainter& painter, const SupersonicCurve& curve,
         const SupersonicPoint s = SupersonicHandlePlace(curve.supportPoints[i], p, rules, area);
         px.Rectangle(p.x0 - 2 + p.xs * s.x / p.xv, p.y0 - 2 - p.zs * s.z / p.zv, 5, 5);
     }
+}
+
+// How far the flow arrow's shaft may rise or fall from the axis: to 4 pixels short of the box of
+// the numbers at the first ticks above and below it.
+double ArrowReach(PlotPainter& painter, const SupersonicPlotParameters& p) {
+    const int h = painter.TextSize("0").height;
+    return p.zs - (h - h / 2) - 4;
 }
 
 // The curves of a plot stay in the range that its axes show: x from 0 to the last tick, z from
@@ -179,12 +190,12 @@ void Curve(PlotPainter& painter, const SupersonicProfile& profile,
 }  // namespace
 
 void DrawPlotFrame(PlotPainter& painter, const SupersonicPlotParameters& p, const char* title,
-                   bool cp) {
+                   bool cp, const luvo::CurvePixels& curves) {
     PlotPixels px(painter, kPixelLimit);
     px.Text(title, p.x0 + p.xs * p.nx / 2 - 40, 15);
     px.SmallFont();
     DrawAxes(painter, px, p, static_cast<int>(p.nx), false);
-    if (p.xl >= 1) XAxisLabels(px, p, p.xl, p.nx, p.xv);
+    if (p.xl >= 1) XAxisLabels(px, p, p.xl, p.nx, p.xv, curves);
     AxisLabels(px, p, p.zv, p.zl, p.x0, true);
     const double top = p.y0 - (p.zs * p.nu + 20);
     const luvo::PlotRect letter = LetterBeside(px, cp ? "cp" : "z", p.x0, top);
@@ -197,7 +208,8 @@ void DrawPlotFrame(PlotPainter& painter, const SupersonicPlotParameters& p, cons
 }
 
 void DrawResultFrame(PlotPainter& painter, const SupersonicPlotParameters& p, double zPerTick,
-                     double cpPerTick, double labelStep, const char* title) {
+                     double cpPerTick, double labelStep, const char* title,
+                     const luvo::CurvePixels& curves) {
     PlotPixels px(painter, kPixelLimit);
     px.Pen(luvo::PlotPen::StockBlack());
     px.Text(title, p.x0 + p.xs * p.nx / 2 - 50, 15);
@@ -206,7 +218,7 @@ void DrawResultFrame(PlotPainter& painter, const SupersonicPlotParameters& p, do
     // One label at the middle of the ten ticks, which stand for the whole chord.
     SupersonicPlotParameters chord = p;
     chord.xs = p.xs * p.nx / 10;
-    XAxisLabels(px, chord, 5, 5, 0.1);
+    XAxisLabels(px, chord, 5, 5, 0.1, curves);
     const double xr = p.x0 + p.xs * p.nx;
     AxisLabels(px, p, zPerTick, labelStep, p.x0, true);
     AxisLabels(px, p, cpPerTick, labelStep, xr, false);
@@ -242,7 +254,8 @@ void DrawCurve(PlotPainter& painter, const SupersonicProfile& profile, int count
     }
 }
 
-void DrawFlowArrow(PlotPainter& painter, double tipX, double tipY, double alphaDegrees) {
+void DrawFlowArrow(PlotPainter& painter, double tipX, double tipY, double alphaDegrees,
+                   double reach) {
     PlotPixels px(painter, kPixelLimit);
     const double tx = tipX - 5;
     const double ty = tipY;
@@ -251,7 +264,9 @@ void DrawFlowArrow(PlotPainter& painter, double tipX, double tipY, double alphaD
     const double dx = 500 / length;
     const double dy = -25 * t / length;
     px.Pen(luvo::PlotPen{kSupersonicBlue, 1, luvo::PlotPenStyle::Solid});
-    px.Line(tx - dx, ty - dy, tx, ty);
+    // A steep shaft ends short of the next tick's number rather than in it.
+    const double shaft = std::fabs(dy) > reach ? reach / std::fabs(dy) : 1.0;
+    px.Line(tx - shaft * dx, ty - shaft * dy, tx, ty);
     const double u = 10 * std::tan((alphaDegrees - 3) * SupersonicSolver::kDegToRad);
     const double norm = std::sqrt(u * u + 1);
     const double a = 10 / norm;
@@ -320,6 +335,14 @@ void Pressures(PlotPainter& painter, const SupersonicProfile& profile,
     }
 }
 
+// The curves that `draw` draws, for the frame's numbers to keep clear of.
+template <class Draw>
+luvo::CurvePixels CurvesOf(PlotPainter& like, const Draw& draw) {
+    luvo::CurveCollector collector(like, true);
+    draw(collector);
+    return std::move(collector.curves);
+}
+
 // The lowest and highest finite value of the curves' points, each at least as far as 0.
 void Extent(const std::vector<SupersonicPoint>& points, double& lowest, double& highest) {
     for (const SupersonicPoint& q : points) {
@@ -340,16 +363,19 @@ void PaintCamberCanvas(PlotPainter& painter, const SupersonicProfile& profile,
 void PaintCamberCanvas(PlotPainter& device, const SupersonicProfile& profile, double alphaDegrees,
                        const SupersonicPlotParameters& p) {
     luvo::LabelPlacingPainter painter(device, luvo::PlotRoutine::SupersonicCamber);
+    const auto curve = [&](PlotPainter& to) {
+        Curve(to, profile, profile.part1.points, profile.part1.pointCount, p, false, false);
+    };
     painter.SetOrigin(0, 0);
-    DrawPlotFrame(painter, p, "Skelettlinie", false);
-    DrawFlowArrow(painter, p.x0, p.y0, alphaDegrees);
+    DrawPlotFrame(painter, p, "Skelettlinie", false, CurvesOf(painter, curve));
+    DrawFlowArrow(painter, p.x0, p.y0, alphaDegrees, ArrowReach(painter, p));
     painter.SetPen(luvo::PlotPen::StockRed());
     if (!profile.part1.coefficientMode) {
         MarkSupportPoints(painter, profile.part1, p,
                           SupersonicEditPickFor(SupersonicEditPlot::Camber, p));
     }
     const ClipToPlot clip(painter, p);
-    Curve(painter, profile, profile.part1.points, profile.part1.pointCount, p, false, false);
+    curve(painter);
 }
 
 void PaintThicknessCanvas(PlotPainter& painter, const SupersonicProfile& profile) {
@@ -361,16 +387,19 @@ void PaintThicknessCanvas(PlotPainter& device, const SupersonicProfile& profile,
                           const SupersonicPlotParameters& p) {
     luvo::LabelPlacingPainter painter(device, luvo::PlotRoutine::SupersonicThickness);
     const SupersonicCurve& part = profile.part2;
+    const auto curve = [&](PlotPainter& to) {
+        if (part.curved) {
+            Curve(to, profile, part.points, part.pointCount, p, true, true);
+        } else {
+            Curve(to, profile, part.supportPoints, part.supportCount, p, true, true);
+        }
+    };
     painter.SetOrigin(0, 0);
-    DrawPlotFrame(painter, p, "Tropfenform", false);
+    DrawPlotFrame(painter, p, "Tropfenform", false, CurvesOf(painter, curve));
     painter.SetPen(luvo::PlotPen::StockRed());
     MarkSupportPoints(painter, part, p, SupersonicEditPickFor(SupersonicEditPlot::Thickness, p));
     const ClipToPlot clip(painter, p);
-    if (part.curved) {
-        Curve(painter, profile, part.points, part.pointCount, p, true, true);
-    } else {
-        Curve(painter, profile, part.supportPoints, part.supportCount, p, true, true);
-    }
+    curve(painter);
 }
 
 namespace {
@@ -403,17 +432,20 @@ void PaintResultCanvas(PlotPainter& device, const SupersonicProfile& profile, bo
     SupersonicPlotParameters cp = p;
     cp.xv = 0.1;
     cp.zv = PressureStep(profile, options, kSupersonicResultCpPerTick, p);
+    const auto curves = [&](PlotPainter& to) {
+        to.SetPen(luvo::PlotPen::StockRed());
+        if (showParts) {
+            Curve(to, profile, profile.upper, static_cast<int>(profile.upper.size()), p, false,
+                  false);
+            Curve(to, profile, profile.lower, static_cast<int>(profile.lower.size()), p, false,
+                  false);
+        }
+        Pressures(to, profile, options, cp);
+    };
     painter.SetOrigin(0, 0);
-    DrawResultFrame(painter, p, p.zv, cp.zv, 2, "Profil / cp Verlauf");
-    painter.SetPen(luvo::PlotPen::StockRed());
+    DrawResultFrame(painter, p, p.zv, cp.zv, 2, "Profil / cp Verlauf", CurvesOf(painter, curves));
     const ClipToPlot clip(painter, p);
-    if (showParts) {
-        Curve(painter, profile, profile.upper, static_cast<int>(profile.upper.size()), p, false,
-              false);
-        Curve(painter, profile, profile.lower, static_cast<int>(profile.lower.size()), p, false,
-              false);
-    }
-    Pressures(painter, profile, options, cp);
+    curves(painter);
 }
 
 void PaintContourCanvas(PlotPainter& painter, const SupersonicProfile& profile,
@@ -425,21 +457,24 @@ void PaintContourCanvas(PlotPainter& painter, const SupersonicProfile& profile,
 void PaintContourCanvas(PlotPainter& device, const SupersonicProfile& profile, double alphaDegrees,
                         const SupersonicPlotParameters& p) {
     luvo::LabelPlacingPainter painter(device, luvo::PlotRoutine::SupersonicContour);
+    const auto curves = [&](PlotPainter& to) {
+        for (const SupersonicCurve* side : {&profile.part1, &profile.part2}) {
+            if (side->curved) {
+                Curve(to, profile, side->points, side->pointCount, p, false, false);
+            } else {
+                Curve(to, profile, side->supportPoints, side->supportCount, p, false, true);
+            }
+        }
+    };
     painter.SetOrigin(0, 0);
-    DrawPlotFrame(painter, p, "Profilkontur", false);
-    DrawFlowArrow(painter, p.x0, p.y0, alphaDegrees);
+    DrawPlotFrame(painter, p, "Profilkontur", false, CurvesOf(painter, curves));
+    DrawFlowArrow(painter, p.x0, p.y0, alphaDegrees, ArrowReach(painter, p));
     painter.SetPen(luvo::PlotPen::StockRed());
     const SupersonicPickRules pick = SupersonicEditPickFor(SupersonicEditPlot::Contour, p);
     MarkSupportPoints(painter, profile.part1, p, pick);
     MarkSupportPoints(painter, profile.part2, p, pick);
     const ClipToPlot clip(painter, p);
-    for (const SupersonicCurve* side : {&profile.part1, &profile.part2}) {
-        if (side->curved) {
-            Curve(painter, profile, side->points, side->pointCount, p, false, false);
-        } else {
-            Curve(painter, profile, side->supportPoints, side->supportCount, p, false, true);
-        }
-    }
+    curves(painter);
 }
 
 void PaintPressureCanvas(PlotPainter& device, const SupersonicProfile& profile,
@@ -447,10 +482,11 @@ void PaintPressureCanvas(PlotPainter& device, const SupersonicProfile& profile,
     luvo::LabelPlacingPainter painter(device, luvo::PlotRoutine::SupersonicPressure);
     SupersonicPlotParameters p = kSupersonicPressurePlot;
     p.zv = PressureStep(profile, options, p.zv, p);
+    const auto curves = [&](PlotPainter& to) { Pressures(to, profile, options, p); };
     painter.SetOrigin(0, 0);
-    DrawPlotFrame(painter, p, "cp Verlauf", true);
+    DrawPlotFrame(painter, p, "cp Verlauf", true, CurvesOf(painter, curves));
     const ClipToPlot clip(painter, p);
-    Pressures(painter, profile, options, p);
+    curves(painter);
 }
 
 SupersonicHeights SupersonicShownHeights(const SupersonicPlotParameters& p) {

@@ -2,8 +2,10 @@
 // The plots of the supersonic method, drawn through the common painter: plot frames, curves, the
 // free-stream arrow, the pressure curves, and the complete picture of each canvas.
 
+#include <cmath>
 #include <vector>
 
+#include "common/core/AxisNumberSide.h"
 #include "common/core/PlotPainter.h"
 #include "supersonic/core/SupersonicProfile.h"
 
@@ -51,17 +53,23 @@ struct SupersonicPressureOptions {
 inline constexpr luvo::PlotColour kSupersonicBlue{0, 0, 255};
 inline constexpr luvo::PlotColour kSupersonicGreen{0, 158, 0};
 
+// The frames write the numbers of the x axis below it or, where the curves (`curves`, as drawn)
+// call for it, above it (luvo::XNumbersAbove).
 void DrawPlotFrame(luvo::PlotPainter& painter, const SupersonicPlotParameters& p, const char* title,
-                   bool cp);
+                   bool cp, const luvo::CurvePixels& curves = {});
 void DrawResultFrame(luvo::PlotPainter& painter, const SupersonicPlotParameters& p, double zPerTick,
-                     double cpPerTick, double labelStep, const char* title);
+                     double cpPerTick, double labelStep, const char* title,
+                     const luvo::CurvePixels& curves = {});
 // A polyline through the first `count` points; sorted by x when the count equals a support count
 // of the profile, with (0, 0) and (1, 0) added when closed, and drawn again mirrored.
 void DrawCurve(luvo::PlotPainter& painter, const SupersonicProfile& profile, int count,
                const std::vector<SupersonicPoint>& points, double x0, double y0, double xs,
                double zs, double xv, double zv, bool mirrored, bool closed);
 // The free-stream arrow ending 5 pixels left of the tip; its slope is ten times the true one.
-void DrawFlowArrow(luvo::PlotPainter& painter, double tipX, double tipY, double alphaDegrees);
+// Its shaft rises or falls at most `reach` pixels from the tip (shortened along its own line), so
+// that it stays clear of the numbers of the ticks next to the axis.
+void DrawFlowArrow(luvo::PlotPainter& painter, double tipX, double tipY, double alphaDegrees,
+                   double reach = HUGE_VAL);
 // One cp curve from the result rows: type 0-2 linearised upper, lower, difference; 3-5 the same
 // of the shock-expansion theory. Other types draw nothing.
 void DrawPressure(luvo::PlotPainter& painter, const SupersonicProfile& profile, int type, double x0,

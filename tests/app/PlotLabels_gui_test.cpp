@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+#include "camber/core/CamberPlotGeometry.h"
+#include "camber/core/CamberThreePoints.h"
 #include "camber/gui/CamberLineFrame.h"
 #include "camber/gui/CamberMethodFrame.h"
 #include "camber/gui/CamberNacaFrame.h"
@@ -988,8 +990,8 @@ TEST_F(PlotLabels, FlapSectionsSpacingSketchAndWarning) {
 // ---- the supersonic design windows ----
 
 // Both design windows over Mach numbers from 1.1 to 5, angles of both signs, and profiles from
-// a tenth to three times the default thickness and camber (the contour window's sides as its
-// drags leave them).
+// a hundredth to ten times the default thickness and camber (tiny profiles, and huge ones whose
+// plots grow their step; the contour window's sides as its drags leave them).
 std::vector<PlotCase> SupersonicDesignWindowsCases() {
     SupersonicPressureOptions every;
     for (bool& b : every.show) b = true;
@@ -997,10 +999,10 @@ std::vector<PlotCase> SupersonicDesignWindowsCases() {
     std::vector<PlotCase> cases;
     for (double mach : {1.1, 1.5, 2.2, 5.0}) {
         for (double alpha : {-5.0, 0.0, 2.0, 8.0}) {
-            for (double scale : {0.1, 1.0, 3.0}) {
+            for (double scale : {0.01, 0.1, 1.0, 3.0, 10.0}) {
                 const std::string name = "Mach " + luvo::FormatResult("%.1f", mach) + ", alpha " +
                                          luvo::FormatResult("%.0f", alpha) + ", profile x " +
-                                         luvo::FormatResult("%.1f", scale);
+                                         luvo::FormatResult("%.2f", scale);
                 std::shared_ptr<SupersonicProfile> profiles[2];
                 for (SupersonicWindow window :
                      {SupersonicWindow::Parts, SupersonicWindow::Contour}) {
@@ -1229,26 +1231,53 @@ void AddInteractivePlots(std::vector<PlotCase>& cases, const std::string& window
     }
 }
 
+// Point sets as the drags leave them: from the defaults, each point dragged to the top and to the
+// bottom of the plot's range at its own x, all three to the top and to the bottom, and the first
+// and last towards the leading and trailing edge. `move` is the task's own step of a drag, which
+// stops a point where the curve would leave the plot.
+template <class Move>
+std::vector<CamberPointSet> DraggedPointSets(const CamberPointSet& defaults, double top,
+                                             double bottom, const Move& move) {
+    std::vector<CamberPointSet> sets{defaults};
+    for (const double v : {top, bottom}) {
+        CamberPointSet all = defaults;
+        for (int k = 0; k < 3; ++k) {
+            CamberPointSet one = defaults;
+            move(one, k, one[k].x, v);
+            sets.push_back(one);
+            move(all, k, all[k].x, v);
+        }
+        sets.push_back(all);
+    }
+    CamberPointSet edges = defaults;
+    move(edges, 0, 0.01, edges[0].v);
+    move(edges, 2, 0.99, edges[2].v);
+    sets.push_back(edges);
+    return sets;
+}
+
 std::vector<PlotCase> ThinAirfoilInteractivePlotsCases() {
     std::vector<PlotCase> cases;
-    // Camber z/t from -0.04 to 0.1 on the plot.
+    // Camber z/t from -0.04 to 0.1 on the plot; the points also alternate up and down, near the
+    // leading and the trailing edge.
+    std::vector<CamberPointSet> line = DraggedPointSets(
+        kDefaultCamberPoints, 0.1, -0.04, [](CamberPointSet& points, int k, double x, double v) {
+            CamberMoveLinePoint(points, k, x, v, nullptr);
+        });
+    for (const CamberPointSet& set : {CamberPointSet{{{0.2, 0.1}, {0.4, -0.04}, {0.7, 0.1}}},
+                                      CamberPointSet{{{0.02, -0.04}, {0.5, 0.1}, {0.98, -0.04}}},
+                                      CamberPointSet{{{0.02, 0.1}, {0.05, -0.04}, {0.98, 0.1}}}}) {
+        line.push_back(set);
+    }
     AddInteractivePlots<CamberLineFrame>(cases, "camber-line task", 1,
-                                         &CamberLineFrame::camberPoints,
-                                         {kDefaultCamberPoints,
-                                          {{{0.2, 0.1}, {0.4, 0.1}, {0.7, 0.1}}},
-                                          {{{0.2, -0.04}, {0.4, -0.04}, {0.7, -0.04}}},
-                                          {{{0.2, 0.1}, {0.4, -0.04}, {0.7, 0.1}}},
-                                          {{{0.02, -0.04}, {0.5, 0.1}, {0.98, -0.04}}},
-                                          {{{0.02, 0.1}, {0.05, -0.04}, {0.98, 0.1}}}});
-    // Upper-side pressure cp from -2.5 to 1.0 on the plot.
-    AddInteractivePlots<CamberPressureFrame>(cases, "pressure task", 2,
-                                             &CamberPressureFrame::pressurePoints,
-                                             {kDefaultPressurePoints,
-                                              {{{0.2, -2.5}, {0.5, -2.5}, {0.8, -2.5}}},
-                                              {{{0.2, 1.0}, {0.5, 1.0}, {0.8, 1.0}}},
-                                              {{{0.2, -2.5}, {0.5, 1.0}, {0.8, -2.5}}},
-                                              {{{0.02, 1.0}, {0.5, -2.5}, {0.98, 1.0}}},
-                                              {{{0.02, -2.5}, {0.05, 1.0}, {0.98, -2.5}}}});
+                                         &CamberLineFrame::camberPoints, line);
+    // Upper-side pressure cp from -2.5 to 1.0 on the plot, each point as far as its drag goes.
+    AddInteractivePlots<CamberPressureFrame>(
+        cases, "pressure task", 2, &CamberPressureFrame::pressurePoints,
+        DraggedPointSets(kDefaultPressurePoints, -2.5, 1.0,
+                         [](CamberPointSet& points, int k, double x, double v) {
+                             CamberMovePressurePoint(points, k, x, v, CamberPressureCurveWhole);
+                         }));
     return cases;
 }
 

@@ -8,6 +8,7 @@
 #include "camber/gui/CamberMethodFrame.h"
 #include "common/gui/WxNumber.h"
 #include "tests/camber/gui/CamberGuiHelpers.h"
+#include "tests/support/RecordingPainter.h"
 
 namespace {
 
@@ -53,6 +54,31 @@ TEST_F(CamberLineFrameTest, NewWindowShowsTheNacaDefaultAndThreeRedSquares) {
         EXPECT_EQ(squares[k].height, 4);
         EXPECT_EQ(squares[k].stroke, "#FF0000");
     }
+}
+
+// The x numbers stand below the axis while the camber line runs above it, and above the axis
+// where the line runs below it through them, so that no number breaks the line there.
+TEST_F(CamberLineFrameTest, XNumbersStandWhereTheCamberLineLeavesThemClear) {
+    const CamberPointSet kept = CamberLineFrame::camberPoints;
+    CamberLineFrame* f = Open();
+    ASSERT_NE(f, nullptr);
+    for (const bool below : {false, true}) {
+        SCOPED_TRACE(below ? "line below the axis" : "defaults");
+        if (below) CamberLineFrame::camberPoints = {{{0.2, -0.04}, {0.4, -0.04}, {0.7, -0.04}}};
+        RecordingPainter rec;
+        f->DrawCamberPlot(rec, f->CurrentState());
+        for (const char* number : {"0.5", "1.0"}) {
+            const DrawStep* t = rec.FindText(number);
+            ASSERT_NE(t, nullptr) << number;
+            if (below) {
+                EXPECT_EQ(t->y1 + RecordingPainter::EstimatedTextSize(number).height, 160 - 6)
+                    << number;
+            } else {
+                EXPECT_EQ(t->y1, 160 + 7) << number;
+            }
+        }
+    }
+    CamberLineFrame::camberPoints = kept;
 }
 
 TEST_F(CamberLineFrameTest, AngleMovesOnlyTheLiftTerms) {

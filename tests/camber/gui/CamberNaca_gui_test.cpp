@@ -11,6 +11,7 @@
 #include "camber/gui/CamberNacaFrame.h"
 #include "camber/gui/CamberPressureFrame.h"
 #include "camber/gui/CamberRadios.h"
+#include "common/core/PlotTextLayout.h"
 #include "tests/camber/gui/CamberGuiHelpers.h"
 
 namespace {
@@ -427,7 +428,11 @@ TEST_F(CamberNacaFrameTest, PlotsDrawTheWindowsState) {
     EXPECT_NE(std::find(legend.begin(), legend.end(), "- Original grau"), legend.end());
     EXPECT_NE(std::find(legend.begin(), legend.end(), "Skelettlinie"), legend.end());
 
+    // The curve's segments counted whole: drawn without the breaks around the texts, since this
+    // checks the curve, not where the texts stand.
+    luvo::SetLineBreaks(false);
     const SvgDrawing pressure = DrawToSvg([&](wxDC& dc) { f->PaintPressurePlot(dc); });
+    luvo::SetLineBreaks(true);
     const CamberSegments approx = CamberApproxPressureSegments(s.A0, s.A1, s.A2);
     int upper = 0;
     for (const CamberSegment& seg : approx) upper += seg.side == 0;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "common/core/PlotTextLayout.h"
 #include "supersonic/core/SupersonicSettings.h"
 #include "tests/support/RecordingPainter.h"
 
@@ -119,17 +120,54 @@ TEST(SupersonicPlotFrame, LabelsTicksAndLetters) {
     EXPECT_EQ(legend->x1, green[0].x2 + 5);
 }
 
+// The x numbers stand below the axis (7 pixels down, past the ticks' ends and 3 pixels of gap),
+// above it (as far up) where curves pass through them below and leave them clear above, and
+// below again where curves pass through both places, unless only below a curve would end or turn
+// in them. Curves here are level runs of the pressure plot (axis row 100, "1.0" centred on 430).
+TEST(SupersonicPlotFrame, XNumbersStandWhereTheCurvesLeaveThemClear) {
+    const int y0 = 100;
+    auto run = [](int y, int toX) { return std::vector<luvo::CurvePixel>{{50, y}, {toX, y}}; };
+    const struct {
+        const char* name;
+        luvo::CurvePixels curves;
+        bool above;
+    } cases[] = {
+        {"no curves", {}, false},
+        {"a curve above only", {run(y0 - 12, 430)}, false},
+        {"a curve through the numbers below", {run(y0 + 12, 460)}, true},
+        {"curves through both places", {run(y0 + 12, 460), run(y0 - 12, 460)}, false},
+        {"curves through both, one ending in \"1.0\" below",
+         {run(y0 + 12, 430), run(y0 - 12, 460)},
+         true},
+        {"curves ending in \"1.0\" on both sides", {run(y0 + 12, 430), run(y0 - 12, 430)}, false},
+        // A profile's corner at mid-chord, 12 pixels below the axis, in "0.5".
+        {"curves through both, one turning in \"0.5\" below",
+         {{{50, y0 + 25}, {230, y0 + 25}, {240, y0 + 12}, {250, y0 + 25}, {430, y0 + 25}},
+          run(y0 - 12, 460)},
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordingPainter p;
+        DrawPlotFrame(p, kSupersonicPressurePlot, "cp Verlauf", true, c.curves);
+        const std::vector<TickNumber> x = TicksOf(p, y0, true);
+        ASSERT_EQ(Texts(x), (std::vector<std::string>{"0.5", "1.0"}));
+        for (const TickNumber& t : x) {
+            EXPECT_EQ(t.step.y1, c.above ? y0 - 7 - 13 + 1 : y0 + 7) << t.text;
+            EXPECT_EQ(t.step.x1, t.tick - Width(t.text) / 2) << t.text;
+        }
+    }
+}
+
 TEST(SupersonicPlotFrame, ResultFrameHasTwoAxesTenTicksAndItsLegend) {
     RecordingPainter p;
     DrawResultFrame(p, kSupersonicResultPlot, 0.02, -0.1, 2, "Profil / cp Verlauf");
     const int xr = 50 + 380;
-    // Right of the right axis, 3 pixels after its ticks' ends; a number without a minus sign
-    // that sign's width further, so that the digits stand in one column.
+    // Right of the right axis, 3 pixels after its ticks' ends, every number at that distance
+    // whether it has a minus sign or not.
     const std::vector<TickNumber> right = TicksOf(p, xr, false);
     EXPECT_EQ(Texts(right), (std::vector<std::string>{"-0.30", "-0.10", "0.10", "0.30"}));
-    for (const TickNumber& t : right) {
-        EXPECT_EQ(t.step.x1, xr + 3 + 4 + (t.text[0] == '-' ? 0 : Width("-"))) << t.text;
-    }
+    for (const TickNumber& t : right) EXPECT_EQ(t.step.x1, xr + 3 + 4) << t.text;
     EXPECT_EQ(Texts(TicksOf(p, 50, false)),
               (std::vector<std::string>{"0.06", "0.02", "-0.02", "-0.06"}));
     EXPECT_EQ(Texts(TicksOf(p, 100, true)), std::vector<std::string>{"0.5"});
@@ -195,7 +233,50 @@ TEST(SupersonicPlotArrow, HeadIsHorizontalAtThreeDegrees) {
     EXPECT_EQ(lines[1].y1, 140);
 }
 
+// On both canvases with the arrow, a steep shaft ends 3 pixels or more short of the numbers of
+// the ticks next to the axis, whose rows it points at, so that no number hides its end.
+TEST(SupersonicPlotArrow, SteepShaftStopsShortOfTheNextTicksNumbers) {
+    const SupersonicProfile parts = SupersonicStartProfile(
+        SupersonicWindow::Parts, SupersonicDefaultSettings(SupersonicWindow::Parts));
+    const SupersonicProfile contour = SupersonicStartProfile(
+        SupersonicWindow::Contour, SupersonicDefaultSettings(SupersonicWindow::Contour));
+    for (const double alpha : {-10.0, -5.0, 8.0, 10.0}) {
+        for (const bool camber : {true, false}) {
+            SCOPED_TRACE(std::string(camber ? "camber " : "contour ") + std::to_string(alpha));
+            RecordingPainter p;
+            if (camber) {
+                PaintCamberCanvas(p, parts, alpha);
+            } else {
+                PaintContourCanvas(p, contour, alpha);
+            }
+            const auto blue =
+                p.LinesIn(luvo::PlotPen{kSupersonicBlue, 1, luvo::PlotPenStyle::Solid});
+            ASSERT_EQ(blue.size(), 3u);
+            const DrawStep& shaft = blue[0];
+            const int y0 = shaft.y2;
+            // The shaft still points the way of the flow.
+            EXPECT_LT(shaft.x1, shaft.x2 - 5);
+            EXPECT_EQ(shaft.y1 < y0, alpha < 0);
+            for (const TickNumber& t : TicksOf(p, 50, false)) {
+                const int top = t.step.y1, bottom = t.step.y1 + 13 - 1;
+                if (std::abs(t.tick - y0) > 30) continue;  // the first ticks' rows only
+                EXPECT_TRUE(shaft.y1 > bottom + 3 || shaft.y1 < top - 3)
+                    << t.text << " rows " << top << " to " << bottom << ", shaft ends at row "
+                    << shaft.y1;
+            }
+        }
+    }
+}
+
+// The curves' strokes are counted whole: the lines stay unbroken around the texts here, since
+// this tests what each option draws, not where the texts stand.
+struct WholeLines {
+    WholeLines() { luvo::SetLineBreaks(false); }
+    ~WholeLines() { luvo::SetLineBreaks(true); }
+};
+
 TEST(SupersonicPlotCanvases, CanvasesDrawWhatTheirOptionsAsk) {
+    const WholeLines whole;
     SupersonicProfile profile = SupersonicStartProfile(
         SupersonicWindow::Parts, SupersonicDefaultSettings(SupersonicWindow::Parts));
     SupersonicPressureOptions none;
@@ -241,6 +322,7 @@ TEST(SupersonicPlotCanvases, CanvasesDrawWhatTheirOptionsAsk) {
 // the fixed axis's 0.30. Read back from the drawing: the outermost label and the pixel rows of
 // the curves give cp values that must match the theory's extremes to a pixel.
 TEST(SupersonicPlotCanvases, PressureAxesHoldEveryCpTheyDraw) {
+    const WholeLines whole;  // the curves' extent is read from their strokes
     SupersonicProfile hexagon(true);
     hexagon.mach = 1.6;
     hexagon.alpha = 3.0;
