@@ -135,25 +135,37 @@ void PaintLiftingLineTwist(PlotPainter& painter, const TwistPlotLayout& layout,
     UpAxis(p, 0, -70, 45);
     UpAxis(p, 200, -70, 45);
     p.Line(-3, 0, 200, 0);
-    for (int h = -60; h <= 20; h += 20) p.Line(-3, h, 3, h);
+    // A tick at each number of both axes, down to the -2 ticks a drag reaches.
+    for (int h = -60; h <= 40; h += 20) p.Line(-3, h, 3, h);
     for (int h = -60; h <= 40; h += 20) p.Line(197, h, 203, h);
     for (int x = 50; x <= 200; x += 50) p.Line(x, -3, x, 3);
 
     p.SmallFont();
-    // Where the tick numbers crowd each other, the ones drawn first keep their places.
-    if (layout.spanLabelsFirst) DrawSpanLabels(p, line.span, 0);
-    // The captions at the canvas's top, clear of the window's title below them.
-    const double captionTop = layout.captionTop - layout.originY;
-    DrawTwistCaptions(p, layout.captionX, captionTop, captionTop + 2);
-    // Left axis: angles relative to the root; right axis: the absolute angles.
-    DrawTwistAngleLabels(p, line.rootAngle, perTick);
-    if (!layout.spanLabelsFirst) DrawSpanLabels(p, line.span, 0);
-
     // 20 pixels per step relative to the root, upwards, through the handles: an angle beyond the
     // drawn rows (a drag's held step) ends the line at its handle on their edge.
     const double yB = TwistHandleRow(line.deltaB, perTick);
     const double yC = TwistHandleRow(line.deltaC, perTick);
     const double yD = TwistHandleRow(line.deltaD, perTick);
+    // The span labels keep off the handles of B, C and D (D's always at the tip), which a drag
+    // moves over every row from 3 ticks above the axis to 2 below it.
+    const double columns[3] = {200.0 * line.f1, 200.0 * (line.f1 + line.f2), 200.0};
+    const double rows[3] = {yB, yC, yD};
+    std::vector<PlotRect> handles;
+    for (int k = 0; k < 3; ++k) {
+        if (p.Drawable(columns[k]) && p.Drawable(rows[k])) {
+            handles.push_back({static_cast<int>(columns[k] - 2), static_cast<int>(rows[k] - 2), 4,
+                               4});
+        }
+    }
+    // Where the tick numbers crowd each other, the ones drawn first keep their places.
+    if (layout.spanLabelsFirst) DrawSpanLabels(p, line.span, 0, 100, 200, handles);
+    // The captions at the canvas's top, clear of the window's title below them.
+    const double captionTop = layout.captionTop - layout.originY;
+    DrawTwistCaptions(p, layout.captionX, captionTop, captionTop);
+    // Left axis: angles relative to the root; right axis: the absolute angles.
+    DrawTwistAngleLabels(p, line.rootAngle, perTick);
+    if (!layout.spanLabelsFirst) DrawSpanLabels(p, line.span, 0, 100, 200, handles);
+
     p.Pen(PlotPen::Blue());
     p.Line(0, 0, 200.0 * line.f1, yB);
     p.Line(200.0 * line.f1, yB, 200.0 * (line.f1 + line.f2), yC);
@@ -184,6 +196,7 @@ std::array<PlotRect, 4> PaintLiftingLineTwistHandles(PlotPainter& painter,
     p.SmallFont();
     SectionLetters letters;
     letters.handles[0] = {-2, -2, 4, 4};  // the root's box, or the spot A labels
+    letters.rootHandle = layout.rootHandle;
     for (int k = 0; k < 3; ++k) {
         letters.points[k + 1] = {x[k], rows[k]};
         letters.handles[k + 1] = boxes[k + 1];
@@ -212,7 +225,7 @@ void DrawTwistCaptions(PlotPixels& p, double leftX, double leftTop, double right
     p.TextOver("[\xc2\xb0] = alfa       - alfa", leftX + 32, leftTop);
     p.Text("alfa", 188, rightTop);
     p.TextOver("g", 206, rightTop + 3);
-    p.TextOver("[\xc2\xb0]", 213, rightTop - 2);
+    p.TextOver("[\xc2\xb0]", 213, rightTop);
 }
 
 void DrawTwistAngleLabels(PlotPixels& p, double alphaA, double step) {
@@ -266,7 +279,11 @@ void DrawSectionLetters(PlotPixels& p, const SectionLetters& l) {
         const bool lineAbove = k > 0 ? from.y < at.y : false;
         const double above = handle.y - 3 - size.height;
         const double y = l.below || lineAbove || above < l.ceiling ? handle.Bottom() + 3 : above;
-        p.HandleText(kLetters[k], x, y, handle);
+        if (k == 0 && !l.rootHandle) {
+            p.BesideText(kLetters[k], x, y, handle);
+        } else {
+            p.HandleText(kLetters[k], x, y, handle);
+        }
     }
 }
 

@@ -64,9 +64,9 @@ class Plot : public luvo::PlotPixels {
     // The span labels under their ticks at quarterX and halfX on the span axis at row h, with
     // "y" right of the arrow head where `withY`.
     void SpanLabels(double span, double h, double quarterX = 100, double halfX = 200,
-                    bool withY = false) {
-        const double row = luvo::DrawSpanLabels(*this, span, h, quarterX, halfX).row;
-        if (withY) Text("y", 216, row);
+                    bool withY = false, const std::vector<luvo::PlotRect>& keepOff = {}) {
+        luvo::DrawSpanLabels(*this, span, h, quarterX, halfX, keepOff);
+        if (withY) luvo::DrawSpanAxisName(*this, h);
     }
 
     // Where the left axis's numbers end: a gap before the ticks and the arrow head.
@@ -147,7 +147,8 @@ ChordMarks ChordMarksOf(double b, double s1, double s2, double s3, double cB, do
 // The chord plot's texts for the span b and the root chord cA: the chord axis's caption, its
 // numbers (quarters of the root chord, one form) at their ticks, each where it keeps a gap from
 // the one drawn before, "0" and the largest chord first, and the span labels.
-void ChordPlotTexts(Plot& p, double b, double cA, double captionRow) {
+void ChordPlotTexts(Plot& p, double b, double cA, double captionRow,
+                    const std::vector<luvo::PlotRect>& handles) {
     const double h = b / 2.0;
     const double s50 = cA * 50.0 / h;
     p.Text("Profiltiefe [m]", -30, captionRow);
@@ -164,7 +165,7 @@ void ChordPlotTexts(Plot& p, double b, double cA, double captionRow) {
         drawn.push_back(ticks[k]);
         p.LeftNumber(k == 0 ? "0" : texts[k - 1], ticks[k]);
     }
-    p.SpanLabels(b, 0, 100, 200, true);
+    p.SpanLabels(b, 0, 100, 200, true, handles);
 }
 
 // The chord result plot's vertical axis reaches from 25 pixels below the span axis to 90 above
@@ -206,7 +207,9 @@ void PaintCirculationPlot(luvo::PlotPainter& painter, const LltSolver& s, double
     const double a = FirstCoefficient(s, inputMode, heldScale);
     p.Origin(50, 110);
     p.Pen(PlotPen::StockBlack());
-    p.UpAxis(0, -70, 15);
+    // The arrow head stands above the number of the top tick, and the caption above it, so that
+    // neither the number nor the caption comes near the arrow's lines.
+    p.UpAxis(0, -75, 15);
     p.SpanAxisWithArrow();
     for (int h = -60; h <= 0; h += 15) p.LeftTick(h);
     p.SpanTicks();
@@ -216,9 +219,9 @@ void PaintCirculationPlot(luvo::PlotPainter& painter, const LltSolver& s, double
     const char* const kRows[4] = {"1.00", "0.75", "0.50", "0.25"};
     for (int k = 0; k < 4; ++k) p.LeftNumber(kRows[k], -60.0 + 15.0 * k);
     p.LeftNumber("0", 0);
-    p.Text("gamma/a  [-]", -30, -85);
+    p.Text("gamma/a  [-]", -30, -92);
     // The subscript of a_1 in the gap left for it, a pixel after the "a" as the font writes it.
-    p.TextOver("1", -30 + p.TextSize("gamma/a").width + 1, -81);
+    p.TextOver("1", -30 + p.TextSize("gamma/a").width + 1, -88);
 
     // 60 pixels per unit of gamma/A, upwards. A series that overshoots the fixed scale (a held
     // one after a drag) stays between the axes, below the caption, where its handles stop, and
@@ -278,7 +281,18 @@ void PaintChordPlot(luvo::PlotPainter& painter, const LltSolver& s, LltChordPlot
     p.SpanTicks();
 
     p.SmallFont();
-    ChordPlotTexts(p, b, cA, ChordCaptionRow(layout));
+    // The span labels keep off the handles of B, C and D at the trailing edge.
+    const ChordMarks marks =
+        ChordMarksOf(b, 100.0 * s.chordSegment1, 100.0 * s.chordSegment2,
+                     100.0 * s.chordSegment3, s.chordB, s.chordC, s.chordD);
+    std::vector<luvo::PlotRect> handles;
+    for (int k = 0; k < 3; ++k) {
+        if (p.Drawable(marks.x[k]) && p.Drawable(marks.y[k])) {
+            handles.push_back({static_cast<int>(marks.x[k] - 2), static_cast<int>(marks.y[k] - 2),
+                               4, 4});
+        }
+    }
+    ChordPlotTexts(p, b, cA, ChordCaptionRow(layout), handles);
 
     // A chord c spans 200 c / h pixels, a quarter ahead of the axis and three quarters behind;
     // the outline stays within the chord axis's extent, clear of the caption and the title.
@@ -405,7 +419,8 @@ void PaintTwistResultPlot(luvo::PlotPainter& painter, const LltSolver& s, double
     for (int h = -60; h <= 60; h += 20) p.RightTick(h);
 
     p.SmallFont();
-    luvo::DrawTwistCaptions(p, -30, -90, -84);
+    // Both captions in the canvas's top row, clear of the right axis's arrow head.
+    luvo::DrawTwistCaptions(p, -30, -90, -90);
 
     if (twistScaling == 1.0) {
         p.Line(-3, 0, 200, 0);
