@@ -425,8 +425,19 @@ double WithinRows(double row, LltHandleRows rows) {
 
 }  // namespace
 
-double LltChordMarkRow(double span, double chord) {
-    return WithinRows(150.0 * chord / (span / 2.0), kLltChordRows);
+double LltChordMarkRow(double span, double chord, double factor) {
+    return WithinRows(150.0 * factor * chord / (span / 2.0), kLltChordRows);
+}
+
+double LltChordPlotFactor(double span, double cA, double cB, double cC, double cD) {
+    double factor = 1.0;
+    for (double c : {cA, cB, cC, cD}) {
+        const double row = 150.0 * c / (span / 2.0);
+        if (std::isfinite(row) && row > kLltChordRows.bottom) {
+            factor = std::fmin(factor, kLltChordRows.bottom / row);
+        }
+    }
+    return factor > 0.0 ? factor : 1.0;
 }
 
 double LltTwistStep(double deltaB, double deltaC, double deltaD) {
@@ -457,14 +468,14 @@ luvo::DragHandles LltPickSectionHandles(double s1, double s2, double s3, LltHand
 }
 
 std::vector<LltHandleMove> LltTwistDesignChordDrag(double span, double s1, double s2, double s3,
-                                                   luvo::DragHandles held, int y) {
+                                                   luvo::DragHandles held, int y, double factor) {
     const std::array<double, 3> columns = LltSectionColumns(s1, s2, s3);
     const LltInput inputs[] = {LltInput::ChordB, LltInput::ChordC, LltInput::ChordD};
     std::vector<LltHandleMove> moves;
     y = kLltChordRows.Hold(y);
     for (int k = 0; k < 3; ++k) {
         if ((held & luvo::DragHandle(k)) == 0) continue;
-        const double chord = span * 0.5 * y * 0.006666666666666667;
+        const double chord = span * 0.5 * y * 0.006666666666666667 / factor;
         moves.push_back({Write(inputs[k], "%2.2f", chord), static_cast<int>(columns[k] - 2.0),
                          static_cast<int>(static_cast<double>(y) - 2.0)});
     }

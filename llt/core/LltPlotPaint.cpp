@@ -133,26 +133,33 @@ struct ChordMarks {
     double trailingEdge[4];  // rows of the outline's trailing edge at A, B, C and D
 };
 ChordMarks ChordMarksOf(double b, double s1, double s2, double s3, double cB, double cC,
-                        double cD) {
+                        double cD, double factor) {
     const std::array<double, 3> columns = LltSectionColumns(s1, s2, s3);
     const double tip = s1 >= 100.0 ? cB : s1 + s2 >= 100.0 ? cC : cD;
-    const double h = b / 2.0;
+    const double h = b / (2.0 * factor);
     return {{columns[0], columns[1], columns[2]},
-            {LltChordMarkRow(b, cB), LltChordMarkRow(b, cC), LltChordMarkRow(b, cD)},
+            {LltChordMarkRow(b, cB, factor), LltChordMarkRow(b, cC, factor),
+             LltChordMarkRow(b, cD, factor)},
             std::fmax(-50.0 * tip / h, -40.0),
             std::fmin(150.0 * tip / h, 90.0),
             {0.0, 150.0 * cB / h, 150.0 * cC / h, 150.0 * cD / h}};
+}
+
+// The factor of a chord plot: the one given where it is one, else the chords' own.
+double ChordFactor(double given, double b, double cA, double cB, double cC, double cD) {
+    return std::isfinite(given) && given > 0.0 ? given : LltChordPlotFactor(b, cA, cB, cC, cD);
 }
 
 // The chord plot's texts for the span b and the root chord cA: the chord axis's caption, its
 // numbers (quarters of the root chord, one form) at their ticks, each where it keeps a gap from
 // the one drawn before, "0" and the largest chord first, and the span labels.
 void ChordPlotTexts(Plot& p, double b, double cA, double captionRow,
-                    const std::vector<luvo::PlotRect>& handles) {
-    const double h = b / 2.0;
+                    const std::vector<luvo::PlotRect>& handles, double factor) {
+    const double h = b / (2.0 * factor);
+    // The ticks' rows as the plot draws them and its outline reaches them.
     const double s50 = cA * 50.0 / h;
     p.Text("Profiltiefe [m]", -30, captionRow);
-    const double ticks[5] = {0.0, 3.0 * s50, s50, -s50, 2.0 * s50};
+    const double ticks[5] = {0.0, cA * 150.0 / h, s50, -s50, cA * 100.0 / h};
     const std::vector<std::string> texts =
         p.LeftNumbers("%2.2f", {0.75 * cA, 0.25 * cA, -0.25 * cA, 0.5 * cA});
     const double height = p.TextSize("0").height;
@@ -253,11 +260,14 @@ std::array<luvo::PlotRect, 3> PaintCirculationHandles(luvo::PlotPainter& painter
             luvo::DrawHandle(p, 119, -2 + row(30))};
 }
 
-void PaintChordPlot(luvo::PlotPainter& painter, const LltSolver& s, LltChordPlotLayout layout) {
+void PaintChordPlot(luvo::PlotPainter& painter, const LltSolver& s, LltChordPlotLayout layout,
+                    double factor) {
     luvo::LabelPlacingPainter placing(painter, luvo::PlotRoutine::LltChord);
     Plot p(placing);
     const double b = s.span;
-    const double h = b / 2.0;
+    factor = ChordFactor(factor, b, s.chordA, s.chordB, s.chordC, s.chordD);
+    // The chords (and the span labels' places) in the plot's scale: b/2 as the chords see it.
+    const double h = b / (2.0 * factor);
     const double cA = s.chordA;
     const double s50 = cA * 50.0 / h;
     const double s100 = cA * 100.0 / h;
@@ -284,7 +294,7 @@ void PaintChordPlot(luvo::PlotPainter& painter, const LltSolver& s, LltChordPlot
     // The span labels keep off the handles of B, C and D at the trailing edge.
     const ChordMarks marks =
         ChordMarksOf(b, 100.0 * s.chordSegment1, 100.0 * s.chordSegment2,
-                     100.0 * s.chordSegment3, s.chordB, s.chordC, s.chordD);
+                     100.0 * s.chordSegment3, s.chordB, s.chordC, s.chordD, factor);
     std::vector<luvo::PlotRect> handles;
     for (int k = 0; k < 3; ++k) {
         if (p.Drawable(marks.x[k]) && p.Drawable(marks.y[k])) {
@@ -292,7 +302,7 @@ void PaintChordPlot(luvo::PlotPainter& painter, const LltSolver& s, LltChordPlot
                                4, 4});
         }
     }
-    ChordPlotTexts(p, b, cA, ChordCaptionRow(layout), handles);
+    ChordPlotTexts(p, b, cA, ChordCaptionRow(layout), handles, factor);
 
     // A chord c spans 200 c / h pixels, a quarter ahead of the axis and three quarters behind;
     // the outline stays within the chord axis's extent, clear of the caption and the title.
@@ -310,16 +320,19 @@ void PaintChordPlot(luvo::PlotPainter& painter, const LltSolver& s, LltChordPlot
 
 std::array<luvo::PlotRect, 3> PaintChordHandles(luvo::PlotPainter& painter, double b, double s1,
                                                 double s2, double s3, double cA, double cB,
-                                                double cC, double cD, LltChordPlotLayout plot) {
+                                                double cC, double cD, LltChordPlotLayout plot,
+                                                double factor) {
     (void)plot;
     luvo::LabelPlacingPainter placing(painter, luvo::PlotRoutine::LltChordHandles);
     Plot p(placing);
     const double f1 = s1 * 0.01;
     const double f2 = s2 * 0.01;
     const double f3 = s3 * 0.01;
-    const double h = b / 2.0;
-    // A chord beyond the handle rows has its mark at their edge, where it can still be picked.
-    const ChordMarks marks = ChordMarksOf(b, s1, s2, s3, cB, cC, cD);
+    factor = ChordFactor(factor, b, cA, cB, cC, cD);
+    const double h = b / (2.0 * factor);
+    // A chord beyond the handle rows (a drag's held factor) has its mark at their edge, where it
+    // can still be picked.
+    const ChordMarks marks = ChordMarksOf(b, s1, s2, s3, cB, cC, cD, factor);
     const double yA = 150.0 * cA / h;
 
     p.Pen(PlotPen::Grey());
@@ -392,10 +405,13 @@ std::array<luvo::PlotRect, 3> PaintCirculationPlotWithHandles(luvo::PlotPainter&
 std::array<luvo::PlotRect, 3> PaintChordPlotWithHandles(luvo::PlotPainter& painter,
                                                         const LltSolver& s,
                                                         LltChordPlotLayout layout,
-                                                        const LltSectionValues& h) {
+                                                        const LltSectionValues& h, double factor) {
     luvo::LabelPlacingPainter canvas(painter, luvo::PlotRoutine::LltChord);
-    PaintChordPlot(canvas, s, layout);
-    return PaintChordHandles(canvas, h.b, h.s1, h.s2, h.s3, h.a, h.bValue, h.c, h.d, layout);
+    // The plot and its handles in one scale: the fields' chords', unless a drag holds its own.
+    factor = ChordFactor(factor, h.b, h.a, h.bValue, h.c, h.d);
+    PaintChordPlot(canvas, s, layout, factor);
+    return PaintChordHandles(canvas, h.b, h.s1, h.s2, h.s3, h.a, h.bValue, h.c, h.d, layout,
+                             factor);
 }
 
 std::array<luvo::PlotRect, 4> PaintTwistPlotWithHandles(luvo::PlotPainter& painter,

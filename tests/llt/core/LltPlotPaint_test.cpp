@@ -117,8 +117,9 @@ TEST(LltPlotPaint, TwistHandlesOfTheDefaultSegments) {
 // twist plot held at a degree a tick (as a drag that began at smaller angles holds it).
 TEST(LltPlotPaint, HandlesBeyondTheirRowsAreDrawnAtTheEdge) {
     using C = std::tuple<int, int>;
+    // The chord plot's scale as a drag holds it from a press at smaller chords.
     RecordingPainter chord;
-    PaintChordHandles(chord, 8, 50, 25, 25, 2.0, 50, 1.3, 50);
+    PaintChordHandles(chord, 8, 50, 25, 25, 2.0, 50, 1.3, 50, LltChordPlotLayout::Analysis, 1.0);
     const std::vector<C> chordMarks = Corners(chord.Of(DrawStep::Rect));
     ASSERT_GE(chordMarks.size(), 3u);
     EXPECT_EQ(chordMarks[0], C(98, 88));   // B at row 90
@@ -134,6 +135,34 @@ TEST(LltPlotPaint, HandlesBeyondTheirRowsAreDrawnAtTheEdge) {
     EXPECT_EQ(twistMarks[1], C(98, -62));
     EXPECT_EQ(twistMarks[2], C(148, 8));
     EXPECT_EQ(twistMarks[3], C(198, 38));
+}
+
+// Chords typed larger than the chord plot's rows hold (span 3 m, chords of 2.5 m: 250 rows at
+// 150 c / (b/2)) shrink the plot's chord direction until the largest ends at the axis's end (row
+// 90): the trailing edge, the handles and the number of the tick they stand at read the chord
+// typed, where an outline cut at the edge would stand beside the tick of 0.62.
+TEST(LltPlotPaint, ChordsTypedBeyondTheRowsGrowTheChordPlot) {
+    LltSolver s;
+    s.SetStations(3);
+    s.SetTrapezoidChord(3, 50, 25, 25, 2.5, 2.5, 2.5, 1.0);
+    RecordingPainter p;
+    PaintChordPlotWithHandles(p, s, LltChordPlotLayout::Analysis,
+                              LltSectionValues{3, 50, 25, 25, 2.5, 2.5, 2.5, 1.0});
+    int lowest = -1000;
+    for (const DrawStep& l : p.LinesIn(PlotPen::Grey())) lowest = std::max({lowest, l.y1, l.y2});
+    EXPECT_EQ(lowest, 90);  // the root's trailing edge, 0.75 x 2.5 behind the axis
+    // The tick at the trailing edge reads its distance from the quarter-chord line.
+    const DrawStep* edge = p.FindText("1.88");
+    ASSERT_NE(edge, nullptr);
+    EXPECT_EQ(edge->role.anchor.y, 90);
+    // B and C at the trailing edge's row, D (1 m) at 0.4 of it.
+    using C = std::tuple<int, int>;
+    EXPECT_EQ(Corners(p.Of(DrawStep::Rect)), (std::vector<C>{C{98, 88}, C{148, 88}, C{198, 34}}));
+    // A drag holds the plot's factor: the pointer at row 90 gives the chord typed.
+    const std::vector<LltHandleMove> moves = LltTwistDesignChordDrag(
+        3, 50, 25, 25, luvo::DragHandle(0), 90, LltChordPlotFactor(3, 2.5, 2.5, 2.5, 1.0));
+    ASSERT_EQ(moves.size(), 1u);
+    EXPECT_EQ(moves[0].write.text, "2.50");
 }
 
 TEST(LltPlotPaint, CoincidingSectionsKeepTheirLabelsApart) {
