@@ -262,6 +262,8 @@ void DrawSectionLetters(PlotPixels& p, const SectionLetters& l) {
     // beside the axis at the root and the tip; the placing painter moves it around its handle
     // where that place is taken.
     static const char* const kLetters[4] = {" A ", " B ", " C ", " D "};
+    // A letter's distance from its handle: that of the places the placing painter moves it to.
+    constexpr int kApart = 4;
     for (int k = 0; k <= l.shown; ++k) {
         const PlotRect& handle = l.handles[k];
         const TwistPoint& at = l.points[k];
@@ -269,16 +271,16 @@ void DrawSectionLetters(PlotPixels& p, const SectionLetters& l) {
         const PlotSize size = p.TextSize(kLetters[k]);
         const double cx = handle.x + handle.width / 2.0;
         double x = cx - size.width / 2.0;
-        if (k == 0) x = handle.Right() + 3;
-        if (k > 0 && l.tipBeside && at.x >= 190.0) x = handle.x - 3 - size.width;
+        if (k == 0) x = handle.Right() + kApart;
+        if (k > 0 && l.tipBeside && at.x >= 190.0) x = handle.x - kApart - size.width;
         if (l.together && (k == 1 || k == 2)) {
-            x = k == 1 ? handle.x - 3 - size.width : handle.Right() + 3;
+            x = k == 1 ? handle.x - kApart - size.width : handle.Right() + kApart;
         }
         // On the side the line leaves free: under a handle that the line reaches from above.
         const TwistPoint& from = l.points[k > 0 ? k - 1 : std::min(1, l.shown)];
         const bool lineAbove = k > 0 ? from.y < at.y : false;
-        const double above = handle.y - 3 - size.height;
-        const double y = l.below || lineAbove || above < l.ceiling ? handle.Bottom() + 3 : above;
+        const double above = handle.y - kApart - size.height;
+        const double y = l.below || lineAbove || above < l.ceiling ? handle.Bottom() + kApart : above;
         if (k == 0 && !l.rootHandle) {
             p.BesideText(kLetters[k], x, y, handle);
         } else {
