@@ -70,10 +70,6 @@ void FitThroughHandles(LltSolver& s, double plotScale, double mode, LltCirculati
     s.FitFourierCoefficients(g[0], g[1], g[2], mode);
 }
 
-LltWrite Write(LltInput input, const char* format, double value) {
-    return {input, luvo::FormatShown(format, value)};
-}
-
 // A coefficient of a circulation fit as its field takes it: with as many decimals (at most six,
 // at least two) as the field's length allows, trailing zeros beyond two dropped. Two decimals
 // alone would move the handles by several pixels (a coefficient of 0.03 rounded by 0.005); a
@@ -476,7 +472,8 @@ std::vector<LltHandleMove> LltTwistDesignChordDrag(double span, double s1, doubl
     for (int k = 0; k < 3; ++k) {
         if ((held & luvo::DragHandle(k)) == 0) continue;
         const double chord = span * 0.5 * y * 0.006666666666666667 / factor;
-        moves.push_back({Write(inputs[k], "%2.2f", chord), static_cast<int>(columns[k] - 2.0),
+        moves.push_back({{inputs[k], luvo::FormatShown("%2.2f", chord)},
+                         static_cast<int>(columns[k] - 2.0),
                          static_cast<int>(static_cast<double>(y) - 2.0)});
     }
     return moves;
