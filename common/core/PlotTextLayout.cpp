@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-
 #include <initializer_list>
 
 #include "common/core/NumberText.h"
@@ -253,8 +252,8 @@ void LabelPlacingPainter::SetTextRole(const PlotTextRole& role) {
 size_t LabelPlacingPainter::AddStroke(int x1, int y1, int x2, int y2, bool breakable) {
     // The outer painter keeps what is drawn through it.
     if (outer_ != nullptr) return 0;
-    strokes_.push_back({x1 + originX_, y1 + originY_, x2 + originX_, y2 + originY_, clipped_, clip_,
-                        breakable});
+    strokes_.push_back(
+        {x1 + originX_, y1 + originY_, x2 + originX_, y2 + originY_, clipped_, clip_, breakable});
     return strokes_.size() - 1;
 }
 
@@ -480,40 +479,70 @@ bool LabelPlacingPainter::DrawnIn(const PlotRect& r) {
     return drawn;
 }
 
+bool LabelPlacingPainter::Mark(size_t i) {
+    const Stroke& s = strokes_[i];
+    if (!s.breakable) return true;
+    // A short line on its own is a mark (a flap's marker, a tick): it stays whole.
+    if (std::max(std::abs(s.x2 - s.x1), std::abs(s.y2 - s.y1)) >= 16) return false;
+    bool joined = false;
+    for (const auto& [px, py] : {std::make_pair(s.x1, s.y1), std::make_pair(s.x2, s.y2)}) {
+        StrokesNear({px, py, 1, 1}, [&](size_t j) {
+            const Stroke& o = strokes_[j];
+            joined =
+                j != i && o.breakable && ((o.x1 == px && o.y1 == py) || (o.x2 == px && o.y2 == py));
+            return joined;
+        });
+        if (joined) return false;
+    }
+    return true;
+}
+
+bool LabelPlacingPainter::MarkIn(const PlotRect& r) {
+    for (const PlotRect& k : solids_) {
+        if (k.Intersects(r)) return true;
+    }
+    bool drawn = false;
+    StrokesNear(r, [&](size_t i) {
+        const Stroke& st = strokes_[i];
+        drawn = StrokeIn(st, st.Sloped() ? Grown(r, 1) : r) && Mark(i);
+        return drawn;
+    });
+    return drawn;
+}
+
 std::vector<size_t> LabelPlacingPainter::Crossing(const PlotRect& box, bool caption) {
     // Within a text's gap; a caption stands where it is given, and a line that only comes near
     // it (an axis's arrow under its name) stays whole.
     const PlotRect r = Grown(box, caption ? 1 : kLineGap);
     std::vector<size_t> out;
     StrokesNear(r, [&](size_t i) {
-        const Stroke& st = strokes_[i];
-        if (st.breakable && StrokeIn(st, r)) out.push_back(i);
+        if (StrokeIn(strokes_[i], r) && !Mark(i)) out.push_back(i);
         return false;
     });
-    // A short line on its own is a mark (a flap's marker, a tick): it stays whole.
-    out.erase(std::remove_if(out.begin(), out.end(),
-                             [&](size_t i) {
-                                 const Stroke& s = strokes_[i];
-                                 if (std::max(std::abs(s.x2 - s.x1), std::abs(s.y2 - s.y1)) >= 16) {
-                                     return false;
-                                 }
-                                 bool joined = false;
-                                 for (const auto& [px, py] : {std::make_pair(s.x1, s.y1),
-                                                              std::make_pair(s.x2, s.y2)}) {
-                                     StrokesNear({px, py, 1, 1}, [&](size_t j) {
-                                         const Stroke& o = strokes_[j];
-                                         joined = j != i && o.breakable &&
-                                                  ((o.x1 == px && o.y1 == py) ||
-                                                   (o.x2 == px && o.y2 == py));
-                                         return joined;
-                                     });
-                                     if (joined) break;
-                                 }
-                                 return !joined;
-                             }),
-              out.end());
     std::sort(out.begin(), out.end());
     out.erase(std::unique(out.begin(), out.end()), out.end());
+    // A curve is drawn as many short strokes: the ones that join those through the text inside
+    // its halo are broken too, else the curve's next piece ends beside the text.
+    const PlotRect halo = Grown(box, kHalo);
+    std::vector<size_t> open = out;
+    while (!open.empty()) {
+        const Stroke& s = strokes_[open.back()];
+        const size_t i = open.back();
+        open.pop_back();
+        for (const auto& [px, py] : {std::make_pair(s.x1, s.y1), std::make_pair(s.x2, s.y2)}) {
+            if (!halo.Contains({px, py, 1, 1})) continue;
+            StrokesNear({px, py, 1, 1}, [&](size_t j) {
+                const Stroke& o = strokes_[j];
+                if (j != i && o.breakable &&
+                    ((o.x1 == px && o.y1 == py) || (o.x2 == px && o.y2 == py)) &&
+                    !std::binary_search(out.begin(), out.end(), j)) {
+                    out.insert(std::lower_bound(out.begin(), out.end(), j), j);
+                    open.push_back(j);
+                }
+                return false;
+            });
+        }
+    }
     return out;
 }
 
@@ -581,11 +610,8 @@ void LabelPlacingPainter::PlaceGroups(std::vector<Group>& groups) {
     // its own handle than to any other.
     auto freeAt = [&](const PlotRect& r, const PlotTextRole& role, bool lines) {
         if (!area_.Contains(r)) return false;
-        if (lines ? DrawnIn(Grown(r, LineGap(role.kind))) : false) return false;
-        if (!lines) {
-            for (const PlotRect& k : solids_) {
-                if (k.Intersects(Grown(r, 1))) return false;
-            }
+        if (lines ? DrawnIn(Grown(r, LineGap(role.kind))) : MarkIn(Grown(r, LineGap(role.kind)))) {
+            return false;
         }
         for (const PlotRect& p : placed) {
             if (p.Intersects(r)) return false;
@@ -611,8 +637,8 @@ void LabelPlacingPainter::PlaceGroups(std::vector<Group>& groups) {
             const PlotRect& a = role.anchor;
             const bool x = role.axisAlongX;
             const int extent = x ? box.width : box.height;
-            const int given = x ? 2 * box.x + box.width - 2 * a.x - 1
-                                : 2 * box.y + box.height - 2 * a.y - 1;
+            const int given =
+                x ? 2 * box.x + box.width - 2 * a.x - 1 : 2 * box.y + box.height - 2 * a.y - 1;
             const int side = given > 0 ? 1 : -1;
             if (extent > 0) {
                 (x ? box.x : box.y) = (x ? a.x : a.y) - (extent - 1) / 2;

@@ -202,6 +202,11 @@ class LabelPlacingPainter : public PlotPainter {
     static bool StrokePixels(const Stroke& s, const Visit& visit);
     static bool StrokeIn(const Stroke& s, const PlotRect& r);
     void PlaceGroups(std::vector<Group>& groups);
+    // Whether a stroke stays whole where a text crosses it: a box's edge, or a short line that
+    // joins no other (a tick, a marker).
+    bool Mark(size_t stroke);
+    // Whether a mark, handle or dot lies in a box (a sloped stroke with the pixels beside it).
+    bool MarkIn(const PlotRect& r);
     // The breakable strokes that pass within a text's gap of its box (a caption's: through it).
     std::vector<size_t> Crossing(const PlotRect& box, bool caption);
     // Whether breaking the lines through a text at `box` hides the end or a turn of a curve, or

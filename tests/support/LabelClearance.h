@@ -63,6 +63,7 @@ struct CanvasText {
     std::string text;
     PlotRect box;
     PlotTextRole role;  // anchor in canvas pixels
+    PlotRect span;      // the box of its written pieces only, without its lines
 };
 
 // A recording painter that measures in the fonts the routine selects, as a device context would,
@@ -131,17 +132,18 @@ inline std::vector<CanvasText> CanvasTexts(const FontRecordingPainter& rec) {
                 const bool blank = s.text.find_first_not_of(' ') == std::string::npos;
                 const PlotRect box{s.x1 + ox, s.y1 + oy, w.size.width, w.size.height};
                 if (w.over && joinable) {
-                    PlotRect& b = out.back().box;
                     if (!blank) {
-                        const int left = std::min(b.x, box.x), top = std::min(b.y, box.y);
-                        b = {left, top, std::max(b.Right(), box.Right()) - left,
-                             std::max(b.Bottom(), box.Bottom()) - top};
+                        for (PlotRect* b : {&out.back().box, &out.back().span}) {
+                            const int left = std::min(b->x, box.x), top = std::min(b->y, box.y);
+                            *b = {left, top, std::max(b->Right(), box.Right()) - left,
+                                  std::max(b->Bottom(), box.Bottom()) - top};
+                        }
                     }
                 } else if (!blank) {
                     PlotTextRole role = s.role;
                     role.anchor.x += ox;
                     role.anchor.y += oy;
-                    out.push_back({s.text, box, role});
+                    out.push_back({s.text, box, role, box});
                     joinable = true;
                 } else {
                     joinable = false;
@@ -338,31 +340,123 @@ inline bool DrawnBeside(const TextlessDrawing& d, int x, int y) {
     return Drawn(d.drawn, x, y) && !Drawn(d.texts, x, y);
 }
 
-// The end of a broken line: drawn beside the texts, next to a pixel the break left out.
-inline bool LineEnd(const TextlessDrawing& d, int x, int y) {
-    if (!DrawnBeside(d, x, y)) return false;
-    for (int dy = -1; dy <= 1; ++dy) {
-        for (int dx = -1; dx <= 1; ++dx) {
-            if (Erased(d, x + dx, y + dy)) return true;
-        }
-    }
-    return false;
-}
+using Pixel = std::pair<int, int>;
 
-// Where the tick of a number stands as drawn: the column (row) near the declared tick with the
-// most pixels of a tick mark just off the axis line; the declared tick where none is drawn.
-inline int DrawnTick(const wxImage& image, const PlotTextRole& role) {
-    const PlotRect& a = role.anchor;
-    int best = role.axisAlongX ? a.x : a.y, most = 1;
-    for (int d : {0, -1, 1, -2, 2, -3, 3}) {
-        int count = 0;
-        for (int off = 2; off <= 6; ++off) {
-            for (int side : {-1, 1}) {
-                count += role.axisAlongX ? Drawn(image, a.x + d, a.y + side * off)
-                                         : Drawn(image, a.x + side * off, a.y + d);
+// The pixels that the breaks around the texts left out, as connected pieces: each piece with the
+// drawn pixels next to it (the ends of the lines it broke). Redrawing a line as pieces shifts its
+// smoothing a little, which leaves out a faint pixel here and there along it: a piece counts
+// only where it holds a pixel of a line's full strength and more than a stray pixel or two.
+struct BreakPiece {
+    std::vector<Pixel> pixels;
+    std::set<Pixel> ends;
+    PlotRect bounds;
+};
+
+inline std::vector<BreakPiece> BreakPieces(const TextlessDrawing& d,
+                                           const std::vector<PlotRect>& reaches) {
+    std::vector<BreakPiece> out;
+    std::set<Pixel> seen;
+    for (const PlotRect& reach : reaches) {
+        for (int y = reach.y; y < reach.Bottom(); ++y) {
+            for (int x = reach.x; x < reach.Right(); ++x) {
+                if (!Erased(d, x, y) || !seen.insert({x, y}).second) continue;
+                BreakPiece piece;
+                std::vector<Pixel> todo{{x, y}};
+                bool strong = false;
+                size_t erased = 0;
+                while (!todo.empty()) {
+                    const Pixel p = todo.back();
+                    todo.pop_back();
+                    piece.pixels.push_back(p);
+                    if (Erased(d, p.first, p.second)) {
+                        ++erased;
+                        const wxImage& img = d.image;
+                        strong = strong || img.GetRed(p.first, p.second) +
+                                                   img.GetGreen(p.first, p.second) +
+                                                   img.GetBlue(p.first, p.second) <=
+                                               3 * 200;
+                    }
+                    for (int dy = -1; dy <= 1; ++dy) {
+                        for (int dx = -1; dx <= 1; ++dx) {
+                            const Pixel n{p.first + dx, p.second + dy};
+                            // A line goes on under a glyph that stands on it.
+                            if (Erased(d, n.first, n.second) ||
+                                (Drawn(d.image, n.first, n.second) &&
+                                 Drawn(d.texts, n.first, n.second))) {
+                                if (seen.insert(n).second) todo.push_back(n);
+                            } else if (DrawnBeside(d, n.first, n.second)) {
+                                piece.ends.insert(n);
+                            }
+                        }
+                    }
+                }
+                if (!strong || erased < 3) continue;
+                int x0 = piece.pixels[0].first, y0 = piece.pixels[0].second, x1 = x0, y1 = y0;
+                for (const Pixel& p : piece.pixels) {
+                    x0 = std::min(x0, p.first), y0 = std::min(y0, p.second);
+                    x1 = std::max(x1, p.first), y1 = std::max(y1, p.second);
+                }
+                piece.bounds = {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+                out.push_back(std::move(piece));
             }
         }
-        if (count > most) most = count, best = (role.axisAlongX ? a.x : a.y) + d;
+    }
+    return out;
+}
+
+// The ends of a broken line's pieces that lie apart from each other (more than 2 pixels): a line
+// that passes through a break leaves two, one whose end the break hides leaves one.
+inline int EndGroups(const std::set<Pixel>& ends) {
+    const std::vector<Pixel> pixels(ends.begin(), ends.end());
+    std::vector<int> group(pixels.size(), -1);
+    int groups = 0;
+    for (size_t k = 0; k < pixels.size(); ++k) {
+        if (group[k] >= 0) continue;
+        group[k] = groups;
+        std::vector<size_t> open{k};
+        while (!open.empty()) {
+            const size_t c = open.back();
+            open.pop_back();
+            for (size_t m = 0; m < pixels.size(); ++m) {
+                if (group[m] < 0 && std::abs(pixels[m].first - pixels[c].first) <= 2 &&
+                    std::abs(pixels[m].second - pixels[c].second) <= 2) {
+                    group[m] = groups;
+                    open.push_back(m);
+                }
+            }
+        }
+        ++groups;
+    }
+    return groups;
+}
+
+// Where the tick of a number stands as drawn: the column (row) near the declared tick where a
+// mark stands across the axis, a run of dark pixels from the axis line out on one side or both;
+// the declared tick where none is drawn. A tick crosses the axis or stands out from it, which a
+// curve beside it does not: runs on both sides weigh double, and the declared tick wins a tie. A
+// handle drawn on the tick covers it.
+inline int DrawnTick(const wxImage& image, const std::vector<PlotRect>& handles,
+                     const PlotRect& anchor, bool alongX) {
+    auto dark = [&](int x, int y) {
+        for (const PlotRect& h : handles) {
+            if (PlotRect{h.x, h.y, h.width + 1, h.height + 1}.Contains({x, y, 1, 1})) return true;
+        }
+        return x >= 0 && y >= 0 && x < image.GetWidth() && y < image.GetHeight() &&
+               image.GetRed(x, y) + image.GetGreen(x, y) + image.GetBlue(x, y) <= 3 * 128;
+    };
+    const int at = alongX ? anchor.x : anchor.y;
+    int best = at, most = 1;
+    for (int d : {0, -1, 1, -2, 2, -3, 3}) {
+        int runs[2] = {0, 0};
+        for (int side : {0, 1}) {
+            for (int off = 1; off <= 5; ++off) {
+                const int o = side == 0 ? -off : off;
+                if (!(alongX ? dark(at + d, anchor.y + o) : dark(anchor.x + o, at + d))) break;
+                ++runs[side];
+            }
+        }
+        const int weight = 2 * std::min(runs[0], runs[1]) + std::max(runs[0], runs[1]);
+        if (weight > most) most = weight, best = at + d;
     }
     return best;
 }
@@ -398,7 +492,7 @@ inline std::vector<std::string> LabelFindings(const std::vector<CanvasText>& plo
     for (const CanvasText& t : texts) glyphs.push_back(GlyphBox(drawing.texts, t.box));
     const size_t drawnTexts = texts.size();
     for (const auto& [name, box] : options.windowTexts) {
-        texts.push_back({name, box, {}});
+        texts.push_back({name, box, {}, box});
         glyphs.push_back(box);
     }
     // Rows that no handle's letter enters: the captions' and titles'.
@@ -409,6 +503,24 @@ inline std::vector<std::string> LabelFindings(const std::vector<CanvasText>& plo
     std::vector<std::string> out;
     const PlotRect area{kLabelGap, kLabelGap, textless.GetWidth() - 2 * kLabelGap,
                         textless.GetHeight() - 2 * kLabelGap};
+    // The breaks near the routine's texts, each judged for the text nearest to it.
+    std::vector<PlotRect> reaches;
+    for (size_t i = 0; i < drawnTexts; ++i) reaches.push_back(Grown(texts[i].box, kHalo + 2));
+    const std::vector<BreakPiece> pieces = BreakPieces(drawing, reaches);
+    std::vector<size_t> owners;
+    std::set<Pixel> lineEnds;
+    for (const BreakPiece& piece : pieces) {
+        size_t owner = 0;
+        int best = -1;
+        for (size_t i = 0; i < drawnTexts; ++i) {
+            for (const Pixel& p : piece.pixels) {
+                const int gap = Gap(glyphs[i], {p.first, p.second, 1, 1});
+                if (best < 0 || gap < best) best = gap, owner = i;
+            }
+        }
+        owners.push_back(owner);
+        lineEnds.insert(piece.ends.begin(), piece.ends.end());
+    }
     std::vector<std::pair<const CanvasText*, int>> legendGaps;
     // The tick numbers of each axis: its direction and the axis line's row or column.
     std::map<std::pair<bool, int>, std::vector<size_t>> axes;
@@ -424,7 +536,7 @@ inline std::vector<std::string> LabelFindings(const std::vector<CanvasText>& plo
                 for (int x = near.x; x < near.Right(); ++x) {
                     if (Grown(g, kLabelGap).Contains({x, y, 1, 1}) && DrawnBeside(drawing, x, y)) {
                         if (count++ == 0) px = x, py = y;
-                    } else if (LineEnd(drawing, x, y) && ends++ == 0) {
+                    } else if (lineEnds.count({x, y}) > 0 && ends++ == 0) {
                         endX = x, endY = y;
                     }
                 }
@@ -437,68 +549,29 @@ inline std::vector<std::string> LabelFindings(const std::vector<CanvasText>& plo
                 out.push_back(name + " / line end within " + Px(kHalo) + " (" +
                               std::to_string(endX) + ", " + std::to_string(endY) + ")");
             }
-            // What the break around it hides: the pixels left out near it and those joined to
-            // them, and the ends of the lines it broke.
-            const PlotRect reach = Grown(t.box, kHalo + 2);
-            std::vector<std::pair<int, int>> todo;
-            std::set<std::pair<int, int>> seen;
-            for (int y = reach.y; y < reach.Bottom(); ++y) {
-                for (int x = reach.x; x < reach.Right(); ++x) {
-                    if (Erased(drawing, x, y) && seen.insert({x, y}).second) todo.push_back({x, y});
-                }
-            }
-            std::set<std::pair<int, int>> endSet;
-            bool mark = false;
-            int x0 = reach.Right(), y0 = reach.Bottom(), x1 = reach.x, y1 = reach.y;
-            while (!todo.empty()) {
-                const auto [x, y] = todo.back();
-                todo.pop_back();
-                x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
-                for (const PlotRect& s : drawing.shapes) {
-                    if (s.width <= 10 && s.height <= 10 && s.Contains({x, y, 1, 1})) mark = true;
-                }
-                for (int dy = -1; dy <= 1; ++dy) {
-                    for (int dx = -1; dx <= 1; ++dx) {
-                        const std::pair<int, int> n{x + dx, y + dy};
-                        if (Erased(drawing, n.first, n.second)) {
-                            if (seen.insert(n).second) todo.push_back(n);
-                        } else if (DrawnBeside(drawing, n.first, n.second)) {
-                            endSet.insert(n);
+            // What the breaks nearest to it hide.
+            bool mark = false, end = false;
+            int extent = 0;
+            for (size_t k = 0; k < pieces.size(); ++k) {
+                if (owners[k] != i) continue;
+                const BreakPiece& piece = pieces[k];
+                for (const Pixel& p : piece.pixels) {
+                    if (!Erased(drawing, p.first, p.second)) continue;
+                    for (const PlotRect& s : drawing.shapes) {
+                        if (s.width <= 10 && s.height <= 10 &&
+                            s.Contains({p.first, p.second, 1, 1})) {
+                            mark = true;
                         }
                     }
                 }
+                extent = std::max({extent, piece.bounds.width, piece.bounds.height});
+                end = end || EndGroups(piece.ends) < 2;
             }
-            if (!seen.empty()) {
-                if (mark) out.push_back(name + " / hides a mark");
-                const int extent = std::max(x1 - x0, y1 - y0) + 1;
-                if (extent > std::max(t.box.width, t.box.height) + 2 * kHalo + 4) {
-                    out.push_back(name + " / hides " + Px(extent) + " of a line");
-                }
-                // A line that passes through the break leaves two ends; one alone is a curve's
-                // end hidden.
-                const std::vector<std::pair<int, int>> endPixels(endSet.begin(), endSet.end());
-                std::vector<int> cluster(endPixels.size(), -1);
-                int clusters = 0;
-                for (size_t k = 0; k < endPixels.size(); ++k) {
-                    if (cluster[k] >= 0) continue;
-                    cluster[k] = clusters;
-                    std::vector<size_t> open{k};
-                    while (!open.empty()) {
-                        const size_t c = open.back();
-                        open.pop_back();
-                        for (size_t m = 0; m < endPixels.size(); ++m) {
-                            if (cluster[m] < 0 &&
-                                std::abs(endPixels[m].first - endPixels[c].first) <= 2 &&
-                                std::abs(endPixels[m].second - endPixels[c].second) <= 2) {
-                                cluster[m] = clusters;
-                                open.push_back(m);
-                            }
-                        }
-                    }
-                    ++clusters;
-                }
-                if (clusters == 1) out.push_back(name + " / hides a curve's end");
+            if (mark) out.push_back(name + " / hides a mark");
+            if (extent > std::max(t.span.width, t.span.height) + 2 * kHalo + 4) {
+                out.push_back(name + " / hides " + Px(extent) + " of a line");
             }
+            if (end) out.push_back(name + " / hides a curve's end");
         }
         for (size_t j = i + 1; j < texts.size(); ++j) {
             if (Grown(g, kLabelGap).Intersects(glyphs[j])) {
@@ -513,14 +586,16 @@ inline std::vector<std::string> LabelFindings(const std::vector<CanvasText>& plo
             case PlotTextKind::Tick: {
                 const bool x = t.role.axisAlongX;
                 axes[{x, x ? anchor.y : anchor.x}].push_back(i);
-                const int across = x ? GapY(g, {g.x, anchor.y, 1, 1}) : GapX(g, {anchor.x, g.y, 1, 1});
+                const int across =
+                    x ? GapY(g, {g.x, anchor.y, 1, 1}) : GapX(g, {anchor.x, g.y, 1, 1});
                 if (across > kTickReach) {
                     out.push_back(name + " / off its axis (" + Px(across) + ")");
                 }
                 // Twice the distance of the glyphs' centre from the tick's pixel centre.
-                const int tick = DrawnTick(textless, t.role);
-                const int off2 = x ? 2 * g.x + g.width - 2 * tick - 1
-                                   : 2 * g.y + g.height - 2 * tick - 1;
+                const int tick =
+                    DrawnTick(textless, drawing.handles, t.role.anchor, t.role.axisAlongX);
+                const int off2 =
+                    x ? 2 * g.x + g.width - 2 * tick - 1 : 2 * g.y + g.height - 2 * tick - 1;
                 if (std::abs(off2) > 2 && !CrossingAxisBeside(textless, g, x, tick)) {
                     out.push_back(name + " / not centred on its tick (" +
                                   std::to_string(off2 / 2.0).substr(0, 4) + " px)");
@@ -573,8 +648,8 @@ inline std::vector<std::string> LabelFindings(const std::vector<CanvasText>& plo
             const PlotRect& b = texts[members[k]].box;
             const bool x = axis.first;
             const bool beyond = x ? b.y >= axis.second : b.x >= axis.second;
-            const int distance = x ? GapY(b, {b.x, axis.second, 1, 1})
-                                   : GapX(b, {axis.second, b.y, 1, 1});
+            const int distance =
+                x ? GapY(b, {b.x, axis.second, 1, 1}) : GapX(b, {axis.second, b.y, 1, 1});
             (beyond ? after : before) += 1;
             low = k == 0 ? distance : std::min(low, distance);
             high = k == 0 ? distance : std::max(high, distance);
