@@ -18,6 +18,8 @@ namespace {
 constexpr int kGap = 2;
 // Far outside any canvas, still well inside the range of an int.
 constexpr double kFarAway = 1.0e6;
+// Where the right axis's numbers of a twist plot start, 2 pixels clear of its arrow head.
+constexpr int kRightNumbers = 209;
 
 // The row just below the window's title in the plot's coordinates, or the canvas's top where
 // there is none.
@@ -242,12 +244,13 @@ void DrawTwistAngleLabels(PlotPixels& p, double alphaA, double step) {
     const std::vector<std::string> left =
         FitAxisNumbers("%2.1f", relative, leftEnd - (area.x + kGap), width);
     const std::vector<std::string> right =
-        FitAxisNumbers("%2.1f", absolute, area.Right() - kGap - 209, width);
+        FitAxisNumbers("%2.1f", absolute, area.Right() - kGap - kRightNumbers, width);
     for (int k = 0; k < 6; ++k) {
         const double row = -60.0 + 20.0 * k;
         const double y = row - (p.TextSize(left[k]).height + 1) / 2;
         p.TickText(left[k], leftEnd - p.TextSize(left[k]).width, y, 0, row, false);
-        p.TickText(right[k], 209, row - (p.TextSize(right[k]).height + 1) / 2, 200, row, false);
+        p.TickText(right[k], kRightNumbers, row - (p.TextSize(right[k]).height + 1) / 2, 200, row,
+                   false);
     }
 }
 
@@ -272,7 +275,19 @@ void DrawSectionLetters(PlotPixels& p, const SectionLetters& l) {
         const double cx = handle.x + handle.width / 2.0;
         double x = cx - size.width / 2.0;
         if (k == 0) x = handle.Right() + kApart;
-        if (k > 0 && l.tipBeside && at.x >= 190.0) x = handle.x - kApart - size.width;
+        if (k > 0 && l.tipBeside && at.x >= 190.0) {
+            x = handle.x - kApart - size.width;
+            // Left of the tip's handle the letter would stand as near to a handle left of it (C
+            // near the tip): then over or under its own handle, ending before the right axis's
+            // numbers and their gap.
+            for (int j = 1; j <= l.shown; ++j) {
+                const PlotRect& other = l.handles[j];
+                if (j != k && other.width > 0 && other.x < handle.x &&
+                    other.Right() + kApart + LabelPlacingPainter::kHandleMargin > x) {
+                    x = kRightNumbers - PlotTextLayout::kGap - 1 - size.width;
+                }
+            }
+        }
         if (l.together && (k == 1 || k == 2)) {
             x = k == 1 ? handle.x - kApart - size.width : handle.Right() + kApart;
         }
