@@ -353,11 +353,12 @@ SpanLabelBoxes DrawSpanLabels(PlotPixels& px, double span, double axis, double q
         if (!px.Drawable(left) || !px.Drawable(row)) return {};
         return {static_cast<int>(left), static_cast<int>(row), size.width, size.height};
     };
-    // Whether a box to keep off comes within a gap (and the pixel of a mark's outline) of it.
+    // Whether a box to keep off comes within a gap of the number's glyphs: along the row within
+    // a gap and a pixel of its box, across it within a pixel (its digits stand 2 rows inside).
     auto taken = [&](const PlotRect& r) {
         if (r.width == 0) return false;
-        const PlotRect near{r.x - kNumberGap - 1, r.y - kNumberGap - 1, r.width + 2 * kNumberGap + 2,
-                            r.height + 2 * kNumberGap + 2};
+        const PlotRect near{r.x - kNumberGap - 1, r.y - 1, r.width + 2 * kNumberGap + 2,
+                            r.height + 2};
         for (const PlotRect& k : keepOff) {
             if (k.width > 0 && near.Intersects(k)) return true;
         }
@@ -400,7 +401,7 @@ SpanLabelBoxes DrawSpanLabels(PlotPixels& px, double span, double axis, double q
 }
 
 void DrawSpanAxisName(PlotPixels& px, double axis) {
-    px.Text("y", 218, axis - (px.TextSize("y").height + 1) / 2);
+    px.Text("y", 220, axis - (px.TextSize("y").height + 1) / 2);
 }
 
 void NumbersAlong(PlotPixels& px, const char* fmt, const std::vector<AxisNumber>& numbers,

@@ -81,8 +81,9 @@ struct SpanLabelBoxes {
 };
 SpanLabelBoxes DrawSpanLabels(PlotPixels& px, double span, double axis, double quarterX = 100,
                               double halfX = 200, const std::vector<PlotRect>& keepOff = {});
-// The span axis's name "y" right of its arrow head (x = 215), centred on the axis's row, where
-// neither the span labels nor a right axis's numbers (at other rows) stand.
+// The span axis's name "y" right of its arrow head (x = 215), a halo clear of its tip, centred
+// on the axis's row, where neither the span labels nor a right axis's numbers (at other rows)
+// stand.
 void DrawSpanAxisName(PlotPixels& px, double axis);
 // Along a horizontal axis: each starts at column `start` at the earliest and ends before column
 // `end`, each in at most `room` pixels.

@@ -579,7 +579,7 @@ TEST(LltPlotPaint, ChordResultInBothScalings) {
 
         std::vector<PlacedText> expected = {c.span[0],
                                             c.span[1],
-                                            {"y", 218, 0},  // beside the arrow head
+                                            {"y", 220, 0},  // beside the arrow head
                                             {"Profiltiefe [m]", -30, c.captionY},
                                             {"0", -8, 0}};
         expected.insert(expected.end(), c.labels.begin(), c.labels.end());
