@@ -655,11 +655,20 @@ void LabelPlacingPainter::PlaceGroups(std::vector<Group>& groups) {
                 });
                 return found;
             };
+            // Clear of the crossing axis's own ticks too, which stand out from it.
+            auto ticked = [&](const PlotRect& r) {
+                bool found = false;
+                StrokesNear(Grown(r, kLineGap), [&](size_t i) {
+                    found = StrokeIn(strokes_[i], Grown(r, kLineGap)) && Mark(i);
+                    return found;
+                });
+                return found;
+            };
             if (crossed(box)) {
-                for (int d = 1; d <= extent + 2 * kLineGap + 2; ++d) {
+                for (int d = 1; d <= extent + 2 * kLineGap + 8; ++d) {
                     PlotRect r = box;
                     (x ? r.x : r.y) += side * d;
-                    if (!crossed(r)) {
+                    if (!crossed(r) && !ticked(r)) {
                         box = r;
                         break;
                     }

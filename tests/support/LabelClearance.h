@@ -462,9 +462,10 @@ inline int DrawnTick(const wxImage& image, const std::vector<PlotRect>& handles,
 }
 
 // Whether an axis crossing a tick number's axis stands right beside its glyphs, on the side of
-// its tick: a run of drawn pixels as long as the glyphs, 1 to 5 pixels off them.
+// its tick: a run of drawn pixels as long as the glyphs, 1 to 9 pixels off them (clear of the
+// ticks that stand out from that axis, up to 5 pixels, by the gap kept from anything drawn).
 inline bool CrossingAxisBeside(const wxImage& image, const PlotRect& g, bool alongX, int tick) {
-    for (int d = 1; d <= 5; ++d) {
+    for (int d = 1; d <= 9; ++d) {
         const int at = alongX ? (tick < g.x ? g.x - d : g.Right() - 1 + d)
                               : (tick < g.y ? g.y - d : g.Bottom() - 1 + d);
         bool whole = true;
@@ -487,6 +488,7 @@ inline std::vector<std::string> LabelFindings(const std::vector<CanvasText>& plo
                                               const LabelClearanceOptions& options = {}) {
     using namespace detail;
     const wxImage& textless = drawing.image;
+
     std::vector<CanvasText> texts = plotTexts;
     std::vector<PlotRect> glyphs;
     for (const CanvasText& t : texts) glyphs.push_back(GlyphBox(drawing.texts, t.box));

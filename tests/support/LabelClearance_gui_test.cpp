@@ -212,6 +212,21 @@ TEST_F(LabelCheck, TickNumbersStayAtTheirTicks) {
              p.Line(60 + size.width / 2 + 1, 5, 60 + size.width / 2 + 1, 75);
          },
          {"-4.000 / drawn within"}},
+        {"moved along its axis clear of a crossing axis's ticks",
+         [](PlotPainter& p) {
+             TickNumber(p, true, 5, -8);
+             const luvo::PlotSize size = p.TextSize("-4.000");
+             p.Line(60 + size.width / 2 - 2, 5, 60 + size.width / 2 - 2, 75);
+             p.Line(60 + size.width / 2 - 4, 50, 60 + size.width / 2, 50);
+         },
+         {}},
+        {"moved along its axis far from a crossing axis",
+         [](PlotPainter& p) {
+             TickNumber(p, true, 5, -16);
+             const luvo::PlotSize size = p.TextSize("-4.000");
+             p.Line(60 + size.width / 2 - 2, 5, 60 + size.width / 2 - 2, 75);
+         },
+         {"-4.000 / not centred on its tick"}},
         // A curve beside the tick is no tick: the number is judged against the mark.
         {"under its tick, a curve down to the axis beside the tick",
          [](PlotPainter& p) {
