@@ -155,8 +155,8 @@ void PaintLiftingLineTwist(PlotPainter& painter, const TwistPlotLayout& layout,
     std::vector<PlotRect> handles;
     for (int k = 0; k < 3; ++k) {
         if (p.Drawable(columns[k]) && p.Drawable(rows[k])) {
-            handles.push_back({static_cast<int>(columns[k] - 2), static_cast<int>(rows[k] - 2), 4,
-                               4});
+            handles.push_back(
+                {static_cast<int>(columns[k] - 2), static_cast<int>(rows[k] - 2), 4, 4});
         }
     }
     // Where the tick numbers crowd each other, the ones drawn first keep their places.
@@ -295,7 +295,8 @@ void DrawSectionLetters(PlotPixels& p, const SectionLetters& l) {
         const TwistPoint& from = l.points[k > 0 ? k - 1 : std::min(1, l.shown)];
         const bool lineAbove = k > 0 ? from.y < at.y : false;
         const double above = handle.y - kApart - size.height;
-        const double y = l.below || lineAbove || above < l.ceiling ? handle.Bottom() + kApart : above;
+        const double y =
+            l.below || lineAbove || above < l.ceiling ? handle.Bottom() + kApart : above;
         if (k == 0 && !l.rootHandle) {
             p.BesideText(kLetters[k], x, y, handle);
         } else {

@@ -310,11 +310,11 @@ void EtlPaintPlanform(luvo::PlotPainter& painter, const EtlSolver& s, const Plot
     for (int k = 1; k <= 3; ++k) {
         const double x = 200.0 * t.bound[k];
         const double y = Within(fit * rows.te[k], kChordMarkTop - shift, kChordMarkBottom - shift);
-        const bool drawn = k == 1 || (k == 2 ? t.length[1] != 1.0
-                                             : t.length[1] != 1.0 && t.length[3] != 0.0);
+        const bool drawn =
+            k == 1 || (k == 2 ? t.length[1] != 1.0 : t.length[1] != 1.0 && t.length[3] != 0.0);
         if (drawn && p.Drawable(x) && p.Drawable(y)) {
-            handles.push_back({static_cast<int>(x - 2), static_cast<int>(y - (k == 1 ? 1 : 2)), 4,
-                               4});
+            handles.push_back(
+                {static_cast<int>(x - 2), static_cast<int>(y - (k == 1 ? 1 : 2)), 4, 4});
         }
     }
     PlanformAxisTexts(p, s.span, cA, q, shift, handles);
@@ -436,7 +436,6 @@ EtlAnalysisInputs PlanformInputs(double b, double lAB, double lBC, double lCD, d
                                  double phiVK3) {
     return {b, 0.0, 0.0, phiVK1, phiVK2, phiVK3, lAB, lBC, lCD, cA, cB, cC, cD, 0.0, 0.0, 0.0, 0.0};
 }
-
 
 }  // namespace
 

@@ -257,7 +257,8 @@ luvo::DragHandles LltPickSectionHandles(double s1, double s2, double s3, LltHand
 // chord (b/2) y / (150 factor) while the pointer is within the chord rows (`factor`: the plot's,
 // LltChordPlotFactor, as at the press).
 std::vector<LltHandleMove> LltTwistDesignChordDrag(double span, double s1, double s2, double s3,
-                                                   luvo::DragHandles held, int y, double factor = 1.0);
+                                                   luvo::DragHandles held, int y,
+                                                   double factor = 1.0);
 // Chord design, twist plot (luvo::TwistDragMoves): the held blue handles of B, C and D take the
 // angle relative to the root -y / 20 ticks of `step` degrees (the plot's scale at the press),
 // the pointer held within the twist rows.

@@ -132,8 +132,8 @@ struct ChordMarks {
     double tipBottom;
     double trailingEdge[4];  // rows of the outline's trailing edge at A, B, C and D
 };
-ChordMarks ChordMarksOf(double b, double s1, double s2, double s3, double cB, double cC,
-                        double cD, double factor) {
+ChordMarks ChordMarksOf(double b, double s1, double s2, double s3, double cB, double cC, double cD,
+                        double factor) {
     const std::array<double, 3> columns = LltSectionColumns(s1, s2, s3);
     const double tip = s1 >= 100.0 ? cB : s1 + s2 >= 100.0 ? cC : cD;
     const double h = b / (2.0 * factor);
@@ -293,13 +293,13 @@ void PaintChordPlot(luvo::PlotPainter& painter, const LltSolver& s, LltChordPlot
     p.SmallFont();
     // The span labels keep off the handles of B, C and D at the trailing edge.
     const ChordMarks marks =
-        ChordMarksOf(b, 100.0 * s.chordSegment1, 100.0 * s.chordSegment2,
-                     100.0 * s.chordSegment3, s.chordB, s.chordC, s.chordD, factor);
+        ChordMarksOf(b, 100.0 * s.chordSegment1, 100.0 * s.chordSegment2, 100.0 * s.chordSegment3,
+                     s.chordB, s.chordC, s.chordD, factor);
     std::vector<luvo::PlotRect> handles;
     for (int k = 0; k < 3; ++k) {
         if (p.Drawable(marks.x[k]) && p.Drawable(marks.y[k])) {
-            handles.push_back({static_cast<int>(marks.x[k] - 2), static_cast<int>(marks.y[k] - 2),
-                               4, 4});
+            handles.push_back(
+                {static_cast<int>(marks.x[k] - 2), static_cast<int>(marks.y[k] - 2), 4, 4});
         }
     }
     ChordPlotTexts(p, b, cA, ChordCaptionRow(layout), handles, factor);

@@ -43,14 +43,13 @@ double ChordFactorOf(const LltAnalysisInputs& in) {
 
 }  // namespace
 
-
 luvo::DragHandles LltAnalysisChordCanvas::PickHandles(wxPoint at) {
     const LltAnalysisInputs in = frame_.ReadInputs();
     const double factor = ChordFactorOf(in);
-    return PickSections(in, at - kChordOrigin, kLltChordRows,
-                        {LltChordMarkRow(in.span, in.chordB, factor),
-                         LltChordMarkRow(in.span, in.chordC, factor),
-                         LltChordMarkRow(in.span, in.chordD, factor)});
+    return PickSections(
+        in, at - kChordOrigin, kLltChordRows,
+        {LltChordMarkRow(in.span, in.chordB, factor), LltChordMarkRow(in.span, in.chordC, factor),
+         LltChordMarkRow(in.span, in.chordD, factor)});
 }
 
 void LltAnalysisChordCanvas::OnMouse(wxMouseEvent& event) {
@@ -63,12 +62,11 @@ void LltAnalysisChordCanvas::OnMouse(wxMouseEvent& event) {
         wxPoint at = event.GetPosition() - kChordOrigin;
         at.y = kLltChordRows.Hold(at.y);
         // 150 pixels (times the plot's factor) for a chord of half the span, chords downwards.
-        MoveHandles(SectionMoves(frame_, Held(), at.y,
-                                 {LltInput::ChordB, LltInput::ChordC, LltInput::ChordD},
-                                 luvo::FormatShown("%2.2f", 0.5 * in.span * at.y / 150.0 / held),
-                                 false),
-                    kChordOrigin, wxPen(wxColour(wxS("grey")), 0, wxPENSTYLE_SOLID),
-                    *wxWHITE_BRUSH);
+        MoveHandles(
+            SectionMoves(frame_, Held(), at.y,
+                         {LltInput::ChordB, LltInput::ChordC, LltInput::ChordD},
+                         luvo::FormatShown("%2.2f", 0.5 * in.span * at.y / 150.0 / held), false),
+            kChordOrigin, wxPen(wxColour(wxS("grey")), 0, wxPENSTYLE_SOLID), *wxWHITE_BRUSH);
     }
     if (event.ButtonUp() || Stopped()) EndDrag();
 }

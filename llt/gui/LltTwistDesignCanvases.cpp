@@ -23,10 +23,10 @@ luvo::DragHandles LltTwistDesignChordCanvas::PickHandles(wxPoint at) {
     const LltTwistDesignInputs in = frame_.ReadInputs();
     const wxPoint p = at - kChordOrigin;
     const double factor = ChordFactorOf(in);
-    return LltPickSectionHandles(in.s1, in.s2, in.s3, kLltChordRows, p.x, p.y,
-                                 {LltChordMarkRow(in.span, in.chordB, factor),
-                                  LltChordMarkRow(in.span, in.chordC, factor),
-                                  LltChordMarkRow(in.span, in.chordD, factor)});
+    return LltPickSectionHandles(
+        in.s1, in.s2, in.s3, kLltChordRows, p.x, p.y,
+        {LltChordMarkRow(in.span, in.chordB, factor), LltChordMarkRow(in.span, in.chordC, factor),
+         LltChordMarkRow(in.span, in.chordD, factor)});
 }
 
 void LltTwistDesignChordCanvas::OnMouse(wxMouseEvent& event) {

@@ -570,8 +570,7 @@ std::vector<PlotCase> ExtendedLiftingLinePlanformCases() {
         const double chordwise = EtlPlanformChordwiseFactor(in);
         const double chord = EtlChordsForRow(in, luvo::DragHandle(e.handle), e.row,
                                              chordwise)[static_cast<size_t>(e.handle)];
-        (e.handle == 0 ? in.chordB : e.handle == 1 ? in.chordC : in.chordD) =
-            std::max(0.0, chord);
+        (e.handle == 0 ? in.chordB : e.handle == 1 ? in.chordC : in.chordD) = std::max(0.0, chord);
         wings.emplace_back(e.name, in);
     }
     std::vector<PlotCase> cases;

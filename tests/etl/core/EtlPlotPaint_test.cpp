@@ -4,8 +4,6 @@
 
 #include "etl/core/EtlPlotPaint.h"
 
-#include "common/core/PlotTextLayout.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,6 +14,7 @@
 #include <tuple>
 #include <vector>
 
+#include "common/core/PlotTextLayout.h"
 #include "etl/core/EtlRuns.h"
 #include "tests/etl/core/EtlTestWings.h"
 #include "tests/support/PlotSteps.h"
