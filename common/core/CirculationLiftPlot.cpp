@@ -137,7 +137,8 @@ void PaintCirculationLift(PlotPixels& p, double span, const std::vector<double>&
     leftNumber("0", axis);
     // The span labels under their ticks (3 pixels either side of the axis), b/2 ending a gap
     // before the right axis; "y" right of the arrow head.
-    p.Text("y", 216, DrawSpanLabels(p, span, axis).row);
+    DrawSpanLabels(p, span, axis);
+    DrawSpanAxisName(p, axis);
 
     const double h = span / 2.0;
     // A curve without values is left out.

@@ -18,6 +18,8 @@ namespace {
 constexpr int kGap = 2;
 // Far outside any canvas, still well inside the range of an int.
 constexpr double kFarAway = 1.0e6;
+// Where the right axis's numbers of a twist plot start, 2 pixels clear of its arrow head.
+constexpr int kRightNumbers = 209;
 
 // The row just below the window's title in the plot's coordinates, or the canvas's top where
 // there is none.
@@ -135,25 +137,37 @@ void PaintLiftingLineTwist(PlotPainter& painter, const TwistPlotLayout& layout,
     UpAxis(p, 0, -70, 45);
     UpAxis(p, 200, -70, 45);
     p.Line(-3, 0, 200, 0);
-    for (int h = -60; h <= 20; h += 20) p.Line(-3, h, 3, h);
+    // A tick at each number of both axes, down to the -2 ticks a drag reaches.
+    for (int h = -60; h <= 40; h += 20) p.Line(-3, h, 3, h);
     for (int h = -60; h <= 40; h += 20) p.Line(197, h, 203, h);
     for (int x = 50; x <= 200; x += 50) p.Line(x, -3, x, 3);
 
     p.SmallFont();
-    // Where the tick numbers crowd each other, the ones drawn first keep their places.
-    if (layout.spanLabelsFirst) DrawSpanLabels(p, line.span, 0);
-    // The captions at the canvas's top, clear of the window's title below them.
-    const double captionTop = layout.captionTop - layout.originY;
-    DrawTwistCaptions(p, layout.captionX, captionTop, captionTop + 2);
-    // Left axis: angles relative to the root; right axis: the absolute angles.
-    DrawTwistAngleLabels(p, line.rootAngle, perTick);
-    if (!layout.spanLabelsFirst) DrawSpanLabels(p, line.span, 0);
-
     // 20 pixels per step relative to the root, upwards, through the handles: an angle beyond the
     // drawn rows (a drag's held step) ends the line at its handle on their edge.
     const double yB = TwistHandleRow(line.deltaB, perTick);
     const double yC = TwistHandleRow(line.deltaC, perTick);
     const double yD = TwistHandleRow(line.deltaD, perTick);
+    // The span labels keep off the handles of B, C and D (D's always at the tip), which a drag
+    // moves over every row from 3 ticks above the axis to 2 below it.
+    const double columns[3] = {200.0 * line.f1, 200.0 * (line.f1 + line.f2), 200.0};
+    const double rows[3] = {yB, yC, yD};
+    std::vector<PlotRect> handles;
+    for (int k = 0; k < 3; ++k) {
+        if (p.Drawable(columns[k]) && p.Drawable(rows[k])) {
+            handles.push_back(
+                {static_cast<int>(columns[k] - 2), static_cast<int>(rows[k] - 2), 4, 4});
+        }
+    }
+    // Where the tick numbers crowd each other, the ones drawn first keep their places.
+    if (layout.spanLabelsFirst) DrawSpanLabels(p, line.span, 0, 100, 200, handles);
+    // The captions at the canvas's top, clear of the window's title below them.
+    const double captionTop = layout.captionTop - layout.originY;
+    DrawTwistCaptions(p, layout.captionX, captionTop, captionTop);
+    // Left axis: angles relative to the root; right axis: the absolute angles.
+    DrawTwistAngleLabels(p, line.rootAngle, perTick);
+    if (!layout.spanLabelsFirst) DrawSpanLabels(p, line.span, 0, 100, 200, handles);
+
     p.Pen(PlotPen::Blue());
     p.Line(0, 0, 200.0 * line.f1, yB);
     p.Line(200.0 * line.f1, yB, 200.0 * (line.f1 + line.f2), yC);
@@ -184,6 +198,7 @@ std::array<PlotRect, 4> PaintLiftingLineTwistHandles(PlotPainter& painter,
     p.SmallFont();
     SectionLetters letters;
     letters.handles[0] = {-2, -2, 4, 4};  // the root's box, or the spot A labels
+    letters.rootHandle = layout.rootHandle;
     for (int k = 0; k < 3; ++k) {
         letters.points[k + 1] = {x[k], rows[k]};
         letters.handles[k + 1] = boxes[k + 1];
@@ -212,7 +227,7 @@ void DrawTwistCaptions(PlotPixels& p, double leftX, double leftTop, double right
     p.TextOver("[\xc2\xb0] = alfa       - alfa", leftX + 32, leftTop);
     p.Text("alfa", 188, rightTop);
     p.TextOver("g", 206, rightTop + 3);
-    p.TextOver("[\xc2\xb0]", 213, rightTop - 2);
+    p.TextOver("[\xc2\xb0]", 213, rightTop);
 }
 
 void DrawTwistAngleLabels(PlotPixels& p, double alphaA, double step) {
@@ -229,12 +244,13 @@ void DrawTwistAngleLabels(PlotPixels& p, double alphaA, double step) {
     const std::vector<std::string> left =
         FitAxisNumbers("%2.1f", relative, leftEnd - (area.x + kGap), width);
     const std::vector<std::string> right =
-        FitAxisNumbers("%2.1f", absolute, area.Right() - kGap - 209, width);
+        FitAxisNumbers("%2.1f", absolute, area.Right() - kGap - kRightNumbers, width);
     for (int k = 0; k < 6; ++k) {
         const double row = -60.0 + 20.0 * k;
         const double y = row - (p.TextSize(left[k]).height + 1) / 2;
         p.TickText(left[k], leftEnd - p.TextSize(left[k]).width, y, 0, row, false);
-        p.TickText(right[k], 209, row - (p.TextSize(right[k]).height + 1) / 2, 200, row, false);
+        p.TickText(right[k], kRightNumbers, row - (p.TextSize(right[k]).height + 1) / 2, 200, row,
+                   false);
     }
 }
 
@@ -249,6 +265,8 @@ void DrawSectionLetters(PlotPixels& p, const SectionLetters& l) {
     // beside the axis at the root and the tip; the placing painter moves it around its handle
     // where that place is taken.
     static const char* const kLetters[4] = {" A ", " B ", " C ", " D "};
+    // A letter's distance from its handle: that of the places the placing painter moves it to.
+    constexpr int kApart = 4;
     for (int k = 0; k <= l.shown; ++k) {
         const PlotRect& handle = l.handles[k];
         const TwistPoint& at = l.points[k];
@@ -256,17 +274,34 @@ void DrawSectionLetters(PlotPixels& p, const SectionLetters& l) {
         const PlotSize size = p.TextSize(kLetters[k]);
         const double cx = handle.x + handle.width / 2.0;
         double x = cx - size.width / 2.0;
-        if (k == 0) x = handle.Right() + 3;
-        if (k > 0 && l.tipBeside && at.x >= 190.0) x = handle.x - 3 - size.width;
+        if (k == 0) x = handle.Right() + kApart;
+        if (k > 0 && l.tipBeside && at.x >= 190.0) {
+            x = handle.x - kApart - size.width;
+            // Left of the tip's handle the letter would stand as near to a handle left of it (C
+            // near the tip): then over or under its own handle, ending before the right axis's
+            // numbers and their gap.
+            for (int j = 1; j <= l.shown; ++j) {
+                const PlotRect& other = l.handles[j];
+                if (j != k && other.width > 0 && other.x < handle.x &&
+                    other.Right() + kApart + LabelPlacingPainter::kHandleMargin > x) {
+                    x = kRightNumbers - PlotTextLayout::kGap - 1 - size.width;
+                }
+            }
+        }
         if (l.together && (k == 1 || k == 2)) {
-            x = k == 1 ? handle.x - 3 - size.width : handle.Right() + 3;
+            x = k == 1 ? handle.x - kApart - size.width : handle.Right() + kApart;
         }
         // On the side the line leaves free: under a handle that the line reaches from above.
         const TwistPoint& from = l.points[k > 0 ? k - 1 : std::min(1, l.shown)];
         const bool lineAbove = k > 0 ? from.y < at.y : false;
-        const double above = handle.y - 3 - size.height;
-        const double y = l.below || lineAbove || above < l.ceiling ? handle.Bottom() + 3 : above;
-        p.HandleText(kLetters[k], x, y, handle);
+        const double above = handle.y - kApart - size.height;
+        const double y =
+            l.below || lineAbove || above < l.ceiling ? handle.Bottom() + kApart : above;
+        if (k == 0 && !l.rootHandle) {
+            p.BesideText(kLetters[k], x, y, handle);
+        } else {
+            p.HandleText(kLetters[k], x, y, handle);
+        }
     }
 }
 

@@ -111,7 +111,8 @@ std::array<PlotRect, 4> PaintLiftingLineTwistWithHandles(PlotPainter& painter,
                                                          const TwistHandles& handles, double step);
 
 // The captions of a twist plot's axes: left "alfa_rel [°] = alfa_g_y - alfa_g_y=0" from (leftX,
-// leftTop), its subscripts written in its gaps, and right "alfa_g [°]" from (188, rightTop).
+// leftTop), its subscripts written in its gaps, and right "alfa_g [°]" from (188, rightTop), its
+// unit in the row of its letters.
 void DrawTwistCaptions(PlotPixels& p, double leftX, double leftTop, double rightTop);
 // The tick numbers: the angles relative to the root, 3 to -2 times `step` degrees, left of the
 // left axis's ticks, and the absolute angles about the root angle alphaA right of the right
@@ -130,6 +131,7 @@ struct TwistPoint {
 // spot it labels), B, C, D at theirs, on the line through `points` (A..D, the handles' centres).
 struct SectionLetters {
     PlotRect handles[4];
+    bool rootHandle = false;  // a handle drawn at A (else A labels the spot as a point's label)
     TwistPoint points[4];
     int shown = 3;          // the letters of B.. shown: 1 (B), 2 (B, C) or 3
     bool together = false;  // B and C in one column: their letters left and right of it

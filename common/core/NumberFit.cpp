@@ -338,29 +338,70 @@ void NumbersRightOf(PlotPixels& px, const char* fmt, const std::vector<AxisNumbe
 }
 
 SpanLabelBoxes DrawSpanLabels(PlotPixels& px, double span, double axis, double quarterX,
-                              double halfX) {
+                              double halfX, const std::vector<PlotRect>& keepOff) {
     const std::vector<std::string> texts =
         FitAxisNumbers("%2.1f", {span * 0.25, span * 0.5}, 40, PlotTextWidth(px));
-    SpanLabelBoxes boxes;
-    boxes.row = axis + 3 + 1 + kNumberGap;
     const PlotSize quarter = px.TextSize(texts[0]);
     const PlotSize half = px.TextSize(texts[1]);
     const double halfLeft = halfX - 1 - kNumberGap - half.width;
     const double quarterLeft = quarterX - quarter.width / 2;
-    if (quarterLeft >= px.Area().x + kNumberGap &&
-        quarterLeft + quarter.width + 2 * kNumberGap <= halfLeft) {
-        px.TickText(texts[0], quarterLeft, boxes.row, quarterX, axis, true);
-        if (px.Drawable(quarterLeft) && px.Drawable(boxes.row)) {
-            boxes.quarter = {static_cast<int>(quarterLeft), static_cast<int>(boxes.row),
-                             quarter.width, quarter.height};
+    const bool withQuarter = quarterLeft >= px.Area().x + kNumberGap &&
+                             quarterLeft + quarter.width + 2 * kNumberGap <= halfLeft;
+    const double below = axis + 3 + 1 + kNumberGap;
+    const double above = axis - 3 - 1 - kNumberGap - std::max(quarter.height, half.height);
+    auto box = [&](double left, double row, const PlotSize& size) -> PlotRect {
+        if (!px.Drawable(left) || !px.Drawable(row)) return {};
+        return {static_cast<int>(left), static_cast<int>(row), size.width, size.height};
+    };
+    // Whether a box to keep off comes within a gap of the number's glyphs: along the row within
+    // a gap and a pixel of its box, across it within a pixel (its digits stand 2 rows inside).
+    auto taken = [&](const PlotRect& r) {
+        if (r.width == 0) return false;
+        const PlotRect near{r.x - kNumberGap - 1, r.y - 1, r.width + 2 * kNumberGap + 2,
+                            r.height + 2};
+        for (const PlotRect& k : keepOff) {
+            if (k.width > 0 && near.Intersects(k)) return true;
         }
+        return false;
+    };
+    // b/2 stands centred on its tick where no axis stands there: either place is tested.
+    auto HalfTaken = [&](const PlotRect& r) {
+        PlotRect centred = r;
+        centred.x = static_cast<int>(halfX) - (half.width - 1) / 2;
+        return taken(r) || (px.Drawable(halfX) && taken(centred));
+    };
+    struct Side {
+        double row;
+        PlotRect quarter, half;
+        int taken;
+    };
+    auto side = [&](double row) {
+        Side s{row, withQuarter ? box(quarterLeft, row, quarter) : PlotRect{},
+               box(halfLeft, row, half), 0};
+        s.taken = (withQuarter && taken(s.quarter)) + HalfTaken(s.half);
+        return s;
+    };
+    const Side under = side(below);
+    Side chosen = under;
+    if (under.taken > 0) {
+        const Side over = side(above);
+        if (over.taken < under.taken) chosen = over;
     }
-    px.TickText(texts[1], halfLeft, boxes.row, halfX, axis, true);
-    if (px.Drawable(halfLeft) && px.Drawable(boxes.row)) {
-        boxes.half = {static_cast<int>(halfLeft), static_cast<int>(boxes.row), half.width,
-                      half.height};
+    SpanLabelBoxes boxes;
+    boxes.row = chosen.row;
+    if (withQuarter && !taken(chosen.quarter)) {
+        px.TickText(texts[0], quarterLeft, chosen.row, quarterX, axis, true);
+        boxes.quarter = chosen.quarter;
+    }
+    if (!HalfTaken(chosen.half)) {
+        px.TickText(texts[1], halfLeft, chosen.row, halfX, axis, true);
+        boxes.half = chosen.half;
     }
     return boxes;
+}
+
+void DrawSpanAxisName(PlotPixels& px, double axis) {
+    px.Text("y", 220, axis - (px.TextSize("y").height + 1) / 2);
 }
 
 void NumbersAlong(PlotPixels& px, const char* fmt, const std::vector<AxisNumber>& numbers,

@@ -67,18 +67,24 @@ void NumbersLeftOf(PlotPixels& px, const char* fmt, const std::vector<AxisNumber
 // (the x given is not used); their room reaches to the drawing area's right edge.
 void NumbersRightOf(PlotPixels& px, const char* fmt, const std::vector<AxisNumber>& numbers,
                     int tickRight);
-// The span labels of a wing plot ("%2.1f" of b/4 and b/2, one form fitted to 40 pixels) under
-// the ticks at x = `quarterX` and x = `halfX` of a span axis on row `axis`, a gap below the
-// ticks' ends (3 pixels): b/4 centred on its tick, left out where it would not end a gap before
-// b/2 or would leave the drawing area (a short span axis); b/2 ending a gap before its tick's
-// column, where an axis may stand. Returns their row and the boxes asked for (empty for b/4
-// left out); the placing painter may move them.
+// The span labels of a wing plot ("%2.1f" of b/4 and b/2, one form fitted to 40 pixels) at the
+// ticks at x = `quarterX` and x = `halfX` of a span axis on row `axis`, a gap beyond the ticks'
+// ends (3 pixels): b/4 centred on its tick, left out where it would not end a gap before b/2 or
+// would leave the drawing area (a short span axis); b/2 ending a gap before its tick's column,
+// where an axis may stand. Both stand under the axis, or over it where a box of `keepOff` (the
+// handles a drag moves) comes within a gap of one of them there and leaves them free over it; a
+// number whose place a box takes on both sides is left out on the side with fewer such. Returns
+// their row and the boxes drawn (empty for a number left out).
 struct SpanLabelBoxes {
     double row = 0;
     PlotRect quarter, half;
 };
 SpanLabelBoxes DrawSpanLabels(PlotPixels& px, double span, double axis, double quarterX = 100,
-                              double halfX = 200);
+                              double halfX = 200, const std::vector<PlotRect>& keepOff = {});
+// The span axis's name "y" right of its arrow head (x = 215), a halo clear of its tip, centred
+// on the axis's row, where neither the span labels nor a right axis's numbers (at other rows)
+// stand.
+void DrawSpanAxisName(PlotPixels& px, double axis);
 // Along a horizontal axis: each starts at column `start` at the earliest and ends before column
 // `end`, each in at most `room` pixels.
 void NumbersAlong(PlotPixels& px, const char* fmt, const std::vector<AxisNumber>& numbers,

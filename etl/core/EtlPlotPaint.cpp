@@ -127,6 +127,16 @@ constexpr int kGap = 2;
 // Where the chord axis's numbers end: a gap before its ticks (x = -3) and arrow head (x = -5).
 constexpr int kLeftEnd = -8;
 
+// Where the marks of the plan form's handles stay: the canvas's rows below the unshifted origin
+// (55 below its top), with room for the mark.
+constexpr double kChordMarkTop = -53.0;
+constexpr double kChordMarkBottom = 113.0;
+
+double Within(double row, double top, double bottom) {
+    if (std::isnan(row)) return row;
+    return std::fmin(std::fmax(row, top), bottom);
+}
+
 // The lower end of the chord axis: 90 below the origin, or above the canvas's bottom where the
 // origin moved down.
 double ChordAxisBottom(int shift) { return std::fmin(90.0, kEtlPlanformBottom - shift); }
@@ -136,7 +146,8 @@ double ChordAxisBottom(int shift) { return std::fmin(90.0, kEtlPlanformBottom - 
 // "0" at -q, then a quarter of the root chord a tick, one form), each where it keeps a gap from
 // the one drawn before, "0" and the root chord's first; the chord axis's caption at the canvas's
 // top (`shift`: rows by which the origin moved down), and the span axis's labels under its ticks.
-void PlanformAxisTexts(Plot& p, double span, double cA, double q, int shift) {
+void PlanformAxisTexts(Plot& p, double span, double cA, double q, int shift,
+                       const std::vector<luvo::PlotRect>& keepOff) {
     const double ticks[5] = {-q, 3 * q, q, 0, 2 * q};
     std::vector<double> values;
     for (int k = 1; k <= 4; ++k) values.push_back(cA * k / 4.0);
@@ -162,7 +173,8 @@ void PlanformAxisTexts(Plot& p, double span, double cA, double q, int shift) {
     }
     p.Text("Profiltiefe [m]", -40, caption);
     if (!p.Drawable(q) || std::fabs(q) > 1000.0) return;
-    p.Text("y", 216, luvo::DrawSpanLabels(p, span, -q).row);
+    luvo::DrawSpanLabels(p, span, -q, 100, 200, keepOff);
+    luvo::DrawSpanAxisName(p, -q);
 }
 
 // A sweep angle's label beside its arc, where the arc meets its reference line: above the
@@ -292,7 +304,20 @@ void EtlPaintPlanform(luvo::PlotPainter& painter, const EtlSolver& s, const Plot
     p.SpanTicks(-q);
 
     p.SmallFont();
-    PlanformAxisTexts(p, s.span, cA, q, shift);
+    // The span labels keep off the handles at the trailing edges of B, C and D, as the handle
+    // routine draws them.
+    std::vector<luvo::PlotRect> handles;
+    for (int k = 1; k <= 3; ++k) {
+        const double x = 200.0 * t.bound[k];
+        const double y = Within(fit * rows.te[k], kChordMarkTop - shift, kChordMarkBottom - shift);
+        const bool drawn =
+            k == 1 || (k == 2 ? t.length[1] != 1.0 : t.length[1] != 1.0 && t.length[3] != 0.0);
+        if (drawn && p.Drawable(x) && p.Drawable(y)) {
+            handles.push_back(
+                {static_cast<int>(x - 2), static_cast<int>(y - (k == 1 ? 1 : 2)), 4, 4});
+        }
+    }
+    PlanformAxisTexts(p, s.span, cA, q, shift, handles);
     const PlanformWing wing{t,
                             {sections[0], sections[1], sections[2], sections[3]},
                             fit,
@@ -404,22 +429,12 @@ void EtlPaintPlanform(luvo::PlotPainter& painter, const EtlSolver& s, const Plot
 
 namespace {
 
-// Where the marks of the plan form's handles stay: the canvas's rows below the unshifted origin
-// (55 below its top), with room for the mark.
-constexpr double kChordMarkTop = -53.0;
-constexpr double kChordMarkBottom = 113.0;
-
 // The inputs of the plan form as the handle routines take them: the rest of the window's fields
 // plays no part in it.
 EtlAnalysisInputs PlanformInputs(double b, double lAB, double lBC, double lCD, double cA, double cB,
                                  double cC, double cD, double phiVK1, double phiVK2,
                                  double phiVK3) {
     return {b, 0.0, 0.0, phiVK1, phiVK2, phiVK3, lAB, lBC, lCD, cA, cB, cC, cD, 0.0, 0.0, 0.0, 0.0};
-}
-
-double Within(double row, double top, double bottom) {
-    if (std::isnan(row)) return row;
-    return std::fmin(std::fmax(row, top), bottom);
 }
 
 }  // namespace

@@ -70,10 +70,6 @@ void FitThroughHandles(LltSolver& s, double plotScale, double mode, LltCirculati
     s.FitFourierCoefficients(g[0], g[1], g[2], mode);
 }
 
-LltWrite Write(LltInput input, const char* format, double value) {
-    return {input, luvo::FormatShown(format, value)};
-}
-
 // A coefficient of a circulation fit as its field takes it: with as many decimals (at most six,
 // at least two) as the field's length allows, trailing zeros beyond two dropped. Two decimals
 // alone would move the handles by several pixels (a coefficient of 0.03 rounded by 0.005); a
@@ -425,8 +421,19 @@ double WithinRows(double row, LltHandleRows rows) {
 
 }  // namespace
 
-double LltChordMarkRow(double span, double chord) {
-    return WithinRows(150.0 * chord / (span / 2.0), kLltChordRows);
+double LltChordMarkRow(double span, double chord, double factor) {
+    return WithinRows(150.0 * factor * chord / (span / 2.0), kLltChordRows);
+}
+
+double LltChordPlotFactor(double span, double cA, double cB, double cC, double cD) {
+    double factor = 1.0;
+    for (double c : {cA, cB, cC, cD}) {
+        const double row = 150.0 * c / (span / 2.0);
+        if (std::isfinite(row) && row > kLltChordRows.bottom) {
+            factor = std::fmin(factor, kLltChordRows.bottom / row);
+        }
+    }
+    return factor > 0.0 ? factor : 1.0;
 }
 
 double LltTwistStep(double deltaB, double deltaC, double deltaD) {
@@ -457,15 +464,16 @@ luvo::DragHandles LltPickSectionHandles(double s1, double s2, double s3, LltHand
 }
 
 std::vector<LltHandleMove> LltTwistDesignChordDrag(double span, double s1, double s2, double s3,
-                                                   luvo::DragHandles held, int y) {
+                                                   luvo::DragHandles held, int y, double factor) {
     const std::array<double, 3> columns = LltSectionColumns(s1, s2, s3);
     const LltInput inputs[] = {LltInput::ChordB, LltInput::ChordC, LltInput::ChordD};
     std::vector<LltHandleMove> moves;
     y = kLltChordRows.Hold(y);
     for (int k = 0; k < 3; ++k) {
         if ((held & luvo::DragHandle(k)) == 0) continue;
-        const double chord = span * 0.5 * y * 0.006666666666666667;
-        moves.push_back({Write(inputs[k], "%2.2f", chord), static_cast<int>(columns[k] - 2.0),
+        const double chord = span * 0.5 * y * 0.006666666666666667 / factor;
+        moves.push_back({{inputs[k], luvo::FormatShown("%2.2f", chord)},
+                         static_cast<int>(columns[k] - 2.0),
                          static_cast<int>(static_cast<double>(y) - 2.0)});
     }
     return moves;

@@ -228,7 +228,14 @@ luvo::DragHandles LltPickSectionHandles(double s1, double s2, double s3, LltHand
 // or the edge of the handle rows for a value beyond them, where the mark stays on its canvas.
 // Chords: 150 c / (b/2) pixels below the axis; angles relative to the root: 20 pixels per tick
 // upwards (LltTwistMarkRow below).
-double LltChordMarkRow(double span, double chord);
+double LltChordMarkRow(double span, double chord, double factor = 1.0);
+// The chord plots of the analysis and the twist design window draw a chord c `factor` x 150 c /
+// (b/2) pixels behind the span axis: the factor is 1 while every chord typed (A..D) reaches no
+// farther than the plot's 90 rows, else the one at which the largest does, so that a chord typed
+// beyond the drag's rows is drawn at its own row of the grown range, never on the edge as
+// another chord. A drag holds the factor of its press. Chords that are not finite or not
+// positive are left out.
+double LltChordPlotFactor(double span, double cA, double cB, double cC, double cD);
 // The twist plots of the analysis and chord design windows scale to every angle they draw: one
 // tick (20 pixels) stands for `step` degrees, 1 while the angles of B, C and D relative to the
 // root lie between 3 (y = -60, below the window's title) and -2 degrees (y = 40), else the
@@ -247,9 +254,11 @@ luvo::DragHandles LltPickSectionHandles(double s1, double s2, double s3, LltHand
                                         int y, const std::array<double, 3>& markRows);
 
 // Twist design, chord plot (device origin (50, 75)): the held grey handles of B, C and D take the
-// chord (b/2) y / 150 while the pointer is within the chord rows.
+// chord (b/2) y / (150 factor) while the pointer is within the chord rows (`factor`: the plot's,
+// LltChordPlotFactor, as at the press).
 std::vector<LltHandleMove> LltTwistDesignChordDrag(double span, double s1, double s2, double s3,
-                                                   luvo::DragHandles held, int y);
+                                                   luvo::DragHandles held, int y,
+                                                   double factor = 1.0);
 // Chord design, twist plot (luvo::TwistDragMoves): the held blue handles of B, C and D take the
 // angle relative to the root -y / 20 ticks of `step` degrees (the plot's scale at the press),
 // the pointer held within the twist rows.

@@ -64,9 +64,9 @@ class Plot : public luvo::PlotPixels {
     // The span labels under their ticks at quarterX and halfX on the span axis at row h, with
     // "y" right of the arrow head where `withY`.
     void SpanLabels(double span, double h, double quarterX = 100, double halfX = 200,
-                    bool withY = false) {
-        const double row = luvo::DrawSpanLabels(*this, span, h, quarterX, halfX).row;
-        if (withY) Text("y", 216, row);
+                    bool withY = false, const std::vector<luvo::PlotRect>& keepOff = {}) {
+        luvo::DrawSpanLabels(*this, span, h, quarterX, halfX, keepOff);
+        if (withY) luvo::DrawSpanAxisName(*this, h);
     }
 
     // Where the left axis's numbers end: a gap before the ticks and the arrow head.
@@ -132,26 +132,34 @@ struct ChordMarks {
     double tipBottom;
     double trailingEdge[4];  // rows of the outline's trailing edge at A, B, C and D
 };
-ChordMarks ChordMarksOf(double b, double s1, double s2, double s3, double cB, double cC,
-                        double cD) {
+ChordMarks ChordMarksOf(double b, double s1, double s2, double s3, double cB, double cC, double cD,
+                        double factor) {
     const std::array<double, 3> columns = LltSectionColumns(s1, s2, s3);
     const double tip = s1 >= 100.0 ? cB : s1 + s2 >= 100.0 ? cC : cD;
-    const double h = b / 2.0;
+    const double h = b / (2.0 * factor);
     return {{columns[0], columns[1], columns[2]},
-            {LltChordMarkRow(b, cB), LltChordMarkRow(b, cC), LltChordMarkRow(b, cD)},
+            {LltChordMarkRow(b, cB, factor), LltChordMarkRow(b, cC, factor),
+             LltChordMarkRow(b, cD, factor)},
             std::fmax(-50.0 * tip / h, -40.0),
             std::fmin(150.0 * tip / h, 90.0),
             {0.0, 150.0 * cB / h, 150.0 * cC / h, 150.0 * cD / h}};
 }
 
+// The factor of a chord plot: the one given where it is one, else the chords' own.
+double ChordFactor(double given, double b, double cA, double cB, double cC, double cD) {
+    return std::isfinite(given) && given > 0.0 ? given : LltChordPlotFactor(b, cA, cB, cC, cD);
+}
+
 // The chord plot's texts for the span b and the root chord cA: the chord axis's caption, its
 // numbers (quarters of the root chord, one form) at their ticks, each where it keeps a gap from
 // the one drawn before, "0" and the largest chord first, and the span labels.
-void ChordPlotTexts(Plot& p, double b, double cA, double captionRow) {
-    const double h = b / 2.0;
+void ChordPlotTexts(Plot& p, double b, double cA, double captionRow,
+                    const std::vector<luvo::PlotRect>& handles, double factor) {
+    const double h = b / (2.0 * factor);
+    // The ticks' rows as the plot draws them and its outline reaches them.
     const double s50 = cA * 50.0 / h;
     p.Text("Profiltiefe [m]", -30, captionRow);
-    const double ticks[5] = {0.0, 3.0 * s50, s50, -s50, 2.0 * s50};
+    const double ticks[5] = {0.0, cA * 150.0 / h, s50, -s50, cA * 100.0 / h};
     const std::vector<std::string> texts =
         p.LeftNumbers("%2.2f", {0.75 * cA, 0.25 * cA, -0.25 * cA, 0.5 * cA});
     const double height = p.TextSize("0").height;
@@ -164,7 +172,7 @@ void ChordPlotTexts(Plot& p, double b, double cA, double captionRow) {
         drawn.push_back(ticks[k]);
         p.LeftNumber(k == 0 ? "0" : texts[k - 1], ticks[k]);
     }
-    p.SpanLabels(b, 0, 100, 200, true);
+    p.SpanLabels(b, 0, 100, 200, true, handles);
 }
 
 // The chord result plot's vertical axis reaches from 25 pixels below the span axis to 90 above
@@ -206,7 +214,9 @@ void PaintCirculationPlot(luvo::PlotPainter& painter, const LltSolver& s, double
     const double a = FirstCoefficient(s, inputMode, heldScale);
     p.Origin(50, 110);
     p.Pen(PlotPen::StockBlack());
-    p.UpAxis(0, -70, 15);
+    // The arrow head stands above the number of the top tick, and the caption above it, so that
+    // neither the number nor the caption comes near the arrow's lines.
+    p.UpAxis(0, -75, 15);
     p.SpanAxisWithArrow();
     for (int h = -60; h <= 0; h += 15) p.LeftTick(h);
     p.SpanTicks();
@@ -216,9 +226,9 @@ void PaintCirculationPlot(luvo::PlotPainter& painter, const LltSolver& s, double
     const char* const kRows[4] = {"1.00", "0.75", "0.50", "0.25"};
     for (int k = 0; k < 4; ++k) p.LeftNumber(kRows[k], -60.0 + 15.0 * k);
     p.LeftNumber("0", 0);
-    p.Text("gamma/a  [-]", -30, -85);
+    p.Text("gamma/a  [-]", -30, -92);
     // The subscript of a_1 in the gap left for it, a pixel after the "a" as the font writes it.
-    p.TextOver("1", -30 + p.TextSize("gamma/a").width + 1, -81);
+    p.TextOver("1", -30 + p.TextSize("gamma/a").width + 1, -88);
 
     // 60 pixels per unit of gamma/A, upwards. A series that overshoots the fixed scale (a held
     // one after a drag) stays between the axes, below the caption, where its handles stop, and
@@ -250,11 +260,14 @@ std::array<luvo::PlotRect, 3> PaintCirculationHandles(luvo::PlotPainter& painter
             luvo::DrawHandle(p, 119, -2 + row(30))};
 }
 
-void PaintChordPlot(luvo::PlotPainter& painter, const LltSolver& s, LltChordPlotLayout layout) {
+void PaintChordPlot(luvo::PlotPainter& painter, const LltSolver& s, LltChordPlotLayout layout,
+                    double factor) {
     luvo::LabelPlacingPainter placing(painter, luvo::PlotRoutine::LltChord);
     Plot p(placing);
     const double b = s.span;
-    const double h = b / 2.0;
+    factor = ChordFactor(factor, b, s.chordA, s.chordB, s.chordC, s.chordD);
+    // The chords (and the span labels' places) in the plot's scale: b/2 as the chords see it.
+    const double h = b / (2.0 * factor);
     const double cA = s.chordA;
     const double s50 = cA * 50.0 / h;
     const double s100 = cA * 100.0 / h;
@@ -278,7 +291,18 @@ void PaintChordPlot(luvo::PlotPainter& painter, const LltSolver& s, LltChordPlot
     p.SpanTicks();
 
     p.SmallFont();
-    ChordPlotTexts(p, b, cA, ChordCaptionRow(layout));
+    // The span labels keep off the handles of B, C and D at the trailing edge.
+    const ChordMarks marks =
+        ChordMarksOf(b, 100.0 * s.chordSegment1, 100.0 * s.chordSegment2, 100.0 * s.chordSegment3,
+                     s.chordB, s.chordC, s.chordD, factor);
+    std::vector<luvo::PlotRect> handles;
+    for (int k = 0; k < 3; ++k) {
+        if (p.Drawable(marks.x[k]) && p.Drawable(marks.y[k])) {
+            handles.push_back(
+                {static_cast<int>(marks.x[k] - 2), static_cast<int>(marks.y[k] - 2), 4, 4});
+        }
+    }
+    ChordPlotTexts(p, b, cA, ChordCaptionRow(layout), handles, factor);
 
     // A chord c spans 200 c / h pixels, a quarter ahead of the axis and three quarters behind;
     // the outline stays within the chord axis's extent, clear of the caption and the title.
@@ -296,16 +320,19 @@ void PaintChordPlot(luvo::PlotPainter& painter, const LltSolver& s, LltChordPlot
 
 std::array<luvo::PlotRect, 3> PaintChordHandles(luvo::PlotPainter& painter, double b, double s1,
                                                 double s2, double s3, double cA, double cB,
-                                                double cC, double cD, LltChordPlotLayout plot) {
+                                                double cC, double cD, LltChordPlotLayout plot,
+                                                double factor) {
     (void)plot;
     luvo::LabelPlacingPainter placing(painter, luvo::PlotRoutine::LltChordHandles);
     Plot p(placing);
     const double f1 = s1 * 0.01;
     const double f2 = s2 * 0.01;
     const double f3 = s3 * 0.01;
-    const double h = b / 2.0;
-    // A chord beyond the handle rows has its mark at their edge, where it can still be picked.
-    const ChordMarks marks = ChordMarksOf(b, s1, s2, s3, cB, cC, cD);
+    factor = ChordFactor(factor, b, cA, cB, cC, cD);
+    const double h = b / (2.0 * factor);
+    // A chord beyond the handle rows (a drag's held factor) has its mark at their edge, where it
+    // can still be picked.
+    const ChordMarks marks = ChordMarksOf(b, s1, s2, s3, cB, cC, cD, factor);
     const double yA = 150.0 * cA / h;
 
     p.Pen(PlotPen::Grey());
@@ -378,10 +405,13 @@ std::array<luvo::PlotRect, 3> PaintCirculationPlotWithHandles(luvo::PlotPainter&
 std::array<luvo::PlotRect, 3> PaintChordPlotWithHandles(luvo::PlotPainter& painter,
                                                         const LltSolver& s,
                                                         LltChordPlotLayout layout,
-                                                        const LltSectionValues& h) {
+                                                        const LltSectionValues& h, double factor) {
     luvo::LabelPlacingPainter canvas(painter, luvo::PlotRoutine::LltChord);
-    PaintChordPlot(canvas, s, layout);
-    return PaintChordHandles(canvas, h.b, h.s1, h.s2, h.s3, h.a, h.bValue, h.c, h.d, layout);
+    // The plot and its handles in one scale: the fields' chords', unless a drag holds its own.
+    factor = ChordFactor(factor, h.b, h.a, h.bValue, h.c, h.d);
+    PaintChordPlot(canvas, s, layout, factor);
+    return PaintChordHandles(canvas, h.b, h.s1, h.s2, h.s3, h.a, h.bValue, h.c, h.d, layout,
+                             factor);
 }
 
 std::array<luvo::PlotRect, 4> PaintTwistPlotWithHandles(luvo::PlotPainter& painter,
@@ -405,7 +435,8 @@ void PaintTwistResultPlot(luvo::PlotPainter& painter, const LltSolver& s, double
     for (int h = -60; h <= 60; h += 20) p.RightTick(h);
 
     p.SmallFont();
-    luvo::DrawTwistCaptions(p, -30, -90, -84);
+    // Both captions in the canvas's top row, clear of the right axis's arrow head.
+    luvo::DrawTwistCaptions(p, -30, -90, -90);
 
     if (twistScaling == 1.0) {
         p.Line(-3, 0, 200, 0);

@@ -32,12 +32,16 @@ void PaintCirculationPlot(luvo::PlotPainter& p, const LltSolver& s, double input
 std::array<luvo::PlotRect, 3> PaintCirculationHandles(
     luvo::PlotPainter& p, const LltSolver& s, double inputMode,
     double heldScale = std::numeric_limits<double>::quiet_NaN());
-void PaintChordPlot(luvo::PlotPainter& p, const LltSolver& s, LltChordPlotLayout layout);
+// `factor`: the chordwise factor of the plot (LltChordPlotFactor, a drag's from its press); not
+// finite: the chords' own.
+void PaintChordPlot(luvo::PlotPainter& p, const LltSolver& s, LltChordPlotLayout layout,
+                    double factor = std::numeric_limits<double>::quiet_NaN());
 // Field values as read by the caller: span [m], segment lengths [%], chords [m].
 // `plot`: the window whose chord plot the handles are drawn on.
 std::array<luvo::PlotRect, 3> PaintChordHandles(
     luvo::PlotPainter& p, double b, double s1, double s2, double s3, double cA, double cB,
-    double cC, double cD, LltChordPlotLayout plot = LltChordPlotLayout::Analysis);
+    double cC, double cD, LltChordPlotLayout plot = LltChordPlotLayout::Analysis,
+    double factor = std::numeric_limits<double>::quiet_NaN());
 // Where the analysis and the chord design window draw their twist plot under the title they
 // write on the canvas (canvas pixels): the record that the plot, its handles and the drags read
 // its origin and the title from.
@@ -66,9 +70,9 @@ struct LltSectionValues {
 std::array<luvo::PlotRect, 3> PaintCirculationPlotWithHandles(
     luvo::PlotPainter& p, const LltSolver& s, double inputMode,
     double heldScale = std::numeric_limits<double>::quiet_NaN());
-std::array<luvo::PlotRect, 3> PaintChordPlotWithHandles(luvo::PlotPainter& p, const LltSolver& s,
-                                                        LltChordPlotLayout layout,
-                                                        const LltSectionValues& handles);
+std::array<luvo::PlotRect, 3> PaintChordPlotWithHandles(
+    luvo::PlotPainter& p, const LltSolver& s, LltChordPlotLayout layout,
+    const LltSectionValues& handles, double factor = std::numeric_limits<double>::quiet_NaN());
 std::array<luvo::PlotRect, 4> PaintTwistPlotWithHandles(
     luvo::PlotPainter& p, const LltSolver& s, const LltSectionValues& handles,
     const luvo::PlotText& title = {}, double step = std::numeric_limits<double>::quiet_NaN(),

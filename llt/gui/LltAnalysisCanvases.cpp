@@ -36,25 +36,47 @@ std::vector<LltHandleMove> SectionMoves(const LltAnalysisHost& frame, luvo::Drag
     return moves;
 }
 
+// The chord plot's factor for the fields' chords.
+double ChordFactorOf(const LltAnalysisInputs& in) {
+    return LltChordPlotFactor(in.span, in.chordA, in.chordB, in.chordC, in.chordD);
+}
+
 }  // namespace
 
 luvo::DragHandles LltAnalysisChordCanvas::PickHandles(wxPoint at) {
     const LltAnalysisInputs in = frame_.ReadInputs();
-    return PickSections(in, at - kChordOrigin, kLltChordRows,
-                        {LltChordMarkRow(in.span, in.chordB), LltChordMarkRow(in.span, in.chordC),
-                         LltChordMarkRow(in.span, in.chordD)});
+    const double factor = ChordFactorOf(in);
+    return PickSections(
+        in, at - kChordOrigin, kLltChordRows,
+        {LltChordMarkRow(in.span, in.chordB, factor), LltChordMarkRow(in.span, in.chordC, factor),
+         LltChordMarkRow(in.span, in.chordD, factor)});
 }
 
 void LltAnalysisChordCanvas::OnMouse(wxMouseEvent& event) {
-    if (!DragStep(event, wxS("Eingabe der Tiefenverteilung"))) return;
-    wxPoint at = event.GetPosition() - kChordOrigin;
-    at.y = kLltChordRows.Hold(at.y);
-    // 150 pixels for a chord of half the span, chords downwards.
-    const double b = frame_.ReadInputs().span;
-    MoveHandles(
-        SectionMoves(frame_, Held(), at.y, {LltInput::ChordB, LltInput::ChordC, LltInput::ChordD},
-                     luvo::FormatShown("%2.2f", 0.5 * b * at.y / 150.0), false),
-        kChordOrigin, wxPen(wxColour(wxS("grey")), 0, wxPENSTYLE_SOLID), *wxWHITE_BRUSH);
+    double& held = frame_.heldChordFactor;
+    if (event.ButtonDown()) EndDrag();
+    if (DragStep(event, wxS("Eingabe der Tiefenverteilung"))) {
+        const LltAnalysisInputs in = frame_.ReadInputs();
+        // The first step takes the scale of the fields, after whatever the press set off.
+        if (!std::isfinite(held)) held = ChordFactorOf(in);
+        wxPoint at = event.GetPosition() - kChordOrigin;
+        at.y = kLltChordRows.Hold(at.y);
+        // 150 pixels (times the plot's factor) for a chord of half the span, chords downwards.
+        MoveHandles(
+            SectionMoves(frame_, Held(), at.y,
+                         {LltInput::ChordB, LltInput::ChordC, LltInput::ChordD},
+                         luvo::FormatShown("%2.2f", 0.5 * in.span * at.y / 150.0 / held), false),
+            kChordOrigin, wxPen(wxColour(wxS("grey")), 0, wxPENSTYLE_SOLID), *wxWHITE_BRUSH);
+    }
+    if (event.ButtonUp() || Stopped()) EndDrag();
+}
+
+void LltAnalysisChordCanvas::EndDrag() {
+    double& held = frame_.heldChordFactor;
+    if (!std::isfinite(held)) return;
+    // The plot takes the scale of the chords that the drag left.
+    held = std::numeric_limits<double>::quiet_NaN();
+    frame_.RedrawLastAccepted();
 }
 
 luvo::TwistHandles LltAnalysisTwistCanvas::TwistInputs() {

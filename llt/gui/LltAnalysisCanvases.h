@@ -17,6 +17,8 @@ class LltAnalysisChordCanvas : public LltTaskCanvas<LltAnalysisHost> {
   private:
     luvo::DragHandles PickHandles(wxPoint at) override;
     void OnMouse(wxMouseEvent& event);
+    // Lets go of the chordwise factor a drag held, and redraws the plot in the chords' own.
+    void EndDrag();
     wxDECLARE_EVENT_TABLE();
 };
 

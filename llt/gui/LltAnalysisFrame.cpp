@@ -152,7 +152,7 @@ LltTaskFrame::Accepted LltAnalysisFrame::ComputeAccepted() {
 }
 
 void LltAnalysisFrame::DrawPlots(const LltSolver& s, const LltAnalysisInputs& in) {
-    chordCanvas->DrawWith([&](wxDC& dc) { LltPaintAnalysisChord(dc, s, in); });
+    chordCanvas->DrawWith([&](wxDC& dc) { LltPaintAnalysisChord(dc, s, in, heldChordFactor); });
     twistCanvas->DrawWith([&](wxDC& dc) { LltPaintAnalysisTwist(dc, s, in, heldTwistStep); });
     circulationCanvas->DrawWith([&](wxDC& dc) { LltPaintAnalysisCirculation(dc, s); });
 }

@@ -16,6 +16,9 @@ class LltAnalysisHost : public LltTaskFrame {
     // Degrees per tick of the twist plot that a drag on it holds from its press to its release;
     // not finite: the plot takes the step that its angles need.
     double heldTwistStep = std::numeric_limits<double>::quiet_NaN();
+    // The chord plot's chordwise factor (LltChordPlotFactor) that a drag on it holds from its
+    // press to its release; not finite: the plot takes the one its chords need.
+    double heldChordFactor = std::numeric_limits<double>::quiet_NaN();
 
   protected:
     using LltTaskFrame::LltTaskFrame;

@@ -8,11 +8,13 @@
 
 // The handles take the field values as read, not the record.
 
-void LltPaintAnalysisChord(wxDC& dc, const LltSolver& s, const LltAnalysisInputs& in) {
+void LltPaintAnalysisChord(wxDC& dc, const LltSolver& s, const LltAnalysisInputs& in,
+                           double chordFactor) {
     LltStartPlot(dc, wxS("Tiefenverteilung"), 115, 10);
     luvo::DrawOn(
         dc, PaintChordPlotWithHandles, s, LltChordPlotLayout::Analysis,
-        LltSectionValues{in.span, in.s1, in.s2, in.s3, in.chordA, in.chordB, in.chordC, in.chordD});
+        LltSectionValues{in.span, in.s1, in.s2, in.s3, in.chordA, in.chordB, in.chordC, in.chordD},
+        chordFactor);
 }
 
 void LltPaintAnalysisTwist(wxDC& dc, const LltSolver& s, const LltAnalysisInputs& in,

@@ -9,7 +9,9 @@
 
 #include "llt/core/LltAnalysisRun.h"
 
-void LltPaintAnalysisChord(wxDC& dc, const LltSolver& s, const LltAnalysisInputs& in);
+// `chordFactor`: the chord plot's chordwise factor a drag holds; not finite: the chords' own.
+void LltPaintAnalysisChord(wxDC& dc, const LltSolver& s, const LltAnalysisInputs& in,
+                           double chordFactor);
 // `twistStep`: degrees per tick of the twist plot; not finite: the step that its angles need.
 void LltPaintAnalysisTwist(wxDC& dc, const LltSolver& s, const LltAnalysisInputs& in,
                            double twistStep = std::numeric_limits<double>::quiet_NaN());

@@ -11,11 +11,13 @@ void LltPaintDesignCirculation(wxDC& dc, const LltSolver& s, double circulationM
     luvo::DrawOn(dc, PaintCirculationPlotWithHandles, s, circulationMode, heldScale);
 }
 
-void LltPaintTwistDesignChord(wxDC& dc, const LltSolver& s, const LltTwistDesignInputs& in) {
+void LltPaintTwistDesignChord(wxDC& dc, const LltSolver& s, const LltTwistDesignInputs& in,
+                              double chordFactor) {
     LltStartPlot(dc, wxS("Tiefenverteilung"), 115, 10);
     luvo::DrawOn(
         dc, PaintChordPlotWithHandles, s, LltChordPlotLayout::TwistDesign,
-        LltSectionValues{in.span, in.s1, in.s2, in.s3, in.chordA, in.chordB, in.chordC, in.chordD});
+        LltSectionValues{in.span, in.s1, in.s2, in.s3, in.chordA, in.chordB, in.chordC, in.chordD},
+        chordFactor);
 }
 
 void LltPaintTwistDesignTwist(wxDC& dc, const LltSolver& s, double twistScaling) {

@@ -16,7 +16,9 @@ void LltPaintDesignCirculation(wxDC& dc, const LltSolver& s, double circulationM
                                double heldScale);
 
 // The handles take the field values as read, not the record.
-void LltPaintTwistDesignChord(wxDC& dc, const LltSolver& s, const LltTwistDesignInputs& in);
+// `chordFactor`: the chord plot's chordwise factor a drag holds; not finite: the chords' own.
+void LltPaintTwistDesignChord(wxDC& dc, const LltSolver& s, const LltTwistDesignInputs& in,
+                              double chordFactor);
 void LltPaintTwistDesignTwist(wxDC& dc, const LltSolver& s, double twistScaling);
 
 // rootAngle: the field's in the a1 mode, the one searched in the lift mode. `twistStep`: degrees

@@ -1,5 +1,7 @@
 #include "llt/gui/LltPlots.h"
 
+#include <limits>
+
 #include "common/gui/WxPlotPainter.h"
 
 void LltStartPlot(wxDC& dc, const wxString& title, int x, int y) {
@@ -11,12 +13,13 @@ void DrawCirculationPlot(wxDC& dc, const LltSolver& s, double inputMode, double 
 }
 
 void DrawChordPlot(wxDC& dc, const LltSolver& s, LltChordPlotLayout layout) {
-    luvo::DrawOn(dc, PaintChordPlot, s, layout);
+    luvo::DrawOn(dc, PaintChordPlot, s, layout, std::numeric_limits<double>::quiet_NaN());
 }
 
 void DrawChordHandles(wxDC& dc, double b, double s1, double s2, double s3, double cA, double cB,
                       double cC, double cD, LltChordPlotLayout plot) {
-    luvo::DrawOn(dc, PaintChordHandles, b, s1, s2, s3, cA, cB, cC, cD, plot);
+    luvo::DrawOn(dc, PaintChordHandles, b, s1, s2, s3, cA, cB, cC, cD, plot,
+                 std::numeric_limits<double>::quiet_NaN());
 }
 
 void DrawTwistPlot(wxDC& dc, const LltSolver& s, const luvo::PlotText& title, double step,

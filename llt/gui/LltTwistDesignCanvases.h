@@ -26,6 +26,8 @@ class LltTwistDesignChordCanvas : public LltTaskCanvas<LltTwistDesignHost> {
   private:
     luvo::DragHandles PickHandles(wxPoint at) override;
     void OnMouse(wxMouseEvent& event);
+    // Lets go of the chordwise factor a drag held, and redraws the plot in the chords' own.
+    void EndDrag();
     wxDECLARE_EVENT_TABLE();
 };
 

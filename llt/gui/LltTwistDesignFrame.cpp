@@ -191,7 +191,7 @@ void LltTwistDesignFrame::DrawPlots(const LltSolver& s, const LltTwistDesignInpu
         LltPaintDesignCirculation(dc, s, in.circulationMode,
                                   circulationScale.For(LltSeriesOf(s, in.circulationMode)));
     });
-    chordCanvas->DrawWith([&](wxDC& dc) { LltPaintTwistDesignChord(dc, s, in); });
+    chordCanvas->DrawWith([&](wxDC& dc) { LltPaintTwistDesignChord(dc, s, in, heldChordFactor); });
     twistCanvas->DrawWith([&](wxDC& dc) { LltPaintTwistDesignTwist(dc, s, scaling); });
 }
 

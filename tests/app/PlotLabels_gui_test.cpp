@@ -271,6 +271,18 @@ std::vector<PlotCase> LiftingLineChordAndCirculationPlotsCases() {
          [](LltAnalysisInputs& in) {
              in.chordA = 0.5, in.chordB = 1.0, in.chordC = 2.0, in.chordD = 3.0;
          }},
+        // Each chord handle at both ends of its drag (the axis, and 90 rows: 0.6 b/2), and
+        // chords typed beyond the drag's rows (the plot's range grows to hold them).
+        {"B, C and D at the axis",
+         [](LltAnalysisInputs& in) { in.chordB = in.chordC = in.chordD = 0.0; }},
+        {"B, C and D at the bottom",
+         [](LltAnalysisInputs& in) { in.chordB = in.chordC = in.chordD = 2.4; }},
+        {"D at the bottom", [](LltAnalysisInputs& in) { in.chordD = 2.4; }},
+        {"span 3 with chords of 2.5",
+         [](LltAnalysisInputs& in) {
+             in.span = 3, in.chordA = in.chordB = in.chordC = in.chordD = 2.5;
+         }},
+        {"huge span", [](LltAnalysisInputs& in) { in.span = 999; }},
     };
     std::vector<PlotCase> cases;
     for (const auto& w : sweeps) {
@@ -537,14 +549,37 @@ std::vector<PlotCase> ExtendedLiftingLinePlanformCases() {
              in.chordA = 0.5;
              in.span = 40;
          }},
+        {"tiny chords", [](EtlAnalysisInputs& in) { in.chordB = in.chordC = in.chordD = 0.01; }},
+        {"huge span", [](EtlAnalysisInputs& in) { in.span = 999; }},
     };
-    std::vector<PlotCase> cases;
+    // Each chord handle at both ends of its drag: the rows where its marks stay.
+    struct End {
+        const char* name;
+        int handle;
+        double row;
+    };
+    const End ends[] = {{"B at the top", 0, -53}, {"B at the bottom", 0, 113},
+                        {"C at the top", 1, -53}, {"C at the bottom", 1, 113},
+                        {"D at the top", 2, -53}, {"D at the bottom", 2, 113}};
+    std::vector<std::pair<std::string, EtlAnalysisInputs>> wings;
     for (const auto& w : sweeps) {
         EtlAnalysisInputs in = etl_test::AnalysisWindowInputs();
         w.change(in);
-        cases.push_back({w.name,
+        wings.emplace_back(w.name, in);
+    }
+    for (const End& e : ends) {
+        EtlAnalysisInputs in = etl_test::AnalysisWindowInputs();
+        const double chordwise = EtlPlanformChordwiseFactor(in);
+        const double chord = EtlChordsForRow(in, luvo::DragHandle(e.handle), e.row,
+                                             chordwise)[static_cast<size_t>(e.handle)];
+        (e.handle == 0 ? in.chordB : e.handle == 1 ? in.chordC : in.chordD) = std::max(0.0, chord);
+        wings.emplace_back(e.name, in);
+    }
+    std::vector<PlotCase> cases;
+    for (const auto& [name, in] : wings) {
+        cases.push_back({name,
                          canvas,
-                         [in](luvo::PlotPainter& rec) {
+                         [in = in](luvo::PlotPainter& rec) {
                              const auto s = EtlSolveAnalysis(in);
                              EtlPaintPlanformWithHandles(rec, *s, in, kEtlChordTitle,
                                                          EtlPlanformChordwiseFactor(in));

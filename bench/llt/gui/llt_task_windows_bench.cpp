@@ -36,7 +36,7 @@ void BM_LltAnalysisWindowRecompute(benchmark::State& state) {
         std::shared_ptr<LltSolver> s = LltSolveAnalysis(in);
         {
             wxMemoryDC dc(chord);
-            LltPaintAnalysisChord(dc, *s, in);
+            LltPaintAnalysisChord(dc, *s, in, std::numeric_limits<double>::quiet_NaN());
         }
         {
             wxMemoryDC dc(twist);

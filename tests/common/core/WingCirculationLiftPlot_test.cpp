@@ -13,6 +13,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "common/core/PlotTextLayout.h"
 #include "etl/core/EtlPlotPaint.h"
 #include "etl/core/EtlSolver.h"
 #include "llt/core/LltAnalysisRun.h"
@@ -40,7 +41,8 @@ struct LltPlot {
         results ? PaintResultsCirculationLiftPlot(p, s) : PaintCirculationLiftPlot(p, s);
     }
     static constexpr std::tuple<int, int> kOrigin{40, 113};
-    static constexpr Label kGamma{"0.020", -38, -87};  // ends 5 pixels before the ticks
+    // Ends 5 pixels before the ticks; centred on its tick's row (-80), 6 rows above it.
+    static constexpr Label kGamma{"0.020", -38, -86};
     // The analysis window's wing, every angle `alpha` [deg].
     static std::shared_ptr<Record> Solve(double alpha) {
         LltAnalysisInputs in = llt_test::AnalysisWindowInputs();
@@ -57,7 +59,7 @@ struct EtlPlot {
     }
     static constexpr std::tuple<int, int> kOrigin{40, 120};
     // The label of the middle tick, half the maximum.
-    static constexpr Label kGamma{"0.0100", -44, -47};
+    static constexpr Label kGamma{"0.0100", -44, -46};
     static std::shared_ptr<Record> Solve(double alpha) {
         EtlAnalysisInputs in = etl_test::AnalysisWindowInputs();
         in.angleA = alpha;
@@ -127,7 +129,7 @@ TYPED_TEST(WingCirculationLiftPlot, CurvesReachEightyPixelsAtTheRoot) {
         ASSERT_NE(g, nullptr) << gamma.text;
         EXPECT_EQ(g->x1, gamma.x);
         EXPECT_EQ(g->y1, gamma.y);
-        this->ExpectText(p, "0.40", 210, -87);
+        this->ExpectText(p, "0.40", 210, -86);
     }
 }
 
@@ -158,8 +160,12 @@ TYPED_TEST(WingCirculationLiftPlot, LoadsOfBothSignsStayInsideTheAxes) {
         }
         for (bool results : {false, true}) {
             SCOPED_TRACE(results ? "results window" : "analysis window");
+            // The curves' geometry whole: drawn without the breaks around the texts they pass
+            // (the label check judges those).
             RecordingPainter p;
+            luvo::SetLineBreaks(false);
             TypeParam::Paint(p, *s, results);
+            luvo::SetLineBreaks(true);
             // The span axis: the long horizontal axis line.
             int axis = 1;
             for (const DrawStep& l : p.LinesIn(luvo::PlotPen::Axis())) {
@@ -201,7 +207,7 @@ TYPED_TEST(WingCirculationLiftPlot, LoadsOfBothSignsStayInsideTheAxes) {
                 if (row == axis) continue;
                 const double expected = (axis - row) * perPixel;
                 for (const DrawStep& t : p.Of(DrawStep::Text)) {
-                    if (t.y1 != row - 7 || t.x1 > -6) continue;
+                    if (t.y1 != row - 6 || t.x1 > -6) continue;
                     ++labels;
                     EXPECT_NEAR(std::stod(t.text), expected, std::fabs(perPixel) * 1.5) << row;
                 }
@@ -238,7 +244,7 @@ TYPED_TEST(WingCirculationLiftPlot, TinyLoadsKeepTheirTickLabelsApart) {
             std::vector<std::string> texts;
             for (int row = -80; row < 0; row += 20) {
                 for (const DrawStep& t : p.Of(DrawStep::Text)) {
-                    if (t.y1 != row - 7 || (gamma ? t.x1 > -6 : t.x1 < 200)) continue;
+                    if (t.y1 != row - 6 || (gamma ? t.x1 > -6 : t.x1 < 200)) continue;
                     texts.push_back(t.text);
                     EXPECT_NEAR(std::stod(t.text), -row * perPixel, perPixel * 3) << t.text;
                     const int width = p.measure(t.text).width;

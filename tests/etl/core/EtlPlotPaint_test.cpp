@@ -14,6 +14,7 @@
 #include <tuple>
 #include <vector>
 
+#include "common/core/PlotTextLayout.h"
 #include "etl/core/EtlRuns.h"
 #include "tests/etl/core/EtlTestWings.h"
 #include "tests/support/PlotSteps.h"
@@ -61,8 +62,12 @@ double TanDeg(double deg) { return std::tan(deg * std::acos(-1.0) / 180.0); }
 
 TEST(EtlPlotPaint, StraightWingWithoutSideslip) {
     const auto s = EtlSolveAnalysis(Straight());
+    // The lines whole, as drawn without the breaks around the texts beside them (the label check
+    // judges those); the texts are placed alike.
     RecordingPainter p;
+    luvo::SetLineBreaks(false);
     EtlPaintPlanform(p, *s);
+    luvo::SetLineBreaks(true);
     // The quarter-chord line: dashes of 4 pixels every 8 on the span axis of the root chord,
     // 13 + 10 + 3 of them over the 100, 80 and 20 pixels of the trapezoids. The other lines of
     // that pen close A-B at B on the leading and trailing edges.
@@ -101,11 +106,11 @@ TEST(EtlPlotPaint, StraightWingWithoutSideslip) {
         }
         EXPECT_TRUE((l.y1 == -20 && l.y2 == -20) || (l.y1 == 60 && l.y2 == 60));
     }
-    // The flow's name ends left of the arrow's head; the chord axis's numbers end a gap before
-    // its ticks, centred on their rows.
-    ExpectText(p, "Str\xc3\xb6mungsrichtung", 94, -53);
-    ExpectText(p, "2.00", -32, 3 * 20 - 7);
-    ExpectText(p, "0", -14, -27);
+    // The flow's name ends left of the arrow's head, a gap under the canvas's top row; the chord
+    // axis's numbers end a gap before its ticks, centred on their rows (6 rows above them).
+    ExpectText(p, "Str\xc3\xb6mungsrichtung", 94, -52);
+    ExpectText(p, "2.00", -32, 3 * 20 - 6);
+    ExpectText(p, "0", -14, -26);
     ExpectNearTheCanvas(p);
 }
 
@@ -202,7 +207,7 @@ TEST(EtlPlotPaint, WingWithoutLift) {
     ASSERT_EQ(gammaLabels.size(), 4u);
     for (int k = 0; k < 4; ++k) {
         EXPECT_EQ(gammaLabels[k].text, "0.0000");
-        EXPECT_EQ(gammaLabels[k].y1, -87 + 20 * k);
+        EXPECT_EQ(gammaLabels[k].y1, -86 + 20 * k);  // centred on the tick's row
     }
     // Only the legend lines, no curve.
     EXPECT_EQ(p.LinesIn(luvo::PlotPen::Red()).size(), 1u);

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "common/core/NumberText.h"
+#include "common/core/PlotTextLayout.h"
 #include "llt/core/LltDesignTasks.h"
 #include "tests/support/PlotSteps.h"
 #include "tests/support/RecordingPainter.h"
@@ -75,13 +76,12 @@ TEST(LltPlotPaint, ChordHandlesOfTheDefaultSegments) {
     EXPECT_EQ(Corners(p.Of(DrawStep::Rect)), (std::vector<C>{C{98, 61}, C{148, 46}, C{198, 20}}));
     for (const DrawStep& s : p.steps) EXPECT_EQ(s.pen, PlotPen::Grey());
     // Under the trailing edge, outside the wing: A right of the chord axis and its arrow head
-    // (x = 5), a gap below the root's trailing edge (row 75) and clear of the edge falling
-    // towards it; B, C and D centred under their marks, 4 pixels below them, further where the
-    // trailing edge rises towards the tip beside them (D's from row 28 to 33).
-    ExpectText(p, " A ", 5, 80);
-    ExpectText(p, " B ", 91, 68);
-    ExpectText(p, " C ", 141, 53);
-    ExpectText(p, " D ", 191, 27);
+    // (x = 6), 4 pixels below the root's trailing edge (row 75) and clear of the edge falling
+    // towards it; B, C and D centred under their marks, 4 pixels below them.
+    ExpectText(p, " A ", 6, 81);
+    ExpectText(p, " B ", 91, 69);
+    ExpectText(p, " C ", 141, 54);
+    ExpectText(p, " D ", 191, 28);
     ExpectLettersAtTheirHandles(p, true);
 }
 
@@ -106,7 +106,7 @@ TEST(LltPlotPaint, TwistHandlesOfTheDefaultSegments) {
             EXPECT_GT(t->y1, t->role.anchor.Bottom()) << letter;
         }
     }
-    EXPECT_EQ(p.FindText(" A ")->x1, 5);
+    EXPECT_EQ(p.FindText(" A ")->x1, 6);  // 4 pixels right of the root's handle
     EXPECT_LE(p.FindText(" D ")->x1 + 18, 195);
     ExpectLettersAtTheirHandles(p, false);
 }
@@ -117,8 +117,9 @@ TEST(LltPlotPaint, TwistHandlesOfTheDefaultSegments) {
 // twist plot held at a degree a tick (as a drag that began at smaller angles holds it).
 TEST(LltPlotPaint, HandlesBeyondTheirRowsAreDrawnAtTheEdge) {
     using C = std::tuple<int, int>;
+    // The chord plot's scale as a drag holds it from a press at smaller chords.
     RecordingPainter chord;
-    PaintChordHandles(chord, 8, 50, 25, 25, 2.0, 50, 1.3, 50);
+    PaintChordHandles(chord, 8, 50, 25, 25, 2.0, 50, 1.3, 50, LltChordPlotLayout::Analysis, 1.0);
     const std::vector<C> chordMarks = Corners(chord.Of(DrawStep::Rect));
     ASSERT_GE(chordMarks.size(), 3u);
     EXPECT_EQ(chordMarks[0], C(98, 88));   // B at row 90
@@ -136,6 +137,34 @@ TEST(LltPlotPaint, HandlesBeyondTheirRowsAreDrawnAtTheEdge) {
     EXPECT_EQ(twistMarks[3], C(198, 38));
 }
 
+// Chords typed larger than the chord plot's rows hold (span 3 m, chords of 2.5 m: 250 rows at
+// 150 c / (b/2)) shrink the plot's chord direction until the largest ends at the axis's end (row
+// 90): the trailing edge, the handles and the number of the tick they stand at read the chord
+// typed, where an outline cut at the edge would stand beside the tick of 0.62.
+TEST(LltPlotPaint, ChordsTypedBeyondTheRowsGrowTheChordPlot) {
+    LltSolver s;
+    s.SetStations(3);
+    s.SetTrapezoidChord(3, 50, 25, 25, 2.5, 2.5, 2.5, 1.0);
+    RecordingPainter p;
+    PaintChordPlotWithHandles(p, s, LltChordPlotLayout::Analysis,
+                              LltSectionValues{3, 50, 25, 25, 2.5, 2.5, 2.5, 1.0});
+    int lowest = -1000;
+    for (const DrawStep& l : p.LinesIn(PlotPen::Grey())) lowest = std::max({lowest, l.y1, l.y2});
+    EXPECT_EQ(lowest, 90);  // the root's trailing edge, 0.75 x 2.5 behind the axis
+    // The tick at the trailing edge reads its distance from the quarter-chord line.
+    const DrawStep* edge = p.FindText("1.88");
+    ASSERT_NE(edge, nullptr);
+    EXPECT_EQ(edge->role.anchor.y, 90);
+    // B and C at the trailing edge's row, D (1 m) at 0.4 of it.
+    using C = std::tuple<int, int>;
+    EXPECT_EQ(Corners(p.Of(DrawStep::Rect)), (std::vector<C>{C{98, 88}, C{148, 88}, C{198, 34}}));
+    // A drag holds the plot's factor: the pointer at row 90 gives the chord typed.
+    const std::vector<LltHandleMove> moves = LltTwistDesignChordDrag(
+        3, 50, 25, 25, luvo::DragHandle(0), 90, LltChordPlotFactor(3, 2.5, 2.5, 2.5, 1.0));
+    ASSERT_EQ(moves.size(), 1u);
+    EXPECT_EQ(moves[0].write.text, "2.50");
+}
+
 TEST(LltPlotPaint, CoincidingSectionsKeepTheirLabelsApart) {
     // BC of length 0: B and C share x = 100; the letter of B stands left of the column, C's
     // right of it, each a gap from the marks.
@@ -148,8 +177,8 @@ TEST(LltPlotPaint, CoincidingSectionsKeepTheirLabelsApart) {
         const DrawStep* c = p->FindText(" C ");
         ASSERT_NE(b, nullptr);
         ASSERT_NE(c, nullptr);
-        EXPECT_EQ(b->x1 + 18 + 2, b->role.anchor.x - 1);  // " B " is 18 wide
-        EXPECT_EQ(c->x1, c->role.anchor.Right() + 3);
+        EXPECT_EQ(b->x1 + 18 + 4, b->role.anchor.x);  // " B " is 18 wide, 4 pixels apart
+        EXPECT_EQ(c->x1, c->role.anchor.Right() + 4);
         ExpectLettersAtTheirHandles(*p, p == &chord);
     }
 
@@ -223,15 +252,16 @@ TEST(LltPlotPaint, ScaledTwistResultLabelsFollowTheRootsHeight) {
         const std::vector<DrawStep> down = p.TextsAtX(-32);
         ASSERT_EQ(up.size(), c.up);
         ASSERT_EQ(down.size(), c.down);
+        // Each centred on its tick's row: 13 rows high, 6 above it.
         for (size_t k = 1; k <= up.size(); ++k) {
-            EXPECT_EQ(up[k - 1].y1, c.y0 - 20 * static_cast<int>(k) - 7);
+            EXPECT_EQ(up[k - 1].y1, c.y0 - 20 * static_cast<int>(k) - 6);
             EXPECT_EQ(up[k - 1].text, std::to_string(k) + ".0");
         }
         for (size_t k = 1; k <= c.down; ++k) {
-            EXPECT_EQ(down[k - 1].y1, c.y0 + 20 * static_cast<int>(k) - 7);
+            EXPECT_EQ(down[k - 1].y1, c.y0 + 20 * static_cast<int>(k) - 6);
             EXPECT_EQ(down[k - 1].text, "-" + std::to_string(k) + ".0");
         }
-        ExpectText(p, "0", -14, c.y0 - 7);
+        ExpectText(p, "0", -14, c.y0 - 6);
         // The span labels ride on the root's axis, under its ticks' ends; b/2 ends a gap before
         // the right axis.
         const DrawStep* half = nullptr;
@@ -264,13 +294,17 @@ TEST(LltPlotPaint, ScaledTwistResultLabelsFollowTheRootsHeight) {
     ASSERT_EQ(right.size(), 7u);
     EXPECT_EQ(right.front().text, "7.0");
     EXPECT_EQ(right.back().text, "1.0");
-    EXPECT_EQ(right.back().y1, 53);
+    EXPECT_EQ(right.back().y1, 54);
 }
 
 TEST(LltPlotPaint, UnscaledTwistResultIsRelativeToTheRoot) {
     const LltSolver s = TwistRecord(1, 2.5);
+    // The curve whole, without the breaks around the texts it passes (the label check judges
+    // those).
     RecordingPainter p;
+    luvo::SetLineBreaks(false);
     PaintTwistResultPlot(p, s, 1.0);
+    luvo::SetLineBreaks(true);
     const std::vector<DrawStep> right = p.TextsAtX(209);
     ASSERT_EQ(right.size(), 7u);
     EXPECT_EQ(right.front().text, "5.5");  // root + 3
@@ -396,8 +430,8 @@ TEST(LltPlotPaint, TwistPlotShowsRelativeAnglesLeftAndAbsoluteAnglesRight) {
             {"alfa", -30, -96},
             {"rel              g_y          g_y=0", -12, -93},
             {"[°] = alfa       - alfa", 2, -96},
-            {"alfa", 188, -94},
-            {"g", 206, -91},
+            {"alfa", 188, -96},
+            {"g", 206, -93},
             {"[°]", 213, -96},
             // The left axis: only angles relative to the root, the same for every wing.
             {"3.0", -8, -60},
@@ -414,7 +448,7 @@ TEST(LltPlotPaint, TwistPlotShowsRelativeAnglesLeftAndAbsoluteAnglesRight) {
         std::vector<Segment> axes = {
             {0, -70, 0, 45},      {0, -70, -5, -65},    {0, -70, 5, -65}, {200, -70, 200, 45},
             {200, -70, 195, -65}, {200, -70, 205, -65}, {-3, 0, 200, 0}};
-        for (int h = -60; h <= 20; h += 20) axes.emplace_back(-3, h, 3, h);
+        for (int h = -60; h <= 40; h += 20) axes.emplace_back(-3, h, 3, h);
         for (int h = -60; h <= 40; h += 20) axes.emplace_back(197, h, 203, h);
         for (int x = 50; x <= 200; x += 50) axes.emplace_back(x, -3, x, 3);
         std::sort(axes.begin(), axes.end());
@@ -450,8 +484,12 @@ TEST(LltPlotPaint, TwistPlotScalesToEveryAngle) {
         LltSolver s;
         s.SetStations(8);
         s.SetTrapezoidTwist(8, c.alphaA, c.dB, c.dC, c.dD, 50, 25, 25);
+        // The line whole, without the breaks around the texts it passes (the label check judges
+        // those).
         RecordingPainter p;
+        luvo::SetLineBreaks(false);
         PaintTwistPlot(p, s);
+        luvo::SetLineBreaks(true);
         // The line from the root through B and C to the tip, every point inside the axes.
         const std::vector<DrawStep> blue = p.LinesIn(PlotPen::Blue());
         ASSERT_EQ(blue.size(), 3u);
@@ -541,7 +579,7 @@ TEST(LltPlotPaint, ChordResultInBothScalings) {
 
         std::vector<PlacedText> expected = {c.span[0],
                                             c.span[1],
-                                            {"y", 216, 6},
+                                            {"y", 220, 0},  // beside the arrow head
                                             {"Profiltiefe [m]", -30, c.captionY},
                                             {"0", -8, 0}};
         expected.insert(expected.end(), c.labels.begin(), c.labels.end());
@@ -603,8 +641,12 @@ TEST(LltPlotPaint, ChordResultStaysInsideItsAxes) {
         // Negative from the tip inwards to station 20, then rising to the largest at the root.
         for (int i = 0; i <= 51; ++i) s.chord[i] = i <= 20 ? -0.9 * i / 20.0 : c.largest * i / 51.0;
         s.chordMax = c.largest;
+        // The curve whole, without the breaks around the texts it passes (the label check judges
+        // those).
         RecordingPainter p;
+        luvo::SetLineBreaks(false);
         PaintChordResultPlot(p, s, c.scaling);
+        luvo::SetLineBreaks(true);
 
         // The vertical axis with its arrow at the top end.
         const std::vector<Segment> axes = Segments(p, PlotPen::Axis());
@@ -649,7 +691,7 @@ TEST(LltPlotPaint, ZeroOrInfiniteScalesDrawAxesAndLabelsButNoCurve) {
     EXPECT_EQ(lift.LinesIn(PlotPen::Green()).size(), 1u);
     EXPECT_GT(lift.LinesIn(PlotPen::Axis()).size(), 10u);
     // The gamma labels end a gap before the ticks and the arrow head (6 pixels a character here).
-    ExpectText(lift, "0.000", -38, -87);
+    ExpectText(lift, "0.000", -38, -86);  // centred on the top tick's row
 
     RecordingPainter circulation;
     PaintCirculationPlot(circulation, s, 1.0);
@@ -675,7 +717,7 @@ TEST(LltPlotPaint, ZeroOrInfiniteScalesDrawAxesAndLabelsButNoCurve) {
     RecordingPainter twist;
     PaintTwistResultPlot(twist, flat, 0.0);
     EXPECT_TRUE(twist.LinesIn(PlotPen::Red()).empty());
-    ExpectText(twist, "0", -14, -7);
+    ExpectText(twist, "0", -14, -6);
 
     // An infinite chord at one station (a vanishing denominator of the chord design): in true
     // scale the two segments at that station are left out, the others drawn.
@@ -687,7 +729,7 @@ TEST(LltPlotPaint, ZeroOrInfiniteScalesDrawAxesAndLabelsButNoCurve) {
     RecordingPainter trueScale;
     PaintChordResultPlot(trueScale, inf, 0.0);
     EXPECT_EQ(trueScale.LinesIn(PlotPen::Grey()).size(), 49u);
-    ExpectText(trueScale, "0", -14, -7);
+    ExpectText(trueScale, "0", -14, -6);
     RecordingPainter notToScale;
     PaintChordResultPlot(notToScale, inf, 1.0);
     EXPECT_TRUE(notToScale.LinesIn(PlotPen::Grey()).empty());

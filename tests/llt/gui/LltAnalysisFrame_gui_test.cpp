@@ -399,7 +399,8 @@ TEST_F(LltAnalysisFrameTest, InfoBoxAndItsStatusTexts) {
 
 // A handle is picked where it is drawn, and a motion then sets the value at the pointer. Span 8:
 // chords at 150 pixels for b/2 = 4 m below the chord plot's axis (rows 0 to 90), a chord beyond
-// them drawn at their edge; the twist plot scales to its angles, 20 pixels a tick: -3.5 degrees
+// them shrinks the plot's chord direction until it ends at their edge (5 m at row 90, so that a
+// drag to row 60 sets 3.33 m); the twist plot scales to its angles, 20 pixels a tick: -3.5 degrees
 // at D needs 2 degrees a tick (D's mark at row 35), 20 degrees at B then 8 (B's at row -50).
 TEST_F(LltAnalysisFrameTest, HandlesArePickedWhereTheyAreDrawn) {
     LltAnalysisFrame* f = Open();
@@ -414,8 +415,8 @@ TEST_F(LltAnalysisFrameTest, HandlesArePickedWhereTheyAreDrawn) {
         int toY;       // the motion's row, on the plot
         const char* written;
     } cases[] = {
-        {"chord B of 50 m", f->chordBField, "50", f->chordCanvas, chord + wxPoint(100, 90), 60,
-         "1.60"},
+        {"chord B of 5 m", f->chordBField, "5", f->chordCanvas, chord + wxPoint(100, 90), 60,
+         "3.33"},
         {"angle D of -3.5", f->angleDField, "-3.5", f->twistCanvas, twist + wxPoint(200, 35), 30,
          "-3.00"},
         {"angle B of 20", f->angleBField, "20", f->twistCanvas, twist + wxPoint(100, -50), -40,
