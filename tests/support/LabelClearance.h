@@ -402,8 +402,8 @@ inline std::vector<BreakPiece> BreakPieces(const TextlessDrawing& d,
             }
         }
     }
-    // The dashes of a dashed or dotted line left out are pieces of their own, up to a gap of the
-    // pattern (8 pixels) apart: they are one break.
+    // The dashes of a dashed or dotted line left out are short pieces of their own (10 pixels at
+    // most), up to a gap of the pattern (8 pixels) apart: they are one break.
     std::vector<size_t> group(raw.size());
     for (size_t i = 0; i < raw.size(); ++i) group[i] = i;
     auto root = [&](size_t i) {
@@ -412,7 +412,10 @@ inline std::vector<BreakPiece> BreakPieces(const TextlessDrawing& d,
     };
     for (size_t i = 0; i < raw.size(); ++i) {
         for (size_t j = i + 1; j < raw.size() && strongPiece[i]; ++j) {
-            if (!strongPiece[j] || root(i) == root(j)) continue;
+            if (!strongPiece[j] || erasedCount[i] > 10 || erasedCount[j] > 10 ||
+                root(i) == root(j)) {
+                continue;
+            }
             bool near = false;
             for (const Pixel& p : raw[i].pixels) {
                 for (const Pixel& q : raw[j].pixels) {
