@@ -37,9 +37,13 @@ void ShowUnreadableFileBox(wxWindow* parent, const wxString& fileName, const std
                      ReasonLine(reason));
 }
 
-void ShowUnwrittenFilesBox(wxWindow* parent, const std::vector<WriteFailure>& files) {
+void ShowUnwrittenFilesBox(wxWindow* parent, const std::vector<WriteFailure>& files,
+                           UnwrittenFiles kind) {
     if (files.empty()) return;
-    ShowWriteErrorBox(parent, wxS("Folgende Ergebnisdateien konnten nicht geschrieben werden:\n\n"),
+    ShowWriteErrorBox(parent,
+                      kind == UnwrittenFiles::XfoilInput
+                          ? wxS("Folgende Dateien für XFOIL konnten nicht geschrieben werden:\n\n")
+                          : wxS("Folgende Ergebnisdateien konnten nicht geschrieben werden:\n\n"),
                       WriteErrorCaption(), files);
 }
 

@@ -37,8 +37,13 @@ void ShowGridReadErrorBox(wxWindow* parent, const wxString& fileName, const std:
 // The supersonic method's box for a configuration or contour file it cannot read, likewise.
 void ShowUnreadableFileBox(wxWindow* parent, const wxString& fileName, const std::string& reason);
 
-// After a run: the box naming the result files that could not be written, with their reasons;
-// nothing when the list is empty.
-void ShowUnwrittenFilesBox(wxWindow* parent, const std::vector<WriteFailure>& files);
+// What the files of a box about unwritten files are: a run's results, or the input files a run of
+// XFOIL is to read, which a student would not look for among results.
+enum class UnwrittenFiles { Results, XfoilInput };
+
+// After a run: the box naming the files that could not be written, with their reasons; nothing
+// when the list is empty.
+void ShowUnwrittenFilesBox(wxWindow* parent, const std::vector<WriteFailure>& files,
+                           UnwrittenFiles kind = UnwrittenFiles::Results);
 
 }  // namespace luvo

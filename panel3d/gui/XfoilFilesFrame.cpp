@@ -123,7 +123,7 @@ void XfoilFilesFrame::OnStart(wxCommandEvent&) {
     if (run_.evaluator) run_.evaluator->SetXfoilFileNames(names);
     const std::vector<luvo::WriteFailure> unwritten = WriteXfoilFiles(names, *run_.record);
     if (!unwritten.empty()) {
-        luvo::ShowUnwrittenFilesBox(this, unwritten);
+        luvo::ShowUnwrittenFilesBox(this, unwritten, luvo::UnwrittenFiles::XfoilInput);
         return;
     }
     panel3d::g_xfoilRunFrame =

@@ -268,19 +268,26 @@ void SupersonicCurveBuilder::ResampleCurve(const std::vector<SupersonicPoint>& s
     }
 }
 
-void SupersonicCurveBuilder::Build(SupersonicCurve& curve, double& alphaDegrees) {
-    if (curve.coefficientMode) {
-        BirnbaumCamber(curve, alphaDegrees);
-    } else if (!curve.curved) {
+void SupersonicCurveBuilder::BuildPoints(SupersonicCurve& curve) {
+    if (curve.coefficientMode) return;
+    if (!curve.curved) {
         // The straight-line rule always gives the grid's 191 points.
         LinearCurve(curve.supportCount, curve.supportPoints, curve.points, true);
         curve.pointCount = SupersonicProfileRecord::kGridPoints;
     } else if (curve.lagrange) {
         LagrangeCurve(curve.supportCount, curve.supportPoints, curve.pointCount, curve.points,
                       true);
-        BirnbaumCoefficients(curve, alphaDegrees);
     } else {
         CurvatureSpline(curve.supportCount, curve.supportPoints, curve.endCurvature0,
                         curve.endCurvature1, curve.pointCount, curve.points, true);
     }
+}
+
+void SupersonicCurveBuilder::Build(SupersonicCurve& curve, double& alphaDegrees) {
+    if (curve.coefficientMode) {
+        BirnbaumCamber(curve, alphaDegrees);
+        return;
+    }
+    BuildPoints(curve);
+    if (curve.curved && curve.lagrange) BirnbaumCoefficients(curve, alphaDegrees);
 }

@@ -37,6 +37,9 @@ class SupersonicCurveBuilder {
     // Lagrange interpolation followed by the coefficients (reads the angle of attack), or the
     // curvature spline. `alphaDegrees` is the profile's angle of attack.
     static void Build(SupersonicCurve& curve, double& alphaDegrees);
+    // The curve's `points` from its support points alone, as Build makes them, without the
+    // coefficients that follow the Lagrange rule; a curve from coefficients is left as it is.
+    static void BuildPoints(SupersonicCurve& curve);
     // The six coefficients of a camber line on the uniform grid; alpha in degrees.
     static void BirnbaumCoefficients(SupersonicCurve& camber, double alphaDegrees);
     // Camber line from the coefficients; sets alpha* [deg] = A0 - A2/3 in degrees.

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
+#include "common/core/DragSteps.h"
 #include "common/core/NumberFit.h"
 #include "common/core/PlotTextLayout.h"
 #include "supersonic/core/SupersonicSolver.h"
@@ -329,35 +331,40 @@ void Extent(const std::vector<SupersonicPoint>& points, double& lowest, double& 
 
 }  // namespace
 
-void PaintCamberCanvas(PlotPainter& device, const SupersonicProfile& profile, double alphaDegrees) {
+void PaintCamberCanvas(PlotPainter& painter, const SupersonicProfile& profile,
+                       double alphaDegrees) {
+    PaintCamberCanvas(painter, profile, alphaDegrees,
+                      SupersonicEditPlotFor(SupersonicEditPlot::Camber, profile));
+}
+
+void PaintCamberCanvas(PlotPainter& device, const SupersonicProfile& profile, double alphaDegrees,
+                       const SupersonicPlotParameters& p) {
     luvo::LabelPlacingPainter painter(device, luvo::PlotRoutine::SupersonicCamber);
-    SupersonicPlotParameters p = kSupersonicCamberPlot;
-    if (profile.part1.coefficientMode) {
-        // Without handles to drag, the plot fits its height to the line the coefficients give.
-        double lowest = 0.0;
-        double highest = 0.0;
-        Extent(profile.part1.points, lowest, highest);
-        p.zv = SupersonicFittedStep(p.zv, p.nu, p.nd, lowest, highest);
-    }
     painter.SetOrigin(0, 0);
     DrawPlotFrame(painter, p, "Skelettlinie", false);
     DrawFlowArrow(painter, p.x0, p.y0, alphaDegrees);
     painter.SetPen(luvo::PlotPen::StockRed());
     if (!profile.part1.coefficientMode) {
-        MarkSupportPoints(painter, profile.part1, p, kSupersonicCamberPick);
+        MarkSupportPoints(painter, profile.part1, p,
+                          SupersonicEditPickFor(SupersonicEditPlot::Camber, p));
     }
     const ClipToPlot clip(painter, p);
     Curve(painter, profile, profile.part1.points, profile.part1.pointCount, p, false, false);
 }
 
-void PaintThicknessCanvas(PlotPainter& device, const SupersonicProfile& profile) {
+void PaintThicknessCanvas(PlotPainter& painter, const SupersonicProfile& profile) {
+    PaintThicknessCanvas(painter, profile,
+                         SupersonicEditPlotFor(SupersonicEditPlot::Thickness, profile));
+}
+
+void PaintThicknessCanvas(PlotPainter& device, const SupersonicProfile& profile,
+                          const SupersonicPlotParameters& p) {
     luvo::LabelPlacingPainter painter(device, luvo::PlotRoutine::SupersonicThickness);
-    const SupersonicPlotParameters& p = kSupersonicThicknessPlot;
     const SupersonicCurve& part = profile.part2;
     painter.SetOrigin(0, 0);
     DrawPlotFrame(painter, p, "Tropfenform", false);
     painter.SetPen(luvo::PlotPen::StockRed());
-    MarkSupportPoints(painter, part, p, kSupersonicThicknessPick);
+    MarkSupportPoints(painter, part, p, SupersonicEditPickFor(SupersonicEditPlot::Thickness, p));
     const ClipToPlot clip(painter, p);
     if (part.curved) {
         Curve(painter, profile, part.points, part.pointCount, p, true, true);
@@ -409,16 +416,22 @@ void PaintResultCanvas(PlotPainter& device, const SupersonicProfile& profile, bo
     Pressures(painter, profile, options, cp);
 }
 
-void PaintContourCanvas(PlotPainter& device, const SupersonicProfile& profile,
+void PaintContourCanvas(PlotPainter& painter, const SupersonicProfile& profile,
                         double alphaDegrees) {
+    PaintContourCanvas(painter, profile, alphaDegrees,
+                       SupersonicEditPlotFor(SupersonicEditPlot::Contour, profile));
+}
+
+void PaintContourCanvas(PlotPainter& device, const SupersonicProfile& profile, double alphaDegrees,
+                        const SupersonicPlotParameters& p) {
     luvo::LabelPlacingPainter painter(device, luvo::PlotRoutine::SupersonicContour);
-    const SupersonicPlotParameters& p = kSupersonicContourPlot;
     painter.SetOrigin(0, 0);
     DrawPlotFrame(painter, p, "Profilkontur", false);
     DrawFlowArrow(painter, p.x0, p.y0, alphaDegrees);
     painter.SetPen(luvo::PlotPen::StockRed());
-    MarkSupportPoints(painter, profile.part1, p, kSupersonicContourPick);
-    MarkSupportPoints(painter, profile.part2, p, kSupersonicContourPick);
+    const SupersonicPickRules pick = SupersonicEditPickFor(SupersonicEditPlot::Contour, p);
+    MarkSupportPoints(painter, profile.part1, p, pick);
+    MarkSupportPoints(painter, profile.part2, p, pick);
     const ClipToPlot clip(painter, p);
     for (const SupersonicCurve* side : {&profile.part1, &profile.part2}) {
         if (side->curved) {
@@ -444,6 +457,119 @@ SupersonicHeights SupersonicShownHeights(const SupersonicPlotParameters& p) {
     const double a = -p.nd * p.zv;
     const double b = p.nu * p.zv;
     return {std::fmin(a, b), std::fmax(a, b)};
+}
+
+SupersonicHeights SupersonicDrawnHeights(const SupersonicCurve& part, bool mirrored) {
+    constexpr double kFar = std::numeric_limits<double>::infinity();
+    SupersonicHeights h{0.0, 0.0};
+    auto take = [&](double z) {
+        if (!std::isfinite(z)) {
+            h = {-kFar, kFar};
+            return;
+        }
+        h.low = std::fmin(h.low, mirrored ? -std::fabs(z) : z);
+        h.high = std::fmax(h.high, mirrored ? std::fabs(z) : z);
+    };
+    if (!part.coefficientMode) {
+        const int handles = std::min<int>(part.supportCount, part.supportPoints.size());
+        for (int i = 0; i < handles; ++i) take(part.supportPoints[i].z);
+    }
+    // Straight lines reach no further than their ends: the handles and the chord's ends.
+    if (part.curved || part.coefficientMode) {
+        const int count = std::min<int>(part.pointCount, part.points.size());
+        for (int i = 0; i < count; ++i) take(part.points[i].z);
+    }
+    return h;
+}
+
+namespace {
+
+// Whether a plot showing `shown` holds what it draws, `drawn`, with `hair` (a share of the shown
+// range) to spare beyond either edge.
+bool Holds(SupersonicHeights drawn, SupersonicHeights shown, double hair) {
+    const double spare = hair * (shown.high - shown.low);
+    return drawn.low >= shown.low - spare && drawn.high <= shown.high + spare;
+}
+
+// A curve that a drag stopped at the edge may lie this share of the range beyond it once a
+// configuration's eight decimals have rounded its points: it still counts as held.
+constexpr double kEdgeHair = 1e-6;
+
+struct EditPlot {
+    const SupersonicPlotParameters& plot;
+    const SupersonicPickRules& pick;
+};
+
+EditPlot FixedEditPlot(SupersonicEditPlot which) {
+    switch (which) {
+        case SupersonicEditPlot::Camber:
+            return {kSupersonicCamberPlot, kSupersonicCamberPick};
+        case SupersonicEditPlot::Thickness:
+            return {kSupersonicThicknessPlot, kSupersonicThicknessPick};
+        case SupersonicEditPlot::Contour:
+            break;
+    }
+    return {kSupersonicContourPlot, kSupersonicContourPick};
+}
+
+}  // namespace
+
+SupersonicPlotParameters SupersonicEditPlotFor(SupersonicEditPlot which,
+                                               const SupersonicProfile& profile) {
+    SupersonicPlotParameters p = FixedEditPlot(which).plot;
+    SupersonicHeights drawn{0.0, 0.0};
+    switch (which) {
+        case SupersonicEditPlot::Camber:
+            drawn = SupersonicDrawnHeights(profile.part1, false);
+            break;
+        case SupersonicEditPlot::Thickness:
+            drawn = SupersonicDrawnHeights(profile.part2, true);
+            break;
+        case SupersonicEditPlot::Contour: {
+            const SupersonicHeights upper = SupersonicDrawnHeights(profile.part1, false);
+            const SupersonicHeights lower = SupersonicDrawnHeights(profile.part2, false);
+            drawn = {std::fmin(upper.low, lower.low), std::fmax(upper.high, lower.high)};
+            break;
+        }
+    }
+    if (Holds(drawn, SupersonicShownHeights(p), kEdgeHair)) return p;
+    p.zv = SupersonicFittedStep(p.zv, p.nu, p.nd, drawn.low, drawn.high);
+    return p;
+}
+
+SupersonicPickRules SupersonicEditPickFor(SupersonicEditPlot which,
+                                          const SupersonicPlotParameters& p) {
+    const EditPlot fixed = FixedEditPlot(which);
+    SupersonicPickRules rules = fixed.pick;
+    if (p.zv == fixed.plot.zv) return rules;
+    const double scale = p.zv / fixed.plot.zv;
+    rules.zLow *= scale;
+    rules.zHigh *= scale;
+    rules.toleranceZ *= scale;
+    return rules;
+}
+
+SupersonicPoint SupersonicDragPlace(const SupersonicCurve& part, int slot, SupersonicPoint pointer,
+                                    bool thickness, SupersonicHeights shown) {
+    double x = pointer.x;
+    double z = pointer.z;
+    if (!(x >= 0.0)) x = thickness ? 0.001 : 0.0;
+    if (x > 1.0) x = 1.0;
+    if (thickness && z < 0.0) z = 0.0;
+    z = std::fmin(std::fmax(z, shown.low), shown.high);
+    if (slot < 0 || slot >= static_cast<int>(part.supportPoints.size())) return {x, z};
+    SupersonicCurve moved = part;
+    auto drawnWith = [&](double px, double pz) {
+        moved.supportPoints[slot] = {px, pz};
+        if (moved.curved) SupersonicCurveBuilder::BuildPoints(moved);
+        return SupersonicDrawnHeights(moved, thickness);
+    };
+    // The place found lies strictly inside, so that the plot keeps its scale after the drag.
+    auto keeps = [&](double px, double pz) { return Holds(drawnWith(px, pz), shown, 0.0); };
+    const SupersonicPoint from = part.supportPoints[slot];
+    if (!Holds(drawnWith(from.x, from.z), shown, kEdgeHair)) return {x, z};
+    const luvo::DragPlace place = luvo::KeptDragPlace({from.x, from.z}, {x, z}, keeps);
+    return {place.x, place.v};
 }
 
 SupersonicPoint SupersonicHandlePlace(const SupersonicPoint& point,

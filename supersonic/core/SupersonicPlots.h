@@ -78,29 +78,56 @@ std::vector<SupersonicPoint> SupersonicPressurePoints(const SupersonicProfile& p
 double SupersonicFittedStep(double step, double ticksAbove, double ticksBelow, double lowest,
                             double highest);
 
-// The complete canvases; the result and pressure plots fit their value axes to the curves they
-// draw; alphaDegrees is what the window's alpha* field reads.
-void PaintCamberCanvas(luvo::PlotPainter& painter, const SupersonicProfile& profile,
-                       double alphaDegrees);
-void PaintThicknessCanvas(luvo::PlotPainter& painter, const SupersonicProfile& profile);
-void PaintResultCanvas(luvo::PlotPainter& painter, const SupersonicProfile& profile, bool showParts,
-                       const SupersonicPressureOptions& options);
-void PaintContourCanvas(luvo::PlotPainter& painter, const SupersonicProfile& profile,
-                        double alphaDegrees);
-void PaintPressureCanvas(luvo::PlotPainter& painter, const SupersonicProfile& profile,
-                         const SupersonicPressureOptions& options);
-
-// The heights that a plot shows, from its lowest to its highest tick, where its curves are drawn:
-// a handle dragged beyond them stops at their edge.
+// The heights that a plot shows, from its lowest to its highest tick, where its curves are drawn.
 struct SupersonicHeights {
     double low, high;
 };
 SupersonicHeights SupersonicShownHeights(const SupersonicPlotParameters& p);
 
+// The lowest and highest height, from the chord's 0 on, of what a plot draws of a curve part: its
+// handles (none while the camber line comes from its coefficients) and its curve as drawn, the
+// built points of a curved part or of the coefficients, else the straight lines through the
+// support points and the ends; `mirrored` adds the mirror image. A value that is no finite number
+// counts as infinitely far out.
+SupersonicHeights SupersonicDrawnHeights(const SupersonicCurve& part, bool mirrored);
+
+// The plots with handles: the camber and thickness parts' and the contour window's.
+enum class SupersonicEditPlot { Camber, Thickness, Contour };
+// Such a plot as it shows `profile`: its fixed parameters, with the value per tick grown
+// (SupersonicFittedStep) until the plot holds every handle and curve it draws, which a file or a
+// typed end value may put beyond the fixed range; a drag never grows it.
+SupersonicPlotParameters SupersonicEditPlotFor(SupersonicEditPlot which,
+                                               const SupersonicProfile& profile);
+// The pick rules of that plot drawn with `p`: its fixed rules, the heights scaled with the value
+// per tick.
+SupersonicPickRules SupersonicEditPickFor(SupersonicEditPlot which,
+                                          const SupersonicPlotParameters& p);
+
+// The complete canvases; the editable ones with the plot they are given, or with the plot fitted
+// to the profile; the result and pressure plots fit their value axes to the curves they draw;
+// alphaDegrees is what the window's alpha* field reads.
+void PaintCamberCanvas(luvo::PlotPainter& painter, const SupersonicProfile& profile,
+                       double alphaDegrees);
+void PaintCamberCanvas(luvo::PlotPainter& painter, const SupersonicProfile& profile,
+                       double alphaDegrees, const SupersonicPlotParameters& p);
+void PaintThicknessCanvas(luvo::PlotPainter& painter, const SupersonicProfile& profile);
+void PaintThicknessCanvas(luvo::PlotPainter& painter, const SupersonicProfile& profile,
+                          const SupersonicPlotParameters& p);
+void PaintResultCanvas(luvo::PlotPainter& painter, const SupersonicProfile& profile, bool showParts,
+                       const SupersonicPressureOptions& options);
+void PaintContourCanvas(luvo::PlotPainter& painter, const SupersonicProfile& profile,
+                        double alphaDegrees);
+void PaintContourCanvas(luvo::PlotPainter& painter, const SupersonicProfile& profile,
+                        double alphaDegrees, const SupersonicPlotParameters& p);
+void PaintPressureCanvas(luvo::PlotPainter& painter, const SupersonicProfile& profile,
+                         const SupersonicPressureOptions& options);
+
 // Where the handle of a support point stands on a plot drawn into `area` (pixels, plot origin at
 // (0, 0) of the device): the point itself, or, for a point beyond what the area shows or what a
-// press accepts or the plot shows (a file may put it there), the nearest place that is all three,
-// so that its handle is drawn whole at the edge of the drawn curve and picked there.
+// press accepts or the plot shows, the nearest place that is all three, so that its handle is
+// drawn whole and picked there. The plots with handles grow to hold their points
+// (SupersonicEditPlotFor), so only a canvas smaller than its plot or a value that is no number
+// gets there.
 SupersonicPoint SupersonicHandlePlace(const SupersonicPoint& point,
                                       const SupersonicPlotParameters& p,
                                       const SupersonicPickRules& rules, const luvo::PlotRect& area);
@@ -110,3 +137,12 @@ SupersonicPoint SupersonicHandlePlace(const SupersonicPoint& point,
 int PickSupportPoint(const SupersonicCurve& curve, double x, double z,
                      const SupersonicPlotParameters& p, const SupersonicPickRules& rules,
                      const luvo::PlotRect& area);
+
+// Where support point `slot` of `part`, dragged from where it stands towards the pointer at
+// `pointer` (chord units), stops on a plot that shows `shown`: x held to the chord (for the
+// thickness part from 0.001 on, and z not below 0) and z to the shown heights; then, where its
+// handle or the curve through it as the plot draws it (mirrored for the thickness part) would
+// leave them, at the last place that keeps them inside (luvo::KeptDragPlace). A part drawn
+// beyond them already does not hold the point back.
+SupersonicPoint SupersonicDragPlace(const SupersonicCurve& part, int slot, SupersonicPoint pointer,
+                                    bool thickness, SupersonicHeights shown);

@@ -3,6 +3,8 @@
 #include <wx/dcclient.h>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "common/core/NumberText.h"
 #include "common/gui/MouseEventTable.h"
@@ -35,8 +37,21 @@ wxEND_EVENT_TABLE()
 
 SupersonicPlotCanvas::SupersonicPlotCanvas(wxWindow* parent, const wxPoint& pos, const wxSize& size,
                                            const SupersonicPlotParameters& parameters)
-    : wxWindow(parent, wxID_ANY, pos, size, wxSUNKEN_BORDER), plotParameters(parameters) {
+    : wxWindow(parent, wxID_ANY, pos, size, wxSUNKEN_BORDER),
+      plotParameters(parameters),
+      heldStep_(std::numeric_limits<double>::quiet_NaN()) {
     SetBackgroundColour(*wxWHITE);
+}
+
+SupersonicPlotParameters SupersonicPlotCanvas::CurrentPlot(SupersonicControlHost&) const {
+    return plotParameters;
+}
+
+SupersonicPlotParameters SupersonicPlotCanvas::EditPlot(SupersonicEditPlot which,
+                                                        SupersonicControlHost& window) const {
+    SupersonicPlotParameters p = SupersonicEditPlotFor(which, window.Profile());
+    if (std::isfinite(heldStep_)) p.zv = heldStep_;
+    return p;
 }
 
 void SupersonicPlotCanvas::OnPaint(wxPaintEvent&) {
@@ -62,13 +77,16 @@ void SupersonicPlotCanvas::Redraw() {
     Paint(painter, *window);
 }
 
-void SupersonicPlotCanvas::HandleMouse(wxMouseEvent& event, const DragRules& rules, bool contour) {
+void SupersonicPlotCanvas::HandleMouse(wxMouseEvent& event, SupersonicEditPlot plot,
+                                       SupersonicRedraw which) {
     SupersonicControlHost* window = ControlHostOf(this);
     if (window == nullptr) {
         event.Skip();
         return;
     }
-    const SupersonicPlotParameters& p = plotParameters;
+    const bool contour = plot == SupersonicEditPlot::Contour;
+    const bool thickness = plot == SupersonicEditPlot::Thickness;
+    const SupersonicPlotParameters p = CurrentPlot(*window);
     // Logical coordinates about the plot origin, whole pixels as the device takes them.
     const double lx = event.GetX() - static_cast<int>(p.x0);
     const double ly = event.GetY() - static_cast<int>(p.y0);
@@ -76,16 +94,15 @@ void SupersonicPlotCanvas::HandleMouse(wxMouseEvent& event, const DragRules& rul
     const double z = -ly / (p.zs / p.zv);
     SupersonicProfile& profile = window->Profile();
     // The canvas's part; on the contour canvas the upper contour, searched before the lower one.
-    SupersonicCurve& part = contour || !rules.thickness ? profile.part1 : profile.part2;
+    SupersonicCurve& part = thickness ? profile.part2 : profile.part1;
     SupersonicCurve& lowerContour = profile.part2;
     auto handleOf = [](int hit, int first) {
         return hit >= 0 && hit < kLowerSideHandle ? luvo::DragHandle(first + hit) : 0;
     };
 
     if (event.ButtonDown()) {
-        const SupersonicPickRules& pick = rules.pick;
+        const SupersonicPickRules pick = SupersonicEditPickFor(plot, p);
         if (x < 0 || x > 1 || z < pick.zLow || z > pick.zHigh) return;
-        // Handles beyond what the canvas shows stand at its edge, where they are drawn.
         const wxSize size = GetClientSize();
         const luvo::PlotRect area{0, 0, size.x, size.y};
         luvo::DragHandles picked = handleOf(PickSupportPoint(part, x, z, p, pick, area), 0);
@@ -95,7 +112,11 @@ void SupersonicPlotCanvas::HandleMouse(wxMouseEvent& event, const DragRules& rul
         }
         // A press that picks nothing leaves the drag as it is. A pending text is checked before
         // the drag; a refused one stops it.
-        if (picked != 0) dragSteps.Press(luvo::SettlePendingText(this) ? picked : 0);
+        if (picked != 0) {
+            dragSteps.Press(luvo::SettlePendingText(this) ? picked : 0);
+            heldStep_ = std::numeric_limits<double>::quiet_NaN();
+            heldStep_ = CurrentPlot(*window).zv;
+        }
         return;
     }
 
@@ -103,24 +124,18 @@ void SupersonicPlotCanvas::HandleMouse(wxMouseEvent& event, const DragRules& rul
     const bool dragMotion = event.GetEventType() == wxEVT_MOTION && buttonHeld;
     const bool released = event.ButtonUp();
     const bool step = dragSteps.IsStep(dragMotion, released, event.GetX(), event.GetY());
-    // Moves the picked point to (x, z), clamped, and recalculates.
+    // Moves the picked point towards (x, z) as far as its curve stays in the plot, and
+    // recalculates.
     auto moveHeld = [&] {
-        double px = x;
-        double pz = z;
-        if (px < 0) px = rules.thickness ? 0.001 : 0.0;
-        if (px > 1) px = 1.0;
-        if (rules.thickness && pz < 0) pz = 0.0;
-        // The point stops at the edge of the heights the plot shows, where its handle and the
-        // curve through it stay in sight.
         const SupersonicHeights shown = SupersonicShownHeights(p);
-        pz = std::clamp(pz, shown.low, shown.high);
         for (int k = 0; k < 2 * kLowerSideHandle; ++k) {
             if (!dragSteps.Holds(k)) continue;
             SupersonicCurve& moved = k < kLowerSideHandle ? part : lowerContour;
             const int slot = k % kLowerSideHandle;
-            if (slot < moved.capacity) moved.supportPoints[slot] = {px, pz};
+            if (slot >= moved.capacity) continue;
+            moved.supportPoints[slot] = SupersonicDragPlace(moved, slot, {x, z}, thickness, shown);
         }
-        window->Recalculate(rules.which);
+        window->Recalculate(which);
     };
     if (dragMotion) {
         if (dragSteps.Held() == 0) {
@@ -136,6 +151,10 @@ void SupersonicPlotCanvas::HandleMouse(wxMouseEvent& event, const DragRules& rul
         // pointer stopped; the release away from the last motion moves it there.
         if (step && dragSteps.Held() != 0) moveHeld();
         window->SetStatus(PositionText("Position: ", x, z));
+        // The plot takes the scale of what it now shows.
+        const double held = heldStep_;
+        heldStep_ = std::numeric_limits<double>::quiet_NaN();
+        if (std::isfinite(held) && CurrentPlot(*window).zv != held) Redraw();
         return;
     }
     if (event.GetEventType() == wxEVT_MOTION) {
@@ -152,11 +171,15 @@ SupersonicCamberCanvas::SupersonicCamberCanvas(wxWindow* parent, const wxPoint& 
     : SupersonicPlotCanvas(parent, pos, size, kSupersonicCamberPlot) {}
 
 void SupersonicCamberCanvas::Paint(luvo::PlotPainter& painter, SupersonicControlHost& window) {
-    PaintCamberCanvas(painter, window.Profile(), window.ArrowAlpha());
+    PaintCamberCanvas(painter, window.Profile(), window.ArrowAlpha(), CurrentPlot(window));
+}
+
+SupersonicPlotParameters SupersonicCamberCanvas::CurrentPlot(SupersonicControlHost& window) const {
+    return EditPlot(SupersonicEditPlot::Camber, window);
 }
 
 void SupersonicCamberCanvas::OnMouse(wxMouseEvent& event) {
-    HandleMouse(event, {kSupersonicCamberPick, false, SupersonicRedraw::Both}, false);
+    HandleMouse(event, SupersonicEditPlot::Camber, SupersonicRedraw::Both);
 }
 
 SupersonicThicknessCanvas::SupersonicThicknessCanvas(wxWindow* parent, const wxPoint& pos,
@@ -164,11 +187,16 @@ SupersonicThicknessCanvas::SupersonicThicknessCanvas(wxWindow* parent, const wxP
     : SupersonicPlotCanvas(parent, pos, size, kSupersonicThicknessPlot) {}
 
 void SupersonicThicknessCanvas::Paint(luvo::PlotPainter& painter, SupersonicControlHost& window) {
-    PaintThicknessCanvas(painter, window.Profile());
+    PaintThicknessCanvas(painter, window.Profile(), CurrentPlot(window));
+}
+
+SupersonicPlotParameters SupersonicThicknessCanvas::CurrentPlot(
+    SupersonicControlHost& window) const {
+    return EditPlot(SupersonicEditPlot::Thickness, window);
 }
 
 void SupersonicThicknessCanvas::OnMouse(wxMouseEvent& event) {
-    HandleMouse(event, {kSupersonicThicknessPick, true, SupersonicRedraw::Thickness}, false);
+    HandleMouse(event, SupersonicEditPlot::Thickness, SupersonicRedraw::Thickness);
 }
 
 SupersonicResultCanvas::SupersonicResultCanvas(wxWindow* parent, const wxPoint& pos,
@@ -187,11 +215,15 @@ SupersonicContourCanvas::SupersonicContourCanvas(wxWindow* parent, const wxPoint
     : SupersonicPlotCanvas(parent, pos, size, kSupersonicContourPlot) {}
 
 void SupersonicContourCanvas::Paint(luvo::PlotPainter& painter, SupersonicControlHost& window) {
-    PaintContourCanvas(painter, window.Profile(), window.ArrowAlpha());
+    PaintContourCanvas(painter, window.Profile(), window.ArrowAlpha(), CurrentPlot(window));
+}
+
+SupersonicPlotParameters SupersonicContourCanvas::CurrentPlot(SupersonicControlHost& window) const {
+    return EditPlot(SupersonicEditPlot::Contour, window);
 }
 
 void SupersonicContourCanvas::OnMouse(wxMouseEvent& event) {
-    HandleMouse(event, {kSupersonicContourPick, false, SupersonicRedraw::Both}, true);
+    HandleMouse(event, SupersonicEditPlot::Contour, SupersonicRedraw::Both);
 }
 
 SupersonicPressureCanvas::SupersonicPressureCanvas(wxWindow* parent, const wxPoint& pos,

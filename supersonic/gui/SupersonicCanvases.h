@@ -16,19 +16,21 @@ class SupersonicPlotCanvas : public wxWindow {
     virtual void Paint(luvo::PlotPainter& painter, SupersonicControlHost& window) = 0;
     // Clears the canvas and draws it at once (outside a paint event).
     void Redraw();
+    // The plot as the canvas draws it now: the fixed parameters, on an editable canvas fitted to
+    // its window's profile, and with the value per tick of the press while a drag lasts.
+    virtual SupersonicPlotParameters CurrentPlot(SupersonicControlHost& window) const;
 
+    // The fixed parameters.
     const SupersonicPlotParameters plotParameters;
 
   protected:
     void OnPaint(wxPaintEvent& event);
-    // The mouse on an editable canvas: picks by `pick`, drags with the clamps of the thickness
-    // part or the others, and recalculates with `which`.
-    struct DragRules {
-        SupersonicPickRules pick;
-        bool thickness;  // x below 0 becomes 0.001 and z below 0 becomes 0
-        SupersonicRedraw which;
-    };
-    void HandleMouse(wxMouseEvent& event, const DragRules& rules, bool contour);
+    // The current plot of an editable canvas.
+    SupersonicPlotParameters EditPlot(SupersonicEditPlot which,
+                                      SupersonicControlHost& window) const;
+    // The mouse on an editable canvas: picks by the plot's rules, drags with its clamps, and
+    // recalculates with `which`.
+    void HandleMouse(wxMouseEvent& event, SupersonicEditPlot plot, SupersonicRedraw which);
 
     // The support point a press picked, as a drag handle: its slot on the canvas's part, on the
     // contour canvas the slot plus kLowerSideHandle for a point of the lower contour.
@@ -36,6 +38,9 @@ class SupersonicPlotCanvas : public wxWindow {
     static_assert(2 * kLowerSideHandle <= 8 * static_cast<int>(sizeof(luvo::DragHandles)),
                   "both contours' slots must fit in the handle bits");
     luvo::DragSteps dragSteps;
+    // The value per tick at the press of the drag that lasts, NaN when none: the plot keeps its
+    // scale under the pointer while it is dragged.
+    double heldStep_;
     wxDECLARE_EVENT_TABLE();
 };
 
@@ -43,6 +48,7 @@ class SupersonicCamberCanvas : public SupersonicPlotCanvas {
   public:
     SupersonicCamberCanvas(wxWindow* parent, const wxPoint& pos, const wxSize& size);
     void Paint(luvo::PlotPainter& painter, SupersonicControlHost& window) override;
+    SupersonicPlotParameters CurrentPlot(SupersonicControlHost& window) const override;
 
   private:
     void OnMouse(wxMouseEvent& event);
@@ -53,6 +59,7 @@ class SupersonicThicknessCanvas : public SupersonicPlotCanvas {
   public:
     SupersonicThicknessCanvas(wxWindow* parent, const wxPoint& pos, const wxSize& size);
     void Paint(luvo::PlotPainter& painter, SupersonicControlHost& window) override;
+    SupersonicPlotParameters CurrentPlot(SupersonicControlHost& window) const override;
 
   private:
     void OnMouse(wxMouseEvent& event);
@@ -69,6 +76,7 @@ class SupersonicContourCanvas : public SupersonicPlotCanvas {
   public:
     SupersonicContourCanvas(wxWindow* parent, const wxPoint& pos, const wxSize& size);
     void Paint(luvo::PlotPainter& painter, SupersonicControlHost& window) override;
+    SupersonicPlotParameters CurrentPlot(SupersonicControlHost& window) const override;
 
   private:
     void OnMouse(wxMouseEvent& event);

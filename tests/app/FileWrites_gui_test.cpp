@@ -196,6 +196,8 @@ TEST_F(FileWritesTest, EveryWritingActionNamesAFailedFileAndWritesItOnceItsPlace
         };
     };
     const wxString results = wxS("Folgende Ergebnisdateien konnten nicht geschrieben werden:\n\n");
+    const wxString xfoilInput =
+        wxS("Folgende Dateien für XFOIL konnten nicht geschrieben werden:\n\n");
     const wxString fileWords = wxS("Die Datei konnte nicht geschrieben werden!\n\n");
     // The parts window's save, the type taken from the name's extension.
     const auto supersonicSave = [](const std::string& file, bool placeTaken) {
@@ -225,6 +227,16 @@ TEST_F(FileWritesTest, EveryWritingActionNamesAFailedFileAndWritesItOnceItsPlace
         wxTheApp->ProcessIdle();
         panel3d_test::ResetInputModule();
     };
+    // A lattice run started, its boxes recorded, its windows closed and the module reset.
+    const auto vlmStart = [](wxButton* start) {
+        BoxRecorder boxes;
+        Click(start);
+        for (int i = 0; i < 5; ++i) wxTheApp->ProcessIdle();
+        for (wxFrame* open : OpenFrames()) open->Destroy();
+        wxTheApp->ProcessIdle();
+        vlm_test::ResetModule();
+        return boxes.boxes();
+    };
     // A small solved run for the installed XFOIL.
     const Panel3dRun xfoilRun = panel3d_test::SolvedRun({2});
     const Row rows[] = {
@@ -233,7 +245,7 @@ TEST_F(FileWritesTest, EveryWritingActionNamesAFailedFileAndWritesItOnceItsPlace
         {"erweiterte Traglinie, Einlesen aus Datei", "Zirkulation.dat", results,
          wingFileRun(wing_routes::EtlRoute())},
         {"Wirbelgitter, Einlesen aus Datei", "cp-x.dat", results,
-         [](const std::string& file, bool) {
+         [&vlmStart](const std::string& file, bool) {
              const VlmRunValues values =
                  VlmInteractiveRunValues(vlm_test::FlatRectangle(4, 1, 2, 4, 3));
              llt_test::WriteText(
@@ -243,16 +255,10 @@ TEST_F(FileWritesTest, EveryWritingActionNamesAFailedFileAndWritesItOnceItsPlace
              Click(method->okButton);
              VlmGridInputFrame* g = vlm::VlmGridInputWindow;
              g->cpFileLabel->SetLabel(wxString::FromUTF8(file));
-             BoxRecorder boxes;
-             Click(g->startButton);
-             for (int i = 0; i < 5; ++i) wxTheApp->ProcessIdle();
-             for (wxFrame* open : OpenFrames()) open->Destroy();
-             wxTheApp->ProcessIdle();
-             vlm_test::ResetModule();
-             return boxes.boxes();
+             return vlmStart(g->startButton);
          }},
         {"Wirbelgitter, Rechnung aus der Diskretisierung", "cp-x.dat", results,
-         [](const std::string& file, bool) {
+         [&vlmStart](const std::string& file, bool) {
              auto* method = dynamic_cast<VlmMethodFrame*>(OpenMethodWindow(4));
              SelectRadio(method->taskRadio, 1);
              Click(method->okButton);
@@ -261,15 +267,9 @@ TEST_F(FileWritesTest, EveryWritingActionNamesAFailedFileAndWritesItOnceItsPlace
              SetText(d->chordwiseCountField, wxS("4"));
              SetText(d->spanwiseCountField, wxS("3"));
              d->cpFileLabel->SetLabel(wxString::FromUTF8(file));
-             BoxRecorder boxes;
-             Click(d->startButton);
-             for (int i = 0; i < 5; ++i) wxTheApp->ProcessIdle();
-             for (wxFrame* open : OpenFrames()) open->Destroy();
-             wxTheApp->ProcessIdle();
-             vlm_test::ResetModule();
-             return boxes.boxes();
+             return vlmStart(d->startButton);
          }},
-        {"XFOIL Dateien", "befehle.cmd", results,
+        {"XFOIL Dateien", "befehle.cmd", xfoilInput,
          [](const std::string& file, bool) {
              auto record = std::make_shared<Panel3dEvaluationRecord>(
                  1, 50, panel3d_test::WithAir(panel3d_test::AnglePolar(0, 1)));

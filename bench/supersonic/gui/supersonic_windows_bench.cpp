@@ -19,15 +19,20 @@
 
 namespace {
 
-// One drag step on a support point, then every canvas of the window into its bitmap.
-void DragStep(benchmark::State& state, SupersonicDesignFrame* frame, SupersonicPoint& point,
+// One drag step on the first support point of `part`, drawn on the first of the canvases: the
+// point moved as far towards the pointer as its curve stays in the plot (every third step the
+// pointer lies past the top), then every canvas of the window into its bitmap.
+void DragStep(benchmark::State& state, SupersonicDesignFrame* frame, SupersonicCurve& part,
               const std::vector<SupersonicPlotCanvas*>& canvases) {
     frame->Hide();
     std::vector<wxBitmap> bitmaps(canvases.size(), wxBitmap(480, 200, 24));
-    const SupersonicPoint start = point;
+    const SupersonicPoint start = part.supportPoints[0];
+    const SupersonicHeights shown = SupersonicShownHeights(canvases[0]->CurrentPlot(*frame));
     int step = 0;
     for (auto _ : state) {
-        point = {start.x + 0.001 * (step % 10), start.z + 0.0005 * (step % 7)};
+        const SupersonicPoint pointer = {start.x + 0.001 * (step % 10),
+                                         step % 3 == 0 ? 1.0 : start.z + 0.0005 * (step % 7)};
+        part.supportPoints[0] = SupersonicDragPlace(part, 0, pointer, false, shown);
         ++step;
         frame->ReadInputs();
         frame->Profile().Compute();
@@ -48,13 +53,12 @@ void BM_SupersonicCamberDragStep(benchmark::State& state) {
     SupersonicPartsFrame* f = OpenSupersonicPartsFrame(wxEmptyString);
     f->symmetricCountField->ChangeValue(wxS("3"));
     f->antimetricCountField->ChangeValue(wxS("3"));
-    DragStep(state, f, f->Profile().part1.supportPoints[0],
-             {f->camberCanvas, f->thicknessCanvas, f->resultCanvas});
+    DragStep(state, f, f->Profile().part1, {f->camberCanvas, f->thicknessCanvas, f->resultCanvas});
 }
 
 void BM_SupersonicContourDragStep(benchmark::State& state) {
     SupersonicContourFrame* f = OpenSupersonicContourFrame(wxEmptyString);
-    DragStep(state, f, f->Profile().part1.supportPoints[0], {f->contourCanvas, f->pressureCanvas});
+    DragStep(state, f, f->Profile().part1, {f->contourCanvas, f->pressureCanvas});
 }
 
 }  // namespace

@@ -467,7 +467,7 @@ TEST_F(XfoilWindowsTest, AHundredUnwrittenFilesFitInOneBox) {
     ShownBox seen;
     wxTEST_DIALOG(Click(files->startButton), ExpectBox(&seen));
     EXPECT_EQ(seen.caption, wxS("Fehler beim Schreiben der Datei"));
-    wxString expected = wxS("Folgende Ergebnisdateien konnten nicht geschrieben werden:\n\n");
+    wxString expected = wxS("Folgende Dateien für XFOIL konnten nicht geschrieben werden:\n\n");
     for (int s = 0; s < 20; ++s) {
         // Each with its folder, the working folder as the relative name was taken.
         expected += wxString::FromUTF8(dir().file("fehlt")) +

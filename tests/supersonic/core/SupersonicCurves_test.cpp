@@ -8,85 +8,15 @@
 #include <vector>
 
 #include "supersonic/core/SupersonicSolver.h"
+#include "tests/supersonic/core/SupersonicCurveReference.h"
 
 namespace {
 
-using Points = std::vector<SupersonicPoint>;
+using supersonic_test::NaturalSpline;
+using supersonic_test::Points;
 using S = SupersonicSolver;
 
 constexpr int kGrid = 191;
-
-// Textbook natural cubic spline (tridiagonal system solved by the Thomas algorithm), evaluated
-// at x; knots sorted and distinct.
-double NaturalSpline(const Points& k, double x) {
-    const int n = static_cast<int>(k.size()) - 1;
-    std::vector<double> h(n), alpha(n + 1, 0.0), l(n + 1, 1.0), mu(n + 1, 0.0), zz(n + 1, 0.0);
-    std::vector<double> c(n + 1, 0.0), b(n), d(n);
-    for (int i = 0; i < n; ++i) h[i] = k[i + 1].x - k[i].x;
-    for (int i = 1; i < n; ++i) {
-        alpha[i] = 3.0 / h[i] * (k[i + 1].z - k[i].z) - 3.0 / h[i - 1] * (k[i].z - k[i - 1].z);
-        l[i] = 2.0 * (k[i + 1].x - k[i - 1].x) - h[i - 1] * mu[i - 1];
-        mu[i] = h[i] / l[i];
-        zz[i] = (alpha[i] - h[i - 1] * zz[i - 1]) / l[i];
-    }
-    for (int j = n - 1; j >= 0; --j) {
-        c[j] = zz[j] - mu[j] * c[j + 1];
-        b[j] = (k[j + 1].z - k[j].z) / h[j] - h[j] * (c[j + 1] + 2.0 * c[j]) / 3.0;
-        d[j] = (c[j + 1] - c[j]) / (3.0 * h[j]);
-    }
-    int i = 0;
-    while (i < n - 1 && x > k[i + 1].x) ++i;
-    const double t = x - k[i].x;
-    return k[i].z + b[i] * t + c[i] * t * t + d[i] * t * t * t;
-}
-
-TEST(SupersonicSortByX, OrdersAndCollapsesEqualX) {
-    struct Case {
-        const char* name;
-        Points in;
-        Points out;
-    };
-    const std::vector<Case> cases = {
-        {"ascending already", {{0.1, 1}, {0.5, 2}, {0.9, 3}}, {{0.1, 1}, {0.5, 2}, {0.9, 3}}},
-        {"reversed", {{0.9, 3}, {0.5, 2}, {0.1, 1}}, {{0.1, 1}, {0.5, 2}, {0.9, 3}}},
-        // Equal x: the first one wins, and the last slot repeats the point placed before it.
-        {"equal x", {{0.5, 7}, {0.2, 1}, {0.5, 8}}, {{0.2, 1}, {0.5, 7}, {0.5, 7}}},
-        // x outside (-1, 2) cannot be placed: the slot repeats its neighbour.
-        {"outside", {{2.5, 9}, {0.3, 1}, {0.6, 2}}, {{0.3, 1}, {0.6, 2}, {0.6, 2}}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        Points p = c.in;
-        S::SortByX(static_cast<int>(p.size()), p);
-        for (size_t i = 0; i < p.size(); ++i) {
-            EXPECT_EQ(p[i].x, c.out[i].x) << i;
-            EXPECT_EQ(p[i].z, c.out[i].z) << i;
-        }
-    }
-}
-
-TEST(SupersonicLinearCurve, TriangleThroughOnePointOn191Points) {
-    const Points support = {{0.5, 0.04}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}};
-    Points target(kGrid);
-    S::LinearCurve(1, support, target, true);
-    for (int i = 0; i < kGrid; ++i) {
-        const double x = i / 190.0;
-        EXPECT_NEAR(target[i].x, x, 1e-15);
-        EXPECT_NEAR(target[i].z, x <= 0.5 ? 0.08 * x : 0.08 * (1 - x), 1e-15) << i;
-    }
-}
-
-TEST(SupersonicLagrangeCurve, ParabolaThroughOnePoint) {
-    for (const SupersonicPoint p : {SupersonicPoint{0.5, 0.02}, SupersonicPoint{0.3, -0.05}}) {
-        Points target(kGrid);
-        S::LagrangeCurve(1, {p}, kGrid, target, true);
-        for (int i = 0; i < kGrid; ++i) {
-            const double x = i / 190.0;
-            EXPECT_EQ(target[i].x, x);
-            EXPECT_NEAR(target[i].z, p.z * x * (1 - x) / (p.x * (1 - p.x)), 1e-15) << i;
-        }
-    }
-}
 
 TEST(SupersonicCurvatureSpline, NaturalSplineAndEndValuesOnlyBendTheEndSegments) {
     const Points support = {{0.7, 0.03}, {0.2, 0.05}, {0.45, 0.06}, {0.9, 0.01}};

@@ -413,6 +413,79 @@ TEST(SupersonicPlotCanvases, FittedStepsAreRoundAndHoldTheValues) {
     }
 }
 
+// Curves that a typed end value or a file carries beyond the fixed range of a plot with handles
+// are drawn whole: the plot's step grows until its outermost ticks hold them, and the handles
+// stand on them. A bent tail typed into the upper contour, a thickness spline bent by its end
+// value, and a contour read from a coordinate file that rises to a fifth of the chord.
+TEST(SupersonicPlotCanvases, CurvesBeyondTheFixedRangeGrowTheirPlot) {
+    struct Case {
+        const char* what;
+        SupersonicEditPlot plot;
+        std::function<SupersonicProfile()> make;
+    };
+    auto contour = [](double tailEnd) {
+        SupersonicProfile p = SupersonicStartProfile(
+            SupersonicWindow::Contour, SupersonicDefaultSettings(SupersonicWindow::Contour));
+        p.part1.endCurvature1 = tailEnd;
+        p.Compute();
+        return p;
+    };
+    const Case cases[] = {
+        {"upper contour's end value 10 at the trailing edge", SupersonicEditPlot::Contour,
+         [&] { return contour(10.0); }},
+        {"thickness spline with end value -100", SupersonicEditPlot::Thickness,
+         [] {
+             SupersonicProfile p = SupersonicStartProfile(
+                 SupersonicWindow::Parts, SupersonicDefaultSettings(SupersonicWindow::Parts));
+             p.part2.curved = true;
+             p.part2.endCurvature0 = -100.0;
+             p.Compute();
+             return p;
+         }},
+        {"contour from a coordinate file", SupersonicEditPlot::Contour,
+         [] {
+             SupersonicContour file;
+             file.upper = {{0, 0}, {0.3, 0.2}, {0.6, 0.1}, {1, 0}};
+             file.lower = {{0, 0}, {0.5, -0.03}, {1, 0}};
+             return SupersonicStartProfile(SupersonicWindow::Contour,
+                                           SupersonicDefaultSettings(SupersonicWindow::Contour),
+                                           &file);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const SupersonicProfile profile = c.make();
+        const bool thickness = c.plot == SupersonicEditPlot::Thickness;
+        const SupersonicPlotParameters& fixed =
+            thickness ? kSupersonicThicknessPlot : kSupersonicContourPlot;
+        const SupersonicPlotParameters p = SupersonicEditPlotFor(c.plot, profile);
+        EXPECT_GT(p.zv, fixed.zv);
+        RecordingPainter drawn;
+        if (thickness) {
+            PaintThicknessCanvas(drawn, profile);
+        } else {
+            PaintContourCanvas(drawn, profile, 4.0);
+        }
+        const auto curve = drawn.LinesIn(luvo::PlotPen::StockRed());
+        ASSERT_GE(curve.size(), 5u);
+        int top = 100000;
+        int bottom = -100000;
+        for (const DrawStep& l : curve) {
+            top = std::min({top, l.y1, l.y2});
+            bottom = std::max({bottom, l.y1, l.y2});
+        }
+        EXPECT_GE(top, p.y0 - p.nu * p.zs);
+        EXPECT_LE(bottom, p.y0 + p.nd * p.zs);
+        // Beyond the fixed range: at its scale the curve would have left the plot.
+        const double reach = std::max(p.y0 - top, bottom - p.y0) * p.zv / p.zs;
+        EXPECT_GT(reach, fixed.nu * fixed.zv);
+        for (const DrawStep& r : drawn.Of(DrawStep::Rect)) {
+            EXPECT_GE(r.y1 + 2, p.y0 - p.nu * p.zs);
+            EXPECT_LE(r.y1 + 2, p.y0 + p.nd * p.zs);
+        }
+    }
+}
+
 TEST(SupersonicPlotPick, FirstSlotWithinTheToleranceIncludingItsBounds) {
     SupersonicCurve curve(6, 191, true, false);
     curve.supportCount = 3;
@@ -430,50 +503,59 @@ TEST(SupersonicPlotPick, FirstSlotWithinTheToleranceIncludingItsBounds) {
     EXPECT_EQ(PickSupportPoint(curve, 0.2, 0.0, p, rules, everywhere), -1);
 }
 
-// A support point beyond the heights its plot shows (a file may put it there) has its handle drawn
-// at the plot's edge, where the clipped curve leaves the plot, and it is picked there: a camber
-// point at 20 % of the chord, a contour point one chord below it, on canvases of 476 x 196
-// pixels.
-TEST(SupersonicPlotPick, PointsBeyondTheCanvasArePickedWhereTheirHandlesAreDrawn) {
+// A support point beyond the heights its plot shows at its fixed step (a file may put it there)
+// is drawn at its own value, never at the edge as another one: the plot's step grows to the
+// next 1, 2 or 5 times a power of ten that holds it, the tick numbers read that step, and the
+// handle is picked where it is drawn. A camber point at 20 % of the chord and one below the
+// plot, a contour point one chord below it, on canvases of 476 x 196 pixels.
+TEST(SupersonicPlotPick, PointsBeyondTheFixedRangeGrowThePlotAndArePickedWhereDrawn) {
     struct Case {
         const char* what;
         bool contour;
         SupersonicPoint point;
-        SupersonicPoint handle;  // where the handle stands, computed from the canvas's pixels
+        double step;  // the value per tick that holds it
     };
     const luvo::PlotRect area{0, 0, 476, 196};
-    // The camber plot shows 4 ticks of 0.01 above the chord and one below it, the contour plot
-    // 3 ticks of 0.02 on either side.
+    // The camber plot has 4 ticks above the chord and one below it, the contour plot 3 on
+    // either side.
     const std::vector<Case> cases = {
-        {"camber point at 20 %", false, {0.5, 0.2}, {0.5, 4 * 0.01}},
-        {"camber point below the plot", false, {0.25, -0.03}, {0.25, -1 * 0.01}},
-        {"contour point a chord below", true, {0.3, -1.0}, {0.3, -3 * 0.02}},
-        {"contour point in the plot", true, {0.3, 0.05}, {0.3, 0.05}},
+        {"camber point at 20 %", false, {0.5, 0.2}, 0.05},
+        {"camber point below the plot", false, {0.25, -0.03}, 0.05},
+        {"contour point a chord below", true, {0.3, -1.0}, 0.5},
+        {"contour point in the plot", true, {0.3, 0.05}, 0.02},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        const SupersonicWindow window =
+            c.contour ? SupersonicWindow::Contour : SupersonicWindow::Parts;
         SupersonicProfile profile =
-            SupersonicStartProfile(c.contour ? SupersonicWindow::Contour : SupersonicWindow::Parts,
-                                   SupersonicDefaultSettings(c.contour ? SupersonicWindow::Contour
-                                                                       : SupersonicWindow::Parts));
+            SupersonicStartProfile(window, SupersonicDefaultSettings(window));
         profile.part1.supportCount = 1;
         profile.part1.coefficientMode = false;
         profile.part1.supportPoints[0] = c.point;
-        const SupersonicPlotParameters& p =
-            c.contour ? kSupersonicContourPlot : kSupersonicCamberPlot;
-        const SupersonicPickRules& rules =
-            c.contour ? kSupersonicContourPick : kSupersonicCamberPick;
+        profile.part2.supportCount = 0;
+        profile.Compute();
+        const SupersonicEditPlot which =
+            c.contour ? SupersonicEditPlot::Contour : SupersonicEditPlot::Camber;
+        const SupersonicPlotParameters p = SupersonicEditPlotFor(which, profile);
+        EXPECT_NEAR(p.zv, c.step, 1e-12);
+        const SupersonicPickRules rules = SupersonicEditPickFor(which, p);
         const SupersonicPoint place = SupersonicHandlePlace(c.point, p, rules, area);
-        EXPECT_NEAR(place.x, c.handle.x, 1e-12);
-        EXPECT_NEAR(place.z, c.handle.z, 1e-12);
+        EXPECT_EQ(place, c.point);
         RecordingPainter drawn;
         drawn.canvas = area;
+        drawn.measure = RecordingPainter::NoRoom;  // the tick numbers at their own places
         if (c.contour) {
-            profile.part2.supportCount = 0;
             PaintContourCanvas(drawn, profile, 4.0);
         } else {
             PaintCamberCanvas(drawn, profile, 3.0);
         }
+        // The first tick above the axis reads the step.
+        double read = 0.0;
+        for (const TickNumber& t : TicksOf(drawn, static_cast<int>(p.x0), false)) {
+            if (t.tick == p.y0 - p.zs) read = std::stod(t.text);
+        }
+        EXPECT_NEAR(read, c.step, 1e-12);
         const auto marks = drawn.Of(DrawStep::Rect);
         ASSERT_EQ(marks.size(), 1u);
         const DrawStep& m = marks[0];
@@ -481,7 +563,13 @@ TEST(SupersonicPlotPick, PointsBeyondTheCanvasArePickedWhereTheirHandlesAreDrawn
         EXPECT_GE(m.y1, 0);
         EXPECT_LE(m.x1 + 5, area.width);
         EXPECT_LE(m.y1 + 5, area.height);
-        EXPECT_NEAR(m.y1 + 2, p.y0 - p.zs * c.handle.z / p.zv, 1.0);
+        // Its row read against the ticks gives its own value.
+        EXPECT_NEAR((p.y0 - (m.y1 + 2)) / p.zs * read, c.point.z, read / p.zs);
+        // The curve through it is drawn whole: no red line beyond the outermost ticks.
+        for (const DrawStep& l : drawn.LinesIn(luvo::PlotPen::StockRed())) {
+            EXPECT_GE(std::min(l.y1, l.y2), p.y0 - p.nu * p.zs);
+            EXPECT_LE(std::max(l.y1, l.y2), p.y0 + p.nd * p.zs);
+        }
         // A press on the handle's centre, as the canvas turns its pixel into chord units.
         const double x = (m.x1 + 2 - p.x0) * p.xv / p.xs;
         const double z = -(m.y1 + 2 - p.y0) * p.zv / p.zs;

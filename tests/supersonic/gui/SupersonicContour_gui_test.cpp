@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <utility>
+
 #include "supersonic/core/SupersonicFiles.h"
 #include "tests/supersonic/gui/SupersonicGuiFixture.h"
 
@@ -96,12 +99,12 @@ TEST_F(SupersonicContourTest, DragsPickUpperFirstAndClampTheChord) {
     SupersonicContourFrame* f = Open();
     SupersonicProfile& p = f->Profile();
     // Upper slot 2 (0.055, 0.023) and lower slot 1 (0.058, -0.013) are far apart in z; move the
-    // lower one next to the upper one so that one press reaches both.
-    p.part2.supportPoints[0] = {0.055, 0.02};
-    Drag(f->contourCanvas, Pixel(0.055, 0.022), Pixel(0.3, 0.06));
-    EXPECT_NEAR(p.part1.supportPoints[1].x, (Pixel(0.3, 0.06).x - 50) / 380.0, 1e-12);
-    EXPECT_NEAR(p.part1.supportPoints[1].z, 0.06, 1e-12);
-    EXPECT_EQ(p.part2.supportPoints[0], (SupersonicPoint{0.055, 0.02}));
+    // lower one up, its contour still inside the plot, so that one press reaches both.
+    p.part2.supportPoints[0] = {0.058, 0.015};
+    Drag(f->contourCanvas, Pixel(0.055, 0.019), Pixel(0.2, 0.04));
+    EXPECT_NEAR(p.part1.supportPoints[1].x, (Pixel(0.2, 0.04).x - 50) / 380.0, 1e-12);
+    EXPECT_NEAR(p.part1.supportPoints[1].z, 0.04, 1e-12);
+    EXPECT_EQ(p.part2.supportPoints[0], (SupersonicPoint{0.058, 0.015}));
     // Past the trailing edge: x stays 1 while the status shows the unlimited position.
     SendMouse(f->contourCanvas, wxEVT_LEFT_DOWN, Pixel(0.637, 0.026), true);
     SendMouse(f->contourCanvas, wxEVT_MOTION, wxPoint(470, 90), true);
@@ -114,18 +117,61 @@ TEST_F(SupersonicContourTest, DragsPickUpperFirstAndClampTheChord) {
     SendMouse(f->contourCanvas, wxEVT_MOTION, wxPoint(60, 100), true);
     EXPECT_EQ(Status(f), wxS("No point found to drag!"));
     SendMouse(f->contourCanvas, wxEVT_LEFT_UP, wxPoint(60, 100), false);
-    // Far above or below the plot a point stops at its edge, 3 ticks of 0.02 from the chord
-    // line, where its handle and the contour stay in sight; a saved configuration reads back.
+    // Far above or below the plot a point stops where its contour reaches the edge, 3 ticks of
+    // 0.02 from the chord line, in its column; a saved configuration reads back and opens at
+    // the same scale.
     Drag(f->contourCanvas, Pixel(0.333, 0.052), Pixel(0.333, 1.3));
-    EXPECT_DOUBLE_EQ(p.part1.supportPoints[0].z, 3 * 0.02);
     Drag(f->contourCanvas, Pixel(0.25, -0.02), Pixel(0.25, -1.5));
-    EXPECT_DOUBLE_EQ(p.part2.supportPoints[1].z, -3 * 0.02);
+    const SupersonicPoint high = p.part1.supportPoints[0];
+    const SupersonicPoint low = p.part2.supportPoints[1];
+    EXPECT_NEAR(high.x, (Pixel(0.333, 0.052).x - 50) / 380.0, 1e-12);
+    EXPECT_NEAR(low.x, (Pixel(0.25, -0.02).x - 50) / 380.0, 1e-12);
+    auto reach = [](const SupersonicCurve& side) {
+        double lowest = 0.0;
+        double highest = 0.0;
+        for (int i = 0; i < side.pointCount; ++i) {
+            lowest = std::min(lowest, side.points[i].z);
+            highest = std::max(highest, side.points[i].z);
+        }
+        return std::make_pair(lowest, highest);
+    };
+    EXPECT_LE(high.z, 3 * 0.02);
+    EXPECT_NEAR(reach(p.part1).second, 3 * 0.02, 1e-8);
+    EXPECT_GE(low.z, -3 * 0.02);
+    EXPECT_NEAR(reach(p.part2).first, -3 * 0.02, 1e-8);
     const std::string cfg = dir().file("hoch.cfg");
     wxTEST_DIALOG(Click(FindButton(f, wxS("S&peichern"))), ExpectFile(wxString::FromUTF8(cfg)));
     SupersonicSettings back = SupersonicDefaultSettings(SupersonicWindow::Contour);
     ASSERT_TRUE(ReadSupersonicConfigFile(cfg, SupersonicWindow::Contour, back));
-    EXPECT_DOUBLE_EQ(back.part1.supportPoints[0].z, 3 * 0.02);
-    EXPECT_DOUBLE_EQ(back.part2.supportPoints[1].z, -3 * 0.02);
+    EXPECT_NEAR(back.part1.supportPoints[0].z, high.z, 5e-9);
+    EXPECT_NEAR(back.part2.supportPoints[1].z, low.z, 5e-9);
+    SupersonicContourFrame* again = Open(wxString::FromUTF8(cfg));
+    EXPECT_EQ(again->contourCanvas->CurrentPlot(*again).zv, 0.02);
+}
+
+// A support point that a configuration puts beyond the plot's fixed heights is drawn at its own
+// value: the plot's step grows from 0.02 to 0.05 to hold it. A drag of it keeps that step under
+// the pointer until the release; then the plot takes the step of what it shows. (The end value 0
+// at the nose lets the contour rise no higher than its one point.)
+TEST_F(SupersonicContourTest, PointBeyondThePlotFromAFileGrowsItAndADragKeepsItsStep) {
+    const std::string path = Write(
+        "hoch.cfg",
+        CompleteConfig(SupersonicWindow::Contour, "anzahl_os: 1\nos_1: 0.5 | 0.1\nk_x0_o: 0\n"));
+    SupersonicContourFrame* f = Open(wxString::FromUTF8(path));
+    SupersonicContourCanvas* canvas = f->contourCanvas;
+    ASSERT_EQ(f->Profile().part1.supportPoints[0], (SupersonicPoint{0.5, 0.1}));
+    EXPECT_DOUBLE_EQ(canvas->CurrentPlot(*f).zv, 0.05);
+    // 20 pixels per tick of 0.05: the point stands 40 pixels above the chord.
+    const wxPoint handle(50 + 190, 100 - 40);
+    SendMouse(canvas, wxEVT_LEFT_DOWN, handle, true);
+    SendMouse(canvas, wxEVT_MOTION, handle + wxPoint(0, 30), true);
+    EXPECT_NEAR(f->Profile().part1.supportPoints[0].z, 10 * 0.05 / 20, 1e-12);
+    EXPECT_DOUBLE_EQ(canvas->CurrentPlot(*f).zv, 0.05);
+    SendMouse(canvas, wxEVT_MOTION, handle + wxPoint(0, 34), true);
+    EXPECT_NEAR(f->Profile().part1.supportPoints[0].z, 6 * 0.05 / 20, 1e-12);
+    SendMouse(canvas, wxEVT_LEFT_UP, handle + wxPoint(0, 34), false);
+    EXPECT_NEAR(f->Profile().part1.supportPoints[0].z, 0.015, 1e-12);
+    EXPECT_DOUBLE_EQ(canvas->CurrentPlot(*f).zv, 0.02);
 }
 
 TEST_F(SupersonicContourTest, SaveWritesTheContourConfigurationAndCoordinates) {

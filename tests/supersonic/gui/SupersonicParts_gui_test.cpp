@@ -232,7 +232,8 @@ TEST_F(SupersonicPartsTest, DragsMoveThePickedPointAndRedrawOnlyTheirCanvases) {
 // The steps of a drag on each editable canvas: the press picks the point, every motion with a
 // button held moves it, and the release moves it only when it lies away from the last motion
 // (motions merged while a recalculation ran); a click without motion leaves the point where it
-// was, and a press that picks nothing does not end the drag.
+// was, and a press that picks nothing does not end the drag. The motions go down and aft, where
+// every curve stays inside its plot, so that the point ends under the pointer.
 TEST_F(SupersonicPartsTest, DragStepsOnEveryEditableCanvas) {
     enum Buttons { None, Left, Right, Both };
     struct Event {
@@ -254,37 +255,36 @@ TEST_F(SupersonicPartsTest, DragStepsOnEveryEditableCanvas) {
          0},
         {"a left drag released beyond its last motion",
          {{wxEVT_LEFT_DOWN, 0, 0, Left},
-          {wxEVT_MOTION, 10, -10, Left},
-          {wxEVT_LEFT_UP, 20, -20, None}},
+          {wxEVT_MOTION, 10, 10, Left},
+          {wxEVT_LEFT_UP, 20, 20, None}},
          true,
          20,
-         -20},
+         20},
         {"a right drag released beyond its last motion",
          {{wxEVT_RIGHT_DOWN, 0, 0, Right},
-          {wxEVT_MOTION, 10, -10, Right},
-          {wxEVT_RIGHT_UP, 20, -20, None}},
+          {wxEVT_MOTION, 10, 10, Right},
+          {wxEVT_RIGHT_UP, 20, 20, None}},
          true,
          20,
-         -20},
+         20},
         {"a second press that picks nothing",
          {{wxEVT_LEFT_DOWN, 0, 0, Left},
           {wxEVT_RIGHT_DOWN, 60, 0, Both},
-          {wxEVT_MOTION, 10, -10, Both},
-          {wxEVT_RIGHT_UP, 10, -10, Left}},
+          {wxEVT_MOTION, 10, 10, Both},
+          {wxEVT_RIGHT_UP, 10, 10, Left}},
          true,
          10,
-         -10},
+         10},
     };
     struct Canvas {
         const char* name;
         bool contour;
         int y0;
         double zPixelsPerUnit;
-        double top;  // the highest tick's height, where a dragged point stops
     };
-    const Canvas canvases[] = {{"camber", false, 140, 2500, 4 * 0.01},
-                               {"thickness", false, 100, 1000, 3 * 0.02},
-                               {"contour", true, 100, 1000, 3 * 0.02}};
+    const Canvas canvases[] = {{"camber", false, 140, 2500},
+                               {"thickness", false, 100, 1000},
+                               {"contour", true, 100, 1000}};
     for (const Canvas& c : canvases) {
         for (const Sequence& s : sequences) {
             SCOPED_TRACE(std::string(c.name) + ": " + s.name);
@@ -317,8 +317,7 @@ TEST_F(SupersonicPartsTest, DragStepsOnEveryEditableCanvas) {
                 continue;
             }
             EXPECT_NEAR(point->x, (at.x + s.dx - 50) / 380.0, 1e-12);
-            EXPECT_NEAR(point->z, std::min((c.y0 - (at.y + s.dy)) / c.zPixelsPerUnit, c.top),
-                        1e-12);
+            EXPECT_NEAR(point->z, (c.y0 - (at.y + s.dy)) / c.zPixelsPerUnit, 1e-12);
         }
     }
 }

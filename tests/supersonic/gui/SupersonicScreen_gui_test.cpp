@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "tests/supersonic/core/SupersonicCurveReference.h"
 #include "tests/supersonic/gui/SupersonicGuiFixture.h"
 #include "tests/support/RecordingPainter.h"
 
@@ -193,10 +194,10 @@ TEST_F(ScreenSupersonicInput, RealDragMovesTheCamberPoint) {
     EXPECT_NEAR(q.z, 0.04, 1e-12);
 }
 
-// A point dragged with the real mouse beyond its canvas stops at the edge of the heights its plot
-// shows (the highest or lowest tick); its handle stands there on the curve, which runs to it
-// without a gap, and a real press there picks it again and brings it back: the camber point
-// above the canvas, the contour's lower point below it.
+// A point dragged with the real mouse beyond its canvas stops where its curve reaches the edge of
+// the heights its plot shows (the highest or lowest tick); its handle stands at its value on the
+// curve, which runs whole to the edge, and a real press there picks it again and brings it back:
+// the camber point above the canvas, the contour's lower point below it.
 TEST_F(ScreenSupersonicInput, PointDraggedBeyondTheCanvasIsPickedAgainAtItsEdge) {
     SupersonicPartsFrame* parts = Shown(OpenSupersonicPartsFrame(wxEmptyString));
     SupersonicContourFrame* contour = nullptr;
@@ -244,29 +245,34 @@ TEST_F(ScreenSupersonicInput, PointDraggedBeyondTheCanvasIsPickedAgainAtItsEdge)
         ASSERT_LT(c.beyond.y < 0 ? c.beyond.y : size.y - c.beyond.y, 0);
         RealFastDrag(canvas, c.from, c.beyond);
         const SupersonicPoint dragged = c.point(f);
-        EXPECT_NEAR(dragged.x, chord(c.beyond).x, 1e-12);
+        // Once the curve touches the edge, the point goes on along the pointer's way only as far
+        // as the curve stays whole.
+        EXPECT_GE(dragged.x, chord(c.from).x - 1e-12);
+        EXPECT_LE(dragged.x, chord(c.beyond).x + 1e-12);
         const double edge = c.beyond.y < 0 ? p.nu * p.zv : -p.nd * p.zv;
-        EXPECT_NEAR(dragged.z, edge, 1e-12);
+        EXPECT_LE(std::fabs(dragged.z), std::fabs(edge));
+        EXPECT_EQ(canvas->CurrentPlot(*f).zv, p.zv);
 
-        // Its handle as the canvas draws it: whole on the canvas.
+        // Its handle as the canvas draws it: whole on the canvas, at its value.
         RecordingPainter drawn;
         drawn.canvas = {0, 0, size.x, size.y};
         canvas->Paint(drawn, *f);
-        const SupersonicPoint other = c.point(f);
         // A copy: the list of the drawing's rectangles lives only through the loop.
         std::optional<DrawStep> mark;
         for (const DrawStep& r : drawn.Of(DrawStep::Rect)) {
-            if (std::abs(r.x1 + 2 - (p.x0 + p.xs * other.x / p.xv)) <= 1) mark = r;
+            if (std::abs(r.x1 + 2 - (p.x0 + p.xs * dragged.x / p.xv)) <= 1) mark = r;
         }
         ASSERT_TRUE(mark.has_value());
         EXPECT_GE(mark->y1, 0);
         EXPECT_LE(mark->y1 + 5, size.y);
+        EXPECT_NEAR(mark->y1 + 2, p.y0 - p.zs * dragged.z / p.zv, 1);
+        // The red curve reaches the edge's row and runs nowhere beyond the plot.
         const int edgeRow = static_cast<int>(p.y0 - p.zs * edge / p.zv);
-        EXPECT_NEAR(mark->y1 + 2, edgeRow, 1);
-        // The red curve reaches the handle's row, inside the plot.
         int nearest = 1000;
         for (const DrawStep& l : drawn.LinesIn(luvo::PlotPen::StockRed())) {
             nearest = std::min({nearest, std::abs(l.y1 - edgeRow), std::abs(l.y2 - edgeRow)});
+            EXPECT_GE(std::min(l.y1, l.y2), p.y0 - p.nu * p.zs);
+            EXPECT_LE(std::max(l.y1, l.y2), p.y0 + p.nd * p.zs);
         }
         EXPECT_LE(nearest, 1);
 
@@ -274,6 +280,70 @@ TEST_F(ScreenSupersonicInput, PointDraggedBeyondTheCanvasIsPickedAgainAtItsEdge)
         EXPECT_NEAR(c.point(f).x, chord(c.back).x, 1e-12);
         EXPECT_NEAR(c.point(f).z, chord(c.back).z, 1e-12);
     }
+}
+
+// The contour's highest point dragged briskly with the real mouse far past the top of its plot
+// stops where the upper contour first touches the top tick's height, in the pointer's column, as
+// a textbook spline through the points gives that place; the contour is drawn whole, on the
+// screen as in the model: no red pixel above the top tick's row, and no gap along the chord.
+TEST_F(ScreenSupersonicInput, ContourDraggedBrisklyPastTheTopStaysWhole) {
+    SupersonicContourFrame* f = Shown(OpenSupersonicContourFrame(wxEmptyString));
+    SupersonicContourCanvas* canvas = f->contourCanvas;
+    const SupersonicPlotParameters p = canvas->CurrentPlot(*f);
+    const SupersonicHeights shown = SupersonicShownHeights(p);
+    ASSERT_DOUBLE_EQ(shown.high, 0.06);
+    const wxPoint from(50 + 127, 100 - 52);  // upper slot 1 at (0.333, 0.052)
+    const wxPoint beyond(from.x, -60);
+    RealFastDrag(canvas, from, beyond);
+    const SupersonicCurve& upper = f->Profile().part1;
+    const SupersonicPoint dragged = upper.supportPoints[0];
+    EXPECT_NEAR(dragged.x, 127 / 380.0, 1e-12);
+    const supersonic_test::Interval kept =
+        supersonic_test::KeptHeights(upper, 0, false, shown.low, shown.high);
+    EXPECT_NEAR(dragged.z, kept.high, 1e-9);
+    EXPECT_LT(dragged.z, 0.06);
+    double top = -1.0;
+    for (double v : supersonic_test::DrawnValues(upper, false)) {
+        EXPECT_LE(v, shown.high + 1e-9);
+        EXPECT_GE(v, shown.low - 1e-9);
+        top = std::max(top, v);
+    }
+    EXPECT_NEAR(top, shown.high, 1e-8);
+
+    Pump(100);
+    const wxImage image =
+        ReadRoot(wxRect(canvas->ClientToScreen(wxPoint(0, 0)), canvas->GetClientSize()));
+    const int topRow = static_cast<int>(p.y0 - p.zs * p.nu);
+    auto red = [&](int x, int y) { return CountPixels(image, *wxRED, wxRect(x, y, 1, 1)) > 0; };
+    // The columns of the handles, squares of 5 pixels about their points, are left out.
+    auto nearHandle = [&](int x) {
+        for (const SupersonicCurve* side : {&f->Profile().part1, &f->Profile().part2}) {
+            for (int i = 0; i < side->supportCount; ++i) {
+                const double column = p.x0 + p.xs * side->supportPoints[i].x / p.xv;
+                if (std::abs(x - column) <= 4) return true;
+            }
+        }
+        return false;
+    };
+    int highest = image.GetHeight();
+    int last = -1;
+    for (int x = 60; x <= 420; ++x) {
+        if (nearHandle(x)) {
+            last = -1;
+            continue;
+        }
+        int y = 0;
+        while (y < image.GetHeight() && !red(x, y)) ++y;
+        ASSERT_LT(y, image.GetHeight()) << "no red in column " << x;
+        EXPECT_GE(y, topRow) << "column " << x;
+        // The upper contour from column to column.
+        if (last >= 0) {
+            EXPECT_LE(std::abs(y - last), 2) << "column " << x;
+        }
+        last = y;
+        highest = std::min(highest, y);
+    }
+    EXPECT_LE(highest, topRow + 1);
 }
 
 // Real keys into the range and count fields, as a student types them.
