@@ -762,7 +762,9 @@ void LabelPlacingPainter::Finish() {
     auto halosOf = [&](size_t i) -> const std::vector<PlotRect>& {
         return i < halos.size() ? halos[i] : kNone;
     };
+    PlotPen pen = PlotPen::StockBlack();  // a fresh context's, as the steps set it
     for (const Step& s : steps_) {
+        if (s.kind == Step::Pen) pen = s.pen;
         bool broken = false;
         if (s.kind == Step::Line || s.kind == Step::Arc || s.kind == Step::EllipticArc) {
             for (size_t i = s.stroke; i < s.stroke + s.strokes && !broken; ++i) {
@@ -773,8 +775,9 @@ void LabelPlacingPainter::Finish() {
             Draw(s);
             continue;
         }
-        if (s.kind != Step::Line) {
-            // An arc or slice through a text is drawn whole, as one, but inside the halos.
+        if (s.kind != Step::Line || pen.style != PlotPenStyle::Solid) {
+            // An arc or slice through a text is drawn whole, as one, but inside the halos; so
+            // is a dashed line, whose dashes would start anew with each piece.
             std::vector<PlotRect> holes;
             for (size_t i = s.stroke; i < s.stroke + s.strokes; ++i) {
                 for (const PlotRect& h : halosOf(i)) {

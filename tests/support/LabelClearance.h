@@ -358,7 +358,9 @@ struct BreakPiece {
 
 inline std::vector<BreakPiece> BreakPieces(const TextlessDrawing& d,
                                            const std::vector<PlotRect>& reaches) {
-    std::vector<BreakPiece> out;
+    std::vector<BreakPiece> raw;
+    std::vector<size_t> erasedCount;
+    std::vector<bool> strongPiece;
     std::set<Pixel> seen;
     for (const PlotRect& reach : reaches) {
         for (int y = reach.y; y < reach.Bottom(); ++y) {
@@ -394,16 +396,57 @@ inline std::vector<BreakPiece> BreakPieces(const TextlessDrawing& d,
                         }
                     }
                 }
-                if (!strong || erased < 3) continue;
-                int x0 = piece.pixels[0].first, y0 = piece.pixels[0].second, x1 = x0, y1 = y0;
-                for (const Pixel& p : piece.pixels) {
-                    x0 = std::min(x0, p.first), y0 = std::min(y0, p.second);
-                    x1 = std::max(x1, p.first), y1 = std::max(y1, p.second);
-                }
-                piece.bounds = {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
-                out.push_back(std::move(piece));
+                raw.push_back(std::move(piece));
+                erasedCount.push_back(erased);
+                strongPiece.push_back(strong);
             }
         }
+    }
+    // The dashes of a dashed or dotted line left out are short pieces of their own (10 pixels at
+    // most), up to a gap of the pattern (8 pixels) apart: they are one break.
+    std::vector<size_t> group(raw.size());
+    for (size_t i = 0; i < raw.size(); ++i) group[i] = i;
+    auto root = [&](size_t i) {
+        while (group[i] != i) i = group[i];
+        return i;
+    };
+    for (size_t i = 0; i < raw.size(); ++i) {
+        for (size_t j = i + 1; j < raw.size() && strongPiece[i]; ++j) {
+            if (!strongPiece[j] || erasedCount[i] > 10 || erasedCount[j] > 10 ||
+                root(i) == root(j)) {
+                continue;
+            }
+            bool near = false;
+            for (const Pixel& p : raw[i].pixels) {
+                for (const Pixel& q : raw[j].pixels) {
+                    near = near ||
+                           (std::abs(p.first - q.first) <= 8 && std::abs(p.second - q.second) <= 8);
+                }
+            }
+            if (near) group[root(j)] = root(i);
+        }
+    }
+    std::vector<BreakPiece> out;
+    for (size_t i = 0; i < raw.size(); ++i) {
+        if (root(i) != i) continue;
+        BreakPiece piece;
+        size_t erased = 0;
+        bool strong = false;
+        for (size_t j = 0; j < raw.size(); ++j) {
+            if (root(j) != i) continue;
+            piece.pixels.insert(piece.pixels.end(), raw[j].pixels.begin(), raw[j].pixels.end());
+            piece.ends.insert(raw[j].ends.begin(), raw[j].ends.end());
+            erased += erasedCount[j];
+            strong = strong || strongPiece[j];
+        }
+        if (!strong || erased < 3) continue;
+        int x0 = piece.pixels[0].first, y0 = piece.pixels[0].second, x1 = x0, y1 = y0;
+        for (const Pixel& p : piece.pixels) {
+            x0 = std::min(x0, p.first), y0 = std::min(y0, p.second);
+            x1 = std::max(x1, p.first), y1 = std::max(y1, p.second);
+        }
+        piece.bounds = {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+        out.push_back(std::move(piece));
     }
     return out;
 }

@@ -142,6 +142,15 @@ void BrokenLine(PlotPainter& p, int before, int after, int handleX = -1, int end
     p.TextLine(50 + g.x - before, 40, 50 + g.Right() - 1 + after, 40);
 }
 
+// A dashed line along y = 40 from x = 10 to `end` through a caption "x" at (50, 33), placed.
+void DashedThroughCaption(PlotPainter& p, int end) {
+    luvo::LabelPlacingPainter placing(p, luvo::PlotRoutine::CamberPlot);
+    placing.UseSmallFont();
+    placing.SetPen({luvo::PlotColour::Black(), 1, luvo::PlotPenStyle::ShortDash});
+    placing.Line(10, 40, end, 40);
+    placing.Text("x", 50, 33);
+}
+
 TEST_F(LabelCheck, BreaksAroundTexts) {
     Expect({
         {"broken 8 px clear of its box", [](PlotPainter& p) { BrokenLine(p, 8, 8); }, {}},
@@ -158,6 +167,13 @@ TEST_F(LabelCheck, BreaksAroundTexts) {
         {"the break far wider than the text",
          [](PlotPainter& p) { BrokenLine(p, 8, 30); },
          {"x / hides"}},
+        // A dashed line broken by the placer: its dashes left out are one break.
+        {"a dashed line through a caption, placed",
+         [](PlotPainter& p) { DashedThroughCaption(p, 110); },
+         {}},
+        {"a dashed line ending in a caption, placed",
+         [](PlotPainter& p) { DashedThroughCaption(p, 56); },
+         {"x / hides a curve's end"}},
         // The placer's own break around a tick number on a curve.
         {"a tick number on a curve, placed",
          [](PlotPainter& p) {

@@ -275,6 +275,38 @@ TEST(LabelPlacingPainter, AnArcThroughATextIsDrawnWholeButItsHalo) {
     EXPECT_EQ(a.rec.steps[at + 1].kind, DrawStep::Unclip);
 }
 
+// A dashed line through a text keeps its dashes where they were: it is drawn whole with the
+// halo cut out, not as pieces that each start the pattern anew; a solid one is drawn as pieces.
+TEST(LabelPlacingPainter, ADashedLineThroughATextKeepsItsDashes) {
+    for (const bool dashed : {true, false}) {
+        SCOPED_TRACE(dashed);
+        Axes a;
+        {
+            luvo::LabelPlacingPainter p(a.rec, luvo::PlotRoutine::CamberPlot);
+            p.SetPen(
+                dashed ? luvo::PlotPen{luvo::PlotColour::Black(), 1, luvo::PlotPenStyle::ShortDash}
+                       : luvo::PlotPen::StockBlack());
+            p.Line(10, 20, 190, 20);
+            luvo::PlotPixels px(p, 1e6);
+            px.Text("0.5", 120, 14);
+        }
+        const auto lines = a.rec.Of(DrawStep::Line);
+        const auto clips = a.rec.Of(DrawStep::Clip);
+        if (dashed) {
+            ASSERT_EQ(lines.size(), 1u);
+            EXPECT_EQ(std::make_tuple(lines[0].x1, lines[0].y1, lines[0].x2, lines[0].y2),
+                      std::make_tuple(10, 20, 190, 20));
+            ASSERT_EQ(clips.size(), 1u);
+            ASSERT_EQ(clips[0].holes.size(), 1u);
+            EXPECT_EQ(clips[0].holes[0].x, 120 - luvo::LabelPlacingPainter::kHalo);
+        } else {
+            EXPECT_EQ(lines.size(), 2u);
+            EXPECT_TRUE(clips.empty());
+            EXPECT_TRUE(a.Broken("0.5"));
+        }
+    }
+}
+
 }  // namespace placing
 
 namespace nesting {
