@@ -8,6 +8,7 @@
 // limit, or an ellipse without extent, left out, so no input can make a plot fail.
 
 #include <string>
+#include <vector>
 
 namespace luvo {
 
@@ -157,6 +158,9 @@ class PlotPainter {
     virtual PlotRect Area() = 0;
     // Until Unclip(), nothing is drawn outside this rectangle (coordinates of the current origin).
     virtual void Clip(const PlotRect& rect) = 0;
+    // The same, and nothing inside any of `holes` either: an arc drawn whole but where texts
+    // stand, as one arc.
+    virtual void ClipOut(const PlotRect& rect, const std::vector<PlotRect>& holes) = 0;
     virtual void Unclip() = 0;
 };
 

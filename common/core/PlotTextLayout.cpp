@@ -773,7 +773,32 @@ void LabelPlacingPainter::Finish() {
             Draw(s);
             continue;
         }
-        // An arc through a text is drawn as the pieces it was measured by, each broken there.
+        if (s.kind != Step::Line) {
+            // An arc or slice through a text is drawn whole, as one, but inside the halos.
+            std::vector<PlotRect> holes;
+            for (size_t i = s.stroke; i < s.stroke + s.strokes; ++i) {
+                for (const PlotRect& h : halosOf(i)) {
+                    const PlotRect hole{h.x - s.originX, h.y - s.originY, h.width, h.height};
+                    if (std::none_of(holes.begin(), holes.end(), [&](const PlotRect& o) {
+                            return o.x == hole.x && o.y == hole.y && o.width == hole.width &&
+                                   o.height == hole.height;
+                        })) {
+                        holes.push_back(hole);
+                    }
+                }
+            }
+            const Stroke& first = strokes_[s.stroke];
+            const PlotRect clip = first.clipped ? first.clip : deviceArea_;
+            device_.ClipOut({clip.x - s.originX, clip.y - s.originY, clip.width, clip.height},
+                            holes);
+            Draw(s);
+            if (first.clipped) {
+                device_.Clip({clip.x - s.originX, clip.y - s.originY, clip.width, clip.height});
+            } else {
+                device_.Unclip();
+            }
+            continue;
+        }
         for (size_t i = s.stroke; i < s.stroke + s.strokes; ++i) {
             const Stroke& st = strokes_[i];
             if (halosOf(i).empty()) {

@@ -152,6 +152,8 @@ class LabelPlacingPainter : public PlotPainter {
     PlotSize TextSize(const std::string& text) override { return device_.TextSize(text); }
     PlotRect Area() override;
     void Clip(const PlotRect& rect) override;
+    // The routines clip to rectangles; the holes are the placer's own, cut where it draws.
+    void ClipOut(const PlotRect& rect, const std::vector<PlotRect>&) override { Clip(rect); }
     void Unclip() override;
 
   private:

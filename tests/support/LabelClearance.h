@@ -209,6 +209,9 @@ class TextlessPainter : public PlotPainter {
     PlotSize TextSize(const std::string& text) override { return d_.TextSize(text); }
     PlotRect Area() override { return d_.Area(); }
     void Clip(const PlotRect& r) override { d_.Clip(r); }
+    void ClipOut(const PlotRect& r, const std::vector<PlotRect>& holes) override {
+        d_.ClipOut(r, holes);
+    }
     void Unclip() override { d_.Unclip(); }
 
     std::vector<PlotRect> shapes;
@@ -242,6 +245,7 @@ class TextsOnlyPainter : public PlotPainter {
     PlotSize TextSize(const std::string& text) override { return d_.TextSize(text); }
     PlotRect Area() override { return d_.Area(); }
     void Clip(const PlotRect&) override {}
+    void ClipOut(const PlotRect&, const std::vector<PlotRect>&) override {}
     void Unclip() override {}
 
   private:

@@ -11,18 +11,7 @@
 namespace luvo::test {
 
 struct DrawStep {
-    enum Kind {
-        Origin,
-        Line,
-        Rect,
-        Ellipse,
-        Arc,
-        EllipticArc,
-        Text,
-        TextLine,
-        Clip,
-        Unclip
-    } kind;
+    enum Kind { Origin, Line, Rect, Ellipse, Arc, EllipticArc, Text, TextLine, Clip, Unclip } kind;
     PlotPen pen;            // the pen active at this step
     PlotBrush brush;        // the brush active at this step
     PlotColour textColour;  // the text colour active at this step
@@ -32,6 +21,7 @@ struct DrawStep {
     double start = 0, end = 0;  // EllipticArc: angles in degrees
     std::string text;
     PlotTextRole role = {};  // Text: what it labels (anchor in the coordinates of the text)
+    std::vector<PlotRect> holes = {};  // Clip: where nothing is drawn inside the rectangle
 };
 
 class RecordingPainter : public PlotPainter {
@@ -74,6 +64,9 @@ class RecordingPainter : public PlotPainter {
         return {canvas.x - originX_, canvas.y - originY_, canvas.width, canvas.height};
     }
     void Clip(const PlotRect& r) override { Add(DrawStep::Clip, r.x, r.y, r.width, r.height); }
+    void ClipOut(const PlotRect& r, const std::vector<PlotRect>& holes) override {
+        Add(DrawStep::Clip, r.x, r.y, r.width, r.height).holes = holes;
+    }
     void Unclip() override { Add(DrawStep::Unclip, 0, 0, 0, 0); }
 
     // Texts that take no room: nothing ever has to make way for them, so every text stays at the
@@ -125,7 +118,7 @@ class RecordingPainter : public PlotPainter {
 
   private:
     DrawStep& Add(DrawStep::Kind kind, int x1, int y1, int x2, int y2) {
-        DrawStep s{kind, pen_, brush_, textColour_, x1, y1, x2, y2, 0, 0, 0.0, 0.0, {}, {}};
+        DrawStep s{kind, pen_, brush_, textColour_, x1, y1, x2, y2, 0, 0, 0.0, 0.0, {}, {}, {}};
         steps.push_back(s);
         return steps.back();
     }

@@ -232,8 +232,8 @@ TEST(LabelPlacingPainter, ALetterKeepsNearerToItsOwnHandle) {
         const DrawStep& t = a.Text("C");
         const PlotRect box{t.x1, t.y1, 6, 13};
         auto gap = [&](const PlotRect& h) {
-            return std::max({0, h.x - box.Right(), box.x - h.Right(), h.y - box.Bottom(),
-                             box.y - h.Bottom()});
+            return std::max(
+                {0, h.x - box.Right(), box.x - h.Right(), h.y - box.Bottom(), box.y - h.Bottom()});
         };
         EXPECT_LE(gap(own) + luvo::LabelPlacingPainter::kHandleMargin, gap(other))
             << t.x1 << ", " << t.y1;
@@ -241,6 +241,38 @@ TEST(LabelPlacingPainter, ALetterKeepsNearerToItsOwnHandle) {
         EXPECT_EQ(box.Bottom() <= own.y, c.above) << t.x1 << ", " << t.y1;
         EXPECT_EQ(a.Broken("C"), c.broken);
     }
+}
+
+// An arc or ellipse through a text is drawn as one, whole, with only the text's halo cut out of
+// it: no more of it hidden than the text and its halo span, and still one ellipse to its reader.
+TEST(LabelPlacingPainter, AnArcThroughATextIsDrawnWholeButItsHalo) {
+    Axes a;
+    {
+        luvo::LabelPlacingPainter p(a.rec, luvo::PlotRoutine::CamberPlot);
+        Axes::Draw(p);
+        p.EllipticArc(20, 20, 160, 60, 0, 180);  // its top through the caption at row 20
+        luvo::PlotPixels px(p, 1e6);
+        px.Text("0.5", 120, 14);
+    }
+    const auto arcs = a.rec.Of(DrawStep::EllipticArc);
+    ASSERT_EQ(arcs.size(), 1u);
+    EXPECT_EQ(std::make_tuple(arcs[0].x1, arcs[0].y1, arcs[0].x2, arcs[0].y2),
+              std::make_tuple(20, 20, 160, 60));
+    // Drawn inside the canvas but the halo, the clip lifted after it.
+    size_t at = 0;
+    while (at < a.rec.steps.size() && a.rec.steps[at].kind != DrawStep::EllipticArc) ++at;
+    ASSERT_GE(at, 1u);
+    ASSERT_LT(at + 1, a.rec.steps.size());
+    const DrawStep& clip = a.rec.steps[at - 1];
+    ASSERT_EQ(clip.kind, DrawStep::Clip);
+    EXPECT_EQ(std::make_tuple(clip.x1, clip.y1, clip.x2, clip.y2), std::make_tuple(0, 0, 200, 100));
+    const DrawStep& t = a.Text("0.5");
+    const int h = luvo::LabelPlacingPainter::kHalo;
+    ASSERT_EQ(clip.holes.size(), 1u);
+    EXPECT_EQ(std::make_tuple(clip.holes[0].x, clip.holes[0].y, clip.holes[0].width,
+                              clip.holes[0].height),
+              std::make_tuple(t.x1 - h, t.y1 - h, 18 + 2 * h, 13 + 2 * h));
+    EXPECT_EQ(a.rec.steps[at + 1].kind, DrawStep::Unclip);
 }
 
 }  // namespace placing
