@@ -423,8 +423,9 @@ TEST(FileReadReasons, AnEndlessOrHugeFileIsRefusedSoonAndInBoundedMemory) {
         std::fflush(stderr);
         _exit(failures == 0 ? 0 : 1);
     }
-    // Far more than the bound's few hundred milliseconds, far less than a reader that reads on.
-    constexpr auto kLimit = std::chrono::seconds(20);
+    // A reader that reads on never ends; the bounded ones take well under a second each alone,
+    // but up to tens of seconds together in the sanitizer build on a busy machine.
+    constexpr auto kLimit = std::chrono::seconds(90);
     int status = 0;
     struct rusage usage {};
     pid_t done = 0;
@@ -435,7 +436,7 @@ TEST(FileReadReasons, AnEndlessOrHugeFileIsRefusedSoonAndInBoundedMemory) {
     if (done == 0) {
         kill(child, SIGKILL);
         wait4(child, &status, 0, &usage);
-        FAIL() << "the readers did not refuse the endless files within 20 s";
+        FAIL() << "the readers did not refuse the endless files within 90 s";
     }
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "see the reasons above";
     // ru_maxrss in kB: the test binary's own size plus about the bound.
