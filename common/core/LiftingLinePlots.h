@@ -44,8 +44,10 @@ struct TwistPlotLayout {
     PlotRoutine handles;  //
     PlotText title;       // in canvas pixels
     // The root's point on the span axis, in canvas pixels: 100 rows down, so that the top
-    // tick's row (60 above) stands below a title written 22 or 23 rows down.
-    int originX = 45;
+    // tick's row (60 above) stands below a title written 22 or 23 rows down, and 41 columns in,
+    // so that the right axis's numbers of a root angle below -8 degrees ("-11.5") end inside the
+    // canvas.
+    int originX = 41;
     int originY = 100;
     int captionX = -30;  // where the left axis's caption starts
     // The row of the captions' tops on the canvas, above the title.

@@ -558,7 +558,7 @@ std::array<luvo::PlotRect, 3> EtlPaintChordHandles(luvo::PlotPainter& painter, d
 luvo::TwistPlotLayout EtlTwistPlotLayout(const PlotText& title) {
     luvo::TwistPlotLayout layout{luvo::PlotRoutine::EtlTwist, luvo::PlotRoutine::EtlTwistHandles,
                                  title};
-    layout.captionX = -40;
+    layout.captionX = -38;  // the canvas's third column
     layout.rootHandle = false;
     layout.spanLabelsFirst = true;
     return layout;

@@ -403,7 +403,7 @@ TEST(EtlPlotPaint, TwistPlot) {
     ExpectText(p, "4.5", -8, -60);
     ExpectText(p, "2.5", 100, 6);
     // The captions at the canvas's top, above the window's title.
-    ExpectText(p, "[\xc2\xb0] = alfa       - alfa", -8, -96);
+    ExpectText(p, "[\xc2\xb0] = alfa       - alfa", -6, -96);  // 32 after the caption's start
 }
 
 }  // namespace

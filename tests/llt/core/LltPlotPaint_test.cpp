@@ -418,7 +418,7 @@ TEST(LltPlotPaint, TwistPlotShowsRelativeAnglesLeftAndAbsoluteAnglesRight) {
 
         const DrawStep& origin = p.steps.front();
         EXPECT_EQ(origin.kind, DrawStep::Origin);
-        EXPECT_EQ(std::make_tuple(origin.x1, origin.y1), std::make_tuple(45, 100));
+        EXPECT_EQ(std::make_tuple(origin.x1, origin.y1), std::make_tuple(41, 100));
         EXPECT_GE(p.smallFontSelections, 1);
 
         // The numbers on their tick rows, a gap beside the ticks (no room taken here); the span
