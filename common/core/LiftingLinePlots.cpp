@@ -275,6 +275,7 @@ void DrawSectionLetters(PlotPixels& p, const SectionLetters& l) {
         const double cx = handle.x + handle.width / 2.0;
         double x = cx - size.width / 2.0;
         if (k == 0) x = handle.Right() + kApart;
+        bool overTipAxis = false;
         if (k > 0 && l.tipBeside && at.x >= 190.0) {
             x = handle.x - kApart - size.width;
             // Left of the tip's handle the letter would stand as near to a handle left of it (C
@@ -285,6 +286,7 @@ void DrawSectionLetters(PlotPixels& p, const SectionLetters& l) {
                 if (j != k && other.width > 0 && other.x < handle.x &&
                     other.Right() + kApart + LabelPlacingPainter::kHandleMargin > x) {
                     x = kRightNumbers - PlotTextLayout::kGap - 1 - size.width;
+                    overTipAxis = true;
                 }
             }
         }
@@ -294,7 +296,9 @@ void DrawSectionLetters(PlotPixels& p, const SectionLetters& l) {
         // On the side the line leaves free: under a handle that the line reaches from above.
         const TwistPoint& from = l.points[k > 0 ? k - 1 : std::min(1, l.shown)];
         const bool lineAbove = k > 0 ? from.y < at.y : false;
-        const double above = handle.y - kApart - size.height;
+        // Over the tip's axis, whose break around the letter ends at its tick a tick above the
+        // handle: a row nearer the handle keeps that tick's row a halo clear of the glyph.
+        const double above = handle.y - kApart - size.height + (overTipAxis ? 2 : 0);
         const double y =
             l.below || lineAbove || above < l.ceiling ? handle.Bottom() + kApart : above;
         if (k == 0 && !l.rootHandle) {
