@@ -296,8 +296,8 @@ void DrawSectionLetters(PlotPixels& p, const SectionLetters& l) {
         // On the side the line leaves free: under a handle that the line reaches from above.
         const TwistPoint& from = l.points[k > 0 ? k - 1 : std::min(1, l.shown)];
         const bool lineAbove = k > 0 ? from.y < at.y : false;
-        // Over the tip's axis, whose break around the letter ends at its tick a tick above the
-        // handle: a row nearer the handle keeps that tick's row a halo clear of the glyph.
+        // Over the tip's axis the letter breaks it: two rows nearer its handle, the axis's tick a
+        // step above the handle stays a halo clear of the glyph.
         const double above = handle.y - kApart - size.height + (overTipAxis ? 2 : 0);
         const double y =
             l.below || lineAbove || above < l.ceiling ? handle.Bottom() + kApart : above;
