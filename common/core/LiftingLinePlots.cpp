@@ -127,7 +127,7 @@ std::vector<TwistMove> TwistDragMoves(const TwistHandles& h, DragHandles held, i
     return moves;
 }
 
-void PaintLiftingLineTwist(PlotPainter& painter, const TwistPlotLayout& layout,
+bool PaintLiftingLineTwist(PlotPainter& painter, const TwistPlotLayout& layout,
                            const TwistLine& line, double step) {
     LabelPlacingPainter placing(painter, layout.plot);
     PlotPixels p(placing, kFarAway);
@@ -160,18 +160,20 @@ void PaintLiftingLineTwist(PlotPainter& painter, const TwistPlotLayout& layout,
         }
     }
     // Where the tick numbers crowd each other, the ones drawn first keep their places.
-    if (layout.spanLabelsFirst) DrawSpanLabels(p, line.span, 0, 100, 200, handles);
+    SpanLabelBoxes span;
+    if (layout.spanLabelsFirst) span = DrawSpanLabels(p, line.span, 0, 100, 200, handles);
     // The captions at the canvas's top, clear of the window's title below them.
     const double captionTop = layout.captionTop - layout.originY;
     DrawTwistCaptions(p, layout.captionX, captionTop, captionTop);
     // Left axis: angles relative to the root; right axis: the absolute angles.
     DrawTwistAngleLabels(p, line.rootAngle, perTick);
-    if (!layout.spanLabelsFirst) DrawSpanLabels(p, line.span, 0, 100, 200, handles);
+    if (!layout.spanLabelsFirst) span = DrawSpanLabels(p, line.span, 0, 100, 200, handles);
 
     p.Pen(PlotPen::Blue());
     p.Line(0, 0, 200.0 * line.f1, yB);
     p.Line(200.0 * line.f1, yB, 200.0 * (line.f1 + line.f2), yC);
     p.Line(200.0 * (line.f1 + line.f2), yC, 200, yD);
+    return span.row < 0;
 }
 
 std::array<PlotRect, 4> PaintLiftingLineTwistHandles(PlotPainter& painter,
@@ -206,6 +208,7 @@ std::array<PlotRect, 4> PaintLiftingLineTwistHandles(PlotPainter& painter,
     letters.shown = f1 == 1.0 ? 1 : f2 != 0.0 && f3 == 0.0 ? 2 : 3;
     letters.together = f2 == 0.0 && f1 != 1.0;
     letters.ceiling = TitleBottom(p, layout) + 2;
+    letters.spanLabelsOver = h.spanLabelsOver;
     DrawSectionLetters(p, letters);
     return boxes;
 }
@@ -217,8 +220,9 @@ std::array<PlotRect, 4> PaintLiftingLineTwistWithHandles(PlotPainter& painter,
     // One painter holds the texts of the plot and its handles until both are drawn.
     LabelPlacingPainter canvas(painter, layout.plot);
     canvas.KeepTitle(layout.title);
-    PaintLiftingLineTwist(canvas, layout, line, step);
-    return PaintLiftingLineTwistHandles(canvas, layout, handles, step);
+    TwistHandles h = handles;
+    h.spanLabelsOver = PaintLiftingLineTwist(canvas, layout, line, step);
+    return PaintLiftingLineTwistHandles(canvas, layout, h, step);
 }
 
 void DrawTwistCaptions(PlotPixels& p, double leftX, double leftTop, double rightTop) {
@@ -297,10 +301,12 @@ void DrawSectionLetters(PlotPixels& p, const SectionLetters& l) {
         const TwistPoint& from = l.points[k > 0 ? k - 1 : std::min(1, l.shown)];
         const bool lineAbove = k > 0 ? from.y < at.y : false;
         // Over the tip's axis the letter breaks it: two rows nearer its handle, the axis's tick a
-        // step above the handle stays a halo clear of the glyph.
+        // step above the handle stays a halo clear of the glyph; under it where the span labels
+        // stand over the span axis (b/2 beside the right axis).
         const double above = handle.y - kApart - size.height + (overTipAxis ? 2 : 0);
-        const double y =
-            l.below || lineAbove || above < l.ceiling ? handle.Bottom() + kApart : above;
+        const bool under =
+            l.below || lineAbove || above < l.ceiling || (overTipAxis && l.spanLabelsOver);
+        const double y = under ? handle.Bottom() + kApart : above;
         if (k == 0 && !l.rootHandle) {
             p.BesideText(kLetters[k], x, y, handle);
         } else {
