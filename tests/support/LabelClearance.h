@@ -23,6 +23,7 @@
 #include <wx/image.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <map>
@@ -187,7 +188,17 @@ class TextlessPainter : public PlotPainter {
     void SetTextColour(PlotColour colour) override { d_.SetTextColour(colour); }
     void UseSmallFont() override { d_.UseSmallFont(); }
     void UseStockSmallFont() override { d_.UseStockSmallFont(); }
-    void Line(int x1, int y1, int x2, int y2) override { d_.Line(x1, y1, x2, y2); }
+    void Line(int x1, int y1, int x2, int y2) override {
+        // A run of joined lines is one curve: its first and its last point are its ends.
+        const PlotRect from{x1 + ox_, y1 + oy_, 1, 1}, to{x2 + ox_, y2 + oy_, 1, 1};
+        if (lineEnds.empty() || lineEnds.back().x != from.x || lineEnds.back().y != from.y) {
+            lineEnds.push_back(from);
+            lineEnds.push_back(to);
+        } else {
+            lineEnds.back() = to;
+        }
+        d_.Line(x1, y1, x2, y2);
+    }
     void Rectangle(int x, int y, int w, int h) override {
         shapes.push_back({x + ox_, y + oy_, w + 1, h + 1});  // the outline one pixel past
         if (w <= 8 && h <= 8) handles.push_back({x + ox_, y + oy_, w, h});
@@ -198,9 +209,12 @@ class TextlessPainter : public PlotPainter {
         d_.Ellipse(x, y, w, h);
     }
     void Arc(int x1, int y1, int x2, int y2, int xc, int yc) override {
+        const int r = static_cast<int>(std::ceil(std::hypot(x1 - xc, y1 - yc)));
+        arcs.push_back({xc - r + ox_, yc - r + oy_, 2 * r + 1, 2 * r + 1});
         d_.Arc(x1, y1, x2, y2, xc, yc);
     }
     void EllipticArc(int x, int y, int w, int h, double start, double end) override {
+        arcs.push_back({x + ox_, y + oy_, w + 1, h + 1});
         d_.EllipticArc(x, y, w, h, start, end);
     }
     void Text(const std::string&, int, int) override {}
@@ -215,7 +229,9 @@ class TextlessPainter : public PlotPainter {
     void Unclip() override { d_.Unclip(); }
 
     std::vector<PlotRect> shapes;
-    std::vector<PlotRect> handles;  // the small rectangles drawn
+    std::vector<PlotRect> handles;   // the small rectangles drawn
+    std::vector<PlotRect> lineEnds;  // the ends of each run of joined lines, as 1-pixel boxes
+    std::vector<PlotRect> arcs;      // the boxes of the arcs drawn
 
   private:
     PlotPainter& d_;
@@ -258,6 +274,8 @@ struct TextlessDrawing {
     wxImage image;
     std::vector<PlotRect> shapes;
     std::vector<PlotRect> handles;
+    std::vector<PlotRect> lineEnds;
+    std::vector<PlotRect> arcs;
     wxImage drawn;
     wxImage texts;
 };
@@ -277,6 +295,8 @@ inline TextlessDrawing TextlessPlot(const PlotRoutinePaint& paint, PlotSize canv
         SetLineBreaks(true);
         out.shapes = std::move(painter.shapes);
         out.handles = std::move(painter.handles);
+        out.lineEnds = std::move(painter.lineEnds);
+        out.arcs = std::move(painter.arcs);
     }
     out.image = bitmap.ConvertToImage();
     for (const bool textsOnly : {false, true}) {
@@ -477,6 +497,23 @@ inline int EndGroups(const std::set<Pixel>& ends) {
     return groups;
 }
 
+// Whether a break that leaves fewer than two line ends may hide a curve's end: where the drawing
+// without texts has a line's end, an arc or a shape in it. A dashed line's break ends where the
+// dash pattern has a gap as often as in a dash, and a steep one leaves dashes too long to join, so
+// its pieces alone do not tell a line that goes on from one that ends.
+inline bool MayHideEnd(const TextlessDrawing& d, const BreakPiece& piece) {
+    const PlotRect near = Grown(piece.bounds, 2);
+    for (const PlotRect& e : d.lineEnds) {
+        if (near.Intersects(e)) return true;
+    }
+    for (const std::vector<PlotRect>* boxes : {&d.arcs, &d.shapes}) {
+        for (const PlotRect& b : *boxes) {
+            if (near.Intersects(b)) return true;
+        }
+    }
+    return false;
+}
+
 // Where the tick of a number stands as drawn: the column (row) near the declared tick where a
 // mark stands across the axis, a run of dark pixels from the axis line out on one side or both;
 // the declared tick where none is drawn. A tick crosses the axis or stands out from it, which a
@@ -614,7 +651,7 @@ inline std::vector<std::string> LabelFindings(const std::vector<CanvasText>& plo
                     }
                 }
                 extent = std::max({extent, piece.bounds.width, piece.bounds.height});
-                end = end || EndGroups(piece.ends) < 2;
+                end = end || (EndGroups(piece.ends) < 2 && MayHideEnd(drawing, piece));
             }
             if (mark) out.push_back(name + " / hides a mark");
             if (extent > std::max(t.span.width, t.span.height) + 2 * kHalo + 4) {
