@@ -10,8 +10,8 @@
 // kHalo clear of every glyph, and the break hides no handle or dot, no end of a curve, and no
 // more of a curve than the text and its halo span. Beyond that, by kind:
 // - the tick numbers of one axis all on one side of it, at one distance from it (within 1 pixel)
-//   and within kTickReach of it, each centred on its tick as drawn within 1 pixel, but where a
-//   crossing axis stands beside it;
+//   and within kTickReach of it (kXTickReach for an x axis), each centred on its tick as drawn
+//   within 1 pixel, but where a crossing axis stands beside it;
 // - a handle's letter at most one letter height from its handle as drawn (the drawn handle
 //   nearest to the one it declares, which must be that one), kHandleMargin nearer to it than to
 //   any other handle drawn, and not in a caption's or title's row;
@@ -46,6 +46,9 @@ constexpr int kLabelGap = 2;
 // or 5 pixels out, 2 pixels of gap and the few pixels the placer may add; a row farther reads as
 // another axis's.
 constexpr int kTickReach = 10;
+// The same for the numbers of an x axis, whose row may stand farther out by a number's height and
+// its halo (17 pixels) where a curve would end or turn in it nearer in.
+constexpr int kXTickReach = kTickReach + 17;
 // The free pixels between a glyph and the end of a line broken around its text.
 constexpr int kHalo = 4;
 // The pixels by which a handle's letter is nearer to its own handle than to any other.
@@ -498,13 +501,14 @@ inline int EndGroups(const std::set<Pixel>& ends) {
 }
 
 // Whether a break that leaves fewer than two line ends may hide a curve's end: where the drawing
-// without texts has a line's end, an arc or a shape in it. A dashed line's break ends where the
-// dash pattern has a gap as often as in a dash, and a steep one leaves dashes too long to join, so
-// its pieces alone do not tell a line that goes on from one that ends.
+// without texts has a line's end in it that the drawing with texts does not show (a tick that a
+// line passes ends beside the break, not in it), or an arc or a shape. A dashed line's break ends
+// where the dash pattern has a gap as often as in a dash, and a steep one leaves dashes too long to
+// join, so its pieces alone do not tell a line that goes on from one that ends.
 inline bool MayHideEnd(const TextlessDrawing& d, const BreakPiece& piece) {
     const PlotRect near = Grown(piece.bounds, 2);
     for (const PlotRect& e : d.lineEnds) {
-        if (near.Intersects(e)) return true;
+        if (near.Intersects(e) && !DrawnBeside(d, e.x, e.y)) return true;
     }
     for (const std::vector<PlotRect>* boxes : {&d.arcs, &d.shapes}) {
         for (const PlotRect& b : *boxes) {
@@ -674,7 +678,7 @@ inline std::vector<std::string> LabelFindings(const std::vector<CanvasText>& plo
                 axes[{x, x ? anchor.y : anchor.x}].push_back(i);
                 const int across =
                     x ? GapY(g, {g.x, anchor.y, 1, 1}) : GapX(g, {anchor.x, g.y, 1, 1});
-                if (across > kTickReach) {
+                if (across > (x ? kXTickReach : kTickReach)) {
                     out.push_back(name + " / off its axis (" + Px(across) + ")");
                 }
                 // Twice the distance of the glyphs' centre from the tick's pixel centre.

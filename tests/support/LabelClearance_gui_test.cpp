@@ -235,8 +235,15 @@ void TickNumber(PlotPainter& p, bool alongX, int across, int along) {
 TEST_F(LabelCheck, TickNumbersStayAtTheirTicks) {
     Expect({
         {"under its tick", [](PlotPainter& p) { TickNumber(p, true, 5, 0); }, {}},
-        {"lifted off its axis",
-         [](PlotPainter& p) { TickNumber(p, true, 14, 0); },
+        {"lifted off its axis, farther than a moved row",
+         [](PlotPainter& p) {
+             luvo::PlotPixels px(p, 1e4);
+             px.SmallFont();
+             const luvo::PlotSize size = px.TextSize("-4.000");
+             px.Line(10, 10, 110, 10);
+             px.Line(60, 10, 60, 13);
+             px.TickText("-4.000", 60 - size.width / 2, 11 + 30, 60, 10, true);
+         },
          {"-4.000 / off its axis"}},
         {"moved along its axis by 2 px",
          [](PlotPainter& p) { TickNumber(p, true, 5, 2); },
