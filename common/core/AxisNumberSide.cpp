@@ -82,4 +82,16 @@ bool XNumbersAbove(const std::vector<PlotRect>& below, const std::vector<PlotRec
     return !a.passes || (b.hidesEnd && !a.hidesEnd);
 }
 
+XNumberRow XNumbersRow(const std::function<std::vector<PlotRect>(bool above, int beyond)>& boxes,
+                       const CurvePixels& curves, int most) {
+    const bool side = XNumbersAbove(boxes(false, 0), boxes(true, 0), curves);
+    if (!Meet(boxes(side, 0), curves).hidesEnd) return {side, 0};
+    for (int beyond = 1; beyond <= most; ++beyond) {
+        for (const bool above : {side, !side}) {
+            if (!Meet(boxes(above, beyond), curves).hidesEnd) return {above, beyond};
+        }
+    }
+    return {side, 0};
+}
+
 }  // namespace luvo

@@ -5,6 +5,7 @@
 // stands where it breaks no curve, and never where the break would hide a curve's end or corner
 // that the other side keeps.
 
+#include <functional>
 #include <vector>
 
 #include "common/core/PlotPainter.h"
@@ -56,5 +57,16 @@ class CurveCollector : public PlotPainter {
 // of a box passes through it, and one ending or turning within its halo does so in it.
 bool XNumbersAbove(const std::vector<PlotRect>& below, const std::vector<PlotRect>& above,
                    const CurvePixels& curves);
+
+// The row of an x axis's numbers: the side that XNumbersAbove chooses at the nearest row and, where
+// a curve would end or turn in the numbers' halo there, the fewest pixels farther from the axis, on
+// either side, up to `most`, at which none does; all numbers of the axis move alike. `boxes` gives
+// the numbers' boxes on a side, that many pixels farther out.
+struct XNumberRow {
+    bool above = false;
+    int beyond = 0;
+};
+XNumberRow XNumbersRow(const std::function<std::vector<PlotRect>(bool above, int beyond)>& boxes,
+                       const CurvePixels& curves, int most);
 
 }  // namespace luvo

@@ -86,22 +86,30 @@ void XAxisLabels(PlotPixels& px, const SupersonicPlotParameters& p, double step,
     const std::vector<std::string> texts = luvo::FitAxisNumbers(
         "%.1f", values, static_cast<int>(step * p.xs) - 4, luvo::PlotTextWidth(px));
     const int near = kTickHalf + 1 + kTickGap;  // from the axis to the number's nearest row
-    auto boxes = [&](bool above) {
+    const auto row = [&](bool above, int beyond, const luvo::PlotSize& size) {
+        return above ? p.y0 - near - beyond + 1 - size.height : p.y0 + near + beyond;
+    };
+    const auto boxes = [&](bool above, int beyond) {
         std::vector<luvo::PlotRect> out;
         for (size_t i = 0; i < texts.size(); ++i) {
             const luvo::PlotSize size = px.TextSize(texts[i]);
             const double x = std::floor(at[i] - size.width / 2.0);
-            const double y = above ? p.y0 - near + 1 - size.height : p.y0 + near;
+            const double y = row(above, beyond, size);
             if (!px.Drawable(x) || !px.Drawable(y)) continue;
             out.push_back({static_cast<int>(x), static_cast<int>(y), size.width, size.height});
         }
         return out;
     };
-    const bool above = luvo::XNumbersAbove(boxes(false), boxes(true), curves);
+    // The curves end at the trailing edge's tick, where the last number stands: they may end in
+    // its row on both sides of the axis, and then the whole row stands farther out, up to a
+    // number's height and its halo.
+    const luvo::XNumberRow place = luvo::XNumbersRow(
+        boxes, curves,
+        px.TextSize(texts.empty() ? "0" : texts[0]).height + luvo::LabelPlacingPainter::kHalo);
     for (size_t i = 0; i < texts.size(); ++i) {
         const luvo::PlotSize size = px.TextSize(texts[i]);
         px.TickText(texts[i], std::floor(at[i] - size.width / 2.0),
-                    above ? p.y0 - near + 1 - size.height : p.y0 + near, at[i], p.y0, true);
+                    row(place.above, place.beyond, size), at[i], p.y0, true);
     }
 }
 

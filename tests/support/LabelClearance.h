@@ -10,8 +10,8 @@
 // kHalo clear of every glyph, and the break hides no handle or dot, no end of a curve, and no
 // more of a curve than the text and its halo span. Beyond that, by kind:
 // - the tick numbers of one axis all on one side of it, at one distance from it (within 1 pixel)
-//   and within kTickReach of it, each centred on its tick as drawn within 1 pixel, but where a
-//   crossing axis stands beside it;
+//   and within kTickReach of it (kXTickReach for an x axis), each centred on its tick as drawn
+//   within 1 pixel, but where a crossing axis stands beside it;
 // - a handle's letter at most one letter height from its handle as drawn (the drawn handle
 //   nearest to the one it declares, which must be that one), kHandleMargin nearer to it than to
 //   any other handle drawn, and not in a caption's or title's row;
@@ -23,6 +23,7 @@
 #include <wx/image.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <map>
@@ -45,6 +46,9 @@ constexpr int kLabelGap = 2;
 // or 5 pixels out, 2 pixels of gap and the few pixels the placer may add; a row farther reads as
 // another axis's.
 constexpr int kTickReach = 10;
+// The same for the numbers of an x axis, whose row may stand farther out by a number's height and
+// its halo (17 pixels) where a curve would end or turn in it nearer in.
+constexpr int kXTickReach = kTickReach + 17;
 // The free pixels between a glyph and the end of a line broken around its text.
 constexpr int kHalo = 4;
 // The pixels by which a handle's letter is nearer to its own handle than to any other.
@@ -187,7 +191,17 @@ class TextlessPainter : public PlotPainter {
     void SetTextColour(PlotColour colour) override { d_.SetTextColour(colour); }
     void UseSmallFont() override { d_.UseSmallFont(); }
     void UseStockSmallFont() override { d_.UseStockSmallFont(); }
-    void Line(int x1, int y1, int x2, int y2) override { d_.Line(x1, y1, x2, y2); }
+    void Line(int x1, int y1, int x2, int y2) override {
+        // A run of joined lines is one curve: its first and its last point are its ends.
+        const PlotRect from{x1 + ox_, y1 + oy_, 1, 1}, to{x2 + ox_, y2 + oy_, 1, 1};
+        if (lineEnds.empty() || lineEnds.back().x != from.x || lineEnds.back().y != from.y) {
+            lineEnds.push_back(from);
+            lineEnds.push_back(to);
+        } else {
+            lineEnds.back() = to;
+        }
+        d_.Line(x1, y1, x2, y2);
+    }
     void Rectangle(int x, int y, int w, int h) override {
         shapes.push_back({x + ox_, y + oy_, w + 1, h + 1});  // the outline one pixel past
         if (w <= 8 && h <= 8) handles.push_back({x + ox_, y + oy_, w, h});
@@ -198,9 +212,12 @@ class TextlessPainter : public PlotPainter {
         d_.Ellipse(x, y, w, h);
     }
     void Arc(int x1, int y1, int x2, int y2, int xc, int yc) override {
+        const int r = static_cast<int>(std::ceil(std::hypot(x1 - xc, y1 - yc)));
+        arcs.push_back({xc - r + ox_, yc - r + oy_, 2 * r + 1, 2 * r + 1});
         d_.Arc(x1, y1, x2, y2, xc, yc);
     }
     void EllipticArc(int x, int y, int w, int h, double start, double end) override {
+        arcs.push_back({x + ox_, y + oy_, w + 1, h + 1});
         d_.EllipticArc(x, y, w, h, start, end);
     }
     void Text(const std::string&, int, int) override {}
@@ -215,7 +232,9 @@ class TextlessPainter : public PlotPainter {
     void Unclip() override { d_.Unclip(); }
 
     std::vector<PlotRect> shapes;
-    std::vector<PlotRect> handles;  // the small rectangles drawn
+    std::vector<PlotRect> handles;   // the small rectangles drawn
+    std::vector<PlotRect> lineEnds;  // the ends of each run of joined lines, as 1-pixel boxes
+    std::vector<PlotRect> arcs;      // the boxes of the arcs drawn
 
   private:
     PlotPainter& d_;
@@ -258,6 +277,8 @@ struct TextlessDrawing {
     wxImage image;
     std::vector<PlotRect> shapes;
     std::vector<PlotRect> handles;
+    std::vector<PlotRect> lineEnds;
+    std::vector<PlotRect> arcs;
     wxImage drawn;
     wxImage texts;
 };
@@ -277,6 +298,8 @@ inline TextlessDrawing TextlessPlot(const PlotRoutinePaint& paint, PlotSize canv
         SetLineBreaks(true);
         out.shapes = std::move(painter.shapes);
         out.handles = std::move(painter.handles);
+        out.lineEnds = std::move(painter.lineEnds);
+        out.arcs = std::move(painter.arcs);
     }
     out.image = bitmap.ConvertToImage();
     for (const bool textsOnly : {false, true}) {
@@ -477,6 +500,24 @@ inline int EndGroups(const std::set<Pixel>& ends) {
     return groups;
 }
 
+// Whether a break that leaves fewer than two line ends may hide a curve's end: where the drawing
+// without texts has a line's end in it that the drawing with texts does not show (a tick that a
+// line passes ends beside the break, not in it), or an arc or a shape. A dashed line's break ends
+// where the dash pattern has a gap as often as in a dash, and a steep one leaves dashes too long to
+// join, so its pieces alone do not tell a line that goes on from one that ends.
+inline bool MayHideEnd(const TextlessDrawing& d, const BreakPiece& piece) {
+    const PlotRect near = Grown(piece.bounds, 2);
+    for (const PlotRect& e : d.lineEnds) {
+        if (near.Intersects(e) && !DrawnBeside(d, e.x, e.y)) return true;
+    }
+    for (const std::vector<PlotRect>* boxes : {&d.arcs, &d.shapes}) {
+        for (const PlotRect& b : *boxes) {
+            if (near.Intersects(b)) return true;
+        }
+    }
+    return false;
+}
+
 // Where the tick of a number stands as drawn: the column (row) near the declared tick where a
 // mark stands across the axis, a run of dark pixels from the axis line out on one side or both;
 // the declared tick where none is drawn. A tick crosses the axis or stands out from it, which a
@@ -614,7 +655,7 @@ inline std::vector<std::string> LabelFindings(const std::vector<CanvasText>& plo
                     }
                 }
                 extent = std::max({extent, piece.bounds.width, piece.bounds.height});
-                end = end || EndGroups(piece.ends) < 2;
+                end = end || (EndGroups(piece.ends) < 2 && MayHideEnd(drawing, piece));
             }
             if (mark) out.push_back(name + " / hides a mark");
             if (extent > std::max(t.span.width, t.span.height) + 2 * kHalo + 4) {
@@ -637,7 +678,7 @@ inline std::vector<std::string> LabelFindings(const std::vector<CanvasText>& plo
                 axes[{x, x ? anchor.y : anchor.x}].push_back(i);
                 const int across =
                     x ? GapY(g, {g.x, anchor.y, 1, 1}) : GapX(g, {anchor.x, g.y, 1, 1});
-                if (across > kTickReach) {
+                if (across > (x ? kXTickReach : kTickReach)) {
                     out.push_back(name + " / off its axis (" + Px(across) + ")");
                 }
                 // Twice the distance of the glyphs' centre from the tick's pixel centre.

@@ -151,6 +151,16 @@ void DashedThroughCaption(PlotPainter& p, int end) {
     placing.Text("x", 50, 33);
 }
 
+// A steep dashed or dotted line from (52, 78) up to (56, `endY`), through or into a caption "x"
+// at (50, 33), placed.
+void SteepDashedThroughCaption(PlotPainter& p, luvo::PlotPenStyle style, int endY) {
+    luvo::LabelPlacingPainter placing(p, luvo::PlotRoutine::CamberPlot);
+    placing.UseSmallFont();
+    placing.SetPen({luvo::PlotColour::Black(), 1, style});
+    placing.Line(52, 78, 56, endY);
+    placing.Text("x", 50, 33);
+}
+
 TEST_F(LabelCheck, BreaksAroundTexts) {
     Expect({
         {"broken 8 px clear of its box", [](PlotPainter& p) { BrokenLine(p, 8, 8); }, {}},
@@ -173,6 +183,19 @@ TEST_F(LabelCheck, BreaksAroundTexts) {
          {}},
         {"a dashed line ending in a caption, placed",
          [](PlotPainter& p) { DashedThroughCaption(p, 56); },
+         {"x / hides a curve's end"}},
+        // Steep, its dashes left out lie too far apart to join: the line goes on beyond them.
+        {"a steep dashed line through a caption, placed",
+         [](PlotPainter& p) { SteepDashedThroughCaption(p, luvo::PlotPenStyle::ShortDash, 2); },
+         {}},
+        {"a steep dotted line through a caption, placed",
+         [](PlotPainter& p) { SteepDashedThroughCaption(p, luvo::PlotPenStyle::Dot, 2); },
+         {}},
+        {"a steep dashed line ending in a caption, placed",
+         [](PlotPainter& p) { SteepDashedThroughCaption(p, luvo::PlotPenStyle::ShortDash, 40); },
+         {"x / hides a curve's end"}},
+        {"a steep dotted line ending in a caption, placed",
+         [](PlotPainter& p) { SteepDashedThroughCaption(p, luvo::PlotPenStyle::Dot, 40); },
          {"x / hides a curve's end"}},
         // The placer's own break around a tick number on a curve.
         {"a tick number on a curve, placed",
@@ -212,8 +235,15 @@ void TickNumber(PlotPainter& p, bool alongX, int across, int along) {
 TEST_F(LabelCheck, TickNumbersStayAtTheirTicks) {
     Expect({
         {"under its tick", [](PlotPainter& p) { TickNumber(p, true, 5, 0); }, {}},
-        {"lifted off its axis",
-         [](PlotPainter& p) { TickNumber(p, true, 14, 0); },
+        {"lifted off its axis, farther than a moved row",
+         [](PlotPainter& p) {
+             luvo::PlotPixels px(p, 1e4);
+             px.SmallFont();
+             const luvo::PlotSize size = px.TextSize("-4.000");
+             px.Line(10, 10, 110, 10);
+             px.Line(60, 10, 60, 13);
+             px.TickText("-4.000", 60 - size.width / 2, 11 + 30, 60, 10, true);
+         },
          {"-4.000 / off its axis"}},
         {"moved along its axis by 2 px",
          [](PlotPainter& p) { TickNumber(p, true, 5, 2); },

@@ -123,7 +123,9 @@ TEST(SupersonicPlotFrame, LabelsTicksAndLetters) {
 // The x numbers stand below the axis (7 pixels down, past the ticks' ends and 3 pixels of gap),
 // above it (as far up) where curves pass through them below and leave them clear above, and
 // below again where curves pass through both places, unless only below a curve would end or turn
-// in them. Curves here are level runs of the pressure plot (axis row 100, "1.0" centred on 430).
+// in them; where curves end in them on both sides, the whole row stands farther out, the fewest
+// pixels that keep the ends clear of them (past the placer's 2 px gap). Curves here are level runs
+// of the pressure plot (axis row 100, "1.0" centred on 430).
 TEST(SupersonicPlotFrame, XNumbersStandWhereTheCurvesLeaveThemClear) {
     const int y0 = 100;
     auto run = [](int y, int toX) { return std::vector<luvo::CurvePixel>{{50, y}, {toX, y}}; };
@@ -131,20 +133,30 @@ TEST(SupersonicPlotFrame, XNumbersStandWhereTheCurvesLeaveThemClear) {
         const char* name;
         luvo::CurvePixels curves;
         bool above;
+        int beyond;
     } cases[] = {
-        {"no curves", {}, false},
-        {"a curve above only", {run(y0 - 12, 430)}, false},
-        {"a curve through the numbers below", {run(y0 + 12, 460)}, true},
-        {"curves through both places", {run(y0 + 12, 460), run(y0 - 12, 460)}, false},
+        {"no curves", {}, false, 0},
+        {"a curve above only", {run(y0 - 12, 430)}, false, 0},
+        {"a curve through the numbers below", {run(y0 + 12, 460)}, true, 0},
+        {"curves through both places", {run(y0 + 12, 460), run(y0 - 12, 460)}, false, 0},
         {"curves through both, one ending in \"1.0\" below",
          {run(y0 + 12, 430), run(y0 - 12, 460)},
-         true},
-        {"curves ending in \"1.0\" on both sides", {run(y0 + 12, 430), run(y0 - 12, 430)}, false},
+         true,
+         0},
+        {"curves ending in \"1.0\" on both sides",
+         {run(y0 + 12, 430), run(y0 - 12, 430)},
+         false,
+         8},
+        {"curves ending in \"1.0\", clear sooner above",
+         {run(y0 + 16, 430), run(y0 - 10, 430)},
+         true,
+         6},
         // A profile's corner at mid-chord, 12 pixels below the axis, in "0.5".
         {"curves through both, one turning in \"0.5\" below",
          {{{50, y0 + 25}, {230, y0 + 25}, {240, y0 + 12}, {250, y0 + 25}, {430, y0 + 25}},
           run(y0 - 12, 460)},
-         true},
+         true,
+         0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -153,7 +165,8 @@ TEST(SupersonicPlotFrame, XNumbersStandWhereTheCurvesLeaveThemClear) {
         const std::vector<TickNumber> x = TicksOf(p, y0, true);
         ASSERT_EQ(Texts(x), (std::vector<std::string>{"0.5", "1.0"}));
         for (const TickNumber& t : x) {
-            EXPECT_EQ(t.step.y1, c.above ? y0 - 7 - 13 + 1 : y0 + 7) << t.text;
+            EXPECT_EQ(t.step.y1, c.above ? y0 - 7 - 13 + 1 - c.beyond : y0 + 7 + c.beyond)
+                << t.text;
             EXPECT_EQ(t.step.x1, t.tick - Width(t.text) / 2) << t.text;
         }
     }
