@@ -39,6 +39,7 @@ class CurveCollector : public PlotPainter {
     PlotSize TextSize(const std::string&) override { return {}; }
     PlotRect Area() override { return area_; }
     void Clip(const PlotRect&) override {}
+    void ClipOut(const PlotRect&, const std::vector<PlotRect>&) override {}
     void Unclip() override {}
 
     CurvePixels curves;  // in the coordinates of origin (0, 0)
