@@ -82,4 +82,8 @@ bool XNumbersAbove(const std::vector<PlotRect>& below, const std::vector<PlotRec
     return !a.passes || (b.hidesEnd && !a.hidesEnd);
 }
 
+bool XNumbersHideCurveEnd(const std::vector<PlotRect>& boxes, const CurvePixels& curves) {
+    return Meet(boxes, curves).hidesEnd;
+}
+
 }  // namespace luvo
