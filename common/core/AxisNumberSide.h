@@ -57,8 +57,9 @@ class CurveCollector : public PlotPainter {
 bool XNumbersAbove(const std::vector<PlotRect>& below, const std::vector<PlotRect>& above,
                    const CurvePixels& curves);
 
-// Whether numbers at these boxes would hide the end or turn of a curve that passes through them
-// (the same test), so that a routine may stand them elsewhere.
+// Whether numbers at these boxes would hide an end of a curve that passes through them (the same
+// test, ends only: a curve drawn pixel by pixel turns at every step), so that a routine may stand
+// them elsewhere.
 bool XNumbersHideCurveEnd(const std::vector<PlotRect>& boxes, const CurvePixels& curves);
 
 }  // namespace luvo
