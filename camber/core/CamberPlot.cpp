@@ -1,6 +1,7 @@
 #include "camber/core/CamberPlot.h"
 
 #include <cmath>
+#include <iterator>
 
 #include "camber/core/CamberPlotGeometry.h"
 #include "common/core/PlotTextLayout.h"
@@ -23,17 +24,17 @@ void DrawSegments(PlotPainter& p, const CamberSegments& segments) {
 // centred under (or over) a tick of the x axis, or ending left of a tick of the vertical axis
 // with its middle at the tick's height. Both axes' ticks reach 3 pixels to either side.
 luvo::PlotRect TickNumberBox(PlotPainter& p, const char* text, int tickX, int tickY, bool alongX,
-                             bool above = false) {
+                             CamberXNumbers numbers = {}) {
     const PlotSize size = p.TextSize(text);
     const int x = alongX ? tickX - size.width / 2 : tickX - 6 - size.width;
     int y = tickY - size.height / 2;
-    if (alongX) y = above ? tickY - 6 - size.height : tickY + 7;
+    if (alongX) y = numbers.above ? tickY - 6 - size.height : tickY + 7;
     return {x, y, size.width, size.height};
 }
 
 void TickNumber(PlotPainter& p, const char* text, int tickX, int tickY, bool alongX,
-                bool above = false) {
-    const luvo::PlotRect box = TickNumberBox(p, text, tickX, tickY, alongX, above);
+                CamberXNumbers numbers = {}) {
+    const luvo::PlotRect box = TickNumberBox(p, text, tickX, tickY, alongX, numbers);
     p.SetTextRole({PlotTextKind::Tick, {tickX, tickY, 1, 1}, alongX});
     p.Text(text, box.x, box.y);
 }
@@ -46,7 +47,7 @@ struct XNumber {
 constexpr XNumber kXNumbers[] = {{"0.5", 160}, {"1.0", 260}};
 
 // Frame, arrow heads, ticks and x labels shared by both plots, drawn with the current pen.
-void DrawAxisFrame(PlotPainter& p, bool numbersAbove) {
+void DrawAxisFrame(PlotPainter& p, CamberXNumbers numbers) {
     p.Line(60, 60, 60, 200);
     p.Line(57, 160, 280, 160);
     p.Line(60, 60, 55, 65);
@@ -57,7 +58,10 @@ void DrawAxisFrame(PlotPainter& p, bool numbersAbove) {
     for (int x = 80; x <= 260; x += 20) p.Line(x, 157, x, 163);
     // The plots are laid out with the toolkit's own small font, not the other plots' face.
     p.UseStockSmallFont();
-    for (const XNumber& n : kXNumbers) TickNumber(p, n.text, n.tickX, 160, true, numbersAbove);
+    for (size_t k = 0; k < std::size(kXNumbers); ++k) {
+        const XNumber& n = kXNumbers[k];
+        if (numbers.shown[k]) TickNumber(p, n.text, n.tickX, 160, true, numbers);
+    }
 }
 
 // x/t, written as "x" over a bar.
@@ -68,17 +72,17 @@ void DrawChordName(PlotPainter& p) {
 
 }  // namespace
 
-std::vector<luvo::PlotRect> CamberXNumberBoxes(PlotPainter& p, bool above) {
+std::vector<luvo::PlotRect> CamberXNumberBoxes(PlotPainter& p, CamberXNumbers numbers) {
     p.UseStockSmallFont();
     std::vector<luvo::PlotRect> out;
     for (const XNumber& n : kXNumbers)
-        out.push_back(TickNumberBox(p, n.text, n.tickX, 160, true, above));
+        out.push_back(TickNumberBox(p, n.text, n.tickX, 160, true, numbers));
     return out;
 }
 
-void DrawPressureAxes(PlotPainter& p, bool numbersAbove) {
+void DrawPressureAxes(PlotPainter& p, CamberXNumbers numbers) {
     p.SetPen(PlotPen::StockBlack());
-    DrawAxisFrame(p, numbersAbove);
+    DrawAxisFrame(p, numbers);
     TickNumber(p, "-1.0", 60, 120, false);
     TickNumber(p, "-2.0", 60, 80, false);
     TickNumber(p, "+0.5", 60, 180, false);
@@ -88,9 +92,9 @@ void DrawPressureAxes(PlotPainter& p, bool numbersAbove) {
     p.Text("Druckverteilung auf Ober- und Unterseite", 80, 15);
 }
 
-void DrawCamberAxes(PlotPainter& p, bool numbersAbove) {
+void DrawCamberAxes(PlotPainter& p, CamberXNumbers numbers) {
     // Drawn with the painter's pen: every caller starts on a fresh context, whose pen is black.
-    DrawAxisFrame(p, numbersAbove);
+    DrawAxisFrame(p, numbers);
     TickNumber(p, "0.04", 60, 120, false);
     TickNumber(p, "0.08", 60, 80, false);
     TickNumber(p, "-0.02", 60, 180, false);

@@ -4,16 +4,24 @@
 // (x/t: 60 + 200 x; z/t: 160 - 1000 z; cp: 160 + 40 cp). Angles in radians; m and p are
 // fractions of the chord. Each leaves the pen, font and text colours it set on the painter.
 
+#include <array>
 #include <vector>
 
 #include "common/core/PlotPainter.h"
 
-// The axes, with the numbers of the x axis below it or (numbersAbove) above it.
-void DrawPressureAxes(luvo::PlotPainter& p, bool numbersAbove = false);
-void DrawCamberAxes(luvo::PlotPainter& p, bool numbersAbove = false);
-// The boxes of the x axis's numbers below it or above it, in the font the axes write them in
-// (which this sets).
-std::vector<luvo::PlotRect> CamberXNumberBoxes(luvo::PlotPainter& p, bool above);
+// Where the numbers of the x axis ("0.5", "1.0") stand: below it or above it; a number not
+// `shown` is left out.
+struct CamberXNumbers {
+    bool above = false;
+    std::array<bool, 2> shown{true, true};
+};
+
+// The axes, with the numbers of the x axis where asked.
+void DrawPressureAxes(luvo::PlotPainter& p, CamberXNumbers numbers = {});
+void DrawCamberAxes(luvo::PlotPainter& p, CamberXNumbers numbers = {});
+// The boxes of the x axis's numbers there, all of them, in the font the axes write them in (which
+// this sets).
+std::vector<luvo::PlotRect> CamberXNumberBoxes(luvo::PlotPainter& p, CamberXNumbers numbers);
 // Grey: the exact pressure of a NACA four-digit line from its series up to n = 100.
 void DrawExactPressure(luvo::PlotPainter& p, double A0, double A1, double m, double p0);
 // Red: the pressure of the three coefficients.

@@ -16,10 +16,17 @@ struct Band {
 constexpr Band kPressureBand{64, 200};
 constexpr Band kCamberBand{60, 200};
 
+// The top of the vertical axis: no curve runs above it into the axis's name.
+constexpr double kPlotTop = 60.0;
+
 // One segment from plot values to pixels. Only the first end is tested against the band; a
-// segment that leaves the band is drawn to its outside end.
+// segment that leaves the band is drawn to its outside end, upwards to the axis's top at most.
 void AddSegment(CamberSegments& out, double x0, double y0, double x1, double y1, Band band,
                 int side) {
+    if (y1 < kPlotTop && y0 >= kPlotTop && std::isfinite(x1)) {
+        x1 = x0 + (x1 - x0) * (y0 - kPlotTop) / (y0 - y1);
+        y1 = kPlotTop;
+    }
     const auto px0 = CamberToPixel(x0);
     const auto py0 = CamberToPixel(y0);
     const auto px1 = CamberToPixel(x1);

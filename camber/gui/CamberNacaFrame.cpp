@@ -111,8 +111,8 @@ void CamberNacaFrame::RedrawCamberPlot(luvo::PlotPainter& device, const Inputs& 
     const double m = in.terms.m;
     const double p = in.terms.p;
     CamberPaint(device, CamberPlotKind::CamberLine,
-                [&](luvo::PlotPainter& painter, bool numbersAbove) {
-                    DrawCamberAxes(painter, numbersAbove);
+                [&](luvo::PlotPainter& painter, CamberXNumbers numbers) {
+                    DrawCamberAxes(painter, numbers);
                     DrawCamberLegend(painter);
                     DrawFreeStreamArrow(painter, s.alpha);
                     // A cambered line lies on top of its approximation; the chord line of the plate
@@ -129,16 +129,17 @@ void CamberNacaFrame::RedrawCamberPlot(luvo::PlotPainter& device, const Inputs& 
 
 void CamberNacaFrame::DrawPressurePlot(luvo::PlotPainter& device, const Inputs& in) const {
     const CamberState& s = in.state;
-    CamberPaint(device, CamberPlotKind::Pressure, [&](luvo::PlotPainter& p, bool numbersAbove) {
-        DrawPressureAxes(p, numbersAbove);
-        p.Text(
-            "- tats\xc3\xa4"
-            "chlicher Verlauf grau",
-            45, CamberNoteRow(p, 1));
-        p.Text("- approximierter Verlauf rot", 45, CamberNoteRow(p, 2));
-        DrawApproxPressure(p, s.A0, s.A1, s.A2);
-        DrawExactPressure(p, s.A0, s.A1, in.terms.m, in.terms.p);
-    });
+    CamberPaint(device, CamberPlotKind::Pressure,
+                [&](luvo::PlotPainter& p, CamberXNumbers numbers) {
+                    DrawPressureAxes(p, numbers);
+                    p.Text(
+                        "- tats\xc3\xa4"
+                        "chlicher Verlauf grau",
+                        45, CamberNoteRow(p, 1));
+                    p.Text("- approximierter Verlauf rot", 45, CamberNoteRow(p, 2));
+                    DrawApproxPressure(p, s.A0, s.A1, s.A2);
+                    DrawExactPressure(p, s.A0, s.A1, in.terms.m, in.terms.p);
+                });
 }
 
 void CamberNacaFrame::PaintCamberPlot(wxDC& dc) const {
@@ -149,13 +150,14 @@ void CamberNacaFrame::PaintCamberPlot(wxDC& dc) const {
 void CamberNacaFrame::PaintCamberPlot(luvo::PlotPainter& device) const {
     const Inputs in = ReadInputs();
     const CamberState& s = in.state;
-    CamberPaint(device, CamberPlotKind::CamberLine, [&](luvo::PlotPainter& p, bool numbersAbove) {
-        DrawCamberAxes(p, numbersAbove);
-        DrawCamberLegend(p);
-        DrawBirnbaumCamberShifted(p, s.A0, s.A1, s.A2, s.alpha);
-        DrawNacaCamberLine(p, in.terms.m, in.terms.p);
-        DrawFreeStreamArrow(p, s.alpha);
-    });
+    CamberPaint(device, CamberPlotKind::CamberLine,
+                [&](luvo::PlotPainter& p, CamberXNumbers numbers) {
+                    DrawCamberAxes(p, numbers);
+                    DrawCamberLegend(p);
+                    DrawBirnbaumCamberShifted(p, s.A0, s.A1, s.A2, s.alpha);
+                    DrawNacaCamberLine(p, in.terms.m, in.terms.p);
+                    DrawFreeStreamArrow(p, s.alpha);
+                });
 }
 
 void CamberNacaFrame::PaintPressurePlot(wxDC& dc) const {

@@ -40,7 +40,8 @@ bool Passes(const std::vector<CurvePixel>& c, const PlotRect& box, int by) {
 // gap, so that it is broken there), and whether such a curve ends or turns within the break.
 struct Meeting {
     bool passes = false;
-    bool hidesEnd = false;
+    bool hidesEnd = false;      // or a turn
+    bool hidesEndOnly = false;  // an end itself
 };
 
 Meeting Meet(const std::vector<PlotRect>& boxes, const CurvePixels& curves) {
@@ -52,10 +53,10 @@ Meeting Meet(const std::vector<PlotRect>& boxes, const CurvePixels& curves) {
             if (c.empty() || !Passes(c, b, gap)) continue;
             m.passes = true;
             const PlotRect r{b.x - halo, b.y - halo, b.width + 2 * halo, b.height + 2 * halo};
-            for (size_t i = 0; i < c.size() && !m.hidesEnd; ++i) {
+            for (size_t i = 0; i < c.size() && !m.hidesEndOnly; ++i) {
                 if (!r.Contains({c[i].x, c[i].y, 1, 1})) continue;
                 if (i == 0 || i + 1 == c.size()) {
-                    m.hidesEnd = true;
+                    m.hidesEnd = m.hidesEndOnly = true;
                     continue;
                 }
                 // A turn: the pieces on either side of the point more than 45 degrees from a
@@ -92,6 +93,10 @@ XNumberRow XNumbersRow(const std::function<std::vector<PlotRect>(bool above, int
         }
     }
     return {side, 0};
+}
+
+bool XNumbersHideCurveEnd(const std::vector<PlotRect>& boxes, const CurvePixels& curves) {
+    return Meet(boxes, curves).hidesEndOnly;
 }
 
 }  // namespace luvo

@@ -69,4 +69,9 @@ struct XNumberRow {
 XNumberRow XNumbersRow(const std::function<std::vector<PlotRect>(bool above, int beyond)>& boxes,
                        const CurvePixels& curves, int most);
 
+// Whether numbers at these boxes would hide an end of a curve that passes through them (the same
+// test, ends only: a curve drawn pixel by pixel turns at every step), so that a routine may stand
+// them elsewhere.
+bool XNumbersHideCurveEnd(const std::vector<PlotRect>& boxes, const CurvePixels& curves);
+
 }  // namespace luvo

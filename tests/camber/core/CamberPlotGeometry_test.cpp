@@ -67,13 +67,15 @@ TEST(CamberPlotGeometry, OnlyTheFirstEndOfASegmentIsClipped) {
     EXPECT_EQ(upper.front().from.y, 65);
 
     // z = 3 x (1 - 4x + 8/3 x^2) climbs above z = 0.1 (y < 60) near x = 0.04: the segment that
-    // starts inside and crosses the band's edge is drawn to its outside end.
+    // starts inside and crosses the band's edge is drawn out of it, up to the vertical axis's top
+    // (row 60) and no further, where the axis's name stands.
     const CamberSegments leaving = CamberBirnbaumLineSegments(0.0, 0.0, -3.0, 0.0);
     bool crossed = false;
     for (const CamberSegment& s : leaving) {
         EXPECT_GE(s.from.y, 60);
         EXPECT_LE(s.from.y, 200);
-        if (s.to.y < 60) crossed = true;
+        EXPECT_GE(s.to.y, 60);
+        if (s.from.y > 60 && s.to.y == 60) crossed = true;
     }
     EXPECT_TRUE(crossed);
     EXPECT_LT(leaving.size(), 199u);

@@ -1,6 +1,7 @@
 #include <wx/app.h>
 #include <wx/tooltip.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "camber/gui/CamberFields.h"
@@ -77,6 +78,33 @@ TEST_F(CamberLineFrameTest, XNumbersStandWhereTheCamberLineLeavesThemClear) {
                 EXPECT_EQ(t->y1, 160 + 7) << number;
             }
         }
+    }
+    CamberLineFrame::camberPoints = kept;
+}
+
+// The pressure curves end at the trailing edge beside "1.0". With the last point raised they end
+// there on both sides of the axis, within the number's reach above and below it, where its break
+// would hide their ends: the number is left out, "0.5" stays; at the defaults both stand.
+TEST_F(CamberLineFrameTest, TrailingEdgeNumberGivesWayToCurveEndsOnBothSides) {
+    const CamberPointSet kept = CamberLineFrame::camberPoints;
+    CamberLineFrame* f = Open();
+    ASSERT_NE(f, nullptr);
+    for (const bool raised : {false, true}) {
+        SCOPED_TRACE(raised ? "last point raised" : "defaults");
+        CamberLineFrame::camberPoints = kDefaultCamberPoints;
+        if (raised) {
+            CamberPointSet& points = CamberLineFrame::camberPoints;
+            ASSERT_TRUE(CamberMoveLinePoint(points, 2, points[2].x, 0.1, nullptr));
+        }
+        // In the real font, whose boxes decide.
+        const SvgDrawing d =
+            DrawToSvg([&](wxDC& dc) { f->DrawPressurePlot(dc, f->CurrentState()); });
+        const auto drawn = [&](const std::string& text) {
+            return std::any_of(d.texts.begin(), d.texts.end(),
+                               [&](const SvgText& t) { return t.text == text; });
+        };
+        EXPECT_TRUE(drawn("0.5"));
+        EXPECT_EQ(drawn("1.0"), !raised);
     }
     CamberLineFrame::camberPoints = kept;
 }

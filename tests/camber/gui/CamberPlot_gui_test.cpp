@@ -112,7 +112,7 @@ TEST_F(CamberPlotTest, AxisFramesLineByLine) {
     };
     struct Case {
         const char* what;
-        void (*draw)(luvo::PlotPainter&, bool);
+        void (*draw)(luvo::PlotPainter&, CamberXNumbers);
         std::vector<std::vector<int>> bars;
         std::vector<Label> labels;
     };
@@ -145,10 +145,10 @@ TEST_F(CamberPlotTest, AxisFramesLineByLine) {
                                    std::pair{cases[0], true}, std::pair{cases[1], true}}) {
         SCOPED_TRACE(std::string(c.what) + (above ? ", numbers above" : ""));
         const SvgDrawing d =
-            PaintToSvg([&, above = above](luvo::PlotPainter& p) { c.draw(p, above); });
+            PaintToSvg([&, above = above](luvo::PlotPainter& p) { c.draw(p, {above}); });
         // Every label in the plots' own stock small font, not the other plots' face.
         RecordingPainter rec;
-        c.draw(rec, above);
+        c.draw(rec, {above});
         EXPECT_EQ(rec.stockFontSelections, 1);
         EXPECT_EQ(rec.smallFontSelections, 0);
         std::vector<std::vector<int>> lines;
