@@ -280,6 +280,7 @@ void DrawSectionLetters(PlotPixels& p, const SectionLetters& l) {
         double x = cx - size.width / 2.0;
         if (k == 0) x = handle.Right() + kApart;
         bool overTipAxis = false;
+        bool crowded = false;
         if (k > 0 && l.tipBeside && at.x >= 190.0) {
             x = handle.x - kApart - size.width;
             // Left of the tip's handle the letter would stand as near to a handle left of it (C
@@ -291,9 +292,15 @@ void DrawSectionLetters(PlotPixels& p, const SectionLetters& l) {
                     other.Right() + kApart + LabelPlacingPainter::kHandleMargin > x) {
                     x = kRightNumbers - PlotTextLayout::kGap - 1 - size.width;
                     overTipAxis = true;
+                    // On the same row and nearer than a letter's width, the other handle is as
+                    // near to every place over or under the tip's, and the right axis's numbers
+                    // take the places beyond it: a letter there would name either handle.
+                    crowded = crowded || (std::abs(other.y - handle.y) <= 2 &&
+                                          handle.x - other.Right() < size.width);
                 }
             }
         }
+        if (crowded) continue;
         if (l.together && (k == 1 || k == 2)) {
             x = k == 1 ? handle.x - kApart - size.width : handle.Right() + kApart;
         }
