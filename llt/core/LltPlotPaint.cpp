@@ -291,15 +291,18 @@ void PaintChordPlot(luvo::PlotPainter& painter, const LltSolver& s, LltChordPlot
     p.SpanTicks();
 
     p.SmallFont();
-    // The span labels keep off the handles of B, C and D at the trailing edge.
+    // The span labels keep off the handles of B, C and D at the trailing edge, and off their
+    // letters, which stand under them (4 pixels below the mark, a letter's height).
     const ChordMarks marks =
         ChordMarksOf(b, 100.0 * s.chordSegment1, 100.0 * s.chordSegment2, 100.0 * s.chordSegment3,
                      s.chordB, s.chordC, s.chordD, factor);
+    const luvo::PlotSize letter = p.TextSize(" B ");
     std::vector<luvo::PlotRect> handles;
     for (int k = 0; k < 3; ++k) {
         if (p.Drawable(marks.x[k]) && p.Drawable(marks.y[k])) {
-            handles.push_back(
-                {static_cast<int>(marks.x[k] - 2), static_cast<int>(marks.y[k] - 2), 4, 4});
+            handles.push_back({static_cast<int>(marks.x[k]) - letter.width / 2,
+                               static_cast<int>(marks.y[k] - 2), letter.width,
+                               4 + 4 + letter.height});
         }
     }
     ChordPlotTexts(p, b, cA, ChordCaptionRow(layout), handles, factor);
