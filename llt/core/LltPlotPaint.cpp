@@ -64,8 +64,9 @@ class Plot : public luvo::PlotPixels {
     // The span labels under their ticks at quarterX and halfX on the span axis at row h, with
     // "y" right of the arrow head where `withY`.
     void SpanLabels(double span, double h, double quarterX = 100, double halfX = 200,
-                    bool withY = false, const std::vector<luvo::PlotRect>& keepOff = {}) {
-        luvo::DrawSpanLabels(*this, span, h, quarterX, halfX, keepOff);
+                    bool withY = false, const std::vector<luvo::PlotRect>& keepOff = {},
+                    bool clearOfHead = false) {
+        luvo::DrawSpanLabels(*this, span, h, quarterX, halfX, keepOff, clearOfHead);
         if (withY) luvo::DrawSpanAxisName(*this, h);
     }
 
@@ -172,7 +173,7 @@ void ChordPlotTexts(Plot& p, double b, double cA, double captionRow,
         drawn.push_back(ticks[k]);
         p.LeftNumber(k == 0 ? "0" : texts[k - 1], ticks[k]);
     }
-    p.SpanLabels(b, 0, 100, 200, true, handles);
+    p.SpanLabels(b, 0, 100, 200, true, handles, true);
 }
 
 // The chord result plot's vertical axis reaches from 25 pixels below the span axis to 90 above
@@ -222,7 +223,7 @@ void PaintCirculationPlot(luvo::PlotPainter& painter, const LltSolver& s, double
     p.SpanTicks();
 
     p.SmallFont();
-    p.SpanLabels(s.span, 0, 100, 200, true);
+    p.SpanLabels(s.span, 0, 100, 200, true, {}, true);
     const char* const kRows[4] = {"1.00", "0.75", "0.50", "0.25"};
     for (int k = 0; k < 4; ++k) p.LeftNumber(kRows[k], -60.0 + 15.0 * k);
     p.LeftNumber("0", 0);
@@ -524,7 +525,7 @@ void PaintChordResultPlot(luvo::PlotPainter& painter, const LltSolver& s, double
     p.SmallFont();
     // The span labels under their ticks, right of the chord axis; on a span too short for both,
     // b/2 only.
-    p.SpanLabels(s.span, 0, halfSpan / 2.0, halfSpan, true);
+    p.SpanLabels(s.span, 0, halfSpan / 2.0, halfSpan, true, {}, true);
     // The top label's row climbs with the chord in true scale; where it would run into the
     // caption, the caption stands just above it.
     const double height = trueScale ? perMetre * m : 80.0;  // of the largest chord
