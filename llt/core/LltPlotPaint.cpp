@@ -361,6 +361,16 @@ std::array<luvo::PlotRect, 3> PaintChordHandles(luvo::PlotPainter& painter, doub
     letters.together = f2 == 0.0 && f1 != 1.0;
     letters.tipBeside = false;
     letters.below = true;
+    // A root's trailing edge at the chord axis's end (a chord the plot's range was grown to)
+    // leaves no room for A under it on the canvas: A stands above the edge, right of the axis's
+    // arrow head and a halo clear of it, where the edge running right from the root stays whole.
+    const luvo::PlotSize a = p.TextSize(" A ");
+    const luvo::PlotRect& rootMark = letters.handles[0];
+    if (p.Drawable(rowA) && rootMark.Bottom() + 4 + a.height > p.Area().Bottom()) {
+        p.BesideText(" A ", 5 + luvo::LabelPlacingPainter::kHalo + 2, rootMark.y - 4 - a.height,
+                     rootMark);
+        letters.points[0] = {std::nan(""), std::nan("")};
+    }
     luvo::DrawSectionLetters(p, letters);
     return boxes;
 }
