@@ -135,11 +135,6 @@ void PaintCirculationLift(PlotPixels& p, double span, const std::vector<double>&
         p.TickText(caTexts[k], caLeft, rows[k] - (size.height + 1) / 2, 200, rows[k], false);
     }
     leftNumber("0", axis);
-    // The span labels under their ticks (3 pixels either side of the axis), b/2 ending a gap
-    // before the right axis; "y" right of the arrow head.
-    DrawSpanLabels(p, span, axis);
-    DrawSpanAxisName(p, axis);
-
     const double h = span / 2.0;
     // A curve without values is left out.
     struct Piece {
@@ -156,6 +151,26 @@ void PaintCirculationLift(PlotPixels& p, double span, const std::vector<double>&
     };
     const std::vector<Piece> gammaCurve = segments(gamma, scale.gammaPixels);
     const std::vector<Piece> caCurve = segments(ca, scale.caPixels);
+
+    // The span labels under their ticks (3 pixels either side of the axis), b/2 ending a gap
+    // before the right axis; "y" right of the arrow head. A curve that crosses the axis (a lift
+    // that changes its sign) runs through a label's place on both sides there: that label is
+    // left out, as a curve is never broken around a number.
+    std::vector<PlotRect> curveBoxes;
+    for (const std::vector<Piece>* c : {&gammaCurve, &caCurve}) {
+        for (const Piece& piece : *c) {
+            if (!((piece.y1 - axis) * (piece.y2 - axis) < 0.0)) continue;
+            const double left = std::fmin(piece.x1, piece.x2);
+            if (!p.Drawable(left)) continue;
+            // The curve's rows within a number's height of the axis, on either side.
+            const int reach = p.TextSize("0").height + 3;
+            curveBoxes.push_back(
+                {static_cast<int>(std::floor(left)), static_cast<int>(axis) - reach,
+                 static_cast<int>(std::ceil(std::fabs(piece.x2 - piece.x1))) + 1, 2 * reach + 1});
+        }
+    }
+    DrawSpanLabels(p, span, axis, 100, 200, curveBoxes);
+    DrawSpanAxisName(p, axis);
 
     // The curves stay between the axes' ends.
     auto curve = [&](const std::vector<Piece>& pieces) {
