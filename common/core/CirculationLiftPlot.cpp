@@ -135,11 +135,6 @@ void PaintCirculationLift(PlotPixels& p, double span, const std::vector<double>&
         p.TickText(caTexts[k], caLeft, rows[k] - (size.height + 1) / 2, 200, rows[k], false);
     }
     leftNumber("0", axis);
-    // The span labels under their ticks (3 pixels either side of the axis), b/2 ending a gap
-    // before the right axis; "y" right of the arrow head.
-    DrawSpanLabels(p, span, axis);
-    DrawSpanAxisName(p, axis);
-
     const double h = span / 2.0;
     // A curve without values is left out.
     struct Piece {
@@ -156,6 +151,36 @@ void PaintCirculationLift(PlotPixels& p, double span, const std::vector<double>&
     };
     const std::vector<Piece> gammaCurve = segments(gamma, scale.gammaPixels);
     const std::vector<Piece> caCurve = segments(ca, scale.caPixels);
+
+    // The span labels under their ticks (3 pixels either side of the axis), b/2 ending a gap
+    // before the right axis; "y" right of the arrow head. A curve that crosses the axis (a lift
+    // that changes its sign) runs through a label's place on both sides there: that label is
+    // left out, as a curve is never broken around a number. A curve that runs under the axis
+    // beside a label's place (a negative load at the tip) takes them over the axis where the
+    // band leaves room there, under the axes' arrow heads.
+    const int reach = p.TextSize("0").height + 3;
+    const bool roomOver = axis - reach - 5 > -85.0;
+    std::vector<PlotRect> curveBoxes;
+    for (const std::vector<Piece>* c : {&gammaCurve, &caCurve}) {
+        for (const Piece& piece : *c) {
+            const double left = std::fmin(piece.x1, piece.x2);
+            const double top = std::fmin(piece.y1, piece.y2);
+            const double bottom = std::fmax(piece.y1, piece.y2);
+            if (!p.Drawable(left) || !p.Drawable(top) || !p.Drawable(bottom)) continue;
+            const int across = static_cast<int>(std::ceil(std::fabs(piece.x2 - piece.x1))) + 1;
+            if ((piece.y1 - axis) * (piece.y2 - axis) < 0.0) {
+                // The curve's rows within a number's height of the axis, on either side.
+                curveBoxes.push_back({static_cast<int>(std::floor(left)),
+                                      static_cast<int>(axis) - reach, across, 2 * reach + 1});
+            } else if (roomOver && top > axis && top < axis + reach) {
+                curveBoxes.push_back({static_cast<int>(std::floor(left)),
+                                      static_cast<int>(std::floor(top)), across,
+                                      static_cast<int>(std::ceil(bottom - top)) + 1});
+            }
+        }
+    }
+    DrawSpanLabels(p, span, axis, 100, 200, curveBoxes);
+    DrawSpanAxisName(p, axis);
 
     // The curves stay between the axes' ends.
     auto curve = [&](const std::vector<Piece>& pieces) {

@@ -338,9 +338,26 @@ void NumbersRightOf(PlotPixels& px, const char* fmt, const std::vector<AxisNumbe
 }
 
 SpanLabelBoxes DrawSpanLabels(PlotPixels& px, double span, double axis, double quarterX,
-                              double halfX, const std::vector<PlotRect>& keepOff) {
-    const std::vector<std::string> texts =
+                              double halfX, const std::vector<PlotRect>& keepOff,
+                              bool clearOfHead) {
+    std::vector<std::string> texts =
         FitAxisNumbers("%2.1f", {span * 0.25, span * 0.5}, 40, PlotTextWidth(px));
+    // The span axis's arrow head (its tip at x = 215) ends at x = 210, 5 rows off the axis: a
+    // b/2 centred on its tick that reaches within a line gap of that column would have the
+    // head's end broken away. It drops decimals that read as zeros ("40" for "40.0") where that
+    // keeps it clear; a form that would read another value is not taken.
+    constexpr int kHeadEnd = 210;
+    const double halfRoom = 2.0 * (kHeadEnd - kNumberGap - 1 - halfX) + 1;
+    if (clearOfHead && px.TextSize(texts[1]).width > halfRoom) {
+        const std::vector<std::string> shorter =
+            FitAxisNumbers("%2.1f", {span * 0.25, span * 0.5},
+                           {40, static_cast<int>(std::fmax(1.0, halfRoom))}, PlotTextWidth(px));
+        bool same = shorter.size() == texts.size();
+        for (size_t k = 0; same && k < texts.size(); ++k) {
+            same = ParseLeadingNumber(shorter[k]) == ParseLeadingNumber(texts[k]);
+        }
+        if (same) texts = shorter;
+    }
     const PlotSize quarter = px.TextSize(texts[0]);
     const PlotSize half = px.TextSize(texts[1]);
     const double halfLeft = halfX - 1 - kNumberGap - half.width;

@@ -173,7 +173,7 @@ void PlanformAxisTexts(Plot& p, double span, double cA, double q, int shift,
     }
     p.Text("Profiltiefe [m]", -40, caption);
     if (!p.Drawable(q) || std::fabs(q) > 1000.0) return;
-    luvo::DrawSpanLabels(p, span, -q, 100, 200, keepOff);
+    luvo::DrawSpanLabels(p, span, -q, 100, 200, keepOff, true);
     luvo::DrawSpanAxisName(p, -q);
 }
 

@@ -64,8 +64,9 @@ class Plot : public luvo::PlotPixels {
     // The span labels under their ticks at quarterX and halfX on the span axis at row h, with
     // "y" right of the arrow head where `withY`.
     void SpanLabels(double span, double h, double quarterX = 100, double halfX = 200,
-                    bool withY = false, const std::vector<luvo::PlotRect>& keepOff = {}) {
-        luvo::DrawSpanLabels(*this, span, h, quarterX, halfX, keepOff);
+                    bool withY = false, const std::vector<luvo::PlotRect>& keepOff = {},
+                    bool clearOfHead = false) {
+        luvo::DrawSpanLabels(*this, span, h, quarterX, halfX, keepOff, clearOfHead);
         if (withY) luvo::DrawSpanAxisName(*this, h);
     }
 
@@ -172,7 +173,7 @@ void ChordPlotTexts(Plot& p, double b, double cA, double captionRow,
         drawn.push_back(ticks[k]);
         p.LeftNumber(k == 0 ? "0" : texts[k - 1], ticks[k]);
     }
-    p.SpanLabels(b, 0, 100, 200, true, handles);
+    p.SpanLabels(b, 0, 100, 200, true, handles, true);
 }
 
 // The chord result plot's vertical axis reaches from 25 pixels below the span axis to 90 above
@@ -222,7 +223,7 @@ void PaintCirculationPlot(luvo::PlotPainter& painter, const LltSolver& s, double
     p.SpanTicks();
 
     p.SmallFont();
-    p.SpanLabels(s.span, 0, 100, 200, true);
+    p.SpanLabels(s.span, 0, 100, 200, true, {}, true);
     const char* const kRows[4] = {"1.00", "0.75", "0.50", "0.25"};
     for (int k = 0; k < 4; ++k) p.LeftNumber(kRows[k], -60.0 + 15.0 * k);
     p.LeftNumber("0", 0);
@@ -291,15 +292,18 @@ void PaintChordPlot(luvo::PlotPainter& painter, const LltSolver& s, LltChordPlot
     p.SpanTicks();
 
     p.SmallFont();
-    // The span labels keep off the handles of B, C and D at the trailing edge.
+    // The span labels keep off the handles of B, C and D at the trailing edge, and off their
+    // letters, which stand under them (4 pixels below the mark, a letter's height).
     const ChordMarks marks =
         ChordMarksOf(b, 100.0 * s.chordSegment1, 100.0 * s.chordSegment2, 100.0 * s.chordSegment3,
                      s.chordB, s.chordC, s.chordD, factor);
+    const luvo::PlotSize letter = p.TextSize(" B ");
     std::vector<luvo::PlotRect> handles;
     for (int k = 0; k < 3; ++k) {
         if (p.Drawable(marks.x[k]) && p.Drawable(marks.y[k])) {
-            handles.push_back(
-                {static_cast<int>(marks.x[k] - 2), static_cast<int>(marks.y[k] - 2), 4, 4});
+            handles.push_back({static_cast<int>(marks.x[k]) - letter.width / 2,
+                               static_cast<int>(marks.y[k] - 2), letter.width,
+                               4 + 4 + letter.height});
         }
     }
     ChordPlotTexts(p, b, cA, ChordCaptionRow(layout), handles, factor);
@@ -357,6 +361,16 @@ std::array<luvo::PlotRect, 3> PaintChordHandles(luvo::PlotPainter& painter, doub
     letters.together = f2 == 0.0 && f1 != 1.0;
     letters.tipBeside = false;
     letters.below = true;
+    // A root's trailing edge at the chord axis's end (a chord the plot's range was grown to)
+    // leaves no room for A under it on the canvas: A stands above the edge, right of the axis's
+    // arrow head and a halo clear of it, where the edge running right from the root stays whole.
+    const luvo::PlotSize a = p.TextSize(" A ");
+    const luvo::PlotRect& rootMark = letters.handles[0];
+    if (p.Drawable(rowA) && rootMark.Bottom() + 4 + a.height > p.Area().Bottom()) {
+        p.BesideText(" A ", 5 + luvo::LabelPlacingPainter::kHalo + 2, rootMark.y - 4 - a.height,
+                     rootMark);
+        letters.points[0] = {std::nan(""), std::nan("")};
+    }
     luvo::DrawSectionLetters(p, letters);
     return boxes;
 }
@@ -521,7 +535,7 @@ void PaintChordResultPlot(luvo::PlotPainter& painter, const LltSolver& s, double
     p.SmallFont();
     // The span labels under their ticks, right of the chord axis; on a span too short for both,
     // b/2 only.
-    p.SpanLabels(s.span, 0, halfSpan / 2.0, halfSpan, true);
+    p.SpanLabels(s.span, 0, halfSpan / 2.0, halfSpan, true, {}, true);
     // The top label's row climbs with the chord in true scale; where it would run into the
     // caption, the caption stands just above it.
     const double height = trueScale ? perMetre * m : 80.0;  // of the largest chord

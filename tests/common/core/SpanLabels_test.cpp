@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -84,6 +85,29 @@ TEST(SpanLabels, TheTipReadsTheHalfSpanAndTheMiddleItsQuarter) {
         EXPECT_TRUE(Has(TextsAtTick(rec, 100), quarter))
             << ::testing::PrintToString(TextsAtTick(rec, 100));
         EXPECT_FALSE(Has(TextsAtTick(rec, 100), half));
+    }
+}
+
+// b/2 centred on the tip's tick, where no axis stands there (the circulation plot): a form too
+// wide to end a line gap before the span arrow head's end (x = 210) drops the decimals that read
+// as zeros, so the head stays whole; one that would read another value keeps its decimals.
+TEST(SpanLabels, HalfSpanCentredOnTheTipKeepsClearOfTheArrowHead) {
+    const struct {
+        double span;
+        const char* half;
+        const char* quarter;
+    } cases[] = {{80.0, "40", "20"}, {kSpan, "6.2", "3.1"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.span);
+        LltAnalysisInputs llt = llt_test::AnalysisWindowInputs();
+        llt.span = c.span;
+        RecordingPainter rec;
+        rec.canvas = {0, 0, 330, 330};
+        PaintCirculationPlot(rec, *LltSolveAnalysis(llt), 1.0, std::nan(""));
+        EXPECT_TRUE(Has(TextsAtTick(rec, 200), c.half))
+            << ::testing::PrintToString(TextsAtTick(rec, 200));
+        EXPECT_TRUE(Has(TextsAtTick(rec, 100), c.quarter))
+            << ::testing::PrintToString(TextsAtTick(rec, 100));
     }
 }
 
