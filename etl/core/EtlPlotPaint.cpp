@@ -204,16 +204,34 @@ void SweepLabel(Plot& p, const std::string& text, const SweepSlice& a, bool back
 // sections A..D. The outline is straight between the sections, so its extremes lie at sections.
 struct WingRows {
     double top = 0.0;
+    double le[4] = {0.0, 0.0, 0.0, 0.0};
     double te[4] = {0.0, 0.0, 0.0, 0.0};
+    double column[4] = {0.0, 0.0, 0.0, 0.0};
 };
+
+// The highest row a leading edge may take in a column: under the title, and under the flow
+// direction's name in the columns that name stands over (the outer half of the span).
+double TopAt(double column) {
+    return column >= kEtlFlowTextLeft ? kEtlFlowTextClear : kEtlPlanformTop;
+}
+
+// Pixels the origin must move down for the leading edges at this chordwise factor to keep below
+// their columns' tops (0 or less: none).
+double ShiftNeeded(const WingRows& r, double k) {
+    double shift = 0.0;
+    for (int i = 0; i <= 3; ++i) shift = std::fmax(shift, TopAt(r.column[i]) - k * r.le[i]);
+    return shift;
+}
 
 WingRows RowsOf(const Trapezoids& t, const double (&chords)[4]) {
     const double perMetre = 200.0 / t.halfSpan;
     WingRows r;
     for (int k = 0; k <= 3; ++k) {
         const double x25 = t.X25(t.bound[k]);
-        r.top = std::fmin(r.top, (x25 - 0.25 * chords[k]) * perMetre);
+        r.le[k] = (x25 - 0.25 * chords[k]) * perMetre;
+        r.top = std::fmin(r.top, r.le[k]);
         r.te[k] = (x25 + 0.75 * chords[k]) * perMetre;
+        r.column[k] = t.bound[k] * 200.0;
     }
     return r;
 }
@@ -241,21 +259,23 @@ double ChordwiseFactor(const WingRows& r) {
     for (int i = 0; i <= 3; ++i) {
         if (r.te[i] > BottomOf(i)) k = std::fmin(k, BottomOf(i) / r.te[i]);
     }
-    if (k * r.top < kEtlPlanformTop) {
-        // Moved down until the highest leading edge stands at the top: each trailing edge then
-        // lies k (te - top) below it.
+    if (ShiftNeeded(r, k) > 0.0) {
+        // Moved down until the leading edge that needs it most stands at its column's top: each
+        // trailing edge then lies k (te - le) below that top.
         k = 1.0;
-        for (int i = 0; i <= 3; ++i) {
-            const double below = r.te[i] - r.top;
-            const double room = BottomOf(i) - kEtlPlanformTop;
-            if (below > room) k = std::fmin(k, room / below);
+        for (int j = 0; j <= 3; ++j) {
+            for (int i = 0; i <= 3; ++i) {
+                const double below = r.te[i] - r.le[j];
+                const double room = BottomOf(i) - TopAt(r.column[j]);
+                if (below > room) k = std::fmin(k, room / below);
+            }
         }
     }
     return std::isfinite(k) && k > 0.0 ? k : 1.0;
 }
 
 int ShiftFor(const WingRows& r, double chordwise) {
-    const double shift = std::ceil(kEtlPlanformTop - chordwise * r.top);
+    const double shift = std::ceil(ShiftNeeded(r, chordwise));
     if (!std::isfinite(shift) || shift <= 0.0) return 0;
     return static_cast<int>(std::fmin(shift, kEtlPlanformBottom - kEtlPlanformTop));
 }

@@ -24,6 +24,10 @@
 // canvas's bottom (175 pixels high). A chord handle takes the pointer down to the bottom.
 inline constexpr double kEtlPlanformTop = -36.0;
 inline constexpr double kEtlPlanformBottom = 115.0;
+// The flow direction's name stands in the row under the title over the outer half of the span
+// (from this column on): a leading edge swept forward keeps below it there.
+inline constexpr double kEtlFlowTextLeft = 100.0;
+inline constexpr double kEtlFlowTextClear = -21.0;
 
 // The plan form's chordwise factor: the chord direction at `factor` times the span's 200 pixels
 // per b/2, 1 unless the wing would leave the rows above; then the factor that fits it. A
