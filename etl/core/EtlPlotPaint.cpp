@@ -180,7 +180,9 @@ void PlanformAxisTexts(Plot& p, double span, double cA, double q, int shift,
 // A sweep angle's label beside its arc, where the arc meets its reference line: above the
 // reference for a sweep back (the arc runs below it, in front of the wing), below it for a sweep
 // forward.
-void SweepLabel(Plot& p, const std::string& text, const SweepSlice& a, bool back) {
+// `tip`: the column of the wing's tip line, which a label below the reference (inside the wing)
+// ends a gap before.
+void SweepLabel(Plot& p, const std::string& text, const SweepSlice& a, bool back, double tip) {
     const luvo::PlotSize size = p.TextSize(text);
     double left = a.xv, top = a.yv, right = a.xv, bottom = a.yv;
     for (double angle : {a.low, a.high, 0.5 * (a.low + a.high)}) {
@@ -194,7 +196,8 @@ void SweepLabel(Plot& p, const std::string& text, const SweepSlice& a, bool back
                              static_cast<int>(right - left) + 1,
                              static_cast<int>(bottom - top) + 1};
     const double end = back ? a.low : a.high;
-    const double x = a.X(end) + 1 + kGap;
+    double x = a.X(end) + 1 + kGap;
+    if (!back) x = std::fmin(x, tip - 2 - kGap - size.width);
     const double y = back ? a.yv - 1 - kGap - size.height : a.yv + 3 + 1 + kGap;
     p.BesideText(text, x, y, arc);
 }
@@ -428,6 +431,7 @@ void EtlPaintPlanform(luvo::PlotPainter& painter, const EtlSolver& s, const Plot
 
     // Sweep angles at the leading edge of each swept trapezoid, from a horizontal reference.
     static const char* const kLabels[4] = {"", "phi_VK1", "phi_VK2", "phi_VK3"};
+    const double tipColumn = 200.0 * t.bound[inner];
     for (int m = 1; m <= 3; ++m) {
         if (!wing.ShowsSweep(m)) continue;
         const SweepSlice a = SliceOf(wing, m);
@@ -441,7 +445,7 @@ void EtlPaintPlanform(luvo::PlotPainter& painter, const EtlSolver& s, const Plot
         p.Arc(a.X(a.high), a.Y(a.high), a.X(a.low), a.Y(a.low), a.xv, a.yv);
         p.Unclip();
         p.Pen(PlotPen::StockRed());
-        SweepLabel(p, kLabels[m], a, wing.sweep[m] > 0.0);
+        SweepLabel(p, kLabels[m], a, wing.sweep[m] > 0.0, tipColumn);
     }
     p.Pen(PlotPen::Axis());
     p.Pen(PlotPen::StockBlack());
