@@ -180,8 +180,8 @@ void PlanformAxisTexts(Plot& p, double span, double cA, double q, int shift,
 // A sweep angle's label beside its arc, where the arc meets its reference line: above the
 // reference for a sweep back (the arc runs below it, in front of the wing), below it for a sweep
 // forward.
-// `tip`: the column of the wing's tip line, which a label below the reference (inside the wing)
-// ends a gap before.
+// A label below the reference stands inside the wing: it ends a gap before the tip's chord line
+// (column `tip`).
 void SweepLabel(Plot& p, const std::string& text, const SweepSlice& a, bool back, double tip) {
     const luvo::PlotSize size = p.TextSize(text);
     double left = a.xv, top = a.yv, right = a.xv, bottom = a.yv;
@@ -198,7 +198,13 @@ void SweepLabel(Plot& p, const std::string& text, const SweepSlice& a, bool back
     const double end = back ? a.low : a.high;
     double x = a.X(end) + 1 + kGap;
     if (!back) x = std::fmin(x, tip - 2 - kGap - size.width);
-    const double y = back ? a.yv - 1 - kGap - size.height : a.yv + 3 + 1 + kGap;
+    double y = back ? a.yv - 1 - kGap - size.height : a.yv + 3 + 1 + kGap;
+    if (!back && x < a.xv) {
+        // No room inside its trapezoid: left of the vertex over the reference, outside the wing
+        // (a leading edge swept forward runs lower inwards).
+        x = a.xv - 1 - kGap - size.width;
+        y = a.yv - 1 - kGap - size.height;
+    }
     p.BesideText(text, x, y, arc);
 }
 
