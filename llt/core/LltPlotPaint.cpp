@@ -66,7 +66,7 @@ class Plot : public luvo::PlotPixels {
     void SpanLabels(double span, double h, double quarterX = 100, double halfX = 200,
                     bool withY = false, const std::vector<luvo::PlotRect>& keepOff = {},
                     bool clearOfHead = false) {
-        luvo::DrawSpanLabels(*this, span, h, quarterX, halfX, keepOff, clearOfHead);
+        luvo::DrawSpanLabels(*this, span, h, quarterX, halfX, keepOff, clearOfHead, clearOfHead);
         if (withY) luvo::DrawSpanAxisName(*this, h);
     }
 
