@@ -338,8 +338,8 @@ void NumbersRightOf(PlotPixels& px, const char* fmt, const std::vector<AxisNumbe
 }
 
 SpanLabelBoxes DrawSpanLabels(PlotPixels& px, double span, double axis, double quarterX,
-                              double halfX, const std::vector<PlotRect>& keepOff,
-                              bool clearOfHead, bool farPastHead) {
+                              double halfX, const std::vector<PlotRect>& keepOff, bool clearOfHead,
+                              bool farPastHead) {
     std::vector<std::string> texts =
         FitAxisNumbers("%2.1f", {span * 0.25, span * 0.5}, 40, PlotTextWidth(px));
     // The span axis's arrow head (its tip at x = 215) ends at x = 210, 5 rows off the axis: a

@@ -227,9 +227,11 @@ void PaintCirculationPlot(luvo::PlotPainter& painter, const LltSolver& s, double
     const char* const kRows[4] = {"1.00", "0.75", "0.50", "0.25"};
     for (int k = 0; k < 4; ++k) p.LeftNumber(kRows[k], -60.0 + 15.0 * k);
     p.LeftNumber("0", 0);
-    p.Text("gamma/a  [-]", -30, -92);
+    // The caption stands high enough that its halo ends above the arrow's tip (row -75): a
+    // break there would take the whole head, joined at the tip, with the axis.
+    p.Text("gamma/a  [-]", -30, -94);
     // The subscript of a_1 in the gap left for it, a pixel after the "a" as the font writes it.
-    p.TextOver("1", -30 + p.TextSize("gamma/a").width + 1, -88);
+    p.TextOver("1", -30 + p.TextSize("gamma/a").width + 1, -90);
 
     // 60 pixels per unit of gamma/A, upwards. A series that overshoots the fixed scale (a held
     // one after a drag) stays between the axes, below the caption, where its handles stop, and
@@ -516,8 +518,7 @@ void PaintTwistResultPlot(luvo::PlotPainter& painter, const LltSolver& s, double
             if (!p.Drawable(x1) || !p.Drawable(x2)) continue;
             const double left = std::fmin(x1, x2);
             keepOff.push_back({static_cast<int>(std::floor(left)), static_cast<int>(y0) - reach,
-                               static_cast<int>(std::ceil(std::fabs(x2 - x1))) + 1,
-                               2 * reach + 1});
+                               static_cast<int>(std::ceil(std::fabs(x2 - x1))) + 1, 2 * reach + 1});
         }
     }
     p.SpanLabels(s.span, y0, 100, 200, false, keepOff);
