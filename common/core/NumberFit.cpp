@@ -338,8 +338,8 @@ void NumbersRightOf(PlotPixels& px, const char* fmt, const std::vector<AxisNumbe
 }
 
 SpanLabelBoxes DrawSpanLabels(PlotPixels& px, double span, double axis, double quarterX,
-                              double halfX, const std::vector<PlotRect>& keepOff,
-                              bool clearOfHead) {
+                              double halfX, const std::vector<PlotRect>& keepOff, bool clearOfHead,
+                              bool farPastHead) {
     std::vector<std::string> texts =
         FitAxisNumbers("%2.1f", {span * 0.25, span * 0.5}, 40, PlotTextWidth(px));
     // The span axis's arrow head (its tip at x = 215) ends at x = 210, 5 rows off the axis: a
@@ -364,8 +364,13 @@ SpanLabelBoxes DrawSpanLabels(PlotPixels& px, double span, double axis, double q
     const double quarterLeft = quarterX - quarter.width / 2;
     const bool withQuarter = quarterLeft >= px.Area().x + kNumberGap &&
                              quarterLeft + quarter.width + 2 * kNumberGap <= halfLeft;
-    const double below = axis + 3 + 1 + kNumberGap;
-    const double above = axis - 3 - 1 - kNumberGap - std::max(quarter.height, half.height);
+    // With `farPastHead`, a b/2 that still reaches within a gap of the head's end column stands
+    // farther off the axis, its halo clear of the head's ends (5 rows off the axis), so that its
+    // break leaves the head whole; b/4 keeps the same distance (one for the axis's numbers).
+    const bool pastHead = clearOfHead && farPastHead && half.width > halfRoom;
+    const double off = pastHead ? 5 + LabelPlacingPainter::kHalo + 2 : 3 + 1 + kNumberGap;
+    const double below = axis + off;
+    const double above = axis - off - std::max(quarter.height, half.height);
     auto box = [&](double left, double row, const PlotSize& size) -> PlotRect {
         if (!px.Drawable(left) || !px.Drawable(row)) return {};
         return {static_cast<int>(left), static_cast<int>(row), size.width, size.height};

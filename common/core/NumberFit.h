@@ -81,10 +81,11 @@ struct SpanLabelBoxes {
 };
 // With `clearOfHead` (a plot whose b/2 stands centred on its tick, no axis there), b/2 drops
 // decimals that read as zeros where its full form would reach within a line gap of the span
-// axis's arrow head's end (x = 210).
+// axis's arrow head's end (x = 210); with `farPastHead` too, a b/2 that no such form keeps clear
+// takes both labels farther off the axis, its halo clear of the head's ends.
 SpanLabelBoxes DrawSpanLabels(PlotPixels& px, double span, double axis, double quarterX = 100,
                               double halfX = 200, const std::vector<PlotRect>& keepOff = {},
-                              bool clearOfHead = false);
+                              bool clearOfHead = false, bool farPastHead = false);
 // The span axis's name "y" right of its arrow head (x = 215), a halo clear of its tip, centred
 // on the axis's row, where neither the span labels nor a right axis's numbers (at other rows)
 // stand.

@@ -66,7 +66,7 @@ class Plot : public luvo::PlotPixels {
     void SpanLabels(double span, double h, double quarterX = 100, double halfX = 200,
                     bool withY = false, const std::vector<luvo::PlotRect>& keepOff = {},
                     bool clearOfHead = false) {
-        luvo::DrawSpanLabels(*this, span, h, quarterX, halfX, keepOff, clearOfHead);
+        luvo::DrawSpanLabels(*this, span, h, quarterX, halfX, keepOff, clearOfHead, clearOfHead);
         if (withY) luvo::DrawSpanAxisName(*this, h);
     }
 
@@ -227,9 +227,11 @@ void PaintCirculationPlot(luvo::PlotPainter& painter, const LltSolver& s, double
     const char* const kRows[4] = {"1.00", "0.75", "0.50", "0.25"};
     for (int k = 0; k < 4; ++k) p.LeftNumber(kRows[k], -60.0 + 15.0 * k);
     p.LeftNumber("0", 0);
-    p.Text("gamma/a  [-]", -30, -92);
+    // The caption stands high enough that its halo ends above the arrow's tip (row -75): a
+    // break there would take the whole head, joined at the tip, with the axis.
+    p.Text("gamma/a  [-]", -30, -94);
     // The subscript of a_1 in the gap left for it, a pixel after the "a" as the font writes it.
-    p.TextOver("1", -30 + p.TextSize("gamma/a").width + 1, -88);
+    p.TextOver("1", -30 + p.TextSize("gamma/a").width + 1, -90);
 
     // 60 pixels per unit of gamma/A, upwards. A series that overshoots the fixed scale (a held
     // one after a drag) stays between the axes, below the caption, where its handles stop, and
@@ -502,7 +504,24 @@ void PaintTwistResultPlot(luvo::PlotPainter& painter, const LltSolver& s, double
     right.push_back(s.twistMin);
     p.RightNumbers(right);
     p.SpanTicks(y0);
-    p.SpanLabels(s.span, y0);
+    // The right axis ends at row 70: a b/2 under an axis near its end would have no axis beside
+    // it and read as slid off its tick, so its place there counts as taken (the labels stand
+    // over the axis). A curve crossing the axis near the tip runs through b/2's place on both
+    // sides (a break of so steep a piece leaves its ends at the glyphs): b/2 is left out then.
+    std::vector<luvo::PlotRect> keepOff{{199, 70, 3, 1}};
+    if (scaled) {
+        const int reach = p.TextSize("0").height + 3;
+        for (int i = 0; i <= 50; ++i) {
+            const double x1 = StationX(s, i), x2 = StationX(s, i + 1);
+            const double y1 = height(s.twistDeg[i]), y2 = height(s.twistDeg[i + 1]);
+            if (!(std::fmax(x1, x2) >= 150.0) || !((y1 - y0) * (y2 - y0) <= 0.0)) continue;
+            if (!p.Drawable(x1) || !p.Drawable(x2)) continue;
+            const double left = std::fmin(x1, x2);
+            keepOff.push_back({static_cast<int>(std::floor(left)), static_cast<int>(y0) - reach,
+                               static_cast<int>(std::ceil(std::fabs(x2 - x1))) + 1, 2 * reach + 1});
+        }
+    }
+    p.SpanLabels(s.span, y0, 100, 200, false, keepOff);
 
     p.Pen(PlotPen::Red());
     if (!scaled) return;

@@ -262,8 +262,9 @@ TEST(LltPlotPaint, ScaledTwistResultLabelsFollowTheRootsHeight) {
             EXPECT_EQ(down[k - 1].text, "-" + std::to_string(k) + ".0");
         }
         ExpectText(p, "0", -14, c.y0 - 6);
-        // The span labels ride on the root's axis, under its ticks' ends; b/2 ends a gap before
-        // the right axis.
+        // The span labels ride on the root's axis, under its ticks' ends, or over them where
+        // under them the right axis (down to row 70) would have ended beside b/2 (the root at
+        // the bottom); b/2 ends a gap before the right axis.
         const DrawStep* half = nullptr;
         const std::vector<DrawStep> texts = p.Of(DrawStep::Text);
         for (const DrawStep& t : texts) {
@@ -275,7 +276,7 @@ TEST(LltPlotPaint, ScaledTwistResultLabelsFollowTheRootsHeight) {
         ASSERT_NE(half, nullptr);
         EXPECT_EQ(half->role.anchor.y, c.y0);
         EXPECT_EQ(std::make_tuple(half->y1, half->text),
-                  std::make_tuple(c.y0 + 6, std::string("4.0")));
+                  std::make_tuple(c.y0 == 60 ? c.y0 - 6 - 13 : c.y0 + 6, std::string("4.0")));
         EXPECT_NEAR(half->x1, 179, 3);  // along its axis only as far as it must
     }
 
