@@ -141,6 +141,27 @@ double Within(double row, double top, double bottom) {
 // origin moved down.
 double ChordAxisBottom(int shift) { return std::fmin(90.0, kEtlPlanformBottom - shift); }
 
+// Which of the chord axis's ticks (-q, 3 q, q, 0, 2 q, in this order) carry a number: each that
+// keeps a gap from the one drawn before, below the caption at the canvas's top and above the
+// axis's arrow head.
+std::array<bool, 5> ChordNumbersShown(Plot& p, double q, int shift) {
+    const double ticks[5] = {-q, 3 * q, q, 0, 2 * q};
+    const double height = p.TextSize("0").height;
+    const double caption = -55.0 - shift;
+    std::array<bool, 5> shown{};
+    std::vector<double> drawn;
+    for (int k = 0; k < 5; ++k) {
+        if (!p.Drawable(ticks[k]) || std::fabs(ticks[k]) > 1000.0) continue;
+        bool clear = ticks[k] - height / 2 >= caption + height + kGap &&
+                     ticks[k] + height / 2 <= ChordAxisBottom(shift) - 5;
+        for (double row : drawn) clear = clear && std::fabs(ticks[k] - row) >= height + kGap;
+        if (!clear) continue;
+        drawn.push_back(ticks[k]);
+        shown[static_cast<size_t>(k)] = true;
+    }
+    return shown;
+}
+
 // The plan form's texts of its axes: the chord axis's numbers at their ticks (the distance from
 // the root leading edge, for a root chord that reaches q pixels ahead of the quarter-chord point:
 // "0" at -q, then a quarter of the root chord a tick, one form), each where it keeps a gap from
@@ -156,16 +177,10 @@ void PlanformAxisTexts(Plot& p, double span, double cA, double q, int shift,
     const std::vector<std::string> texts =
         luvo::FitAxisNumbers("%2.2f", values, kLeftEnd - (area.x + kGap), width);
     const std::string* labels[5] = {nullptr, &texts[3], &texts[1], &texts[0], &texts[2]};
-    const double height = p.TextSize("0").height;
     const double caption = -55.0 - shift;
-    std::vector<double> drawn;
+    const std::array<bool, 5> shown = ChordNumbersShown(p, q, shift);
     for (int k = 0; k < 5; ++k) {
-        if (!p.Drawable(ticks[k]) || std::fabs(ticks[k]) > 1000.0) continue;
-        bool clear = ticks[k] - height / 2 >= caption + height + kGap &&
-                     ticks[k] + height / 2 <= ChordAxisBottom(shift) - 5;
-        for (double row : drawn) clear = clear && std::fabs(ticks[k] - row) >= height + kGap;
-        if (!clear) continue;
-        drawn.push_back(ticks[k]);
+        if (!shown[static_cast<size_t>(k)]) continue;
         const std::string& text = labels[k] != nullptr ? *labels[k] : std::string("0");
         const luvo::PlotSize size = p.TextSize(text);
         p.TickText(text, kLeftEnd - size.width, ticks[k] - (size.height + 1) / 2, 0, ticks[k],
@@ -571,8 +586,36 @@ std::array<luvo::PlotRect, 3> EtlPaintChordHandles(luvo::PlotPainter& painter, d
     const double columns[3] = {xB, xC, xD};
     const double rows[3] = {teB, teC, teD};
     luvo::SectionLetters letters;
-    letters.points[0] = {0, teA};
-    if (p.Drawable(teA)) letters.handles[0] = {-2, static_cast<int>(teA) - 2, 4, 4};
+    // A is drawn here, not by the section letters: under the root's trailing edge right of the
+    // chord axis. Where the wing moved down, that place runs off the canvas or onto the axis's
+    // arrow head: then left of the axis on the trailing edge's row, as far left as keeps the
+    // head's barb whole (a text's halo breaks what it comes near).
+    letters.points[0] = {0, std::numeric_limits<double>::quiet_NaN()};
+    if (p.Drawable(teA)) {
+        const luvo::PlotRect anchor{-2, static_cast<int>(teA) - 2, 4, 4};
+        const luvo::PlotSize size = p.TextSize(" A ");
+        const double space = (size.width - p.TextSize("A").width) / 2.0;
+        const int clear = luvo::LabelPlacingPainter::kHalo + 1;
+        double x = anchor.Right() + 4;
+        double y = anchor.Bottom() + 4;
+        const double barbTop = ChordAxisBottom(shift) - 5;
+        const bool offCanvas = y + size.height > p.Area().Bottom() - kGap;
+        const bool onBarb = barbTop < y + size.height + clear && y - clear < barbTop + 5;
+        // Free left of the axis where no number of the chord axis comes within a gap.
+        const double q = teA / 3.0;
+        const double ticks[5] = {-q, 3 * q, q, 0, 2 * q};
+        const std::array<bool, 5> shown = ChordNumbersShown(p, q, shift);
+        const double leftY = teA - (size.height + 1) / 2;
+        bool leftFree = true;
+        for (size_t k = 0; k < 5; ++k) {
+            leftFree = leftFree && !(shown[k] && std::fabs(ticks[k] - teA) < size.height + kGap);
+        }
+        if ((offCanvas || onBarb) && leftFree) {
+            x = -5 - clear - size.width + space;
+            y = leftY;
+        }
+        p.BesideText(" A ", x, y, anchor);
+    }
     for (int k = 0; k < 3; ++k) {
         letters.points[k + 1] = {columns[k], rows[k]};
         letters.handles[k + 1] = boxes[k];
