@@ -624,6 +624,18 @@ std::array<luvo::PlotRect, 3> EtlPaintChordHandles(luvo::PlotPainter& painter, d
     letters.together = lengths[2] == 0.0 && !onlyB;
     letters.tipBeside = false;
     letters.below = true;
+    // A letter under a handle that the canvas's bottom leaves no room for asks for its place
+    // over the handle instead (the placing painter still moves it around the handle).
+    static const char* const kHandleLetters[3] = {" B ", " C ", " D "};
+    for (int k = 0; k < letters.shown; ++k) {
+        const luvo::PlotRect& box = boxes[static_cast<size_t>(k)];
+        if (box.width == 0 || (letters.together && k < 2)) continue;
+        const luvo::PlotSize size = p.TextSize(kHandleLetters[k]);
+        if (box.Bottom() + 4 + size.height <= p.Area().Bottom() - kGap) continue;
+        letters.points[k + 1] = {columns[k], std::numeric_limits<double>::quiet_NaN()};
+        p.HandleText(kHandleLetters[k], box.x + box.width / 2.0 - size.width / 2.0,
+                     box.y - 4 - size.height, box);
+    }
     luvo::DrawSectionLetters(p, letters);
     return boxes;
 }
