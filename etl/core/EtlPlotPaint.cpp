@@ -197,7 +197,9 @@ void PlanformAxisTexts(Plot& p, double span, double cA, double q, int shift,
 // forward.
 // A label below the reference stands inside the wing: it ends a gap before the tip's chord line
 // (column `tip`).
-void SweepLabel(Plot& p, const std::string& text, const SweepSlice& a, bool back, double tip) {
+// It keeps out of the places of the chord handles' letters (`handles`: their marks) too.
+void SweepLabel(Plot& p, const std::string& text, const SweepSlice& a, bool back, double tip,
+                const std::vector<luvo::PlotRect>& handles) {
     const luvo::PlotSize size = p.TextSize(text);
     double left = a.xv, top = a.yv, right = a.xv, bottom = a.yv;
     for (double angle : {a.low, a.high, 0.5 * (a.low + a.high)}) {
@@ -214,9 +216,18 @@ void SweepLabel(Plot& p, const std::string& text, const SweepSlice& a, bool back
     double x = a.X(end) + 1 + kGap;
     if (!back) x = std::fmin(x, tip - 2 - kGap - size.width);
     double y = back ? a.yv - 1 - kGap - size.height : a.yv + 3 + 1 + kGap;
-    if (!back && x < a.xv) {
-        // No room inside its trapezoid: left of the vertex over the reference, outside the wing
-        // (a leading edge swept forward runs lower inwards).
+    // The ring around a handle where its letter stands.
+    const int letterRing = 4 + size.height + kGap;
+    bool onLetter = false;
+    for (const luvo::PlotRect& h : handles) {
+        const luvo::PlotRect ring{h.x - letterRing, h.y - letterRing, h.width + 2 * letterRing,
+                                  h.height + 2 * letterRing};
+        onLetter = onLetter || ring.Intersects({static_cast<int>(x), static_cast<int>(y),
+                                                size.width, size.height});
+    }
+    if (!back && (x < a.xv || onLetter)) {
+        // No room inside its trapezoid, or a handle's letter there: left of the vertex over the
+        // reference, outside the wing (a leading edge swept forward runs lower inwards).
         x = a.xv - 1 - kGap - size.width;
         y = a.yv - 1 - kGap - size.height;
     }
@@ -466,7 +477,7 @@ void EtlPaintPlanform(luvo::PlotPainter& painter, const EtlSolver& s, const Plot
         p.Arc(a.X(a.high), a.Y(a.high), a.X(a.low), a.Y(a.low), a.xv, a.yv);
         p.Unclip();
         p.Pen(PlotPen::StockRed());
-        SweepLabel(p, kLabels[m], a, wing.sweep[m] > 0.0, tipColumn);
+        SweepLabel(p, kLabels[m], a, wing.sweep[m] > 0.0, tipColumn, handles);
     }
     p.Pen(PlotPen::Axis());
     p.Pen(PlotPen::StockBlack());
@@ -624,17 +635,26 @@ std::array<luvo::PlotRect, 3> EtlPaintChordHandles(luvo::PlotPainter& painter, d
     letters.together = lengths[2] == 0.0 && !onlyB;
     letters.tipBeside = false;
     letters.below = true;
-    // A letter under a handle that the canvas's bottom leaves no room for asks for its place
-    // over the handle instead (the placing painter still moves it around the handle).
+    // A letter under a handle that the canvas's bottom leaves no room for, or that would stand in
+    // the span axis's caption row, asks for its place over the handle instead (the placing
+    // painter still moves it around the handle).
     static const char* const kHandleLetters[3] = {" B ", " C ", " D "};
     for (int k = 0; k < letters.shown; ++k) {
         const luvo::PlotRect& box = boxes[static_cast<size_t>(k)];
         if (box.width == 0 || (letters.together && k < 2)) continue;
         const luvo::PlotSize size = p.TextSize(kHandleLetters[k]);
-        if (box.Bottom() + 4 + size.height <= p.Area().Bottom() - kGap) continue;
+        // The span axis's name "y" stands on the axis's row (its top at captionTop), and no
+        // handle's letter stands in a caption's row.
+        const double captionTop = -teA / 3.0 - (size.height + 1) / 2;
+        auto inCaptionRow = [&](double y) {
+            return y < captionTop + size.height && captionTop < y + size.height;
+        };
+        const double under = box.Bottom() + 4;
+        const double over = box.y - 4 - size.height;
+        const bool offCanvas = under + size.height > p.Area().Bottom() - kGap;
+        if (!offCanvas && !(inCaptionRow(under) && !inCaptionRow(over))) continue;
         letters.points[k + 1] = {columns[k], std::numeric_limits<double>::quiet_NaN()};
-        p.HandleText(kHandleLetters[k], box.x + box.width / 2.0 - size.width / 2.0,
-                     box.y - 4 - size.height, box);
+        p.HandleText(kHandleLetters[k], box.x + box.width / 2.0 - size.width / 2.0, over, box);
     }
     luvo::DrawSectionLetters(p, letters);
     return boxes;
