@@ -197,9 +197,10 @@ void PlanformAxisTexts(Plot& p, double span, double cA, double q, int shift,
 // forward.
 // A label below the reference stands inside the wing: it ends a gap before the tip's chord line
 // (column `tip`).
-// It keeps out of the places of the chord handles' letters (`handles`: their marks) too.
+// It keeps out of the places of the chord handles' letters (`handles`: their marks) and of the
+// flow direction's name (`flow`) too.
 void SweepLabel(Plot& p, const std::string& text, const SweepSlice& a, bool back, double tip,
-                const std::vector<luvo::PlotRect>& handles) {
+                const std::vector<luvo::PlotRect>& handles, const luvo::PlotRect& flow) {
     const luvo::PlotSize size = p.TextSize(text);
     double left = a.xv, top = a.yv, right = a.xv, bottom = a.yv;
     for (double angle : {a.low, a.high, 0.5 * (a.low + a.high)}) {
@@ -230,6 +231,18 @@ void SweepLabel(Plot& p, const std::string& text, const SweepSlice& a, bool back
         // reference, outside the wing (a leading edge swept forward runs lower inwards).
         x = a.xv - 1 - kGap - size.width;
         y = a.yv - 1 - kGap - size.height;
+    }
+    // Where its place meets the flow direction's name: left of the vertex over the reference,
+    // if the name leaves that free.
+    auto meetsFlow = [&](double atX, double atY) {
+        return flow.Intersects({static_cast<int>(atX) - kGap, static_cast<int>(atY) - kGap,
+                                size.width + 2 * kGap, size.height + 2 * kGap});
+    };
+    const double leftOfVertex = a.xv - 1 - kGap - size.width;
+    const double overReference = a.yv - 1 - kGap - size.height;
+    if (meetsFlow(x, y) && !meetsFlow(leftOfVertex, overReference)) {
+        x = leftOfVertex;
+        y = overReference;
     }
     p.BesideText(text, x, y, arc);
 }
@@ -452,6 +465,9 @@ void EtlPaintPlanform(luvo::PlotPainter& painter, const EtlSolver& s, const Plot
     const double titleBottom = title.text.empty() || !std::isfinite(title.y)
                                    ? arrowTop
                                    : title.y - 55 - shift + p.TextSize(title.text).height;
+    const luvo::PlotRect flowBox{199 - 1 - kGap - flowSize.width,
+                                 static_cast<int>(titleBottom) + kGap + 1, flowSize.width,
+                                 flowSize.height};
     p.BesideText(kFlowText, 199 - 1 - kGap - flowSize.width, titleBottom + kGap + 1,
                  {195, static_cast<int>(arrowTop), 31, 17});
     for (double y = arrowTop; y <= arrowTop + 12.0; y += 4) p.Line(210, y, 210, y + 2);
@@ -477,7 +493,7 @@ void EtlPaintPlanform(luvo::PlotPainter& painter, const EtlSolver& s, const Plot
         p.Arc(a.X(a.high), a.Y(a.high), a.X(a.low), a.Y(a.low), a.xv, a.yv);
         p.Unclip();
         p.Pen(PlotPen::StockRed());
-        SweepLabel(p, kLabels[m], a, wing.sweep[m] > 0.0, tipColumn, handles);
+        SweepLabel(p, kLabels[m], a, wing.sweep[m] > 0.0, tipColumn, handles, flowBox);
     }
     p.Pen(PlotPen::Axis());
     p.Pen(PlotPen::StockBlack());
