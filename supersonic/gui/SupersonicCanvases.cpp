@@ -114,6 +114,8 @@ void SupersonicPlotCanvas::HandleMouse(wxMouseEvent& event, SupersonicEditPlot p
         // the drag; a refused one stops it.
         if (picked != 0) {
             dragSteps.Press(luvo::SettlePendingText(this) ? picked : 0);
+            // The step the plot shows without a held one (CurrentPlot reads heldStep_), held
+            // until the release.
             heldStep_ = std::numeric_limits<double>::quiet_NaN();
             heldStep_ = CurrentPlot(*window).zv;
         }
