@@ -339,7 +339,7 @@ void NumbersRightOf(PlotPixels& px, const char* fmt, const std::vector<AxisNumbe
 
 SpanLabelBoxes DrawSpanLabels(PlotPixels& px, double span, double axis, double quarterX,
                               double halfX, const std::vector<PlotRect>& keepOff, bool clearOfHead,
-                              bool farPastHead) {
+                              bool farPastHead, const std::vector<PlotRect>& ends) {
     std::vector<std::string> texts =
         FitAxisNumbers("%2.1f", {span * 0.25, span * 0.5}, 40, PlotTextWidth(px));
     // The span axis's arrow head (its tip at x = 215) ends at x = 210, 5 rows off the axis: a
@@ -403,15 +403,53 @@ SpanLabelBoxes DrawSpanLabels(PlotPixels& px, double span, double axis, double q
         s.taken = (withQuarter && taken(s.quarter)) + HalfTaken(s.half);
         return s;
     };
+    // Whether a box of `ends` comes within a gap of the number.
+    auto ended = [&](const PlotRect& r) {
+        if (r.width == 0) return false;
+        const PlotRect near{r.x - kNumberGap, r.y - kNumberGap, r.width + 2 * kNumberGap,
+                            r.height + 2 * kNumberGap};
+        for (const PlotRect& e : ends) {
+            if (near.Intersects(e)) return true;
+        }
+        return false;
+    };
+    // b/2 stands centred on its tick where no axis stands there (`clearOfHead`), else either
+    // place is tested.
+    auto HalfEnded = [&](const Side& s) {
+        PlotRect centred = s.half;
+        centred.x = static_cast<int>(halfX) - (half.width - 1) / 2;
+        return (!clearOfHead && ended(s.half)) || (px.Drawable(halfX) && ended(centred));
+    };
     const Side under = side(below);
     Side chosen = under;
     if (under.taken > 0) {
         const Side over = side(above);
         if (over.taken < under.taken) chosen = over;
     }
+    // Where a label would come near one, the first row under or over the axis, a pixel farther
+    // off it at each step up to twice the distance that clears the arrow head's ends, that keeps
+    // b/2 clear and is not taken.
+    auto QuarterEnded = [&](const Side& s) { return withQuarter && ended(s.quarter); };
+    if (HalfEnded(chosen) || QuarterEnded(chosen)) {
+        const double far = 2.0 * (5 + LabelPlacingPainter::kHalo + 2);
+        std::vector<double> rows;
+        for (double d = off; d <= far; ++d) {
+            rows.push_back(axis + d);
+            rows.push_back(axis - d - std::max(quarter.height, half.height));
+        }
+        for (double row : rows) {
+            const Side s = side(row);
+            if (s.taken == 0 && !HalfEnded(s)) {
+                chosen = s;
+                break;
+            }
+        }
+    }
     SpanLabelBoxes boxes;
     boxes.row = chosen.row;
-    if (withQuarter && !taken(chosen.quarter)) {
+    // b/4 is left out where it still comes near one: it is not an end of the axis, and b/2
+    // reads the scale alone.
+    if (withQuarter && !taken(chosen.quarter) && !ended(chosen.quarter)) {
         px.TickText(texts[0], quarterLeft, chosen.row, quarterX, axis, true);
         boxes.quarter = chosen.quarter;
     }

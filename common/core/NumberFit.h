@@ -83,9 +83,15 @@ struct SpanLabelBoxes {
 // decimals that read as zeros where its full form would reach within a line gap of the span
 // axis's arrow head's end (x = 210); with `farPastHead` too, a b/2 that no such form keeps clear
 // takes both labels farther off the axis, its halo clear of the head's ends.
+// `ends`: what no number may come within a gap of: marks and arcs, which a text does not break,
+// and the ends and turns of curves, grown by the halo less the gap, which its break would hide.
+// b/4 is left out where it still comes near one; where b/2 would, both labels take the first of
+// the rows under and over the axis, then farther off it (as with `farPastHead`), where b/2 keeps
+// clear of them and no box of `keepOff` takes them.
 SpanLabelBoxes DrawSpanLabels(PlotPixels& px, double span, double axis, double quarterX = 100,
                               double halfX = 200, const std::vector<PlotRect>& keepOff = {},
-                              bool clearOfHead = false, bool farPastHead = false);
+                              bool clearOfHead = false, bool farPastHead = false,
+                              const std::vector<PlotRect>& ends = {});
 // The span axis's name "y" right of its arrow head (x = 215), a halo clear of its tip, centred
 // on the axis's row, where neither the span labels nor a right axis's numbers (at other rows)
 // stand.

@@ -1,5 +1,6 @@
 #include "etl/core/EtlPlotPaint.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
@@ -36,13 +37,23 @@ class Plot : public luvo::PlotPixels {
         for (int x = 50; x <= 200; x += 50) Line(x, h - 3, x, h + 3);
     }
     // 4-pixel pieces every 8 pixels from (x0, y0) while the offset along x stays below `length`.
-    void SlopedDashes(double x0, double y0, double slope, double length) {
-        if (!Drawable(length) || !Drawable(slope)) return;
-        for (double off = 0; off < length; off += 8) {
-            Line(x0 + off, y0 + off * slope, x0 + off + 4, y0 + (off + 4) * slope);
-        }
-    }
+    void SlopedDashes(double x0, double y0, double slope, double length);
 };
+
+// The pieces of a dashed line as Plot::SlopedDashes draws them, each as visit(x1, y1, x2, y2).
+template <class Visit>
+void ForEachDash(const Plot& p, double x0, double y0, double slope, double length,
+                 const Visit& visit) {
+    if (!p.Drawable(length) || !p.Drawable(slope)) return;
+    for (double off = 0; off < length; off += 8) {
+        visit(x0 + off, y0 + off * slope, x0 + off + 4, y0 + (off + 4) * slope);
+    }
+}
+
+void Plot::SlopedDashes(double x0, double y0, double slope, double length) {
+    ForEachDash(*this, x0, y0, slope, length,
+                [&](double x1, double y1, double x2, double y2) { Line(x1, y1, x2, y2); });
+}
 
 double Fraction(double percent) { return percent * 0.01; }
 
@@ -167,8 +178,13 @@ std::array<bool, 5> ChordNumbersShown(Plot& p, double q, int shift) {
 // "0" at -q, then a quarter of the root chord a tick, one form), each where it keeps a gap from
 // the one drawn before, "0" and the root chord's first; the chord axis's caption at the canvas's
 // top (`shift`: rows by which the origin moved down), and the span axis's labels under its ticks.
-void PlanformAxisTexts(Plot& p, double span, double cA, double q, int shift,
-                       const std::vector<luvo::PlotRect>& keepOff) {
+// `ends`: the ends and turns of the plan form's curves, which the span labels' breaks keep clear
+// of (see luvo::DrawSpanLabels).
+// Adds the boxes of the chord axis's numbers and caption to `drawn`.
+luvo::SpanLabelBoxes PlanformAxisTexts(Plot& p, double span, double cA, double q, int shift,
+                                       const std::vector<luvo::PlotRect>& keepOff,
+                                       const std::vector<luvo::PlotRect>& ends,
+                                       std::vector<luvo::PlotRect>& drawn) {
     const double ticks[5] = {-q, 3 * q, q, 0, 2 * q};
     std::vector<double> values;
     for (int k = 1; k <= 4; ++k) values.push_back(cA * k / 4.0);
@@ -185,66 +201,17 @@ void PlanformAxisTexts(Plot& p, double span, double cA, double q, int shift,
         const luvo::PlotSize size = p.TextSize(text);
         p.TickText(text, kLeftEnd - size.width, ticks[k] - (size.height + 1) / 2, 0, ticks[k],
                    false);
+        drawn.push_back({kLeftEnd - size.width, static_cast<int>(ticks[k]) - (size.height + 1) / 2,
+                         size.width, size.height});
     }
     p.Text("Profiltiefe [m]", -40, caption);
-    if (!p.Drawable(q) || std::fabs(q) > 1000.0) return;
-    luvo::DrawSpanLabels(p, span, -q, 100, 200, keepOff, true);
+    const luvo::PlotSize captionSize = p.TextSize("Profiltiefe [m]");
+    drawn.push_back({-40, static_cast<int>(caption), captionSize.width, captionSize.height});
+    if (!p.Drawable(q) || std::fabs(q) > 1000.0) return {};
+    const luvo::SpanLabelBoxes boxes =
+        luvo::DrawSpanLabels(p, span, -q, 100, 200, keepOff, true, false, ends);
     luvo::DrawSpanAxisName(p, -q);
-}
-
-// A sweep angle's label beside its arc, where the arc meets its reference line: above the
-// reference for a sweep back (the arc runs below it, in front of the wing), below it for a sweep
-// forward.
-// A label below the reference stands inside the wing: it ends a gap before the tip's chord line
-// (column `tip`).
-// It keeps out of the places of the chord handles' letters (`handles`: their marks) and of the
-// flow direction's name (`flow`) too.
-void SweepLabel(Plot& p, const std::string& text, const SweepSlice& a, bool back, double tip,
-                const std::vector<luvo::PlotRect>& handles, const luvo::PlotRect& flow) {
-    const luvo::PlotSize size = p.TextSize(text);
-    double left = a.xv, top = a.yv, right = a.xv, bottom = a.yv;
-    for (double angle : {a.low, a.high, 0.5 * (a.low + a.high)}) {
-        left = std::fmin(left, a.X(angle));
-        right = std::fmax(right, a.X(angle));
-        top = std::fmin(top, a.Y(angle));
-        bottom = std::fmax(bottom, a.Y(angle));
-    }
-    if (!p.Drawable(left) || !p.Drawable(top) || !p.Drawable(right) || !p.Drawable(bottom)) return;
-    const luvo::PlotRect arc{static_cast<int>(left), static_cast<int>(top),
-                             static_cast<int>(right - left) + 1,
-                             static_cast<int>(bottom - top) + 1};
-    const double end = back ? a.low : a.high;
-    double x = a.X(end) + 1 + kGap;
-    if (!back) x = std::fmin(x, tip - 2 - kGap - size.width);
-    double y = back ? a.yv - 1 - kGap - size.height : a.yv + 3 + 1 + kGap;
-    // The ring around a handle where its letter stands.
-    const int letterRing = 4 + size.height + kGap;
-    bool onLetter = false;
-    for (const luvo::PlotRect& h : handles) {
-        const luvo::PlotRect ring{h.x - letterRing, h.y - letterRing, h.width + 2 * letterRing,
-                                  h.height + 2 * letterRing};
-        onLetter = onLetter || ring.Intersects({static_cast<int>(x), static_cast<int>(y),
-                                                size.width, size.height});
-    }
-    if (!back && (x < a.xv || onLetter)) {
-        // No room inside its trapezoid, or a handle's letter there: left of the vertex over the
-        // reference, outside the wing (a leading edge swept forward runs lower inwards).
-        x = a.xv - 1 - kGap - size.width;
-        y = a.yv - 1 - kGap - size.height;
-    }
-    // Where its place meets the flow direction's name: left of the vertex over the reference,
-    // if the name leaves that free.
-    auto meetsFlow = [&](double atX, double atY) {
-        return flow.Intersects({static_cast<int>(atX) - kGap, static_cast<int>(atY) - kGap,
-                                size.width + 2 * kGap, size.height + 2 * kGap});
-    };
-    const double leftOfVertex = a.xv - 1 - kGap - size.width;
-    const double overReference = a.yv - 1 - kGap - size.height;
-    if (meetsFlow(x, y) && !meetsFlow(leftOfVertex, overReference)) {
-        x = leftOfVertex;
-        y = overReference;
-    }
-    p.BesideText(text, x, y, arc);
+    return boxes;
 }
 
 // The rows of a wing's leading and trailing edges at the chordwise factor 1, relative to the
@@ -332,6 +299,255 @@ double FactorOrOwn(double given, double own) {
     return std::isfinite(given) && given > 0.0 ? given : own;
 }
 
+// The last trapezoid of positive length (0: none), whose outer section the tip's chord closes.
+int TipTrapezoid(const Trapezoids& t) {
+    int tip = 0;
+    for (int m = 1; m <= 3; ++m) {
+        if (t.length[m] > 0.0) tip = m;
+    }
+    return tip;
+}
+
+// What a text near the plan form's curves must keep a gap from: the ends of the span axis's arrow
+// head, the pixels of the quarter-chord line's and the sweep references' dashes (marks, which a
+// text does not break) and of the sweep angles' arcs (an arc through a text loses its halo, as a
+// whole), and the outline's corners at the sections up to the tip (for a text that lines pass
+// through, grown by the halo less the gap: its break would hide them).
+// `corner`: the pixels by which a corner is grown.
+std::vector<luvo::PlotRect> CurveEnds(const Plot& p, const PlanformWing& w, const WingRows& rows,
+                                      int corner) {
+    std::vector<luvo::PlotRect> ends;
+    auto add = [&](double x, double y, int grow) {
+        if (p.Drawable(x) && p.Drawable(y) && std::fabs(x) < 1000.0 && std::fabs(y) < 1000.0) {
+            ends.push_back({static_cast<int>(x) - grow, static_cast<int>(y) - grow, 1 + 2 * grow,
+                            1 + 2 * grow});
+        }
+    };
+    auto dashes = [&](double x1, double y1, double x2, double y2) {
+        for (int i = 0; i <= 4; ++i) add(x1 + (x2 - x1) * i / 4, y1 + (y2 - y1) * i / 4, 0);
+    };
+    const Trapezoids& t = w.t;
+    const int tip = TipTrapezoid(t);
+    // The ends of the span axis's arrow head, 5 rows off the axis.
+    const double axis = -w.fit * w.chords[0] * 50.0 / t.halfSpan;
+    add(210, axis - 5, 0);
+    add(210, axis + 5, 0);
+    for (int k = 0; k <= tip; ++k) {
+        add(rows.column[k], w.fit * rows.le[k], corner);
+        add(rows.column[k], w.fit * rows.te[k], corner);
+    }
+    for (int m = 1; m <= 3; ++m) {
+        ForEachDash(p, t.bound[m - 1] * 200.0, t.X25(t.bound[m - 1]) * w.scale, w.fit * t.slope[m],
+                    t.length[m] * 200.0, dashes);
+        if (!w.ShowsSweep(m)) continue;
+        const SweepSlice a = SliceOf(w, m);
+        if (m > 1) {
+            const double reach = (m == 2 ? t.length[2] : 1.0 - t.length[1] - t.length[2]) * 200.0;
+            ForEachDash(p, a.xv, a.yv, 0.0, 0.75 * reach, dashes);
+        }
+        // Points of the arc a pixel apart.
+        const int n = static_cast<int>(std::ceil(std::fmin(a.r * (a.high - a.low), 2000.0)));
+        for (int i = 0; i <= n; ++i) {
+            const double angle = a.low + (a.high - a.low) * i / std::max(n, 1);
+            add(a.X(angle), a.Y(angle), 0);
+        }
+    }
+    return ends;
+}
+
+// What the plan form draws where a sweep angle's label might stand: texts and marks as boxes,
+// lines as segments, the ends and turns of its curves (with the arcs) as points.
+struct PlanformScene {
+    struct Segment {
+        double x1, y1, x2, y2;
+    };
+    std::vector<luvo::PlotRect> boxes;
+    std::vector<luvo::PlotRect> letters;  // where the chord handles' letters stand
+    std::vector<Segment> lines;
+    std::vector<luvo::PlotRect> points;
+    luvo::PlotRect inner;  // where a text may stand
+
+    void Box(const luvo::PlotRect& r) {
+        if (r.width > 0) boxes.push_back(r);
+    }
+    // Through the points in turn.
+    void Polyline(const std::vector<std::pair<double, double>>& at) {
+        for (size_t k = 1; k < at.size(); ++k) {
+            lines.push_back({at[k - 1].first, at[k - 1].second, at[k].first, at[k].second});
+        }
+    }
+    // Whether a text at r stands inside the drawing area a gap clear of the texts and marks of
+    // `boxes` and, with `drawn`, of the letters' places and everything drawn.
+    bool Clear(const luvo::PlotRect& r, bool drawn) const {
+        if (!inner.Contains(r)) return false;
+        const luvo::PlotRect near{r.x - kGap, r.y - kGap, r.width + 2 * kGap, r.height + 2 * kGap};
+        for (const luvo::PlotRect& b : boxes) {
+            if (near.Intersects(b)) return false;
+        }
+        if (!drawn) return true;
+        for (const luvo::PlotRect& b : letters) {
+            if (near.Intersects(b)) return false;
+        }
+        for (const luvo::PlotRect& b : points) {
+            if (near.Intersects(b)) return false;
+        }
+        for (const Segment& l : lines) {
+            const double n = std::ceil(std::fmax(std::fabs(l.x2 - l.x1), std::fabs(l.y2 - l.y1)));
+            if (!std::isfinite(n) || n > 4000.0) continue;
+            for (int i = 0; i <= static_cast<int>(n); ++i) {
+                const double f = n > 0.0 ? i / n : 0.0;
+                const luvo::PlotRect at{static_cast<int>(l.x1 + f * (l.x2 - l.x1)),
+                                        static_cast<int>(l.y1 + f * (l.y2 - l.y1)), 1, 1};
+                if (near.Intersects(at)) return false;
+            }
+        }
+        return true;
+    }
+};
+
+// The plan form's axes, outline, quarter-chord line and sweep references as lines, the ends and
+// turns of its curves as points (`q`: the root chord's quarter, `axisBottom`: the chord axis's
+// lower end).
+PlanformScene SceneOf(Plot& p, const PlanformWing& w, const WingRows& rows, double q,
+                      double axisBottom) {
+    PlanformScene scene;
+    const luvo::PlotRect area = p.Area();
+    scene.inner = luvo::PlotTextLayout::Inner(area);
+    scene.points = CurveEnds(p, w, rows, 0);
+    const luvo::PlotSize y = p.TextSize("y");
+    scene.Box({220, static_cast<int>(-q) - (y.height + 1) / 2, y.width, y.height});
+    scene.Polyline({{0, -40}, {0, axisBottom}});
+    scene.Polyline({{-5, axisBottom - 5}, {0, axisBottom}, {5, axisBottom - 5}});
+    scene.Polyline({{-3, -q}, {215, -q}});
+    scene.Polyline({{210, -q - 5}, {215, -q}, {210, 5 - q}});
+    for (int k = -1; k <= 3; ++k) scene.Polyline({{-3, k * q}, {3, k * q}});
+    // A text keeps a halo from a tick's ends, which read as a sign beside it.
+    const int halo = luvo::LabelPlacingPainter::kHalo - kGap;
+    for (int x = 50; x <= 200; x += 50) {
+        scene.Polyline({{x, -q - 3}, {x, 3 - q}});
+        for (double end : {-q - 3, 3 - q}) {
+            if (p.Drawable(end) && std::fabs(end) < 1000.0) {
+                scene.points.push_back(
+                    {x - halo, static_cast<int>(end) - halo, 1 + 2 * halo, 1 + 2 * halo});
+            }
+        }
+    }
+    const Trapezoids& t = w.t;
+    const int tip = TipTrapezoid(t);
+    std::vector<std::pair<double, double>> le, te, quarter;
+    for (int k = 0; k <= tip; ++k) {
+        le.push_back({rows.column[k], w.fit * rows.le[k]});
+        te.push_back({rows.column[k], w.fit * rows.te[k]});
+        quarter.push_back({rows.column[k], t.X25(t.bound[k]) * w.scale});
+    }
+    scene.Polyline(le);
+    scene.Polyline(te);
+    scene.Polyline(quarter);
+    if (tip > 0) scene.Polyline({le.back(), te.back()});
+    for (int m = 1; m <= 3; ++m) {
+        if (!w.ShowsSweep(m)) continue;
+        const SweepSlice a = SliceOf(w, m);
+        // The arc is drawn as a slice, closed by its two radii.
+        scene.Polyline({{a.X(a.low), a.Y(a.low)}, {a.xv, a.yv}, {a.X(a.high), a.Y(a.high)}});
+        if (m == 1) continue;
+        const double reach = (m == 2 ? t.length[2] : 1.0 - t.length[1] - t.length[2]) * 200.0;
+        scene.Polyline({{a.xv, a.yv}, {a.xv + 0.75 * reach, a.yv}});
+    }
+    return scene;
+}
+
+// A sweep angle's label beside its arc, at the first of a short list of places that keeps clear
+// of what the plan form draws (`scene`), each as given or half a letter up, down, left or right,
+// or none where no place does: then any place would stand on the wing's lines, a number or
+// another label and name the wrong thing. Returns its box (empty when left out).
+// A sweep back (the arc runs below the reference, in front of the wing): over the reference
+// right of the arc, over it inside the arc's span, under the leading edge left of the arc's far
+// end, left of the vertex over the reference.
+// A sweep forward (the arc runs above the reference): under the reference inside the wing,
+// ending a gap before the tip's chord line (column `tip`); over the leading edge left of the
+// arc's far end, outside the wing; left of the vertex over the reference (for the root, left of
+// the chord axis, where its numbers leave room).
+luvo::PlotRect SweepLabel(Plot& p, const std::string& text, const SweepSlice& a, int m, bool back,
+                          double tip, const PlanformScene& scene) {
+    const luvo::PlotSize size = p.TextSize(text);
+    double left = a.xv, top = a.yv, right = a.xv, bottom = a.yv;
+    for (double angle : {a.low, a.high, 0.5 * (a.low + a.high)}) {
+        left = std::fmin(left, a.X(angle));
+        right = std::fmax(right, a.X(angle));
+        top = std::fmin(top, a.Y(angle));
+        bottom = std::fmax(bottom, a.Y(angle));
+    }
+    if (!p.Drawable(left) || !p.Drawable(top) || !p.Drawable(right) || !p.Drawable(bottom)) {
+        return {};
+    }
+    const luvo::PlotRect arc{static_cast<int>(left), static_cast<int>(top),
+                             static_cast<int>(right - left) + 1,
+                             static_cast<int>(bottom - top) + 1};
+    const double near = 1 + kGap;  // from a line to a text beside it
+    const double w = size.width, h = size.height;
+    // The arc's end at the reference and its end beyond the leading edge.
+    const double refEnd = back ? a.low : a.high;
+    const double farEnd = back ? a.high : a.low;
+    const double overReference = a.yv - near - h;
+    auto place = [&](double x, double y) {
+        p.BesideText(text, x, y, arc);
+        return luvo::PlotRect{static_cast<int>(x), static_cast<int>(y), size.width, size.height};
+    };
+    // Its own place first, right of the arc's end, a gap over or under the reference. Over it,
+    // in front of the wing, where no text stands (the placer moves it off a line or a letter
+    // there); under it, inside the wing, where clear of the letters' places and the wing's lines
+    // too.
+    std::vector<std::pair<double, double>> places;
+    double x = std::fmin(a.X(refEnd) + near, scene.inner.Right() - w);
+    if (!back) x = std::fmin(x, tip - 2 - kGap - w);
+    if (back && p.Drawable(x) && p.Drawable(overReference) &&
+        scene.Clear({static_cast<int>(x), static_cast<int>(overReference), size.width, size.height},
+                    false)) {
+        return place(x, overReference);
+    }
+    if (!back && x >= a.xv) places.push_back({x, a.yv + 3 + near});
+    // The rows a text keeps from the reference: for the root, the span axis, beyond its ticks (3
+    // pixels).
+    const double tick = m == 1 ? 3.0 : 1.0;
+    if (back) {
+        // Over the reference inside the arc's span: over the slice's radius, which rises to the
+        // arc's end, and for the root over the span axis's ticks.
+        places.push_back(
+            {a.X(refEnd) - near - w, std::fmin(a.Y(refEnd) - near, a.yv - tick - kGap) - h});
+        // Under the leading edge, left of the arc's far end.
+        places.push_back({a.X(farEnd) - near - w, a.Y(farEnd) + near});
+    } else {
+        // Over the leading edge, left of the arc's far end.
+        places.push_back({a.X(farEnd) - near - w, a.Y(farEnd) - near - h});
+    }
+    // Right of the arc in the wedge's opening, between the reference (and for the root the span
+    // axis's ticks) and the leading edge.
+    places.push_back({a.X(refEnd) + near, back ? a.yv + tick + kGap : a.yv - tick - kGap - h});
+    places.push_back({a.xv - near - w, overReference});
+    // Each as given or moved by half a letter or a letter up, down, left or right, within a
+    // letter's height of its arc.
+    const double half = std::floor(h / 2);
+    const double nudges[9][2] = {{0, 0},  {0, -half}, {0, half}, {-half, 0}, {half, 0},
+                                 {0, -h}, {0, h},     {-h, 0},   {h, 0}};
+    for (const auto& [px, py] : places) {
+        for (const auto& d : nudges) {
+            // Moved in from the canvas's right edge.
+            const double atX = std::fmin(px + d[0], scene.inner.Right() - w);
+            const double atY = py + d[1];
+            if (!p.Drawable(atX) || !p.Drawable(atY)) continue;
+            const luvo::PlotRect box{static_cast<int>(atX), static_cast<int>(atY), size.width,
+                                     size.height};
+            const int apartX = std::max({0, arc.x - box.Right(), box.x - arc.Right()});
+            const int apartY = std::max({0, arc.y - box.Bottom(), box.y - arc.Bottom()});
+            if (std::max(apartX, apartY) > size.height) continue;
+            if (scene.Clear(box, true)) {
+                return place(atX, atY);
+            }
+        }
+    }
+    return {};
+}
+
 }  // namespace
 
 double EtlPlanformChordwiseFactor(const EtlAnalysisInputs& in) {
@@ -385,13 +601,39 @@ void EtlPaintPlanform(luvo::PlotPainter& painter, const EtlSolver& s, const Plot
                 {static_cast<int>(x - 2), static_cast<int>(y - (k == 1 ? 1 : 2)), 4, 4});
         }
     }
-    PlanformAxisTexts(p, s.span, cA, q, shift, handles);
     const PlanformWing wing{t,
                             {sections[0], sections[1], sections[2], sections[3]},
                             fit,
                             scale,
                             {0.0, s.trapezoidLeadingEdgeSweep[1], s.trapezoidLeadingEdgeSweep[2],
                              s.trapezoidLeadingEdgeSweep[3]}};
+    // The flow arrow belongs to the canvas: it stays at its top whatever the wing's place; its
+    // name left of it.
+    const double arrowTop = -55.0 - shift;
+    const luvo::PlotRect arrowBox{195, static_cast<int>(arrowTop), 31, 17};
+    // Its name ends a gap left of the arrow's head however the sideslip turns it (30 degrees at
+    // most), in the row under the window's title.
+    const luvo::PlotSize flowSize = p.TextSize(kFlowText);
+    const double titleBottom = title.text.empty() || !std::isfinite(title.y)
+                                   ? arrowTop
+                                   : title.y - 55 - shift + p.TextSize(title.text).height;
+    const luvo::PlotRect flowBox{199 - 1 - kGap - flowSize.width,
+                                 static_cast<int>(titleBottom) + kGap + 1, flowSize.width,
+                                 flowSize.height};
+    // The window's title, the flow direction's name and arrow stand at the canvas's top, where
+    // the span labels may go over the axis.
+    std::vector<luvo::PlotRect> atTop = {flowBox, arrowBox};
+    if (!title.text.empty() && p.Drawable(title.x) && p.Drawable(title.y)) {
+        const luvo::PlotSize size = p.TextSize(title.text);
+        atTop.push_back({static_cast<int>(title.x) - 50, static_cast<int>(title.y) - 55 - shift,
+                         size.width, size.height});
+    }
+    std::vector<luvo::PlotRect> keepOff = handles;
+    keepOff.insert(keepOff.end(), atTop.begin(), atTop.end());
+    std::vector<luvo::PlotRect> axisTexts;
+    const luvo::SpanLabelBoxes spanLabels = PlanformAxisTexts(
+        p, s.span, cA, q, shift, keepOff,
+        CurveEnds(p, wing, rows, luvo::LabelPlacingPainter::kHalo - kGap), axisTexts);
 
     // The wing's lines stay below the title row.
     const luvo::PlotRect area = p.Area();
@@ -456,20 +698,7 @@ void EtlPaintPlanform(luvo::PlotPainter& painter, const EtlSolver& s, const Plot
     // Flow direction.
     const double beta = s.sideslip;
     p.Pen(PlotPen::StockRed());
-    // The flow arrow belongs to the canvas: it stays at its top whatever the wing's place; its
-    // name left of it.
-    const double arrowTop = -55.0 - shift;
-    // Its name ends a gap left of the arrow's head however the sideslip turns it (30 degrees at
-    // most), in the row under the window's title.
-    const luvo::PlotSize flowSize = p.TextSize(kFlowText);
-    const double titleBottom = title.text.empty() || !std::isfinite(title.y)
-                                   ? arrowTop
-                                   : title.y - 55 - shift + p.TextSize(title.text).height;
-    const luvo::PlotRect flowBox{199 - 1 - kGap - flowSize.width,
-                                 static_cast<int>(titleBottom) + kGap + 1, flowSize.width,
-                                 flowSize.height};
-    p.BesideText(kFlowText, 199 - 1 - kGap - flowSize.width, titleBottom + kGap + 1,
-                 {195, static_cast<int>(arrowTop), 31, 17});
+    p.BesideText(kFlowText, flowBox.x, flowBox.y, arrowBox);
     for (double y = arrowTop; y <= arrowTop + 12.0; y += 4) p.Line(210, y, 210, y + 2);
     const double xe = 210.0 + 15.0 * std::sin(-beta);
     const double ye = arrowTop + 15.0 * std::cos(-beta);
@@ -480,6 +709,20 @@ void EtlPaintPlanform(luvo::PlotPainter& painter, const EtlSolver& s, const Plot
     // Sweep angles at the leading edge of each swept trapezoid, from a horizontal reference.
     static const char* const kLabels[4] = {"", "phi_VK1", "phi_VK2", "phi_VK3"};
     const double tipColumn = 200.0 * t.bound[inner];
+    PlanformScene scene = SceneOf(p, wing, rows, q, axisBottom);
+    for (const luvo::PlotRect& r : axisTexts) scene.Box(r);
+    scene.Box(spanLabels.quarter);
+    // b/2 stands centred on its tick, no axis there.
+    luvo::PlotRect half = spanLabels.half;
+    half.x = 200 - (half.width - 1) / 2;
+    scene.Box(half);
+    for (const luvo::PlotRect& r : atTop) scene.Box(r);
+    // The places of the chord handles' letters: a ring of a letter's height around each mark.
+    const int letterRing = 4 + p.TextSize("phi_VK").height + kGap;
+    for (const luvo::PlotRect& mark : handles) {
+        scene.letters.push_back({mark.x - letterRing, mark.y - letterRing,
+                                 mark.width + 2 * letterRing, mark.height + 2 * letterRing});
+    }
     for (int m = 1; m <= 3; ++m) {
         if (!wing.ShowsSweep(m)) continue;
         const SweepSlice a = SliceOf(wing, m);
@@ -493,7 +736,8 @@ void EtlPaintPlanform(luvo::PlotPainter& painter, const EtlSolver& s, const Plot
         p.Arc(a.X(a.high), a.Y(a.high), a.X(a.low), a.Y(a.low), a.xv, a.yv);
         p.Unclip();
         p.Pen(PlotPen::StockRed());
-        SweepLabel(p, kLabels[m], a, wing.sweep[m] > 0.0, tipColumn, handles, flowBox);
+        scene.Box(luvo::PlotTextLayout::Spaced(
+            SweepLabel(p, kLabels[m], a, m, wing.sweep[m] > 0.0, tipColumn, scene)));
     }
     p.Pen(PlotPen::Axis());
     p.Pen(PlotPen::StockBlack());
@@ -640,6 +884,10 @@ std::array<luvo::PlotRect, 3> EtlPaintChordHandles(luvo::PlotPainter& painter, d
         if ((offCanvas || onBarb) && leftFree) {
             x = -5 - clear - size.width + space;
             y = leftY;
+        } else if (onBarb) {
+            // The axis's numbers there: right of the head's barb, its end out of the text's
+            // halo.
+            x = 5 + clear;
         }
         p.BesideText(" A ", x, y, anchor);
     }

@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "common/core/NumberFit.h"
 #include "common/core/NumberText.h"
+#include "common/core/PlotPainter.h"
 #include "etl/core/EtlPlotPaint.h"
 #include "etl/core/EtlRuns.h"
 #include "llt/core/LltAnalysisRun.h"
@@ -108,6 +110,46 @@ TEST(SpanLabels, HalfSpanCentredOnTheTipKeepsClearOfTheArrowHead) {
             << ::testing::PrintToString(TextsAtTick(rec, 200));
         EXPECT_TRUE(Has(TextsAtTick(rec, 100), c.quarter))
             << ::testing::PrintToString(TextsAtTick(rec, 100));
+    }
+}
+
+// The span labels keep a gap from the ends and turns of curves that a routine names (a
+// curve's end in a label's break reads as cut off): b/2 takes the first row under or over the
+// axis, a pixel farther off at each step, that keeps it clear; b/4, which b/2 does not need to
+// read the scale, is left out where it is still not clear. The span axis lies on row 0, b/2
+// ("6.2") centred on x = 200, b/4 ("3.1") on x = 100, both 13 pixels high.
+TEST(SpanLabels, LabelsKeepClearOfTheEndsOfCurves) {
+    auto point = [](int x, int y) { return luvo::PlotRect{x, y, 1, 1}; };
+    const struct {
+        const char* name;
+        std::vector<luvo::PlotRect> ends;
+        double row;        // the labels' top row
+        bool withQuarter;  // whether b/4 is drawn
+    } cases[] = {
+        {"none", {}, 6, true},
+        // At the end of the usual row, near neither label: they stay.
+        {"far from both", {point(150, 12)}, 6, true},
+        // Under b/2: both over the axis, 6 rows off it.
+        {"under b/2", {point(200, 12)}, -6 - 13, true},
+        // Under and over b/2 at 6 rows and at 7: the first clear row, two farther under.
+        {"both sides of b/2", {point(200, 5), point(200, -12)}, 8, true},
+        // In b/4's place under and over the axis: b/4 left out, b/2 where it was.
+        {"both sides of b/4", {point(100, 12), point(100, -12)}, 6, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordingPainter rec;
+        rec.canvas = {-50, -60, 300, 200};
+        luvo::PlotPixels px(rec, 1.0e6);
+        luvo::DrawSpanLabels(px, kSpan, 0, 100, 200, {}, true, false, c.ends);
+        const DrawStep* half = rec.FindText("6.2");
+        ASSERT_NE(half, nullptr);
+        EXPECT_EQ(half->y1, c.row);
+        const DrawStep* quarter = rec.FindText("3.1");
+        EXPECT_EQ(quarter != nullptr, c.withQuarter);
+        if (quarter != nullptr) {
+            EXPECT_EQ(quarter->y1, c.row);
+        }
     }
 }
 
