@@ -35,7 +35,7 @@ luvo::PlotRect TickNumberBox(PlotPainter& p, const char* text, int tickX, int ti
 void TickNumber(PlotPainter& p, const char* text, int tickX, int tickY, bool alongX,
                 CamberXNumbers numbers = {}) {
     const luvo::PlotRect box = TickNumberBox(p, text, tickX, tickY, alongX, numbers);
-    p.SetTextRole({PlotTextKind::Tick, {tickX, tickY, 1, 1}, alongX});
+    p.SetTextRole({PlotTextKind::Tick, {tickX, tickY, 1, 1}, alongX, {}, false});
     p.Text(text, box.x, box.y);
 }
 
@@ -147,7 +147,7 @@ void DrawFreeStreamArrow(PlotPainter& p, double alpha) {
     const double ux = ex + 5.0 * std::fabs(std::sin(angle));
     const double uy =
         angle >= 0 ? ey + 5.0 * std::cos(angle) : ey - 5.0 * std::cos(angle) - size.height + 1;
-    p.SetTextRole({PlotTextKind::Beside, {a.tail.x - 1, a.tail.y - 1, 3, 3}, true});
+    p.SetTextRole({PlotTextKind::Beside, {a.tail.x - 1, a.tail.y - 1, 3, 3}, true, {}, false});
     p.Text("U", static_cast<int>(std::lround(ux)), static_cast<int>(std::lround(uy)));
     if (a.hasArc) {
         // Drawn at a radius whose end stays clear of the number of the tick below the axis

@@ -64,7 +64,7 @@ void PlotPixels::TextOver(const std::string& text, double x, double y) {
 void PlotPixels::TickText(const std::string& text, double x, double y, double tickX, double tickY,
                           bool alongX) {
     if (!Drawable(x) || !Drawable(y)) return;
-    PlotTextRole role{PlotTextKind::Tick, {}, alongX};
+    PlotTextRole role{PlotTextKind::Tick, {}, alongX, {}, false};
     if (Drawable(tickX) && Drawable(tickY)) role.anchor = {Px(tickX), Px(tickY), 1, 1};
     p_.SetTextRole(role);
     p_.Text(text, Px(x), Px(y));
@@ -72,19 +72,26 @@ void PlotPixels::TickText(const std::string& text, double x, double y, double ti
 
 void PlotPixels::HandleText(const std::string& text, double x, double y, const PlotRect& handle) {
     if (!Drawable(x) || !Drawable(y)) return;
-    p_.SetTextRole({PlotTextKind::Handle, handle, true});
+    p_.SetTextRole({PlotTextKind::Handle, handle, true, {}, false});
     p_.Text(text, Px(x), Px(y));
 }
 
 void PlotPixels::BesideText(const std::string& text, double x, double y, const PlotRect& anchor) {
     if (!Drawable(x) || !Drawable(y)) return;
-    p_.SetTextRole({PlotTextKind::Beside, anchor, true});
+    p_.SetTextRole({PlotTextKind::Beside, anchor, true, {}, false});
+    p_.Text(text, Px(x), Px(y));
+}
+
+void PlotPixels::BesideText(const std::string& text, double x, double y, const PlotRect& anchor,
+                            const std::vector<PlotPoint>& places, bool omittable) {
+    if (!Drawable(x) || !Drawable(y)) return;
+    p_.SetTextRole({PlotTextKind::Beside, anchor, true, places, omittable});
     p_.Text(text, Px(x), Px(y));
 }
 
 void PlotPixels::LegendText(const std::string& text, double x, double y, const PlotRect& sample) {
     if (!Drawable(x) || !Drawable(y)) return;
-    p_.SetTextRole({PlotTextKind::Legend, sample, true});
+    p_.SetTextRole({PlotTextKind::Legend, sample, true, {}, false});
     p_.Text(text, Px(x), Px(y));
 }
 

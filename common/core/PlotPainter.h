@@ -42,6 +42,11 @@ struct PlotSize {
     int height = 0;
 };
 
+struct PlotPoint {
+    int x = 0;
+    int y = 0;
+};
+
 struct PlotRect {
     int x = 0;
     int y = 0;
@@ -118,6 +123,12 @@ struct PlotTextRole {
     // Tick: the axis runs along x, the number stands above or below it; else along y, the number
     // left or right of it.
     bool axisAlongX = true;
+    // Beside: the routine's further places for the text's top-left corner, in the coordinates the
+    // text is given in, tried after its own place in this order, each with the moves of its kind.
+    std::vector<PlotPoint> places;
+    // Beside: where none of its places is free, the text is left out rather than written over a
+    // line, because any other place would label something else or hide what it labels.
+    bool omittable = false;
 };
 
 class PlotPainter {
@@ -201,6 +212,10 @@ class PlotPixels {
     void HandleText(const std::string& text, double x, double y, const PlotRect& handle);
     // A label beside what it labels (an arc's, a curve end's or a mark's box).
     void BesideText(const std::string& text, double x, double y, const PlotRect& anchor);
+    // As above, with the routine's further places for the text (the top-left corners, in the
+    // pixels of the current origin) and whether it is left out where none of them is free.
+    void BesideText(const std::string& text, double x, double y, const PlotRect& anchor,
+                    const std::vector<PlotPoint>& places, bool omittable);
     // A legend text beside its line sample.
     void LegendText(const std::string& text, double x, double y, const PlotRect& sample);
     // A number label; a value that is not finite reads "---".

@@ -348,6 +348,10 @@ void LabelPlacingPainter::Hold(const std::string& text, int x, int y, bool over)
     PlotTextRole role = role_;
     role.anchor.x += originX_;
     role.anchor.y += originY_;
+    for (PlotPoint& place : role.places) {
+        place.x += originX_;
+        place.y += originY_;
+    }
     // A role without an anchor has nothing to stay beside: the text keeps its place.
     if (role.anchor.width <= 0 || role.anchor.height <= 0) role.kind = PlotTextKind::Caption;
     texts_.push_back({text,
@@ -356,7 +360,8 @@ void LabelPlacingPainter::Hold(const std::string& text, int x, int y, bool over)
                       originY_,
                       colour_,
                       over && !texts_.empty(),
-                      role});
+                      role,
+                      false});
     role_ = {};
 }
 
@@ -677,9 +682,16 @@ void LabelPlacingPainter::PlaceGroups(std::vector<Group>& groups) {
         } else if (role.kind != PlotTextKind::Caption) {
             // The first free place of its list; else the first one clear of marks and texts
             // where breaking the lines through it hides no curve's end or turn; else its own.
-            const std::vector<PlotRect> ranked = Ranked(role, g.box);
+            std::vector<PlotRect> ranked = Ranked(role, g.box);
+            for (const PlotPoint& place : role.places) {
+                const std::vector<PlotRect> more =
+                    Ranked(role, {place.x, place.y, g.box.width, g.box.height});
+                ranked.insert(ranked.end(), more.begin(), more.end());
+            }
             bool found = false;
             for (bool lines : {true, false}) {
+                // A text that may be left out takes a free place or none.
+                if (!lines && role.omittable) break;
                 for (const PlotRect& r : ranked) {
                     if (freeAt(r, role, lines) && (lines || !HaloHides(r))) {
                         box = r;
@@ -688,6 +700,11 @@ void LabelPlacingPainter::PlaceGroups(std::vector<Group>& groups) {
                     }
                 }
                 if (found) break;
+            }
+            if (!found && role.omittable) {
+                g.omitted = true;
+                for (size_t i = g.first; i <= g.last; ++i) texts_[i].omitted = true;
+                continue;
             }
             if (!found) {
                 box.x = std::max(area_.x, std::min(g.box.x, area_.Right() - g.box.width));
@@ -739,7 +756,7 @@ void LabelPlacingPainter::Finish() {
     for (size_t i = 0; i < texts_.size(); ++i) {
         const PlotRect& b = texts_[i].box;
         if (!texts_[i].over) {
-            groups.push_back({i, i, b});
+            groups.push_back({i, i, b, false});
             continue;
         }
         Group& g = groups.back();
@@ -753,6 +770,7 @@ void LabelPlacingPainter::Finish() {
     // What was drawn, each line that passes through a text broken around it.
     std::vector<std::vector<PlotRect>> halos;
     for (const Group& g : lineBreaks ? groups : std::vector<Group>{}) {
+        if (g.omitted) continue;
         for (size_t i : Crossing(g.box, texts_[g.first].role.kind == PlotTextKind::Caption)) {
             if (halos.size() <= i) halos.resize(strokes_.size());
             halos[i].push_back(Grown(g.box, kHalo));
@@ -826,6 +844,7 @@ void LabelPlacingPainter::Finish() {
         }
     };
     for (const HeldText& t : texts_) {
+        if (t.omitted) continue;
         useOrigin(t);
         PlotTextRole role = t.role;
         role.anchor.x -= ox;

@@ -98,9 +98,11 @@ void SetLineBreaks(bool on);
 // still passes through a text (a curve through a tick number, a text with no free place of its
 // kind), the line is broken around the text, kHalo clear of it: a text without a free place takes
 // the first of its places where that break hides no end or turn of a curve and no more of it than
-// its own width. Routines that draw more than one piece of a canvas (a plot and its handles)
-// share one or nest theirs: a placing painter made on another passes everything on, so the outer
-// one places every text knowing every line.
+// its own width. A label beside something may bring further places of the routine's own
+// (PlotTextRole::places), and may be left out where none is free (PlotTextRole::omittable).
+// Routines that draw more than one piece of a canvas (a plot and its handles) share one or nest
+// theirs: a placing painter made on another passes everything on, so the outer one places every
+// text knowing every line.
 class LabelPlacingPainter : public PlotPainter {
   public:
     // The pixels a text keeps from any line or mark and from the edge of the drawing area.
@@ -181,8 +183,9 @@ class LabelPlacingPainter : public PlotPainter {
         PlotRect box;  // device pixels
         int originX, originY;
         PlotColour colour;
-        bool over;          // moves with the text before it
-        PlotTextRole role;  // anchor in device pixels
+        bool over;             // moves with the text before it
+        PlotTextRole role;     // anchor in device pixels
+        bool omitted = false;  // found no free place and may be left out
     };
     // A line that belongs to a text, from that text's corner, drawn with it.
     struct HeldLine {
@@ -194,6 +197,7 @@ class LabelPlacingPainter : public PlotPainter {
     struct Group {
         size_t first, last;
         PlotRect box;
+        bool omitted = false;
     };
     size_t AddStroke(int x1, int y1, int x2, int y2, bool breakable = false);
     void Hold(const Step& step);

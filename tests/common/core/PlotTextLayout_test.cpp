@@ -22,7 +22,7 @@ TEST(LabelPlacingPainter, ABarMovesWithItsLetter) {
             luvo::LabelPlacingPainter p(rec, luvo::PlotRoutine::CamberPlot);
             p.SetPen(luvo::PlotPen::StockBlack());
             // A label beside a mark, which may move a little to keep clear of the curve.
-            p.SetTextRole({luvo::PlotTextKind::Beside, {10, 12, 4, 4}, true});
+            p.SetTextRole({luvo::PlotTextKind::Beside, {10, 12, 4, 4}, true, {}, false});
             p.Text("x", 20, 10);  // 6 x 13 in the estimate
             p.TextLine(20, 12, 25, 12);
             p.SetPen(luvo::PlotPen::StockRed());
@@ -46,6 +46,48 @@ TEST(LabelPlacingPainter, ABarMovesWithItsLetter) {
         EXPECT_EQ(bars[0].pen, luvo::PlotPen::StockBlack());
         // The pen set last is the device's again.
         EXPECT_EQ(rec.LinesIn(luvo::PlotPen::StockRed()).back().y1, 40);
+    }
+}
+
+// A label beside a mark whose own place and moves a curve crosses takes the first free place of
+// the routine's own; one that may be left out and finds none is left out, and no line is broken
+// for it; one that may not stays and breaks the curve.
+TEST(LabelPlacingPainter, ABesideLabelTakesTheRoutinesPlacesOrIsLeftOut) {
+    using luvo::test::DrawStep;
+    const struct {
+        const char* name;
+        std::vector<luvo::PlotPoint> places;
+        bool omittable;
+        int x, y;      // where it is written; x < 0: left out
+        size_t lines;  // the curve's pieces
+    } cases[] = {
+        {"a free place of the routine's", {{60, 26}, {20, 60}}, true, 20, 60, 1},
+        {"no free place, left out", {{60, 20}}, true, -1, 0, 1},
+        {"no free place, kept", {{60, 20}}, false, 20, 20, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        luvo::test::RecordingPainter rec;
+        rec.canvas = {0, 0, 100, 100};
+        {
+            luvo::LabelPlacingPainter p(rec, luvo::PlotRoutine::CamberPlot);
+            p.Rectangle(20, 44, 4, 4);  // the mark
+            // Rows 14 to 40 are crossed by curves every 6 rows, right of column 40 too.
+            for (int y = 14; y <= 40; y += 6) p.Line(0, y, 99, y);
+            p.SetTextRole(
+                {luvo::PlotTextKind::Beside, {20, 44, 4, 4}, true, c.places, c.omittable});
+            p.Text("x", 20, 20);
+        }
+        const auto texts = rec.Of(DrawStep::Text);
+        size_t pieces = 0;
+        for (const DrawStep& l : rec.Of(DrawStep::Line)) pieces += l.y1 == 20 ? 1 : 0;
+        if (c.x < 0) {
+            EXPECT_TRUE(texts.empty());
+        } else {
+            ASSERT_EQ(texts.size(), 1u);
+            EXPECT_EQ(std::make_pair(texts[0].x1, texts[0].y1), std::make_pair(c.x, c.y));
+        }
+        EXPECT_EQ(pieces, c.lines);
     }
 }
 
@@ -320,7 +362,7 @@ TEST(LabelPlacingPainter, ANestedPainterLeavesThePlacingToTheOuterOne) {
         luvo::LabelPlacingPainter outer(rec, luvo::PlotRoutine::CamberPlot);
         {
             luvo::LabelPlacingPainter inner(outer, luvo::PlotRoutine::CamberPlot);
-            inner.SetTextRole({luvo::PlotTextKind::Handle, {100, 50, 4, 4}, true});
+            inner.SetTextRole({luvo::PlotTextKind::Handle, {100, 50, 4, 4}, true, {}, false});
             inner.Text("D", 106, 46);  // right of the handle, 6 x 13
         }
         outer.Line(104, 40, 120, 40);  // drawn later, through the letter's place
