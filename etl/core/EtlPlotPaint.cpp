@@ -180,11 +180,9 @@ std::array<bool, 5> ChordNumbersShown(Plot& p, double q, int shift) {
 // top (`shift`: rows by which the origin moved down), and the span axis's labels under its ticks.
 // `ends`: the ends and turns of the plan form's curves, which the span labels' breaks keep clear
 // of (see luvo::DrawSpanLabels).
-// Adds the boxes of the chord axis's numbers and caption to `drawn`.
-luvo::SpanLabelBoxes PlanformAxisTexts(Plot& p, double span, double cA, double q, int shift,
-                                       const std::vector<luvo::PlotRect>& keepOff,
-                                       const std::vector<luvo::PlotRect>& ends,
-                                       std::vector<luvo::PlotRect>& drawn) {
+void PlanformAxisTexts(Plot& p, double span, double cA, double q, int shift,
+                       const std::vector<luvo::PlotRect>& keepOff,
+                       const std::vector<luvo::PlotRect>& ends) {
     const double ticks[5] = {-q, 3 * q, q, 0, 2 * q};
     std::vector<double> values;
     for (int k = 1; k <= 4; ++k) values.push_back(cA * k / 4.0);
@@ -201,17 +199,11 @@ luvo::SpanLabelBoxes PlanformAxisTexts(Plot& p, double span, double cA, double q
         const luvo::PlotSize size = p.TextSize(text);
         p.TickText(text, kLeftEnd - size.width, ticks[k] - (size.height + 1) / 2, 0, ticks[k],
                    false);
-        drawn.push_back({kLeftEnd - size.width, static_cast<int>(ticks[k]) - (size.height + 1) / 2,
-                         size.width, size.height});
     }
     p.Text("Profiltiefe [m]", -40, caption);
-    const luvo::PlotSize captionSize = p.TextSize("Profiltiefe [m]");
-    drawn.push_back({-40, static_cast<int>(caption), captionSize.width, captionSize.height});
-    if (!p.Drawable(q) || std::fabs(q) > 1000.0) return {};
-    const luvo::SpanLabelBoxes boxes =
-        luvo::DrawSpanLabels(p, span, -q, 100, 200, keepOff, true, false, ends);
+    if (!p.Drawable(q) || std::fabs(q) > 1000.0) return;
+    luvo::DrawSpanLabels(p, span, -q, 100, 200, keepOff, true, false, ends);
     luvo::DrawSpanAxisName(p, -q);
-    return boxes;
 }
 
 // The rows of a wing's leading and trailing edges at the chordwise factor 1, relative to the
@@ -355,197 +347,85 @@ std::vector<luvo::PlotRect> CurveEnds(const Plot& p, const PlanformWing& w, cons
     return ends;
 }
 
-// What the plan form draws where a sweep angle's label might stand: texts and marks as boxes,
-// lines as segments, the ends and turns of its curves (with the arcs) as points.
-struct PlanformScene {
-    struct Segment {
-        double x1, y1, x2, y2;
-    };
-    std::vector<luvo::PlotRect> boxes;
-    std::vector<luvo::PlotRect> letters;  // where the chord handles' letters stand
-    std::vector<Segment> lines;
-    std::vector<luvo::PlotRect> points;
-    luvo::PlotRect inner;  // where a text may stand
-
-    void Box(const luvo::PlotRect& r) {
-        if (r.width > 0) boxes.push_back(r);
-    }
-    // Through the points in turn.
-    void Polyline(const std::vector<std::pair<double, double>>& at) {
-        for (size_t k = 1; k < at.size(); ++k) {
-            lines.push_back({at[k - 1].first, at[k - 1].second, at[k].first, at[k].second});
-        }
-    }
-    // Whether a text at r stands inside the drawing area a gap clear of the texts and marks of
-    // `boxes` and, with `drawn`, of the letters' places and everything drawn.
-    bool Clear(const luvo::PlotRect& r, bool drawn) const {
-        if (!inner.Contains(r)) return false;
-        const luvo::PlotRect near{r.x - kGap, r.y - kGap, r.width + 2 * kGap, r.height + 2 * kGap};
-        for (const luvo::PlotRect& b : boxes) {
-            if (near.Intersects(b)) return false;
-        }
-        if (!drawn) return true;
-        for (const luvo::PlotRect& b : letters) {
-            if (near.Intersects(b)) return false;
-        }
-        for (const luvo::PlotRect& b : points) {
-            if (near.Intersects(b)) return false;
-        }
-        for (const Segment& l : lines) {
-            const double n = std::ceil(std::fmax(std::fabs(l.x2 - l.x1), std::fabs(l.y2 - l.y1)));
-            if (!std::isfinite(n) || n > 4000.0) continue;
-            for (int i = 0; i <= static_cast<int>(n); ++i) {
-                const double f = n > 0.0 ? i / n : 0.0;
-                const luvo::PlotRect at{static_cast<int>(l.x1 + f * (l.x2 - l.x1)),
-                                        static_cast<int>(l.y1 + f * (l.y2 - l.y1)), 1, 1};
-                if (near.Intersects(at)) return false;
-            }
-        }
-        return true;
-    }
-};
-
-// The plan form's axes, outline, quarter-chord line and sweep references as lines, the ends and
-// turns of its curves as points (`q`: the root chord's quarter, `axisBottom`: the chord axis's
-// lower end).
-PlanformScene SceneOf(Plot& p, const PlanformWing& w, const WingRows& rows, double q,
-                      double axisBottom) {
-    PlanformScene scene;
-    const luvo::PlotRect area = p.Area();
-    scene.inner = luvo::PlotTextLayout::Inner(area);
-    scene.points = CurveEnds(p, w, rows, 0);
-    const luvo::PlotSize y = p.TextSize("y");
-    scene.Box({220, static_cast<int>(-q) - (y.height + 1) / 2, y.width, y.height});
-    scene.Polyline({{0, -40}, {0, axisBottom}});
-    scene.Polyline({{-5, axisBottom - 5}, {0, axisBottom}, {5, axisBottom - 5}});
-    scene.Polyline({{-3, -q}, {215, -q}});
-    scene.Polyline({{210, -q - 5}, {215, -q}, {210, 5 - q}});
-    for (int k = -1; k <= 3; ++k) scene.Polyline({{-3, k * q}, {3, k * q}});
-    // A text keeps a halo from a tick's ends, which read as a sign beside it.
-    const int halo = luvo::LabelPlacingPainter::kHalo - kGap;
-    for (int x = 50; x <= 200; x += 50) {
-        scene.Polyline({{x, -q - 3}, {x, 3 - q}});
-        for (double end : {-q - 3, 3 - q}) {
-            if (p.Drawable(end) && std::fabs(end) < 1000.0) {
-                scene.points.push_back(
-                    {x - halo, static_cast<int>(end) - halo, 1 + 2 * halo, 1 + 2 * halo});
-            }
-        }
-    }
-    const Trapezoids& t = w.t;
-    const int tip = TipTrapezoid(t);
-    std::vector<std::pair<double, double>> le, te, quarter;
-    for (int k = 0; k <= tip; ++k) {
-        le.push_back({rows.column[k], w.fit * rows.le[k]});
-        te.push_back({rows.column[k], w.fit * rows.te[k]});
-        quarter.push_back({rows.column[k], t.X25(t.bound[k]) * w.scale});
-    }
-    scene.Polyline(le);
-    scene.Polyline(te);
-    scene.Polyline(quarter);
-    if (tip > 0) scene.Polyline({le.back(), te.back()});
-    for (int m = 1; m <= 3; ++m) {
-        if (!w.ShowsSweep(m)) continue;
-        const SweepSlice a = SliceOf(w, m);
-        // The arc is drawn as a slice, closed by its two radii.
-        scene.Polyline({{a.X(a.low), a.Y(a.low)}, {a.xv, a.yv}, {a.X(a.high), a.Y(a.high)}});
-        if (m == 1) continue;
-        const double reach = (m == 2 ? t.length[2] : 1.0 - t.length[1] - t.length[2]) * 200.0;
-        scene.Polyline({{a.xv, a.yv}, {a.xv + 0.75 * reach, a.yv}});
-    }
-    return scene;
-}
-
-// A sweep angle's label beside its arc, at the first of a short list of places that keeps clear
-// of what the plan form draws (`scene`), each as given or half a letter up, down, left or right,
-// or none where no place does: then any place would stand on the wing's lines, a number or
-// another label and name the wrong thing. Returns its box (empty when left out).
+// A sweep angle's label beside its arc: its own place and a short ranked list of further ones,
+// which the placer tries in turn (each as given or moved by half a letter or a letter, within a
+// letter's height of the arc); where none is free the label is left out, as any place would
+// stand on the wing's lines, a number or another label and name the wrong thing.
 // A sweep back (the arc runs below the reference, in front of the wing): over the reference
 // right of the arc, over it inside the arc's span, under the leading edge left of the arc's far
-// end, left of the vertex over the reference.
+// end, under the reference right of the arc, left of the vertex over the reference.
 // A sweep forward (the arc runs above the reference): under the reference inside the wing,
 // ending a gap before the tip's chord line (column `tip`); over the leading edge left of the
-// arc's far end, outside the wing; left of the vertex over the reference (for the root, left of
-// the chord axis, where its numbers leave room).
-luvo::PlotRect SweepLabel(Plot& p, const std::string& text, const SweepSlice& a, int m, bool back,
-                          double tip, const PlanformScene& scene) {
+// arc's far end, outside the wing; over the reference right of the arc; left of the vertex over
+// the reference (for the root, left of the chord axis, where its numbers leave room).
+// `letters`: where the chord handles' letters stand, which come after the label and which no
+// place of it takes.
+void SweepLabel(Plot& p, const std::string& text, const SweepSlice& a, int m, bool back, double tip,
+                const std::vector<luvo::PlotRect>& letters) {
     const luvo::PlotSize size = p.TextSize(text);
     double left = a.xv, top = a.yv, right = a.xv, bottom = a.yv;
-    for (double angle : {a.low, a.high, 0.5 * (a.low + a.high)}) {
+    // The arc passes the reference's direction (angle 0), its rightmost point.
+    for (double angle : {a.low, a.high, 0.5 * (a.low + a.high), 0.0}) {
         left = std::fmin(left, a.X(angle));
         right = std::fmax(right, a.X(angle));
         top = std::fmin(top, a.Y(angle));
         bottom = std::fmax(bottom, a.Y(angle));
     }
     if (!p.Drawable(left) || !p.Drawable(top) || !p.Drawable(right) || !p.Drawable(bottom)) {
-        return {};
+        return;
     }
     const luvo::PlotRect arc{static_cast<int>(left), static_cast<int>(top),
                              static_cast<int>(right - left) + 1,
                              static_cast<int>(bottom - top) + 1};
     const double near = 1 + kGap;  // from a line to a text beside it
     const double w = size.width, h = size.height;
+    // Moved in from the canvas's right edge.
+    const double rightmost = luvo::PlotTextLayout::Inner(p.Area()).Right() - w;
     // The arc's end at the reference and its end beyond the leading edge.
     const double refEnd = back ? a.low : a.high;
     const double farEnd = back ? a.high : a.low;
     const double overReference = a.yv - near - h;
-    auto place = [&](double x, double y) {
-        p.BesideText(text, x, y, arc);
-        return luvo::PlotRect{static_cast<int>(x), static_cast<int>(y), size.width, size.height};
-    };
-    // Its own place first, right of the arc's end, a gap over or under the reference. Over it,
-    // in front of the wing, where no text stands (the placer moves it off a line or a letter
-    // there); under it, inside the wing, where clear of the letters' places and the wing's lines
-    // too.
-    std::vector<std::pair<double, double>> places;
-    double x = std::fmin(a.X(refEnd) + near, scene.inner.Right() - w);
-    if (!back) x = std::fmin(x, tip - 2 - kGap - w);
-    if (back && p.Drawable(x) && p.Drawable(overReference) &&
-        scene.Clear({static_cast<int>(x), static_cast<int>(overReference), size.width, size.height},
-                    false)) {
-        return place(x, overReference);
-    }
-    if (!back && x >= a.xv) places.push_back({x, a.yv + 3 + near});
     // The rows a text keeps from the reference: for the root, the span axis, beyond its ticks (3
     // pixels).
     const double tick = m == 1 ? 3.0 : 1.0;
+    std::vector<std::pair<double, double>> ranked;
+    // Its own place a pixel farther off the arc: the device smooths the arc's sloped pieces into
+    // the pixels beside them.
+    double x = std::fmin(right + near + 1, rightmost);
     if (back) {
+        ranked.push_back({x, overReference});
         // Over the reference inside the arc's span: over the slice's radius, which rises to the
         // arc's end, and for the root over the span axis's ticks.
-        places.push_back(
+        ranked.push_back(
             {a.X(refEnd) - near - w, std::fmin(a.Y(refEnd) - near, a.yv - tick - kGap) - h});
         // Under the leading edge, left of the arc's far end.
-        places.push_back({a.X(farEnd) - near - w, a.Y(farEnd) + near});
+        ranked.push_back({a.X(farEnd) - near - w, a.Y(farEnd) + near});
     } else {
+        x = std::fmin(x, tip - 2 - kGap - w);
+        if (x >= a.xv) ranked.push_back({x, a.yv + 3 + near});
         // Over the leading edge, left of the arc's far end.
-        places.push_back({a.X(farEnd) - near - w, a.Y(farEnd) - near - h});
+        ranked.push_back({a.X(farEnd) - near - w, a.Y(farEnd) - near - h});
     }
     // Right of the arc in the wedge's opening, between the reference (and for the root the span
     // axis's ticks) and the leading edge.
-    places.push_back({a.X(refEnd) + near, back ? a.yv + tick + kGap : a.yv - tick - kGap - h});
-    places.push_back({a.xv - near - w, overReference});
-    // Each as given or moved by half a letter or a letter up, down, left or right, within a
-    // letter's height of its arc.
-    const double half = std::floor(h / 2);
-    const double nudges[9][2] = {{0, 0},  {0, -half}, {0, half}, {-half, 0}, {half, 0},
-                                 {0, -h}, {0, h},     {-h, 0},   {h, 0}};
-    for (const auto& [px, py] : places) {
-        for (const auto& d : nudges) {
-            // Moved in from the canvas's right edge.
-            const double atX = std::fmin(px + d[0], scene.inner.Right() - w);
-            const double atY = py + d[1];
-            if (!p.Drawable(atX) || !p.Drawable(atY)) continue;
-            const luvo::PlotRect box{static_cast<int>(atX), static_cast<int>(atY), size.width,
-                                     size.height};
-            const int apartX = std::max({0, arc.x - box.Right(), box.x - arc.Right()});
-            const int apartY = std::max({0, arc.y - box.Bottom(), box.y - arc.Bottom()});
-            if (std::max(apartX, apartY) > size.height) continue;
-            if (scene.Clear(box, true)) {
-                return place(atX, atY);
-            }
+    ranked.push_back({a.X(refEnd) + near, back ? a.yv + tick + kGap : a.yv - tick - kGap - h});
+    ranked.push_back({a.xv - near - w, overReference});
+    std::vector<luvo::PlotPoint> places;
+    for (const auto& [px, py] : ranked) {
+        const double atX = std::fmin(px, rightmost);
+        if (!p.Drawable(atX) || !p.Drawable(py)) continue;
+        const luvo::PlotRect box{static_cast<int>(atX), static_cast<int>(py), size.width,
+                                 size.height};
+        if (std::any_of(letters.begin(), letters.end(),
+                        [&](const luvo::PlotRect& l) { return l.Intersects(box); })) {
+            continue;
         }
+        places.push_back({box.x, box.y});
     }
-    return {};
+    if (places.empty()) return;
+    const luvo::PlotPoint own = places.front();
+    places.erase(places.begin());
+    p.BesideText(text, own.x, own.y, arc, places, true);
 }
 
 }  // namespace
@@ -630,10 +510,8 @@ void EtlPaintPlanform(luvo::PlotPainter& painter, const EtlSolver& s, const Plot
     }
     std::vector<luvo::PlotRect> keepOff = handles;
     keepOff.insert(keepOff.end(), atTop.begin(), atTop.end());
-    std::vector<luvo::PlotRect> axisTexts;
-    const luvo::SpanLabelBoxes spanLabels = PlanformAxisTexts(
-        p, s.span, cA, q, shift, keepOff,
-        CurveEnds(p, wing, rows, luvo::LabelPlacingPainter::kHalo - kGap), axisTexts);
+    PlanformAxisTexts(p, s.span, cA, q, shift, keepOff,
+                      CurveEnds(p, wing, rows, luvo::LabelPlacingPainter::kHalo - kGap));
 
     // The wing's lines stay below the title row.
     const luvo::PlotRect area = p.Area();
@@ -709,19 +587,12 @@ void EtlPaintPlanform(luvo::PlotPainter& painter, const EtlSolver& s, const Plot
     // Sweep angles at the leading edge of each swept trapezoid, from a horizontal reference.
     static const char* const kLabels[4] = {"", "phi_VK1", "phi_VK2", "phi_VK3"};
     const double tipColumn = 200.0 * t.bound[inner];
-    PlanformScene scene = SceneOf(p, wing, rows, q, axisBottom);
-    for (const luvo::PlotRect& r : axisTexts) scene.Box(r);
-    scene.Box(spanLabels.quarter);
-    // b/2 stands centred on its tick, no axis there.
-    luvo::PlotRect half = spanLabels.half;
-    half.x = 200 - (half.width - 1) / 2;
-    scene.Box(half);
-    for (const luvo::PlotRect& r : atTop) scene.Box(r);
     // The places of the chord handles' letters: a ring of a letter's height around each mark.
     const int letterRing = 4 + p.TextSize("phi_VK").height + kGap;
+    std::vector<luvo::PlotRect> letters;
     for (const luvo::PlotRect& mark : handles) {
-        scene.letters.push_back({mark.x - letterRing, mark.y - letterRing,
-                                 mark.width + 2 * letterRing, mark.height + 2 * letterRing});
+        letters.push_back({mark.x - letterRing, mark.y - letterRing, mark.width + 2 * letterRing,
+                           mark.height + 2 * letterRing});
     }
     for (int m = 1; m <= 3; ++m) {
         if (!wing.ShowsSweep(m)) continue;
@@ -736,8 +607,7 @@ void EtlPaintPlanform(luvo::PlotPainter& painter, const EtlSolver& s, const Plot
         p.Arc(a.X(a.high), a.Y(a.high), a.X(a.low), a.Y(a.low), a.xv, a.yv);
         p.Unclip();
         p.Pen(PlotPen::StockRed());
-        scene.Box(luvo::PlotTextLayout::Spaced(
-            SweepLabel(p, kLabels[m], a, m, wing.sweep[m] > 0.0, tipColumn, scene)));
+        SweepLabel(p, kLabels[m], a, m, wing.sweep[m] > 0.0, tipColumn, letters);
     }
     p.Pen(PlotPen::Axis());
     p.Pen(PlotPen::StockBlack());

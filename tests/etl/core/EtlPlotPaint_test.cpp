@@ -157,12 +157,13 @@ TEST(EtlPlotPaint, SweepAnglesOfTheInitialWing) {
         EXPECT_LT(arcs[m].y2, arcs[m].yc);
     }
     // Each label beside its arc where the arc meets its reference line, above it (a sweep back):
-    // a gap right of the arc's end, its bottom a gap above the vertex's row.
+    // a gap right of the arc's rightmost pixel (a pixel beyond its end, with the pixels the
+    // device smooths a sloped line into), its bottom a gap above the vertex's row.
     for (int m = 0; m < 3; ++m) {
         const std::string label = "phi_VK" + std::to_string(m + 1);
         const DrawStep* text = p.FindText(label);
         ASSERT_NE(text, nullptr) << label;
-        EXPECT_NEAR(text->x1, arcs[m].x2 + 3, 1) << label;
+        EXPECT_NEAR(text->x1, arcs[m].x2 + 4, 1) << label;
         EXPECT_EQ(text->y1, arcs[m].yc - 3) << label;
         EXPECT_EQ(text->role.kind, luvo::PlotTextKind::Beside) << label;
     }
