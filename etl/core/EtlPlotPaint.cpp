@@ -374,9 +374,11 @@ void SweepLabel(Plot& p, const std::string& text, const SweepSlice& a, int m, bo
     if (!p.Drawable(left) || !p.Drawable(top) || !p.Drawable(right) || !p.Drawable(bottom)) {
         return;
     }
-    const luvo::PlotRect arc{static_cast<int>(left), static_cast<int>(top),
-                             static_cast<int>(right - left) + 1,
-                             static_cast<int>(bottom - top) + 1};
+    // Every pixel the arc's slice may take, above the origin too.
+    const int arcLeft = static_cast<int>(std::floor(left));
+    const int arcTop = static_cast<int>(std::floor(top));
+    const luvo::PlotRect arc{arcLeft, arcTop, static_cast<int>(std::ceil(right)) - arcLeft + 1,
+                             static_cast<int>(std::ceil(bottom)) - arcTop + 1};
     const double near = 1 + kGap;  // from a line to a text beside it
     const double w = size.width, h = size.height;
     // Moved in from the canvas's right edge.

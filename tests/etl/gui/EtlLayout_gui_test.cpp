@@ -2,6 +2,7 @@
 // covers another, a handle, an axis or a tick, or leaves its canvas.
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <utility>
@@ -308,6 +309,62 @@ TEST_F(EtlLayout, LoadsOfEitherSignAreDrawnInsideTheBand) {
         SCOPED_TRACE(wing.name);
         ExpectEveryPlotInsideTheBand(*EtlSolveAnalysis(wing.in), wing.mixed,
                                      std::string("etl_circulation_") + wing.tour, canvas, plots);
+    }
+}
+
+// Each sweep angle's label is shown beside its own arc (its box within a letter's height of the
+// arc's) where a free place exists: on wings swept back by 15 to 45 degrees; on wings swept
+// forward AB's and BC's, whose own places inside the wing the outline and the quarter-chord line
+// take; and CD's where B and C share a column and CD reaches the tip. A label left out, or taken
+// farther than a letter from its arc, reads as naming nothing or something else.
+TEST_F(EtlLayout, SweepLabelsStandBesideTheirArcsWhereAPlaceIsFree) {
+    const wxSize canvas = frame_->chordCanvas->GetClientSize();
+    struct Case {
+        const char* name;
+        double sweep;
+        bool bcInOneColumn;
+        std::vector<std::string> shown;
+    };
+    const Case cases[] = {
+        {"15 degrees", 15, false, {"phi_VK1", "phi_VK2", "phi_VK3"}},
+        {"30 degrees", 30, false, {"phi_VK1", "phi_VK2", "phi_VK3"}},
+        {"40 degrees", 40, false, {"phi_VK1", "phi_VK2", "phi_VK3"}},
+        {"45 degrees", 45, false, {"phi_VK1", "phi_VK2", "phi_VK3"}},
+        {"-30 degrees", -30, false, {"phi_VK1", "phi_VK2"}},
+        {"-45 degrees", -45, false, {"phi_VK1", "phi_VK2"}},
+        {"-30 degrees, B and C in one column", -30, true, {"phi_VK1", "phi_VK3"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EtlAnalysisInputs in = etl_test::AnalysisWindowInputs();
+        in.sweep1 = in.sweep2 = in.sweep3 = c.sweep;
+        if (c.bcInOneColumn) {
+            in.lengthBC = 0;
+            in.lengthCD = 50;
+        }
+        const RecordingPainter rec = RecordedPlanform(in, canvas);
+        const std::vector<DrawStep> arcs = rec.Of(DrawStep::Arc);
+        for (const std::string& label : c.shown) {
+            SCOPED_TRACE(label);
+            const DrawStep* text = rec.FindText(label);
+            ASSERT_NE(text, nullptr);
+            const luvo::PlotSize size = SmallFontTextSize(label);
+            const wxRect box(text->x1, text->y1, size.width, size.height);
+            // The arcs in order of the trapezoids shown; the label's is the one nearest it.
+            int nearest = 1 << 20;
+            for (const DrawStep& a : arcs) {
+                const double r = std::hypot(a.x1 - a.xc, a.y1 - a.yc);
+                const int left = std::min({a.x1, a.x2, a.xc});
+                const int right = std::max({a.x1, a.x2, static_cast<int>(a.xc + r)});
+                const int top = std::min({a.y1, a.y2, a.yc});
+                const int bottom = std::max({a.y1, a.y2, a.yc});
+                const int apartX = std::max({0, left - box.GetRight(), box.x - right});
+                const int apartY = std::max({0, top - box.GetBottom(), box.y - bottom});
+                nearest = std::min(nearest, std::max(apartX, apartY));
+            }
+            EXPECT_LE(nearest, size.height);
+        }
+        EXPECT_EQ(Clashes(PlanformPaint(in), canvas, ChordTitleBox()), std::vector<std::string>());
     }
 }
 
