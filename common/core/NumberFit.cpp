@@ -230,10 +230,10 @@ std::vector<std::string> FitAxisNumbers(const char* fmt, const std::vector<doubl
     const int decimals = DecimalsOf(fmt);
     using Test = bool (*)(const std::vector<std::string>&, const std::vector<double>&);
     auto texts = [&](const std::string& f) { return AxisTexts(f, values); };
-    // The forms whose labels pass the test: `fmt`, or where it does not, the fewest further
+    // The forms to try for a test, in order: `fmt`, or where it does not pass, the fewest further
     // decimals that do, then the shorter forms, and last the exponent forms with more digits,
     // for steps too fine for two decimals of the largest value's exponent.
-    auto passing = [&](Test test) {
+    auto candidates = [&](Test test) {
         std::vector<std::string> formats = Formats(fmt, fixed);
         formats.push_back(kTwoDigits);
         formats.push_back(kThreeDigits);
@@ -247,8 +247,12 @@ std::vector<std::string> FitAxisNumbers(const char* fmt, const std::vector<doubl
                 }
             }
         }
+        return formats;
+    };
+    // Those of them whose labels pass the test.
+    auto passing = [&](Test test) {
         std::vector<std::string> out;
-        for (const std::string& f : formats) {
+        for (const std::string& f : candidates(test)) {
             if (test(texts(f), values)) out.push_back(f);
         }
         return out;
@@ -268,9 +272,10 @@ std::vector<std::string> FitAxisNumbers(const char* fmt, const std::vector<doubl
     const std::vector<Test> tests =
         reads ? std::vector<Test>{Reads} : std::vector<Test>{Close, Reads};
     for (Test test : tests) {
-        for (const std::string& f : passing(test)) {
+        // The first passing form that fits; the later ones need not be written.
+        for (const std::string& f : candidates(test)) {
             std::vector<std::string> labels = texts(f);
-            if (overrun(labels) <= 0) return labels;
+            if (test(labels, values) && overrun(labels) <= 0) return labels;
         }
     }
     // Where the room holds no such form (a power of ten in the axis's caption would be the next
