@@ -93,8 +93,6 @@ void PaintCirculationLift(PlotPixels& p, double span, const std::vector<double>&
     for (int x = 50; x <= 200; x += 50) p.Line(x, axis - 3, x, axis + 3);
 
     p.SmallFont();
-    p.Text("gamma [-]", -30, -105);
-    p.Text("ca [-]", 195, -105);
     // Each tick but the axis's reads the values at its row, whose sign says on which side of
     // the axis it stands.
     auto valueAt = [&](double row, double pixels) {
@@ -114,14 +112,23 @@ void PaintCirculationLift(PlotPixels& p, double span, const std::vector<double>&
     }
     const PlotRect area = p.Area();
     const TextWidth width = PlotTextWidth(p);
-    const std::vector<std::string> gammaTexts =
-        FitAxisNumbers(style.gammaFormat, gammas, kLeftEnd - (area.x + kGap), width);
+    // Where no form of the circulation reads its even steps in the room, its numbers and caption
+    // take a power of ten.
+    const ScaledAxisNumbers gammaNumbers =
+        FitScaledAxisNumbers(style.gammaFormat, gammas,
+                             std::vector<int>(gammas.size(), kLeftEnd - (area.x + kGap)), width);
+    const std::vector<std::string>& gammaTexts = gammaNumbers.texts;
+    p.Text(ScaledCaption("gamma", "-", gammaNumbers.exponent), -30, -105);
     // The lift's numbers start at x = 210, or up to a gap after the ticks' ends (x = 203) where
     // the form that reads their steps evenly needs that room.
     constexpr int kRightStart = 210;
     constexpr int kRightNearest = 203 + 1 + kGap;
-    const std::vector<std::string> caTexts =
-        FitAxisNumbers("%2.2f", cas, area.Right() - kGap - kRightNearest, width);
+    const ScaledAxisNumbers caNumbers = FitScaledAxisNumbers(
+        "%2.2f", cas, std::vector<int>(cas.size(), area.Right() - kGap - kRightNearest), width);
+    const std::vector<std::string>& caTexts = caNumbers.texts;
+    // A caption widened by a power of ten moves left as far as it needs to stay on the canvas.
+    const std::string caCaption = ScaledCaption("ca", "-", caNumbers.exponent);
+    p.Text(caCaption, std::min(195, area.Right() - kGap - p.TextSize(caCaption).width), -105);
     int widest = 0;
     for (const std::string& t : caTexts) widest = std::max(widest, p.TextSize(t).width);
     const int caLeft = std::max(kRightNearest, std::min(kRightStart, area.Right() - kGap - widest));

@@ -224,79 +224,128 @@ std::vector<std::string> FitAxisNumbers(const char* fmt, const std::vector<doubl
     return FitAxisNumbers(fmt, values, std::vector<int>(values.size(), room), width);
 }
 
-std::vector<std::string> FitAxisNumbers(const char* fmt, const std::vector<double>& values,
-                                        const std::vector<int>& rooms, const TextWidth& width) {
+namespace {
+
+// The most that a label of `labels` runs past its room.
+int Overrun(const std::vector<std::string>& labels, const std::vector<int>& rooms,
+            const TextWidth& width) {
+    int most = std::numeric_limits<int>::min();
+    for (size_t k = 0; k < labels.size(); ++k) {
+        most = std::max(most, width(labels[k]) - (k < rooms.size() ? rooms[k] : 0));
+    }
+    return most;
+}
+
+// The forms of `fmt` to try for `test`, in order: `fmt`, or where it does not pass, the fewest
+// further decimals that do, then the shorter forms, and last the exponent forms with more digits,
+// for steps too fine for two decimals of the largest value's exponent.
+using Test = bool (*)(const std::vector<std::string>&, const std::vector<double>&);
+std::vector<std::string> Candidates(const char* fmt, const std::vector<double>& values, Test test) {
     const bool fixed = AllFixable(values);
     const int decimals = DecimalsOf(fmt);
-    using Test = bool (*)(const std::vector<std::string>&, const std::vector<double>&);
-    auto texts = [&](const std::string& f) { return AxisTexts(f, values); };
-    // The forms to try for a test, in order: `fmt`, or where it does not pass, the fewest further
-    // decimals that do, then the shorter forms, and last the exponent forms with more digits,
-    // for steps too fine for two decimals of the largest value's exponent.
-    auto candidates = [&](Test test) {
-        std::vector<std::string> formats = Formats(fmt, fixed);
-        formats.push_back(kTwoDigits);
-        formats.push_back(kThreeDigits);
-        formats.push_back("%.3e");
-        formats.push_back("%.4e");
-        if (fixed && decimals >= 0 && !test(texts(fmt), values)) {
-            for (int d = decimals + 1; d <= kMostDecimals; ++d) {
-                if (test(texts(Fixed(d)), values)) {
-                    formats.insert(formats.begin(), Fixed(d));
-                    break;
-                }
+    std::vector<std::string> formats = Formats(fmt, fixed);
+    formats.push_back(kTwoDigits);
+    formats.push_back(kThreeDigits);
+    formats.push_back("%.3e");
+    formats.push_back("%.4e");
+    if (fixed && decimals >= 0 && !test(AxisTexts(fmt, values), values)) {
+        for (int d = decimals + 1; d <= kMostDecimals; ++d) {
+            if (test(AxisTexts(Fixed(d), values), values)) {
+                formats.insert(formats.begin(), Fixed(d));
+                break;
             }
         }
-        return formats;
-    };
-    // Those of them whose labels pass the test.
-    auto passing = [&](Test test) {
-        std::vector<std::string> out;
-        for (const std::string& f : candidates(test)) {
-            if (test(texts(f), values)) out.push_back(f);
-        }
-        return out;
-    };
-    // The most that a label of the form runs past its room.
-    auto overrun = [&](const std::vector<std::string>& labels) {
-        int most = std::numeric_limits<int>::min();
-        for (size_t k = 0; k < labels.size(); ++k) {
-            most = std::max(most, width(labels[k]) - (k < rooms.size() ? rooms[k] : 0));
-        }
-        return most;
-    };
-    // `fmt` and its shorter forms where they read the values and their steps; else, on a scale
-    // too small for it, labels that read their values closely where they fit, or that still read
-    // them apart in even steps.
-    const bool reads = !fixed || Reads(texts(fmt), values);
+    }
+    return formats;
+}
+
+// Those of them whose labels pass `test`.
+std::vector<std::string> Passing(const char* fmt, const std::vector<double>& values, Test test) {
+    std::vector<std::string> out;
+    for (const std::string& f : Candidates(fmt, values, test)) {
+        if (test(AxisTexts(f, values), values)) out.push_back(f);
+    }
+    return out;
+}
+
+// `fmt` and its shorter forms where they read the values and their steps; else, on a scale too
+// small for it, labels that read their values closely where they fit, or that still read them
+// apart in even steps. Empty where no such form fits.
+std::vector<std::string> EvenFit(const char* fmt, const std::vector<double>& values,
+                                 const std::vector<int>& rooms, const TextWidth& width) {
+    const bool reads = !AllFixable(values) || Reads(AxisTexts(fmt, values), values);
     const std::vector<Test> tests =
         reads ? std::vector<Test>{Reads} : std::vector<Test>{Close, Reads};
     for (Test test : tests) {
         // The first passing form that fits; the later ones need not be written.
-        for (const std::string& f : candidates(test)) {
-            std::vector<std::string> labels = texts(f);
-            if (test(labels, values) && overrun(labels) <= 0) return labels;
+        for (const std::string& f : Candidates(fmt, values, test)) {
+            std::vector<std::string> labels = AxisTexts(f, values);
+            if (test(labels, values) && Overrun(labels, rooms, width) <= 0) return labels;
         }
     }
-    // Where the room holds no such form (a power of ten in the axis's caption would be the next
-    // step), one that still tells the values apart and fits; failing that, the narrowest.
-    std::vector<std::string> formats = passing(Apart);
-    for (const std::string& f : formats) {
-        std::vector<std::string> labels = texts(f);
-        if (overrun(labels) <= 0) return labels;
+    return {};
+}
+
+}  // namespace
+
+std::vector<std::string> FitAxisNumbers(const char* fmt, const std::vector<double>& values,
+                                        const std::vector<int>& rooms, const TextWidth& width) {
+    if (std::vector<std::string> labels = EvenFit(fmt, values, rooms, width); !labels.empty()) {
+        return labels;
     }
-    if (formats.empty()) formats = Formats(fmt, fixed);
+    // Where the room holds no such form (FitScaledAxisNumbers then writes a power of ten in the
+    // axis's caption), one that still tells the values apart and fits; failing that, the
+    // narrowest.
+    std::vector<std::string> formats = Passing(fmt, values, Apart);
+    for (const std::string& f : formats) {
+        std::vector<std::string> labels = AxisTexts(f, values);
+        if (Overrun(labels, rooms, width) <= 0) return labels;
+    }
+    if (formats.empty()) formats = Formats(fmt, AllFixable(values));
     std::vector<std::string> narrowest;
     int narrowestOverrun = 0;
     for (const std::string& f : formats) {
-        std::vector<std::string> labels = texts(f);
-        const int o = overrun(labels);
+        std::vector<std::string> labels = AxisTexts(f, values);
+        const int o = Overrun(labels, rooms, width);
         if (narrowest.empty() || o < narrowestOverrun) {
             narrowest = std::move(labels);
             narrowestOverrun = o;
         }
     }
     return narrowest;
+}
+
+ScaledAxisNumbers FitScaledAxisNumbers(const char* fmt, const std::vector<double>& values,
+                                       const std::vector<int>& rooms, const TextWidth& width) {
+    if (values.empty()) return {};
+    if (std::vector<std::string> labels = EvenFit(fmt, values, rooms, width); !labels.empty()) {
+        return {std::move(labels), 0};
+    }
+    double largest = 0.0;
+    for (double v : values) {
+        if (std::isfinite(v)) largest = std::max(largest, std::fabs(v));
+    }
+    if (largest > 0.0 && std::isfinite(largest)) {
+        // The power of three decades that leaves the largest value one to three digits before
+        // the point, then the next lower one.
+        const int first = 3 * static_cast<int>(std::floor(std::log10(largest) / 3.0));
+        for (const int exponent : {first, first - 3}) {
+            if (exponent == 0) continue;
+            std::vector<double> scaled;
+            for (double v : values) scaled.push_back(v / std::pow(10.0, exponent));
+            if (std::vector<std::string> labels = EvenFit("%1.0f", scaled, rooms, width);
+                !labels.empty()) {
+                return {std::move(labels), exponent};
+            }
+        }
+    }
+    return {FitAxisNumbers(fmt, values, rooms, width), 0};
+}
+
+std::string ScaledCaption(const std::string& name, const std::string& unit, int exponent) {
+    if (exponent == 0) return name + " [" + unit + "]";
+    const std::string power = "1e" + std::to_string(exponent);
+    return name + " [" + (unit == "-" ? power : power + " " + unit) + "]";
 }
 
 namespace {
@@ -330,6 +379,17 @@ void NumbersLeftOf(PlotPixels& px, const char* fmt, const std::vector<AxisNumber
         FitAxisNumbers(fmt, ValuesOf(numbers), end - left, PlotTextWidth(px));
     DrawNumbers(px, numbers, texts, false,
                 [&](double, int width) { return std::fmax(left, end - width); });
+}
+
+int ScaledNumbersLeftOf(PlotPixels& px, const char* fmt, const std::vector<AxisNumber>& numbers,
+                        int tickLeft) {
+    const int left = px.Area().x + kNumberGap;
+    const int end = tickLeft - kNumberGap;
+    const ScaledAxisNumbers scaled = FitScaledAxisNumbers(
+        fmt, ValuesOf(numbers), std::vector<int>(numbers.size(), end - left), PlotTextWidth(px));
+    DrawNumbers(px, numbers, scaled.texts, false,
+                [&](double, int width) { return std::fmax(left, end - width); });
+    return scaled.exponent;
 }
 
 void NumbersRightOf(PlotPixels& px, const char* fmt, const std::vector<AxisNumber>& numbers,

@@ -49,6 +49,23 @@ std::vector<std::string> FitAxisNumbers(const char* fmt, const std::vector<doubl
 std::vector<std::string> FitAxisNumbers(const char* fmt, const std::vector<double>& values,
                                         const std::vector<int>& rooms, const TextWidth& width);
 
+// The labels of one axis and the power of ten they are written in, which the axis's caption
+// names (ScaledCaption).
+struct ScaledAxisNumbers {
+    std::vector<std::string> texts;
+    int exponent = 0;
+};
+// As FitAxisNumbers, where a form reads the ticks in even steps and fits; else the values
+// divided by the power of ten (a multiple of three) that leaves the largest with one to three
+// digits before the point, or by the next lower one, in the first form that reads them so and
+// fits ("-12, -25, -37, -50" in 1e-3 for steps of 0.0124 where "-0.012" is too wide); failing
+// that, FitAxisNumbers's labels in no power of ten.
+ScaledAxisNumbers FitScaledAxisNumbers(const char* fmt, const std::vector<double>& values,
+                                       const std::vector<int>& rooms, const TextWidth& width);
+// An axis's caption with the power of ten its numbers are written in: "gamma [-]" or
+// "gamma [1e-3]", "P [W]" or "P [1e-3 W]".
+std::string ScaledCaption(const std::string& name, const std::string& unit, int exponent);
+
 // A number of an axis: its value, the top-left corner that the plot gives it and its tick.
 struct AxisNumber {
     double value;
@@ -63,6 +80,10 @@ struct AxisNumber {
 // (the x given is not used); their room reaches to the drawing area's left edge.
 void NumbersLeftOf(PlotPixels& px, const char* fmt, const std::vector<AxisNumber>& numbers,
                    int tickLeft);
+// As NumbersLeftOf, in a power of ten where no form of the values themselves reads their steps
+// evenly in the room (FitScaledAxisNumbers); returns that power for the axis's caption.
+int ScaledNumbersLeftOf(PlotPixels& px, const char* fmt, const std::vector<AxisNumber>& numbers,
+                        int tickLeft);
 // Right of a vertical axis whose ticks end at column `tickRight`: each starts 2 pixels after it
 // (the x given is not used); their room reaches to the drawing area's right edge.
 void NumbersRightOf(PlotPixels& px, const char* fmt, const std::vector<AxisNumber>& numbers,

@@ -408,7 +408,6 @@ void DrawPanel3dPowerPolar(luvo::PlotPainter& painter, const Panel3dPolarSeries&
     px.Pen(PlotPen::StockBlack());
     px.Text(thrust ? "Schubpolare" : "Leistungspolare", 90, 10);
     px.Origin(40, 170);
-    px.Text(thrust ? "F [N]" : "P [W]", -10, -160);
     SpeedXAxis(px, 8);
     px.Line(0, 20, 0, -140);
     px.Line(0, -140, 5, -135);
@@ -432,13 +431,15 @@ void DrawPanel3dPowerPolar(luvo::PlotPainter& painter, const Panel3dPolarSeries&
     }
 
     px.Pen(PlotPen::StockBlack());
-    luvo::NumbersLeftOf(px, "%1.0f",
-                        {{max, -37, -127, 0, -120},
-                         {0.75 * max, -37, -97, 0, -90},
-                         {0.5 * max, -37, -67, 0, -60},
-                         {0.25 * max, -37, -37, 0, -30},
-                         {0.0, -25, -5, 0, 0}},
-                        kSpeedTicks);
+    const int exponent = luvo::ScaledNumbersLeftOf(px, "%1.0f",
+                                                   {{max, -37, -127, 0, -120},
+                                                    {0.75 * max, -37, -97, 0, -90},
+                                                    {0.5 * max, -37, -67, 0, -60},
+                                                    {0.25 * max, -37, -37, 0, -30},
+                                                    {0.0, -25, -5, 0, 0}},
+                                                   kSpeedTicks);
+    // The caption names the power of ten the numbers are written in, where they need one.
+    px.Text(luvo::ScaledCaption(thrust ? "F" : "P", thrust ? "N" : "W", exponent), -10, -160);
     SpeedXNumbers(px, vhMax, 8);
     // At the top left, where the power or thrust of a usual polar leaves room, else where the
     // curves leave most.

@@ -26,6 +26,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <limits>
 #include <map>
 #include <set>
 #include <string>
@@ -571,6 +572,50 @@ inline bool CrossingAxisBeside(const wxImage& image, const PlotRect& g, bool alo
 // "B / far from its handle (14 px)", "x / drawn within 2 px (31, 40)", "a / b", "a / outside",
 // "a / line end within 4 px", ...), given its texts and its drawings on the canvas (0, 0) to the
 // images' size.
+// Whether an axis's numbers read as its ticks: taken along the axis, each shown step per pixel
+// between neighbouring numbers is within 15 % of every other (a pixel of rounding of the ticks'
+// places allowed), of one sign, and none is nought, so evenly spaced ticks read in even steps and
+// no two alike. An axis with a text that is not a number is not judged.
+inline std::string UnevenSteps(const std::vector<CanvasText>& texts,
+                               const std::vector<size_t>& members, bool alongX) {
+    struct Number {
+        int place;
+        double value;
+        std::string text;
+    };
+    std::vector<Number> read;
+    for (size_t i : members) {
+        const std::string& t = texts[i].text;
+        char* end = nullptr;
+        const double v = std::strtod(t.c_str(), &end);
+        if (t.empty() || end != t.c_str() + t.size() || !std::isfinite(v)) return std::string();
+        const PlotRect& a = texts[i].role.anchor;
+        read.push_back({alongX ? a.x : a.y, v, t});
+    }
+    if (read.size() < 2) return std::string();
+    std::sort(read.begin(), read.end(),
+              [](const Number& a, const Number& b) { return a.place < b.place; });
+    std::string all;
+    for (const Number& n : read) all += (all.empty() ? "" : ", ") + n.text;
+    double least = std::numeric_limits<double>::infinity(), most = 0.0;
+    int nearest = std::numeric_limits<int>::max();
+    int sign = 0;
+    for (size_t k = 1; k < read.size(); ++k) {
+        const int pixels = read[k].place - read[k - 1].place;
+        const double perPixel = (read[k].value - read[k - 1].value) / std::max(pixels, 1);
+        const int s = perPixel > 0.0 ? 1 : perPixel < 0.0 ? -1 : 0;
+        if (pixels <= 0 || s == 0 || (sign != 0 && s != sign)) {
+            return "numbers " + all + " / two alike or out of order";
+        }
+        sign = s;
+        least = std::min(least, std::fabs(perPixel));
+        most = std::max(most, std::fabs(perPixel));
+        nearest = std::min(nearest, pixels);
+    }
+    if (most > 1.15 * (1.0 + 2.0 / nearest) * least) return "numbers " + all + " / uneven steps";
+    return std::string();
+}
+
 inline std::vector<std::string> LabelFindings(const std::vector<CanvasText>& plotTexts,
                                               const TextlessDrawing& drawing,
                                               const LabelClearanceOptions& options = {}) {
@@ -750,6 +795,9 @@ inline std::vector<std::string> LabelFindings(const std::vector<CanvasText>& plo
         if (high - low > 1) {
             out.push_back(texts[members.front()].text + " / numbers " + Px(low) + " to " +
                           Px(high) + " off their axis");
+        }
+        if (const std::string uneven = UnevenSteps(texts, members, axis.first); !uneven.empty()) {
+            out.push_back(uneven);
         }
     }
     if (!legendGaps.empty()) {

@@ -309,7 +309,48 @@ TEST_F(LabelCheck, TickNumbersStayAtTheirTicks) {
              px.TickText("3", 90 - size.width / 2, 40 - 5 - size.height, 90, 40, true);
              px.TickText("4", 75 - size.width / 2, 49, 75, 40, true);
          },
-         {"1 / numbers on both sides of their axis", "1 / numbers "}},
+         {"1 / numbers on both sides of their axis", "1 / numbers ",
+          "numbers 1, 2, 4, 3 / two alike or out of order"}},
+    });
+}
+
+// An axis along y at x = 60 with ticks every 16 px down from y = 8, the numbers left of them.
+void NumbersDownAnAxis(PlotPainter& p, const std::vector<std::string>& numbers) {
+    luvo::PlotPixels px(p, 1e4);
+    px.SmallFont();
+    px.Line(60, 2, 60, 78);
+    for (size_t k = 0; k < numbers.size(); ++k) {
+        const int y = 8 + 16 * static_cast<int>(k);
+        px.Line(57, y, 60, y);
+        const luvo::PlotSize size = px.TextSize(numbers[k]);
+        px.TickText(numbers[k], 53 - size.width, y - size.height / 2, 60, y, false);
+    }
+}
+
+// Evenly spaced ticks read in even steps: the simple lifting line's circulation axis at a root
+// angle of -5 degrees read "0, -0.01, -0.03, -0.04, -0.05" for steps of 0.0125.
+TEST_F(LabelCheck, EvenlySpacedTicksReadInEvenSteps) {
+    Expect({
+        {"steps of 0.0125 in two decimals",
+         [](PlotPainter& p) {
+             NumbersDownAnAxis(p, {"0", "-0.01", "-0.03", "-0.04", "-0.05"});
+         },
+         {"numbers 0, -0.01, -0.03, -0.04, -0.05 / uneven steps"}},
+        {"steps of 0.0125 in four decimals",
+         [](PlotPainter& p) {
+             NumbersDownAnAxis(p, {"0", "-0.0125", "-0.0250", "-0.0375", "-0.0500"});
+         },
+         {}},
+        {"steps of 2.5e-3 in one digit",
+         [](PlotPainter& p) {
+             NumbersDownAnAxis(p, {"3e-3", "0", "-3e-3", "-5e-3", "-8e-3"});
+         },
+         {"numbers 3e-3, 0, -3e-3, -5e-3, -8e-3 / uneven steps"}},
+        {"two alike",
+         [](PlotPainter& p) {
+             NumbersDownAnAxis(p, {"0.01", "0.01", "0.00"});
+         },
+         {"numbers 0.01, 0.01, 0.00 / two alike or out of order"}},
     });
 }
 

@@ -239,6 +239,47 @@ TEST(NumberFit, AxisLabelsReadTheirTicksInEvenSteps) {
     }
 }
 
+// Where no form of the values reads their even steps in the room, the numbers are written in a
+// power of ten that the caption names: the circulation at -5 degrees in 30 px, which read
+// "0, -0.01, -0.03, -0.04, -0.05", and the power of a light wing. Where a form fits, none.
+TEST(NumberFit, NumbersTooWideForTheirRoomTakeAPowerOfTen) {
+    const struct {
+        const char* name;
+        const char* fmt;
+        std::vector<double> values;
+        int room;
+        int exponent;
+        const char* caption;
+    } cases[] = {
+        {"circulation", "%1.2f", Ticks(-0.0125, -0.0125, 4), 30, -3, "gamma [1e-3]"},
+        {"circulation of both signs", "%1.2f", Ticks(0.0025, -0.0025, 5), 30, -3, "gamma [1e-3]"},
+        {"circulation, room enough", "%1.2f", Ticks(-0.0125, -0.0125, 4), 60, 0, "gamma [-]"},
+        {"power", "%1.0f", Ticks(1.54e-3, -0.385e-3, 5), 30, -3, "gamma [1e-3]"},
+        {"huge", "%1.0f", Ticks(1.25e17, 1.25e17, 4), 20, 15, "gamma [1e15]"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const luvo::ScaledAxisNumbers n = luvo::FitScaledAxisNumbers(
+            c.fmt, c.values, std::vector<int>(c.values.size(), c.room), SixEach);
+        ASSERT_EQ(n.texts.size(), c.values.size());
+        EXPECT_EQ(n.exponent, c.exponent);
+        EXPECT_EQ(luvo::ScaledCaption("gamma", "-", n.exponent), c.caption);
+        const StepReading r = ReadSteps(n.texts, c.values);
+        EXPECT_TRUE(r.distinct);
+        EXPECT_LE(r.mostStep, 1.15 * r.leastStep);
+        double largest = 0.0;
+        for (double v : c.values) largest = std::max(largest, std::fabs(v));
+        for (size_t i = 0; i < n.texts.size(); ++i) {
+            EXPECT_LE(SixEach(n.texts[i]), c.room) << n.texts[i];
+            EXPECT_NEAR(std::strtod(n.texts[i].c_str(), nullptr) * std::pow(10.0, c.exponent),
+                        c.values[i], 0.1 * largest)
+                << n.texts[i];
+        }
+    }
+    EXPECT_EQ(luvo::ScaledCaption("P", "W", -3), "P [1e-3 W]");
+    EXPECT_EQ(luvo::ScaledCaption("P", "W", 0), "P [W]");
+}
+
 // The k-factor of a wing whose lift shows as 0 (of either sign) is "---"; of any other lift it
 // is a number, however large.
 TEST(NumberFit, KFactorOfALiftShownAsZeroReadsDashes) {

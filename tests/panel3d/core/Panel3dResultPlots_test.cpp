@@ -567,6 +567,13 @@ TEST(Panel3dPolarPlots, ValueLabelsFitLeftOfTheirAxis) {
             plot.draw(p, s);
             const double max = c.*plot.max;
             const std::vector<DrawStep> texts = p.Of(DrawStep::Text);
+            // The power of ten the caption names, where the numbers are written in one.
+            double unit = 1.0;
+            for (const DrawStep& t : texts) {
+                const size_t power = t.text.find("[1e");
+                if (power != std::string::npos)
+                    unit = std::pow(10.0, std::stoi(t.text.substr(power + 3)));
+            }
             // The value axis's ticks: short horizontal lines across x = 0 off the speed axis.
             std::vector<DrawStep> ticks;
             for (const DrawStep& l : p.Of(DrawStep::Line)) {
@@ -594,7 +601,7 @@ TEST(Panel3dPolarPlots, ValueLabelsFitLeftOfTheirAxis) {
                 char* end = nullptr;
                 const double read = std::strtod(label->text.c_str(), &end);
                 EXPECT_EQ(*end, '\0') << label->text;
-                EXPECT_NEAR(read, value, 0.05 * max) << label->text;
+                EXPECT_NEAR(read * unit, value, 0.05 * max) << label->text;
                 for (const DrawStep& t : texts) {
                     if (&t == label) continue;
                     const luvo::PlotSize other = RecordingPainter::EstimatedTextSize(t.text);
