@@ -105,8 +105,12 @@ void DrawCamberAxes(PlotPainter& p, CamberXNumbers numbers) {
 }
 
 void DrawExactPressure(PlotPainter& p, double A0, double A1, double m, double p0) {
+    DrawExactPressure(p, CamberExactPressureSegments(A0, A1, m, p0));
+}
+
+void DrawExactPressure(PlotPainter& p, const CamberSegments& segments) {
     p.SetPen(PlotPen::Stock(PlotColour::Grey()));
-    DrawSegments(p, CamberExactPressureSegments(A0, A1, m, p0));
+    DrawSegments(p, segments);
 }
 
 void DrawApproxPressure(PlotPainter& p, double A0, double A1, double A2) {

@@ -7,6 +7,7 @@
 #include <array>
 #include <vector>
 
+#include "camber/core/CamberPlotGeometry.h"
 #include "common/core/PlotPainter.h"
 
 // Where the numbers of the x axis ("0.5", "1.0") stand: below it or above it; a number not
@@ -24,6 +25,9 @@ void DrawCamberAxes(luvo::PlotPainter& p, CamberXNumbers numbers = {});
 std::vector<luvo::PlotRect> CamberXNumberBoxes(luvo::PlotPainter& p, CamberXNumbers numbers);
 // Grey: the exact pressure of a NACA four-digit line from its series up to n = 100.
 void DrawExactPressure(luvo::PlotPainter& p, double A0, double A1, double m, double p0);
+// The same from its segments (CamberExactPressureSegments), for a plot drawn more than once: the
+// series is the costly part.
+void DrawExactPressure(luvo::PlotPainter& p, const CamberSegments& segments);
 // Red: the pressure of the three coefficients.
 void DrawApproxPressure(luvo::PlotPainter& p, double A0, double A1, double A2);
 // Grey: the NACA four-digit camber line.

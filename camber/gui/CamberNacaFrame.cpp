@@ -129,6 +129,8 @@ void CamberNacaFrame::RedrawCamberPlot(luvo::PlotPainter& device, const Inputs& 
 
 void CamberNacaFrame::DrawPressurePlot(luvo::PlotPainter& device, const Inputs& in) const {
     const CamberState& s = in.state;
+    // Drawn twice (once to learn where the curves go): the series once.
+    const CamberSegments exact = CamberExactPressureSegments(s.A0, s.A1, in.terms.m, in.terms.p);
     CamberPaint(device, CamberPlotKind::Pressure,
                 [&](luvo::PlotPainter& p, CamberXNumbers numbers) {
                     DrawPressureAxes(p, numbers);
@@ -138,7 +140,7 @@ void CamberNacaFrame::DrawPressurePlot(luvo::PlotPainter& device, const Inputs& 
                         45, CamberNoteRow(p, 1));
                     p.Text("- approximierter Verlauf rot", 45, CamberNoteRow(p, 2));
                     DrawApproxPressure(p, s.A0, s.A1, s.A2);
-                    DrawExactPressure(p, s.A0, s.A1, in.terms.m, in.terms.p);
+                    DrawExactPressure(p, exact);
                 });
 }
 

@@ -8,7 +8,7 @@
 
 #include "camber/core/CamberPlot.h"
 #include "camber/core/CamberPlotGeometry.h"
-#include "common/core/AxisNumberSide.h"
+#include "common/core/CurveRoom.h"
 #include "common/core/PlotTextLayout.h"
 #include "common/gui/NumericField.h"
 #include "common/gui/WxNumber.h"
@@ -127,7 +127,7 @@ luvo::CurvePixels JoinedCurves(const luvo::CurvePixels& lines) {
 // the trailing edge, beside its tick and often on both sides of the axis, where a number that
 // breaks them would hide their ends and no other place of it keeps to its tick; so a number whose
 // box would hide a curve's end on both sides is left out while the curves end there.
-CamberXNumbers XNumbersPlace(luvo::PlotPainter& device, const luvo::CurvePixels& curves) {
+CamberXNumbers XNumbersPlace(luvo::PlotPainter& device, const luvo::CurveRoom& curves) {
     const std::vector<luvo::PlotRect> below = CamberXNumberBoxes(device, {false});
     const std::vector<luvo::PlotRect> above = CamberXNumberBoxes(device, {true});
     CamberXNumbers out;
@@ -145,7 +145,8 @@ void CamberPaint(luvo::PlotPainter& device, CamberPlotKind kind,
     // The curves are the coloured lines; the frame is drawn in black.
     luvo::CurveCollector curves(device, false);
     paint(curves, {});
-    const CamberXNumbers numbers = XNumbersPlace(device, JoinedCurves(curves.curves));
+    const CamberXNumbers numbers =
+        XNumbersPlace(device, luvo::CurveRoom(JoinedCurves(curves.curves)));
     luvo::LabelPlacingPainter painter(device, kind == CamberPlotKind::Pressure
                                                   ? luvo::PlotRoutine::CamberPressurePlot
                                                   : luvo::PlotRoutine::CamberPlot);

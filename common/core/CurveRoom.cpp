@@ -9,21 +9,49 @@
 
 namespace luvo {
 
+void CurveCollector::Line(int x1, int y1, int x2, int y2) {
+    if (!black_ && pen_.colour == PlotColour::Black()) return;
+    const CurvePixel from{x1 + ox_, y1 + oy_}, to{x2 + ox_, y2 + oy_};
+    if (curves.empty() || curves.back().back().x != from.x || curves.back().back().y != from.y) {
+        curves.push_back({from});
+    }
+    curves.back().push_back(to);
+}
+
 namespace {
 
 // What a curve's end or turn, or a shared box, costs: more than any run of pixels a row of
 // texts can cross.
 constexpr int kMarkCost = 100000;
 
+// As the placer breaks a line: one within a text's gap, hidden within its halo.
+constexpr int kGap = LabelPlacingPainter::kLineGap;
+constexpr int kHalo = LabelPlacingPainter::kHalo;
+constexpr int kReach = kHalo > kGap ? kHalo : kGap;
+
 bool Inside(const PlotRect& clip, double x, double y) {
     return clip.width <= 0 || clip.height <= 0 ||
            (x >= clip.x && x < clip.Right() && y >= clip.y && y < clip.Bottom());
 }
 
-// Within `by` pixels of one of the texts.
-bool Near(const std::vector<PlotRect>& texts, double x, double y, int by) {
-    const double px = std::round(x), py = std::round(y);
-    for (const PlotRect& t : texts) {
+// Whether an extent of points comes within `by` pixels of one of the texts, its pixels rounded
+// either way.
+template <class E>
+bool ExtentNear(const PlotRect* texts, size_t n, const E& e, int by) {
+    for (size_t i = 0; i < n; ++i) {
+        const PlotRect& t = texts[i];
+        if (e.right + 1 >= t.x - by && e.left - 1 < t.Right() + by && e.bottom + 1 >= t.y - by &&
+            e.top - 1 < t.Bottom() + by) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The pixel (px, py) within `by` pixels of one of the texts.
+bool Near(const PlotRect* texts, size_t n, double px, double py, int by) {
+    for (size_t i = 0; i < n; ++i) {
+        const PlotRect& t = texts[i];
         if (px >= t.x - by && px < t.Right() + by && py >= t.y - by && py < t.Bottom() + by) {
             return true;
         }
@@ -33,35 +61,60 @@ bool Near(const std::vector<PlotRect>& texts, double x, double y, int by) {
 
 }  // namespace
 
+CurveRoom::CurveRoom(const CurvePixels& curves) {
+    for (const std::vector<CurvePixel>& c : curves) {
+        std::vector<Point> points;
+        points.reserve(c.size());
+        for (const CurvePixel& q : c)
+            points.push_back({static_cast<double>(q.x), static_cast<double>(q.y), Mark::None});
+        AddPiece(std::move(points), {});
+    }
+}
+
+void CurveRoom::AddPiece(std::vector<Point>&& points, const PlotRect& clip) {
+    if (points.empty()) return;
+    Piece piece{std::move(points), clip, {}, {}, {}};
+    std::vector<Point>& p = piece.points;
+    for (size_t i = 1; i + 1 < p.size(); ++i) {
+        if (TurnsAt(p[i - 1].x - p[i].x, p[i - 1].y - p[i].y, p[i + 1].x - p[i].x,
+                    p[i + 1].y - p[i].y)) {
+            p[i].mark = Mark::Turn;
+        }
+    }
+    p.front().mark = p.back().mark = Mark::End;
+    for (size_t i = 0; i < p.size(); ++i) {
+        if (p[i].mark != Mark::None) piece.marks.push_back(i);
+    }
+    auto extentOf = [&](size_t from, size_t to) {
+        Extent e{p[from].x, p[from].y, p[from].x, p[from].y};
+        for (size_t i = from + 1; i <= to; ++i) {
+            e.left = std::min(e.left, p[i].x);
+            e.right = std::max(e.right, p[i].x);
+            e.top = std::min(e.top, p[i].y);
+            e.bottom = std::max(e.bottom, p[i].y);
+        }
+        return e;
+    };
+    piece.extent = extentOf(0, p.size() - 1);
+    for (size_t from = 0; from + 1 < p.size(); from += kRun) {
+        piece.runs.push_back(extentOf(from, std::min(from + kRun, p.size() - 1)));
+    }
+    pieces_.push_back(std::move(piece));
+}
+
 void CurveRoom::AddCurve(const std::vector<double>& x, const std::vector<double>& y,
                          const PlotRect& clip) {
     const size_t n = std::min(x.size(), y.size());
-    Piece piece{{}, clip};
-    auto close = [&]() {
-        std::vector<Point>& p = piece.points;
-        if (!p.empty()) {
-            p.front().mark = p.back().mark = true;
-            // A turn: the direction changes by more than 45 degrees at a point.
-            for (size_t i = 1; i + 1 < p.size(); ++i) {
-                const double ux = p[i].x - p[i - 1].x, uy = p[i].y - p[i - 1].y;
-                const double vx = p[i + 1].x - p[i].x, vy = p[i + 1].y - p[i].y;
-                const double lu = std::hypot(ux, uy), lv = std::hypot(vx, vy);
-                if (lu > 0 && lv > 0 && (ux * vx + uy * vy) / (lu * lv) < std::cos(M_PI / 4)) {
-                    p[i].mark = true;
-                }
-            }
-            pieces_.push_back(piece);
-        }
-        p.clear();
-    };
+    std::vector<Point> points;
     for (size_t i = 0; i < n; ++i) {
         if (std::isfinite(x[i]) && std::isfinite(y[i])) {
-            piece.points.push_back({x[i], y[i], false});
+            points.push_back({x[i], y[i], Mark::None});
         } else {
-            close();
+            AddPiece(std::move(points), clip);
+            points.clear();
         }
     }
-    close();
+    AddPiece(std::move(points), clip);
 }
 
 void CurveRoom::AddHalfEllipse(double left, double width, double peak) {
@@ -75,6 +128,44 @@ void CurveRoom::AddHalfEllipse(double left, double width, double peak) {
     AddCurve(x, y);
 }
 
+CurveRoom::PieceMeeting CurveRoom::MeetPiece(const Piece& piece, const PlotRect* texts, size_t n,
+                                             bool countHidden) {
+    PieceMeeting m;
+    if (!ExtentNear(texts, n, piece.extent, kReach)) return m;
+    auto visit = [&](double x, double y, Mark mark, bool pixel) {
+        if (!Inside(piece.clip, x, y)) return;
+        const double px = std::round(x), py = std::round(y);
+        if (Near(texts, n, px, py, kGap)) m.crossed = true;
+        if (!Near(texts, n, px, py, kHalo)) return;
+        if (pixel) ++m.hidden;
+        if (mark == Mark::Turn) ++m.turns;
+        if (mark == Mark::End) ++m.ends;
+    };
+    const std::vector<Point>& p = piece.points;
+    for (size_t i = 0; i + 1 < p.size(); ++i) {
+        // A run, or a segment, far from every text has no pixel near one.
+        if (i % kRun == 0 && !ExtentNear(texts, n, piece.runs[i / kRun], kReach)) {
+            i += kRun - 1;
+            continue;
+        }
+        const Point a = p[i], b = p[i + 1];
+        const Extent segment{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x),
+                             std::max(a.y, b.y)};
+        if (!ExtentNear(texts, n, segment, kReach)) continue;
+        if (a.mark != Mark::None) visit(a.x, a.y, a.mark, false);
+        // The segment's pixels, a step of at most one pixel apart.
+        const double steps = std::ceil(std::max(std::fabs(b.x - a.x), std::fabs(b.y - a.y)));
+        if (!(steps < 1e5)) continue;  // beyond any canvas
+        for (int k = 0; k < static_cast<int>(steps); ++k) {
+            if (m.crossed && !countHidden) break;
+            const double t = k / steps;
+            visit(a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, Mark::None, true);
+        }
+    }
+    visit(p.back().x, p.back().y, p.back().mark, false);
+    return m;
+}
+
 int CurveRoom::Covered(const std::vector<PlotRect>& texts) const {
     int cost = 0;
     for (const PlotRect& b : boxes_) {
@@ -85,30 +176,36 @@ int CurveRoom::Covered(const std::vector<PlotRect>& texts) const {
     // A piece that passes within a text's gap of one is broken around it: the break hides its
     // pixels within the halo, and must not hide an end or a turn there.
     for (const Piece& piece : pieces_) {
-        const std::vector<Point>& p = piece.points;
-        int hidden = 0;
-        bool crossed = false;
-        auto visit = [&](double x, double y, bool mark) {
-            if (!Inside(piece.clip, x, y)) return;
-            if (Near(texts, x, y, LabelPlacingPainter::kLineGap)) crossed = true;
-            if (Near(texts, x, y, LabelPlacingPainter::kHalo)) hidden += mark ? kMarkCost : 1;
-        };
-        for (size_t i = 0; i < p.size(); ++i) {
-            if (p[i].mark) visit(p[i].x, p[i].y, true);
-            if (i + 1 == p.size()) break;
-            // The segment's pixels, a step of at most one pixel apart.
-            const double steps =
-                std::ceil(std::max(std::fabs(p[i + 1].x - p[i].x), std::fabs(p[i + 1].y - p[i].y)));
-            if (!(steps < 1e5)) continue;  // beyond any canvas
-            for (int k = 0; k < static_cast<int>(steps); ++k) {
-                const double t = k / steps;
-                visit(p[i].x + (p[i + 1].x - p[i].x) * t, p[i].y + (p[i + 1].y - p[i].y) * t,
-                      false);
-            }
-        }
-        if (crossed) cost += hidden;
+        const PieceMeeting m = MeetPiece(piece, texts.data(), texts.size(), true);
+        if (m.crossed) cost += m.hidden + kMarkCost * (m.turns + m.ends);
     }
     return cost;
+}
+
+CurveRoom::Meeting CurveRoom::Meet(const std::vector<PlotRect>& boxes, bool passesToo) const {
+    Meeting out;
+    for (const PlotRect& b : boxes) {
+        for (const Piece& piece : pieces_) {
+            if (!ExtentNear(&b, 1, piece.extent, kReach)) continue;
+            // Its ends and turns within the text's halo, which its break would hide.
+            bool turn = false, end = false;
+            for (size_t i : piece.marks) {
+                const Point& q = piece.points[i];
+                if (Inside(piece.clip, q.x, q.y) &&
+                    Near(&b, 1, std::round(q.x), std::round(q.y), kHalo)) {
+                    (q.mark == Mark::End ? end : turn) = true;
+                }
+            }
+            // Followed only where it can tell something new.
+            const bool news =
+                (passesToo && !out.passes) || (turn && !out.hidesEnd) || (end && !out.hidesEndOnly);
+            if (!news || !MeetPiece(piece, &b, 1, false).crossed) continue;
+            out.passes = true;
+            out.hidesEnd = out.hidesEnd || turn || end;
+            out.hidesEndOnly = out.hidesEndOnly || end;
+        }
+    }
+    return out;
 }
 
 size_t CurveRoom::Freest(const std::vector<std::vector<PlotRect>>& options) const {
@@ -119,6 +216,30 @@ size_t CurveRoom::Freest(const std::vector<std::vector<PlotRect>>& options) cons
         if (i == 0 || cost < least) best = i, least = cost;
     }
     return best;
+}
+
+bool XNumbersAbove(const std::vector<PlotRect>& below, const std::vector<PlotRect>& above,
+                   const CurveRoom& curves) {
+    const CurveRoom::Meeting b = curves.Meet(below);
+    if (!b.passes) return false;
+    const CurveRoom::Meeting a = curves.Meet(above);
+    return !a.passes || (b.hidesEnd && !a.hidesEnd);
+}
+
+XNumberRow XNumbersRow(const std::function<std::vector<PlotRect>(bool above, int beyond)>& boxes,
+                       const CurveRoom& curves, int most) {
+    const bool side = XNumbersAbove(boxes(false, 0), boxes(true, 0), curves);
+    if (!curves.Meet(boxes(side, 0), false).hidesEnd) return {side, 0};
+    for (int beyond = 1; beyond <= most; ++beyond) {
+        for (const bool above : {side, !side}) {
+            if (!curves.Meet(boxes(above, beyond), false).hidesEnd) return {above, beyond};
+        }
+    }
+    return {side, 0};
+}
+
+bool XNumbersHideCurveEnd(const std::vector<PlotRect>& boxes, const CurveRoom& curves) {
+    return curves.Meet(boxes, false).hidesEndOnly;
 }
 
 }  // namespace luvo

@@ -236,11 +236,11 @@ int Overrun(const std::vector<std::string>& labels, const std::vector<int>& room
     return most;
 }
 
-// The forms of `fmt` whose labels pass `test`: `fmt`, or where it does not, the fewest further
-// decimals that do, then the shorter forms, and last the exponent forms with more digits, for
-// steps too fine for two decimals of the largest value's exponent.
+// The forms of `fmt` to try for `test`, in order: `fmt`, or where it does not pass, the fewest
+// further decimals that do, then the shorter forms, and last the exponent forms with more digits,
+// for steps too fine for two decimals of the largest value's exponent.
 using Test = bool (*)(const std::vector<std::string>&, const std::vector<double>&);
-std::vector<std::string> Passing(const char* fmt, const std::vector<double>& values, Test test) {
+std::vector<std::string> Candidates(const char* fmt, const std::vector<double>& values, Test test) {
     const bool fixed = AllFixable(values);
     const int decimals = DecimalsOf(fmt);
     std::vector<std::string> formats = Formats(fmt, fixed);
@@ -256,8 +256,13 @@ std::vector<std::string> Passing(const char* fmt, const std::vector<double>& val
             }
         }
     }
+    return formats;
+}
+
+// Those of them whose labels pass `test`.
+std::vector<std::string> Passing(const char* fmt, const std::vector<double>& values, Test test) {
     std::vector<std::string> out;
-    for (const std::string& f : formats) {
+    for (const std::string& f : Candidates(fmt, values, test)) {
         if (test(AxisTexts(f, values), values)) out.push_back(f);
     }
     return out;
@@ -272,9 +277,10 @@ std::vector<std::string> EvenFit(const char* fmt, const std::vector<double>& val
     const std::vector<Test> tests =
         reads ? std::vector<Test>{Reads} : std::vector<Test>{Close, Reads};
     for (Test test : tests) {
-        for (const std::string& f : Passing(fmt, values, test)) {
+        // The first passing form that fits; the later ones need not be written.
+        for (const std::string& f : Candidates(fmt, values, test)) {
             std::vector<std::string> labels = AxisTexts(f, values);
-            if (Overrun(labels, rooms, width) <= 0) return labels;
+            if (test(labels, values) && Overrun(labels, rooms, width) <= 0) return labels;
         }
     }
     return {};

@@ -581,10 +581,7 @@ bool LabelPlacingPainter::HaloHides(const PlotRect& box) {
                 // Away from the point along each: opposite directions are a straight run.
                 const double vx = at1 ? o.x2 - o.x1 : o.x1 - o.x2;
                 const double vy = at1 ? o.y2 - o.y1 : o.y1 - o.y2;
-                const double lu = std::hypot(ux, uy), lv = std::hypot(vx, vy);
-                if (lu > 0 && lv > 0 && (ux * vx + uy * vy) / (lu * lv) > -std::cos(M_PI / 4)) {
-                    turns = true;
-                }
+                if (TurnsAt(ux, uy, vx, vy)) turns = true;
                 return false;
             });
             if (!continued || turns) return true;

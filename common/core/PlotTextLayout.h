@@ -3,6 +3,7 @@
 // marks and of the edges of the drawing area: each at the free place nearest to the one that the
 // plot gives it, so that texts move only where they would collide.
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -82,6 +83,14 @@ enum class PlotRoutine {
 // label check, which learns so which routines its cases drew.
 using PlotRoutineHook = void (*)(PlotRoutine);
 void SetPlotRoutineHook(PlotRoutineHook hook);
+// Whether a curve turns at a point, given the directions away from it along the curve on either
+// side: by more than 45 degrees from a straight run (a profile's corner, a polar's bend). A break
+// around a text must not hide such a turn, nor an end.
+inline bool TurnsAt(double ux, double uy, double vx, double vy) {
+    const double lu = std::hypot(ux, uy), lv = std::hypot(vx, vy);
+    return lu > 0 && lv > 0 && (ux * vx + uy * vy) / (lu * lv) > -std::cos(M_PI / 4);
+}
+
 // Whether the placing painters break the lines through their texts (on unless set off); off for
 // the label check's drawing of a plot without its texts, which must show every line whole.
 void SetLineBreaks(bool on);

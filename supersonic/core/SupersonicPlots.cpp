@@ -104,7 +104,7 @@ void XAxisLabels(PlotPixels& px, const SupersonicPlotParameters& p, double step,
     // its row on both sides of the axis, and then the whole row stands farther out, up to a
     // number's height and its halo.
     const luvo::XNumberRow place = luvo::XNumbersRow(
-        boxes, curves,
+        boxes, luvo::CurveRoom(curves),
         px.TextSize(texts.empty() ? "0" : texts[0]).height + luvo::LabelPlacingPainter::kHalo);
     for (size_t i = 0; i < texts.size(); ++i) {
         const luvo::PlotSize size = px.TextSize(texts[i]);

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "common/core/AxisNumberSide.h"
+#include "common/core/CurveRoom.h"
 #include "common/core/PlotPainter.h"
 #include "supersonic/core/SupersonicProfile.h"
 
