@@ -95,10 +95,13 @@ std::vector<PlotRect> Ranked(const PlotTextRole& role, const PlotRect& box) {
             for (int dy : {-half, half}) {
                 for (int dx : {-half, half}) at(box.x + dx, box.y + dy);
             }
-            // Never farther than a letter's height from what it labels.
-            out.erase(std::remove_if(out.begin() + 1, out.end(),
-                                     [&](const PlotRect& r) { return BoxGap(r, a) > h; }),
-                      out.end());
+            // Never farther than a letter's height from what it labels, as the letters stand:
+            // they begin up to 3 rows inside the text's box, so the box keeps 3 rows nearer.
+            constexpr int kGlyphInset = 3;
+            out.erase(
+                std::remove_if(out.begin() + 1, out.end(),
+                               [&](const PlotRect& r) { return BoxGap(r, a) > h - kGlyphInset; }),
+                out.end());
             break;
         }
         case PlotTextKind::Legend: {
@@ -125,6 +128,11 @@ LabelPlacingPainter::LabelPlacingPainter(PlotPainter& device, PlotRoutine routin
       deviceArea_(device.Area()),
       area_(PlotTextLayout::Inner(deviceArea_)) {
     if (routineHook != nullptr) routineHook(routine);
+    // A plot holds a few hundred steps: room for them at once, not in doublings.
+    if (outer_ == nullptr) {
+        steps_.reserve(1024);
+        strokes_.reserve(1024);
+    }
 }
 
 void LabelPlacingPainter::Keep(const PlotRect& r) {

@@ -330,6 +330,7 @@ TEST_F(EtlLayout, SweepLabelsStandBesideTheirArcsWhereAPlaceIsFree) {
         {"30 degrees", 30, false, {"phi_VK1", "phi_VK2", "phi_VK3"}},
         {"40 degrees", 40, false, {"phi_VK1", "phi_VK2", "phi_VK3"}},
         {"45 degrees", 45, false, {"phi_VK1", "phi_VK2", "phi_VK3"}},
+        {"-10 degrees", -10, false, {"phi_VK1", "phi_VK2"}},
         {"-30 degrees", -30, false, {"phi_VK1", "phi_VK2"}},
         {"-45 degrees", -45, false, {"phi_VK1", "phi_VK2"}},
         {"-30 degrees, B and C in one column", -30, true, {"phi_VK1", "phi_VK3"}},
