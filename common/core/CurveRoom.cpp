@@ -287,8 +287,7 @@ void DrawLegend(PlotPixels& px, CurveRoom& room, const std::vector<LegendLine>& 
 }
 
 void CentredAxisNumbers(PlotPixels& px, CurveRoom& room, const char* fmt, double max) {
-    constexpr int kGap = LabelPlacingPainter::kLineGap;
-    constexpr int kEnd = 120, kReach = 5;
+    constexpr int kEnd = 120, kTickReach = 5;  // the crossing axes' ends; their ticks' reach
     const int fit = kEnd - kGap - 60;
     const std::vector<std::string> texts =
         FitAxisNumbers(fmt, {-max, 0.0, max}, fit, PlotTextWidth(px));
@@ -308,7 +307,7 @@ void CentredAxisNumbers(PlotPixels& px, CurveRoom& room, const char* fmt, double
             Place p{0, {}};
             for (int k = 0; k < 3; ++k) {
                 const int w = size[k].width, h = size[k].height;
-                p.row = below ? kReach + 1 + kGap : -kReach - kGap - h;
+                p.row = below ? kTickReach + 1 + kGap : -kTickReach - kGap - h;
                 const int left = k == 1 ? -(w - 1) / 2
                                  : k == 0
                                      ? ((outside & 1) != 0 ? -kEnd - kGap - w : -kEnd + 1 + kGap)

@@ -173,34 +173,34 @@ void LabelPlacingPainter::Hold(const Step& step) {
 
 void LabelPlacingPainter::Draw(const Step& s) {
     switch (s.kind) {
-        case Step::Origin:
+        case Step::Kind::Origin:
             device_.SetOrigin(s.v[0], s.v[1]);
             break;
-        case Step::Pen:
+        case Step::Kind::Pen:
             device_.SetPen(s.pen);
             break;
-        case Step::Brush:
+        case Step::Kind::Brush:
             device_.SetBrush(s.brush);
             break;
-        case Step::Line:
+        case Step::Kind::Line:
             device_.Line(s.v[0], s.v[1], s.v[2], s.v[3]);
             break;
-        case Step::Rectangle:
+        case Step::Kind::Rectangle:
             device_.Rectangle(s.v[0], s.v[1], s.v[2], s.v[3]);
             break;
-        case Step::Ellipse:
+        case Step::Kind::Ellipse:
             device_.Ellipse(s.v[0], s.v[1], s.v[2], s.v[3]);
             break;
-        case Step::Arc:
+        case Step::Kind::Arc:
             device_.Arc(s.v[0], s.v[1], s.v[2], s.v[3], s.v[4], s.v[5]);
             break;
-        case Step::EllipticArc:
+        case Step::Kind::EllipticArc:
             device_.EllipticArc(s.v[0], s.v[1], s.v[2], s.v[3], s.start, s.end);
             break;
-        case Step::Clip:
+        case Step::Kind::Clip:
             device_.Clip({s.v[0], s.v[1], s.v[2], s.v[3]});
             break;
-        case Step::Unclip:
+        case Step::Kind::Unclip:
             device_.Unclip();
             break;
     }
@@ -222,7 +222,7 @@ Step MakeStep(typename Step::Kind kind, std::initializer_list<int> v) {
 void LabelPlacingPainter::SetOrigin(int x, int y) {
     originX_ = x;
     originY_ = y;
-    Hold(MakeStep<Step>(Step::Origin, {x, y}));
+    Hold(MakeStep<Step>(Step::Kind::Origin, {x, y}));
 }
 
 PlotRect LabelPlacingPainter::Area() {
@@ -233,13 +233,13 @@ PlotRect LabelPlacingPainter::Area() {
 
 void LabelPlacingPainter::SetPen(const PlotPen& pen) {
     pen_ = pen;
-    Step s = MakeStep<Step>(Step::Pen, {});
+    Step s = MakeStep<Step>(Step::Kind::Pen, {});
     s.pen = pen;
     Hold(s);
 }
 
 void LabelPlacingPainter::SetBrush(const PlotBrush& brush) {
-    Step s = MakeStep<Step>(Step::Brush, {});
+    Step s = MakeStep<Step>(Step::Kind::Brush, {});
     s.brush = brush;
     Hold(s);
 }
@@ -266,7 +266,7 @@ size_t LabelPlacingPainter::AddStroke(int x1, int y1, int x2, int y2, bool break
 }
 
 void LabelPlacingPainter::Line(int x1, int y1, int x2, int y2) {
-    Step s = MakeStep<Step>(Step::Line, {x1, y1, x2, y2});
+    Step s = MakeStep<Step>(Step::Kind::Line, {x1, y1, x2, y2});
     s.stroke = AddStroke(x1, y1, x2, y2, true);
     s.strokes = 1;
     Hold(s);
@@ -282,13 +282,13 @@ void LabelPlacingPainter::Rectangle(int x, int y, int width, int height) {
         AddStroke(x, y, x, y + height - 1);
         AddStroke(x + width - 1, y, x + width - 1, y + height - 1);
     }
-    Hold(MakeStep<Step>(Step::Rectangle, {x, y, width, height}));
+    Hold(MakeStep<Step>(Step::Kind::Rectangle, {x, y, width, height}));
 }
 
 void LabelPlacingPainter::Ellipse(int x, int y, int width, int height) {
     // Smoothed into the pixels around it.
     Keep({x - 1, y - 1, width + 2, height + 2});
-    Hold(MakeStep<Step>(Step::Ellipse, {x, y, width, height}));
+    Hold(MakeStep<Step>(Step::Kind::Ellipse, {x, y, width, height}));
 }
 
 namespace {
@@ -318,7 +318,7 @@ void LabelPlacingPainter::Arc(int x1, int y1, int x2, int y2, int xc, int yc) {
     const double r = std::hypot(x1 - xc, y1 - yc);
     const double a0 = std::atan2(yc - y1, x1 - xc) * 180.0 / M_PI;
     const double a1 = std::atan2(yc - y2, x2 - xc) * 180.0 / M_PI;
-    Step s = MakeStep<Step>(Step::Arc, {x1, y1, x2, y2, xc, yc});
+    Step s = MakeStep<Step>(Step::Kind::Arc, {x1, y1, x2, y2, xc, yc});
     s.stroke = strokes_.size();
     EllipsePieces(xc, yc, r, r, a0, a1,
                   [&](int ax, int ay, int bx, int by) { AddStroke(ax, ay, bx, by, true); });
@@ -330,7 +330,7 @@ void LabelPlacingPainter::Arc(int x1, int y1, int x2, int y2, int xc, int yc) {
 
 void LabelPlacingPainter::EllipticArc(int x, int y, int width, int height, double start,
                                       double end) {
-    Step s = MakeStep<Step>(Step::EllipticArc, {x, y, width, height});
+    Step s = MakeStep<Step>(Step::Kind::EllipticArc, {x, y, width, height});
     s.stroke = strokes_.size();
     EllipsePieces(x + width / 2.0, y + height / 2.0, width / 2.0, height / 2.0, start, end,
                   [&](int ax, int ay, int bx, int by) { AddStroke(ax, ay, bx, by, true); });
@@ -343,12 +343,12 @@ void LabelPlacingPainter::EllipticArc(int x, int y, int width, int height, doubl
 void LabelPlacingPainter::Clip(const PlotRect& rect) {
     clipped_ = true;
     clip_ = {rect.x + originX_, rect.y + originY_, rect.width, rect.height};
-    Hold(MakeStep<Step>(Step::Clip, {rect.x, rect.y, rect.width, rect.height}));
+    Hold(MakeStep<Step>(Step::Kind::Clip, {rect.x, rect.y, rect.width, rect.height}));
 }
 
 void LabelPlacingPainter::Unclip() {
     clipped_ = false;
-    Hold(MakeStep<Step>(Step::Unclip, {}));
+    Hold(MakeStep<Step>(Step::Kind::Unclip, {}));
 }
 
 void LabelPlacingPainter::Hold(const std::string& text, int x, int y, bool over) {
@@ -498,7 +498,8 @@ bool LabelPlacingPainter::Mark(size_t i) {
     // A short line on its own is a mark (a flap's marker, a tick): it stays whole.
     if (std::max(std::abs(s.x2 - s.x1), std::abs(s.y2 - s.y1)) >= 16) return false;
     bool joined = false;
-    for (const auto& [px, py] : {std::make_pair(s.x1, s.y1), std::make_pair(s.x2, s.y2)}) {
+    for (const auto& point : {std::make_pair(s.x1, s.y1), std::make_pair(s.x2, s.y2)}) {
+        const int px = point.first, py = point.second;
         StrokesNear({px, py, 1, 1}, [&](size_t j) {
             const Stroke& o = strokes_[j];
             joined =
@@ -542,7 +543,8 @@ std::vector<size_t> LabelPlacingPainter::Crossing(const PlotRect& box, bool capt
         const Stroke& s = strokes_[open.back()];
         const size_t i = open.back();
         open.pop_back();
-        for (const auto& [px, py] : {std::make_pair(s.x1, s.y1), std::make_pair(s.x2, s.y2)}) {
+        for (const auto& point : {std::make_pair(s.x1, s.y1), std::make_pair(s.x2, s.y2)}) {
+            const int px = point.first, py = point.second;
             if (!halo.Contains({px, py, 1, 1})) continue;
             StrokesNear({px, py, 1, 1}, [&](size_t j) {
                 const Stroke& o = strokes_[j];
@@ -787,9 +789,10 @@ void LabelPlacingPainter::Finish() {
     };
     PlotPen pen = PlotPen::StockBlack();  // a fresh context's, as the steps set it
     for (const Step& s : steps_) {
-        if (s.kind == Step::Pen) pen = s.pen;
+        if (s.kind == Step::Kind::Pen) pen = s.pen;
         bool broken = false;
-        if (s.kind == Step::Line || s.kind == Step::Arc || s.kind == Step::EllipticArc) {
+        if (s.kind == Step::Kind::Line || s.kind == Step::Kind::Arc ||
+            s.kind == Step::Kind::EllipticArc) {
             for (size_t i = s.stroke; i < s.stroke + s.strokes && !broken; ++i) {
                 broken = !halosOf(i).empty();
             }
@@ -798,7 +801,7 @@ void LabelPlacingPainter::Finish() {
             Draw(s);
             continue;
         }
-        if (s.kind != Step::Line || pen.style != PlotPenStyle::Solid) {
+        if (s.kind != Step::Kind::Line || pen.style != PlotPenStyle::Solid) {
             // An arc or slice through a text is drawn whole, as one, but inside the halos; so
             // is a dashed line, whose dashes would start anew with each piece.
             std::vector<PlotRect> holes;
@@ -864,6 +867,7 @@ void LabelPlacingPainter::Finish() {
     }
     for (const HeldLine& l : textLines_) {
         const HeldText& t = texts_[l.text];
+        if (t.omitted) continue;  // a left-out text keeps none of its bars
         useOrigin(t);
         const int x = t.box.x - ox, y = t.box.y - oy;
         device_.SetPen(l.pen);

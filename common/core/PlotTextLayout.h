@@ -1,7 +1,8 @@
 #pragma once
 // Where the texts of a plot go so that they keep clear of each other, of the plot's lines and
-// marks and of the edges of the drawing area: each at the free place nearest to the one that the
-// plot gives it, so that texts move only where they would collide.
+// marks and of the edges of the drawing area: a tick number at its one place, with a halo that
+// breaks the lines through it; any other text at the first free place of the short ranked list
+// its kind gives, or left out where its kind allows and none is free.
 
 #include <cmath>
 #include <string>
@@ -178,7 +179,18 @@ class LabelPlacingPainter : public PlotPainter {
     };
     // A drawing step held back, in the coordinates of its origin.
     struct Step {
-        enum Kind { Origin, Pen, Brush, Line, Rectangle, Ellipse, Arc, EllipticArc, Clip, Unclip };
+        enum class Kind {
+            Origin,
+            Pen,
+            Brush,
+            Line,
+            Rectangle,
+            Ellipse,
+            Arc,
+            EllipticArc,
+            Clip,
+            Unclip
+        };
         Kind kind;
         int v[6];
         double start, end;

@@ -713,7 +713,6 @@ std::array<luvo::PlotRect, 3> EtlPaintChordHandles(luvo::PlotPainter& painter, d
     const double teD = te[2];
 
     (void)title;
-    (void)shift;
     const bool onlyB = lengths[1] == 1.0;
     const bool withD = !onlyB && lengths[3] != 0.0;
     p.Pen(PlotPen::Grey());

@@ -568,10 +568,6 @@ inline bool CrossingAxisBeside(const wxImage& image, const PlotRect& g, bool alo
 
 }  // namespace detail
 
-// Every finding about the texts of a plot, as "text / what" ("-4.000 / off its axis (9 px)",
-// "B / far from its handle (14 px)", "x / drawn within 2 px (31, 40)", "a / b", "a / outside",
-// "a / line end within 4 px", ...), given its texts and its drawings on the canvas (0, 0) to the
-// images' size.
 // Whether an axis's numbers read as its ticks: taken along the axis, each shown step per pixel
 // between neighbouring numbers is within 15 % of every other (a pixel of rounding of the ticks'
 // places allowed), of one sign, and none is nought, so evenly spaced ticks read in even steps and
@@ -616,6 +612,10 @@ inline std::string UnevenSteps(const std::vector<CanvasText>& texts,
     return std::string();
 }
 
+// Every finding about the texts of a plot, as "text / what" ("-4.000 / off its axis (9 px)",
+// "B / far from its handle (14 px)", "x / drawn within 2 px (31, 40)", "a / b", "a / outside",
+// "a / line end within 4 px", ...), given its texts and its drawings on the canvas (0, 0) to the
+// images' size.
 inline std::vector<std::string> LabelFindings(const std::vector<CanvasText>& plotTexts,
                                               const TextlessDrawing& drawing,
                                               const LabelClearanceOptions& options = {}) {

@@ -16,6 +16,13 @@ namespace {
 using namespace luvo::test;
 using namespace camber_test;
 
+// The task's points are shared by its windows: a test that sets them gives them back as they were,
+// even when an assertion ends it early.
+struct KeptCamberPoints {
+    const CamberPointSet kept = CamberLineFrame::camberPoints;
+    ~KeptCamberPoints() { CamberLineFrame::camberPoints = kept; }
+};
+
 class CamberLineFrameTest : public GuiTest {
   protected:
     CamberLineFrame* Open() { return dynamic_cast<CamberLineFrame*>(OpenCamberTask(1)); }
@@ -60,7 +67,7 @@ TEST_F(CamberLineFrameTest, NewWindowShowsTheNacaDefaultAndThreeRedSquares) {
 // The x numbers stand below the axis while the camber line runs above it, and above the axis
 // where the line runs below it through them, so that no number breaks the line there.
 TEST_F(CamberLineFrameTest, XNumbersStandWhereTheCamberLineLeavesThemClear) {
-    const CamberPointSet kept = CamberLineFrame::camberPoints;
+    const KeptCamberPoints kept;
     CamberLineFrame* f = Open();
     ASSERT_NE(f, nullptr);
     for (const bool below : {false, true}) {
@@ -79,14 +86,13 @@ TEST_F(CamberLineFrameTest, XNumbersStandWhereTheCamberLineLeavesThemClear) {
             }
         }
     }
-    CamberLineFrame::camberPoints = kept;
 }
 
 // The pressure curves end at the trailing edge beside "1.0". With the last point raised they end
 // there on both sides of the axis, within the number's reach above and below it, where its break
 // would hide their ends: the number is left out, "0.5" stays; at the defaults both stand.
 TEST_F(CamberLineFrameTest, TrailingEdgeNumberGivesWayToCurveEndsOnBothSides) {
-    const CamberPointSet kept = CamberLineFrame::camberPoints;
+    const KeptCamberPoints kept;
     CamberLineFrame* f = Open();
     ASSERT_NE(f, nullptr);
     for (const bool raised : {false, true}) {
@@ -106,7 +112,6 @@ TEST_F(CamberLineFrameTest, TrailingEdgeNumberGivesWayToCurveEndsOnBothSides) {
         EXPECT_TRUE(drawn("0.5"));
         EXPECT_EQ(drawn("1.0"), !raised);
     }
-    CamberLineFrame::camberPoints = kept;
 }
 
 TEST_F(CamberLineFrameTest, AngleMovesOnlyTheLiftTerms) {

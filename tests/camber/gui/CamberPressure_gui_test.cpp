@@ -16,7 +16,7 @@ using namespace camber_test;
 class CamberPressureFrameTest : public GuiTest {
   protected:
     CamberPressureFrame* Open() { return dynamic_cast<CamberPressureFrame*>(OpenCamberTask(2)); }
-    // The red squares of the points; a box of the canvas's colour under a text is none.
+    // The red squares of the points.
     static std::vector<SvgRect> Markers(CamberPressureFrame* f) {
         std::vector<SvgRect> red;
         for (const SvgRect& r :

@@ -50,8 +50,8 @@ TEST(LabelPlacingPainter, ABarMovesWithItsLetter) {
 }
 
 // A label beside a mark whose own place and moves a curve crosses takes the first free place of
-// the routine's own; one that may be left out and finds none is left out, and no line is broken
-// for it; one that may not stays and breaks the curve.
+// the routine's own; one that may be left out and finds none is left out with its bar, and no line
+// is broken for it; one that may not stays and breaks the curve.
 TEST(LabelPlacingPainter, ABesideLabelTakesTheRoutinesPlacesOrIsLeftOut) {
     using luvo::test::DrawStep;
     const struct {
@@ -77,8 +77,11 @@ TEST(LabelPlacingPainter, ABesideLabelTakesTheRoutinesPlacesOrIsLeftOut) {
             p.SetTextRole(
                 {luvo::PlotTextKind::Beside, {20, 44, 4, 4}, true, c.places, c.omittable});
             p.Text("x", 20, 20);
+            p.TextLine(20, 22, 25, 22);  // a bar over it
         }
         const auto texts = rec.Of(DrawStep::Text);
+        // A bar goes where its letter goes, and nowhere when the letter is left out.
+        EXPECT_EQ(rec.Of(DrawStep::TextLine).size(), texts.size());
         size_t pieces = 0;
         for (const DrawStep& l : rec.Of(DrawStep::Line)) pieces += l.y1 == 20 ? 1 : 0;
         if (c.x < 0) {
@@ -218,7 +221,7 @@ TEST(LabelPlacingPainter, LettersStayAtTheirHandlesCaptionsStayLegendsGiveWay) {
 
 // Where no place its kind allows is free, a text stays at its own place (a tick number centred
 // on its tick) and the lines through it are broken around it.
-TEST(LabelPlacingPainter, ATextWithoutAFreePlaceOfItsKindStaysOnABox) {
+TEST(LabelPlacingPainter, ATextWithoutAFreePlaceOfItsKindStaysAndBreaksTheLines) {
     Axes a;
     {
         luvo::LabelPlacingPainter p(a.rec, luvo::PlotRoutine::CamberPlot);

@@ -1,7 +1,7 @@
 // The lifting lines' plots with their handles in the cases that students reach by dragging and
 // typing, recorded on their canvases in the real small font: every text clear of what is drawn,
-// each handle's letter beside its own handle and each span label under its own tick, no text
-// written on a box for want of a free place, and nothing of the plot on the window's title.
+// each handle's letter beside its own handle and each span label under its own tick, no line cut
+// beside a digit, and nothing of the plot on the window's title.
 
 #include <gtest/gtest.h>
 
