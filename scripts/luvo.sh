@@ -19,22 +19,44 @@ as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
 }
 
-install_missing() {
-  local missing=()
+missing_packages() {
+  local p
   for p in "${PACKAGES[@]}"; do
-    [ "$(dpkg-query -W -f='${db:Status-Status}' "$p" 2>/dev/null)" = installed ] || missing+=("$p")
+    [ "$(dpkg-query -W -f='${db:Status-Status}' "$p" 2>/dev/null)" = installed ] || echo "$p"
   done
+}
+
+# apt's lock timeout covers dpkg's lock but not the package lists' lock, which another apt run
+# (a second test command started beside this one, or the system's own updates) may hold.
+apt_update() {
+  local tries=0
+  until as_root apt-get -o DPkg::Lock::Timeout=600 update -qq 9>&-; do
+    tries=$((tries + 1))
+    ((tries < 60)) || return 1
+    echo "apt-get update failed (the package lists may be locked); trying again in 10 s" >&2
+    sleep 10
+  done
+}
+
+# Test commands started side by side on a fresh machine set it up one after the other (apt and
+# localedef each want the machine to themselves); the later one finds everything in place.
+install_missing() {
+  { exec 9>>"${TMPDIR:-/tmp}/luvo-setup.lock" && flock -w 3600 9; } 2>/dev/null ||
+    echo "Setting up without the set-up lock; a second test command may meet apt's locks" >&2
+  local missing=()
+  mapfile -t missing < <(missing_packages)
   if ((${#missing[@]})); then
     echo "Installing: ${missing[*]}"
     export DEBIAN_FRONTEND=noninteractive
-    as_root apt-get -o DPkg::Lock::Timeout=600 update -qq
-    as_root apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends \
+    apt_update
+    as_root apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends 9>&- \
       "${missing[@]}" >/dev/null
   fi
   # The window tests also run under a German numeric locale when one exists.
   if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
-    as_root localedef -i de_DE -f UTF-8 de_DE.UTF-8 >/dev/null 2>&1 || true
+    as_root localedef -i de_DE -f UTF-8 de_DE.UTF-8 >/dev/null 2>&1 9>&- || true
   fi
+  exec 9>&-
 }
 
 # Extra arguments go to CMake.
