@@ -152,11 +152,14 @@ double Within(double row, double top, double bottom) {
 // origin moved down.
 double ChordAxisBottom(int shift) { return std::fmin(90.0, kEtlPlanformBottom - shift); }
 
-// Which of the chord axis's ticks (-q, 3 q, q, 0, 2 q, in this order) carry a number: each that
-// keeps a gap from the one drawn before, below the caption at the canvas's top and above the
-// axis's arrow head.
+// The rows of the chord axis's ticks, in the order in which they claim a number: "0" at the root
+// leading edge (-q), the root chord's (3 q), then q, 0 and 2 q.
+std::array<double, 5> ChordTicks(double q) { return {-q, 3 * q, q, 0, 2 * q}; }
+
+// Which of the chord axis's ticks carry a number: each that keeps a gap from the one drawn
+// before, below the caption at the canvas's top and above the axis's arrow head.
 std::array<bool, 5> ChordNumbersShown(Plot& p, double q, int shift) {
-    const double ticks[5] = {-q, 3 * q, q, 0, 2 * q};
+    const std::array<double, 5> ticks = ChordTicks(q);
     const double height = p.TextSize("0").height;
     const double caption = -55.0 - shift;
     std::array<bool, 5> shown{};
@@ -183,7 +186,7 @@ std::array<bool, 5> ChordNumbersShown(Plot& p, double q, int shift) {
 void PlanformAxisTexts(Plot& p, double span, double cA, double q, int shift,
                        const std::vector<luvo::PlotRect>& keepOff,
                        const std::vector<luvo::PlotRect>& ends) {
-    const double ticks[5] = {-q, 3 * q, q, 0, 2 * q};
+    const std::array<double, 5> ticks = ChordTicks(q);
     std::vector<double> values;
     for (int k = 1; k <= 4; ++k) values.push_back(cA * k / 4.0);
     const luvo::PlotRect area = p.Area();
@@ -745,7 +748,7 @@ std::array<luvo::PlotRect, 3> EtlPaintChordHandles(luvo::PlotPainter& painter, d
         const bool onBarb = barbTop < y + size.height + clear && y - clear < barbTop + 5;
         // Free left of the axis where no number of the chord axis comes within a gap.
         const double q = teA / 3.0;
-        const double ticks[5] = {-q, 3 * q, q, 0, 2 * q};
+        const std::array<double, 5> ticks = ChordTicks(q);
         const std::array<bool, 5> shown = ChordNumbersShown(p, q, shift);
         const double leftY = teA - (size.height + 1) / 2;
         bool leftFree = true;
