@@ -463,8 +463,8 @@ luvo::DragHandles LltPickSectionHandles(double s1, double s2, double s3, LltHand
     return picked;
 }
 
-std::vector<LltHandleMove> LltTwistDesignChordDrag(double span, double s1, double s2, double s3,
-                                                   luvo::DragHandles held, int y, double factor) {
+std::vector<LltHandleMove> LltChordDrag(double span, double s1, double s2, double s3,
+                                        luvo::DragHandles held, int y, double factor) {
     const std::array<double, 3> columns = LltSectionColumns(s1, s2, s3);
     const LltInput inputs[] = {LltInput::ChordB, LltInput::ChordC, LltInput::ChordD};
     std::vector<LltHandleMove> moves;

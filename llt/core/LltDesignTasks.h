@@ -253,12 +253,11 @@ double LltTwistAngleAtRow(int y, double step);
 luvo::DragHandles LltPickSectionHandles(double s1, double s2, double s3, LltHandleRows rows, int x,
                                         int y, const std::array<double, 3>& markRows);
 
-// Twist design, chord plot (device origin (50, 75)): the held grey handles of B, C and D take the
+// Chord plot of the analysis and the twist design: the held grey handles of B, C and D take the
 // chord (b/2) y / (150 factor) while the pointer is within the chord rows (`factor`: the plot's,
 // LltChordPlotFactor, as at the press).
-std::vector<LltHandleMove> LltTwistDesignChordDrag(double span, double s1, double s2, double s3,
-                                                   luvo::DragHandles held, int y,
-                                                   double factor = 1.0);
+std::vector<LltHandleMove> LltChordDrag(double span, double s1, double s2, double s3,
+                                        luvo::DragHandles held, int y, double factor = 1.0);
 // Chord design, twist plot (luvo::TwistDragMoves): the held blue handles of B, C and D take the
 // angle relative to the root -y / 20 ticks of `step` degrees (the plot's scale at the press),
 // the pointer held within the twist rows.

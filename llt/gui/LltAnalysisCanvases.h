@@ -10,15 +10,13 @@
 #include "llt/gui/LltAnalysisHost.h"
 #include "llt/gui/LltTaskCanvas.h"
 
-class LltAnalysisChordCanvas : public LltTaskCanvas<LltAnalysisHost> {
+class LltAnalysisChordCanvas : public LltChordCanvas<LltAnalysisHost> {
   public:
-    using LltTaskCanvas::LltTaskCanvas;
+    using LltChordCanvas::LltChordCanvas;
 
   private:
-    luvo::DragHandles PickHandles(wxPoint at) override;
+    wxPoint ChordOrigin() const override;
     void OnMouse(wxMouseEvent& event);
-    // Lets go of the chordwise factor a drag held, and redraws the plot in the chords' own.
-    void EndDrag();
     wxDECLARE_EVENT_TABLE();
 };
 

@@ -4,6 +4,8 @@
 // handles that their press picked.
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -134,4 +136,57 @@ class LltCirculationCanvas : public LltTaskCanvas<Frame> {
 
     std::optional<Inputs> press_;
     LltSeries pressSeries_;
+};
+
+// A chord plot (chords downwards from the plot's device origin, given by `ChordOrigin`) with the
+// grey handles of the sections B, C and D. A drag holds the plot's chordwise factor of its first
+// step, so that the chords it writes and the plot it redraws keep one scale; the release lets go
+// of it, and the plot takes the scale of the chords the drag left. `Frame` also holds
+// heldChordFactor.
+template <class Frame>
+class LltChordCanvas : public LltTaskCanvas<Frame> {
+  public:
+    using LltTaskCanvas<Frame>::LltTaskCanvas;
+
+  protected:
+    virtual wxPoint ChordOrigin() const = 0;
+
+    luvo::DragHandles PickHandles(wxPoint at) override {
+        const auto in = this->frame_.ReadInputs();
+        const wxPoint p = at - ChordOrigin();
+        const double factor = FactorOf(in);
+        return LltPickSectionHandles(in.s1, in.s2, in.s3, kLltChordRows, p.x, p.y,
+                                     {LltChordMarkRow(in.span, in.chordB, factor),
+                                      LltChordMarkRow(in.span, in.chordC, factor),
+                                      LltChordMarkRow(in.span, in.chordD, factor)});
+    }
+
+    void ChordMouse(const wxMouseEvent& event) {
+        double& held = this->frame_.heldChordFactor;
+        if (event.ButtonDown()) EndDrag();
+        if (this->DragStep(event, wxS("Eingabe der Tiefenverteilung"))) {
+            const auto in = this->frame_.ReadInputs();
+            // The first step takes the scale of the fields, after whatever the press set off.
+            if (!std::isfinite(held)) held = FactorOf(in);
+            const wxPoint at = event.GetPosition() - ChordOrigin();
+            // Handles that share a column were picked, and move, together.
+            this->MoveHandles(LltChordDrag(in.span, in.s1, in.s2, in.s3, this->Held(), at.y, held),
+                              ChordOrigin(), wxPen(wxColour(wxS("grey")), 0, wxPENSTYLE_SOLID),
+                              *wxWHITE_BRUSH);
+        }
+        if (event.ButtonUp() || this->Stopped()) EndDrag();
+    }
+
+  private:
+    template <class Inputs>
+    static double FactorOf(const Inputs& in) {
+        return LltChordPlotFactor(in.span, in.chordA, in.chordB, in.chordC, in.chordD);
+    }
+
+    void EndDrag() {
+        double& held = this->frame_.heldChordFactor;
+        if (!std::isfinite(held)) return;
+        held = std::numeric_limits<double>::quiet_NaN();
+        this->frame_.RedrawLastAccepted();
+    }
 };

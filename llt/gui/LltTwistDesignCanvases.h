@@ -19,15 +19,13 @@ class LltTwistDesignCirculationCanvas : public LltCirculationCanvas<LltTwistDesi
     wxDECLARE_EVENT_TABLE();
 };
 
-class LltTwistDesignChordCanvas : public LltTaskCanvas<LltTwistDesignHost> {
+class LltTwistDesignChordCanvas : public LltChordCanvas<LltTwistDesignHost> {
   public:
-    using LltTaskCanvas::LltTaskCanvas;
+    using LltChordCanvas::LltChordCanvas;
 
   private:
-    luvo::DragHandles PickHandles(wxPoint at) override;
+    wxPoint ChordOrigin() const override;
     void OnMouse(wxMouseEvent& event);
-    // Lets go of the chordwise factor a drag held, and redraws the plot in the chords' own.
-    void EndDrag();
     wxDECLARE_EVENT_TABLE();
 };
 

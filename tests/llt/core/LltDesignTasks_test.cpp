@@ -579,8 +579,8 @@ TEST(LltDesignDrag, CirculationDragKeepsTheWholeCurveInThePlot) {
 
 // A press and a motion at the same place of a section handle plot.
 std::vector<LltHandleMove> ChordDragAt(double span, double s1, double s2, double s3, int x, int y) {
-    return LltTwistDesignChordDrag(span, s1, s2, s3,
-                                   LltPickSectionHandles(s1, s2, s3, kLltChordRows, x, y), y);
+    return LltChordDrag(span, s1, s2, s3, LltPickSectionHandles(s1, s2, s3, kLltChordRows, x, y),
+                        y);
 }
 std::vector<LltHandleMove> TwistDragAt(double s1, double s2, double s3, int x, int y) {
     return LltChordDesignTwistDrag(s1, s2, s3,
@@ -662,17 +662,14 @@ TEST(LltDesignDrag, HeldHandlesFollowThePointerAndStopAtTheEdge) {
     };
     const luvo::DragHandles b = LltPickSectionHandles(50, 25, 25, kLltChordRows, 101, 30);
     ASSERT_EQ(b, luvo::DragHandle(0));
-    EXPECT_EQ(texts(LltTwistDesignChordDrag(8, 50, 25, 25, b, 75)),
-              (P{{LltInput::ChordB, "2.00"}}));
+    EXPECT_EQ(texts(LltChordDrag(8, 50, 25, 25, b, 75)), (P{{LltInput::ChordB, "2.00"}}));
     // Span 8: the chord rows end at 90 pixels, 4 * 90 / 150 m; the axis is a chord of 0.
-    EXPECT_EQ(texts(LltTwistDesignChordDrag(8, 50, 25, 25, b, 91)),
-              (P{{LltInput::ChordB, "2.40"}}));
-    EXPECT_EQ(texts(LltTwistDesignChordDrag(8, 50, 25, 25, b, -300)),
-              (P{{LltInput::ChordB, "0.00"}}));
-    const std::vector<LltHandleMove> beyond = LltTwistDesignChordDrag(8, 50, 25, 25, b, 400);
+    EXPECT_EQ(texts(LltChordDrag(8, 50, 25, 25, b, 91)), (P{{LltInput::ChordB, "2.40"}}));
+    EXPECT_EQ(texts(LltChordDrag(8, 50, 25, 25, b, -300)), (P{{LltInput::ChordB, "0.00"}}));
+    const std::vector<LltHandleMove> beyond = LltChordDrag(8, 50, 25, 25, b, 400);
     ASSERT_EQ(beyond.size(), 1u);
     EXPECT_EQ(beyond[0].markY, 88);
-    EXPECT_TRUE(LltTwistDesignChordDrag(8, 50, 25, 25, 0, 45).empty());
+    EXPECT_TRUE(LltChordDrag(8, 50, 25, 25, 0, 45).empty());
     // B and C share a column when BC is 0: one press picks both.
     const luvo::DragHandles bc = LltPickSectionHandles(50, 0, 50, kLltTwistRows, 99, -10);
     EXPECT_EQ(bc, luvo::DragHandle(0) | luvo::DragHandle(1));

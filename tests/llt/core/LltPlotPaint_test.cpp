@@ -159,7 +159,7 @@ TEST(LltPlotPaint, ChordsTypedBeyondTheRowsGrowTheChordPlot) {
     using C = std::tuple<int, int>;
     EXPECT_EQ(Corners(p.Of(DrawStep::Rect)), (std::vector<C>{C{98, 88}, C{148, 88}, C{198, 34}}));
     // A drag holds the plot's factor: the pointer at row 90 gives the chord typed.
-    const std::vector<LltHandleMove> moves = LltTwistDesignChordDrag(
+    const std::vector<LltHandleMove> moves = LltChordDrag(
         3, 50, 25, 25, luvo::DragHandle(0), 90, LltChordPlotFactor(3, 2.5, 2.5, 2.5, 1.0));
     ASSERT_EQ(moves.size(), 1u);
     EXPECT_EQ(moves[0].write.text, "2.50");
