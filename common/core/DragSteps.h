@@ -8,6 +8,8 @@
 // handled motion; motions merged while a redraw ran would otherwise leave the dragged value
 // short of where the pointer stopped.
 
+#include <cmath>
+
 namespace luvo {
 
 // The handles of a plot that a press picked, one bit per handle.
@@ -55,6 +57,12 @@ class DragSteps {
     int lastX_ = 0;
     int lastY_ = 0;
 };
+
+// The scale a plot is drawn in: the one a drag holds from its press (finite and positive), else
+// the plot's own for what it shows.
+inline double HeldScaleOr(double held, double own) {
+    return std::isfinite(held) && held > 0.0 ? held : own;
+}
 
 // A place of a dragged handle in its plot's values: along the chord and up the value axis.
 struct DragPlace {

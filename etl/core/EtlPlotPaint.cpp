@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/core/CirculationLiftPlot.h"
+#include "common/core/DragSteps.h"
 #include "common/core/NumberFit.h"
 #include "common/core/NumberText.h"
 #include "common/core/PlotTextLayout.h"
@@ -290,10 +291,6 @@ int ShiftFor(const WingRows& r, double chordwise) {
     return static_cast<int>(std::fmin(shift, kEtlPlanformBottom - kEtlPlanformTop));
 }
 
-double FactorOrOwn(double given, double own) {
-    return std::isfinite(given) && given > 0.0 ? given : own;
-}
-
 // The last trapezoid of positive length (0: none), whose outer section the tip's chord closes.
 int TipTrapezoid(const Trapezoids& t) {
     int tip = 0;
@@ -441,7 +438,7 @@ double EtlPlanformChordwiseFactor(const EtlAnalysisInputs& in) {
 
 int EtlPlanformShift(const EtlAnalysisInputs& in, double chordwise) {
     const WingRows rows = RowsOf(in);
-    return ShiftFor(rows, FactorOrOwn(chordwise, ChordwiseFactor(rows)));
+    return ShiftFor(rows, luvo::HeldScaleOr(chordwise, ChordwiseFactor(rows)));
 }
 
 void EtlPaintPlanform(luvo::PlotPainter& painter, const EtlSolver& s, const PlotText& title,
@@ -453,7 +450,7 @@ void EtlPaintPlanform(luvo::PlotPainter& painter, const EtlSolver& s, const Plot
     const double sections[4] = {s.sectionChord[0], s.sectionChord[1], s.sectionChord[2],
                                 s.sectionChord[3]};
     const WingRows rows = RowsOf(t, sections);
-    const double fit = FactorOrOwn(chordwise, ChordwiseFactor(rows));
+    const double fit = luvo::HeldScaleOr(chordwise, ChordwiseFactor(rows));
     const int shift = ShiftFor(rows, fit);
     const double scale = fit * 200.0 / h;  // pixels per metre along the chord
     const double cA = s.sectionChord[0];
@@ -699,7 +696,7 @@ std::array<luvo::PlotRect, 3> EtlPaintChordHandles(luvo::PlotPainter& painter, d
     const double h = b / 2.0;
     const EtlAnalysisInputs in =
         PlanformInputs(b, lAB, lBC, lCD, cA, cB, cC, cD, phiVK1, phiVK2, phiVK3);
-    const double fit = FactorOrOwn(chordwise, EtlPlanformChordwiseFactor(in));
+    const double fit = luvo::HeldScaleOr(chordwise, EtlPlanformChordwiseFactor(in));
     const int shift = EtlPlanformShift(in, fit);
     const EtlSolver::TrapezoidArray sweeps = EtlSolver::TrapezoidQuarterChordSweeps(
         b, phiVK1, phiVK2, phiVK3, lAB, lBC, lCD, cA, cB, cC, cD);

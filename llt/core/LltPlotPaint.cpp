@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/core/CirculationLiftPlot.h"
+#include "common/core/DragSteps.h"
 #include "common/core/LiftingLinePlots.h"
 #include "common/core/NumberFit.h"
 #include "common/core/NumberText.h"
@@ -146,11 +147,6 @@ ChordMarks ChordMarksOf(double b, double s1, double s2, double s3, double cB, do
             {0.0, 150.0 * cB / h, 150.0 * cC / h, 150.0 * cD / h}};
 }
 
-// The factor of a chord plot: the one given where it is one, else the chords' own.
-double ChordFactor(double given, double b, double cA, double cB, double cC, double cD) {
-    return std::isfinite(given) && given > 0.0 ? given : LltChordPlotFactor(b, cA, cB, cC, cD);
-}
-
 // The chord plot's texts for the span b and the root chord cA: the chord axis's caption, its
 // numbers (quarters of the root chord, one form) at their ticks, each where it keeps a gap from
 // the one drawn before, "0" and the largest chord first, and the span labels.
@@ -268,7 +264,8 @@ void PaintChordPlot(luvo::PlotPainter& painter, const LltSolver& s, LltChordPlot
     luvo::LabelPlacingPainter placing(painter, luvo::PlotRoutine::LltChord);
     Plot p(placing);
     const double b = s.span;
-    factor = ChordFactor(factor, b, s.chordA, s.chordB, s.chordC, s.chordD);
+    factor =
+        luvo::HeldScaleOr(factor, LltChordPlotFactor(b, s.chordA, s.chordB, s.chordC, s.chordD));
     // The chords (and the span labels' places) in the plot's scale: b/2 as the chords see it.
     const double h = b / (2.0 * factor);
     const double cA = s.chordA;
@@ -334,7 +331,7 @@ std::array<luvo::PlotRect, 3> PaintChordHandles(luvo::PlotPainter& painter, doub
     const double f1 = s1 * 0.01;
     const double f2 = s2 * 0.01;
     const double f3 = s3 * 0.01;
-    factor = ChordFactor(factor, b, cA, cB, cC, cD);
+    factor = luvo::HeldScaleOr(factor, LltChordPlotFactor(b, cA, cB, cC, cD));
     const double h = b / (2.0 * factor);
     // A chord beyond the handle rows (a drag's held factor) has its mark at their edge, where it
     // can still be picked.
@@ -424,7 +421,7 @@ std::array<luvo::PlotRect, 3> PaintChordPlotWithHandles(luvo::PlotPainter& paint
                                                         const LltSectionValues& h, double factor) {
     luvo::LabelPlacingPainter canvas(painter, luvo::PlotRoutine::LltChord);
     // The plot and its handles in one scale: the fields' chords', unless a drag holds its own.
-    factor = ChordFactor(factor, h.b, h.a, h.bValue, h.c, h.d);
+    factor = luvo::HeldScaleOr(factor, LltChordPlotFactor(h.b, h.a, h.bValue, h.c, h.d));
     PaintChordPlot(canvas, s, layout, factor);
     return PaintChordHandles(canvas, h.b, h.s1, h.s2, h.s3, h.a, h.bValue, h.c, h.d, layout,
                              factor);
