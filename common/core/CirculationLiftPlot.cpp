@@ -176,9 +176,7 @@ void PaintCirculationLift(PlotPixels& p, double span, const std::vector<double>&
             if (!p.Drawable(left) || !p.Drawable(top) || !p.Drawable(bottom)) continue;
             const int across = static_cast<int>(std::ceil(std::fabs(piece.x2 - piece.x1))) + 1;
             if ((piece.y1 - axis) * (piece.y2 - axis) < 0.0) {
-                // The curve's rows within a number's height of the axis, on either side.
-                curveBoxes.push_back({static_cast<int>(std::floor(left)),
-                                      static_cast<int>(axis) - reach, across, 2 * reach + 1});
+                curveBoxes.push_back(SpanAxisCrossingBox(p, piece.x1, piece.x2, axis));
             } else if (roomOver && top > axis && top < axis + reach) {
                 curveBoxes.push_back({static_cast<int>(std::floor(left)),
                                       static_cast<int>(std::floor(top)), across,

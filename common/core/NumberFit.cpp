@@ -402,6 +402,12 @@ void NumbersRightOf(PlotPixels& px, const char* fmt, const std::vector<AxisNumbe
     DrawNumbers(px, numbers, texts, false, [&](double, int) { return start; });
 }
 
+PlotRect SpanAxisCrossingBox(PlotPixels& px, double x1, double x2, double axis) {
+    const int reach = px.TextSize("0").height + 3;
+    return {static_cast<int>(std::floor(std::fmin(x1, x2))), static_cast<int>(axis) - reach,
+            static_cast<int>(std::ceil(std::fabs(x2 - x1))) + 1, 2 * reach + 1};
+}
+
 SpanLabelBoxes DrawSpanLabels(PlotPixels& px, double span, double axis, double quarterX,
                               double halfX, const std::vector<PlotRect>& keepOff, bool clearOfHead,
                               bool farPastHead, const std::vector<PlotRect>& ends) {

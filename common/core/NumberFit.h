@@ -113,6 +113,10 @@ SpanLabelBoxes DrawSpanLabels(PlotPixels& px, double span, double axis, double q
                               double halfX = 200, const std::vector<PlotRect>& keepOff = {},
                               bool clearOfHead = false, bool farPastHead = false,
                               const std::vector<PlotRect>& ends = {});
+// The box that a curve's piece from column x1 to x2 that crosses the span axis on row `axis`
+// takes from the span labels: the piece's columns, a label's height and 3 pixels (`px`'s "0")
+// on either side of the axis, where the curve runs through a label's place on both sides.
+PlotRect SpanAxisCrossingBox(PlotPixels& px, double x1, double x2, double axis);
 // The span axis's name "y" right of its arrow head (x = 215), a halo clear of its tip, centred
 // on the axis's row, where neither the span labels nor a right axis's numbers (at other rows)
 // stand.

@@ -507,15 +507,12 @@ void PaintTwistResultPlot(luvo::PlotPainter& painter, const LltSolver& s, double
     // sides (a break of so steep a piece leaves its ends at the glyphs): b/2 is left out then.
     std::vector<luvo::PlotRect> keepOff{{199, 70, 3, 1}};
     if (scaled) {
-        const int reach = p.TextSize("0").height + 3;
         for (int i = 0; i <= 50; ++i) {
             const double x1 = StationX(s, i), x2 = StationX(s, i + 1);
             const double y1 = height(s.twistDeg[i]), y2 = height(s.twistDeg[i + 1]);
             if (!(std::fmax(x1, x2) >= 150.0) || !((y1 - y0) * (y2 - y0) <= 0.0)) continue;
             if (!p.Drawable(x1) || !p.Drawable(x2)) continue;
-            const double left = std::fmin(x1, x2);
-            keepOff.push_back({static_cast<int>(std::floor(left)), static_cast<int>(y0) - reach,
-                               static_cast<int>(std::ceil(std::fabs(x2 - x1))) + 1, 2 * reach + 1});
+            keepOff.push_back(luvo::SpanAxisCrossingBox(p, x1, x2, y0));
         }
     }
     p.SpanLabels(s.span, y0, 100, 200, false, keepOff);
