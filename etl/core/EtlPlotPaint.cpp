@@ -149,6 +149,32 @@ double Within(double row, double top, double bottom) {
     return std::fmin(std::fmax(row, top), bottom);
 }
 
+// Which of the chord handles of B, C and D the plan form has: C none where B is the tip, D none
+// where CD has no length.
+std::array<bool, 3> ChordMarksDrawn(const Trapezoids& t) {
+    const bool onlyB = t.length[1] == 1.0;
+    return {true, !onlyB, !onlyB && t.length[3] != 0.0};
+}
+
+struct MarkCorner {
+    double x = 0.0;
+    double y = 0.0;
+};
+
+// The top left corners of the 4 x 4 marks of the chord handles at the trailing edges of B, C and
+// D, on their rows `te` (kept on the canvas), B's a row higher than the others'; NaN for a handle
+// the plan form has not.
+std::array<MarkCorner, 3> ChordMarks(const Trapezoids& t, const std::array<double, 3>& te) {
+    const double none = std::numeric_limits<double>::quiet_NaN();
+    const std::array<bool, 3> drawn = ChordMarksDrawn(t);
+    std::array<MarkCorner, 3> marks{};
+    for (size_t k = 0; k < 3; ++k) {
+        marks[k] = drawn[k] ? MarkCorner{200.0 * t.bound[k + 1] - 2, te[k] - (k == 0 ? 1 : 2)}
+                            : MarkCorner{none, none};
+    }
+    return marks;
+}
+
 // The lower end of the chord axis: 90 below the origin, or above the canvas's bottom where the
 // origin moved down.
 double ChordAxisBottom(int shift) { return std::fmin(90.0, kEtlPlanformBottom - shift); }
@@ -472,15 +498,14 @@ void EtlPaintPlanform(luvo::PlotPainter& painter, const EtlSolver& s, const Plot
     p.SmallFont();
     // The span labels keep off the handles at the trailing edges of B, C and D, as the handle
     // routine draws them.
+    std::array<double, 3> markRows{};
+    for (size_t k = 0; k < 3; ++k) {
+        markRows[k] = Within(fit * rows.te[k + 1], kChordMarkTop - shift, kChordMarkBottom - shift);
+    }
     std::vector<luvo::PlotRect> handles;
-    for (int k = 1; k <= 3; ++k) {
-        const double x = 200.0 * t.bound[k];
-        const double y = Within(fit * rows.te[k], kChordMarkTop - shift, kChordMarkBottom - shift);
-        const bool drawn =
-            k == 1 || (k == 2 ? t.length[1] != 1.0 : t.length[1] != 1.0 && t.length[3] != 0.0);
-        if (drawn && p.Drawable(x) && p.Drawable(y)) {
-            handles.push_back(
-                {static_cast<int>(x - 2), static_cast<int>(y - (k == 1 ? 1 : 2)), 4, 4});
+    for (const MarkCorner& mark : ChordMarks(t, markRows)) {
+        if (p.Drawable(mark.x) && p.Drawable(mark.y)) {
+            handles.push_back({static_cast<int>(mark.x), static_cast<int>(mark.y), 4, 4});
         }
     }
     const PlanformWing wing{t,
@@ -713,13 +738,10 @@ std::array<luvo::PlotRect, 3> EtlPaintChordHandles(luvo::PlotPainter& painter, d
     const double teD = te[2];
 
     (void)title;
-    const bool onlyB = lengths[1] == 1.0;
-    const bool withD = !onlyB && lengths[3] != 0.0;
     p.Pen(PlotPen::Grey());
     std::array<luvo::PlotRect, 3> boxes{};
-    boxes[0] = luvo::DrawHandle(p, xB - 2, teB - 1);
-    if (!onlyB) boxes[1] = luvo::DrawHandle(p, xC - 2, teC - 2);
-    if (withD) boxes[2] = luvo::DrawHandle(p, xD - 2, teD - 2);
+    const std::array<MarkCorner, 3> marks = ChordMarks(t, te);
+    for (size_t k = 0; k < 3; ++k) boxes[k] = luvo::DrawHandle(p, marks[k].x, marks[k].y);
 
     // The letters below the trailing edge, outside the wing: A beside the chord axis, B, C and D
     // under their marks.
@@ -766,8 +788,9 @@ std::array<luvo::PlotRect, 3> EtlPaintChordHandles(luvo::PlotPainter& painter, d
         letters.points[k + 1] = {columns[k], rows[k]};
         letters.handles[k + 1] = boxes[k];
     }
-    letters.shown = onlyB ? 1 : withD ? 3 : 2;
-    letters.together = lengths[2] == 0.0 && !onlyB;
+    const std::array<bool, 3> drawn = ChordMarksDrawn(t);
+    letters.shown = drawn[2] ? 3 : drawn[1] ? 2 : 1;
+    letters.together = lengths[2] == 0.0 && drawn[1];
     letters.tipBeside = false;
     letters.below = true;
     // A letter under a handle that the canvas's bottom leaves no room for, or that would stand in
