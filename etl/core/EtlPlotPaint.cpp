@@ -714,8 +714,7 @@ double EtlTwistMarkRow(double relativeAngle, double step) {
 std::array<luvo::PlotRect, 3> EtlPaintChordHandles(luvo::PlotPainter& painter, double b, double lAB,
                                                    double lBC, double lCD, double cA, double cB,
                                                    double cC, double cD, double phiVK1,
-                                                   double phiVK2, double phiVK3,
-                                                   const PlotText& title, double chordwise) {
+                                                   double phiVK2, double phiVK3, double chordwise) {
     luvo::LabelPlacingPainter placing(painter, luvo::PlotRoutine::EtlChordHandles);
     Plot p(placing);
     const double h = b / 2.0;
@@ -737,7 +736,6 @@ std::array<luvo::PlotRect, 3> EtlPaintChordHandles(luvo::PlotPainter& painter, d
     const double teC = te[1];
     const double teD = te[2];
 
-    (void)title;
     p.Pen(PlotPen::Grey());
     std::array<luvo::PlotRect, 3> boxes{};
     const std::array<MarkCorner, 3> marks = ChordMarks(t, te);
@@ -865,7 +863,7 @@ std::array<luvo::PlotRect, 3> EtlPaintPlanformWithHandles(luvo::PlotPainter& pai
     EtlPaintPlanform(canvas, s, title, chordwise);
     return EtlPaintChordHandles(canvas, in.span, in.lengthAB, in.lengthBC, in.lengthCD, in.chordA,
                                 in.chordB, in.chordC, in.chordD, in.sweep1, in.sweep2, in.sweep3,
-                                title, chordwise);
+                                chordwise);
 }
 
 double EtlTwistStep(double deltaB, double deltaC, double deltaD) {

@@ -51,7 +51,7 @@ void EtlPaintPlanform(luvo::PlotPainter& p, const EtlSolver& s, const luvo::Plot
 std::array<luvo::PlotRect, 3> EtlPaintChordHandles(
     luvo::PlotPainter& p, double b, double lAB, double lBC, double lCD, double cA, double cB,
     double cC, double cD, double phiVK1, double phiVK2, double phiVK3,
-    const luvo::PlotText& title = {}, double chordwise = std::numeric_limits<double>::quiet_NaN());
+    double chordwise = std::numeric_limits<double>::quiet_NaN());
 // The plan form with its handles on one canvas, as the window draws them: the plan form's texts
 // and the handles' letters keep clear of what the other draws. The inputs are the window's.
 std::array<luvo::PlotRect, 3> EtlPaintPlanformWithHandles(

@@ -78,8 +78,7 @@ luvo::test::RecordingPainter DrawnPlanform(EtlAnalysisFrame* f) {
     rec.measure = luvo::test::RecordingPainter::NoRoom;
     EtlPaintPlanform(rec, *s, kEtlChordTitle, f->heldChordwise);
     EtlPaintChordHandles(rec, in.span, in.lengthAB, in.lengthBC, in.lengthCD, in.chordA, in.chordB,
-                         in.chordC, in.chordD, in.sweep1, in.sweep2, in.sweep3, kEtlChordTitle,
-                         f->heldChordwise);
+                         in.chordC, in.chordD, in.sweep1, in.sweep2, in.sweep3, f->heldChordwise);
     return rec;
 }
 

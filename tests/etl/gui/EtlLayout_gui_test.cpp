@@ -42,8 +42,7 @@ PlotRoutinePaint PlanformPaint(const EtlAnalysisInputs& in) {
         luvo::LabelPlacingPainter p(device, luvo::PlotRoutine::EtlPlanform);
         EtlPaintPlanform(p, *s, kEtlChordTitle);
         EtlPaintChordHandles(p, in.span, in.lengthAB, in.lengthBC, in.lengthCD, in.chordA,
-                             in.chordB, in.chordC, in.chordD, in.sweep1, in.sweep2, in.sweep3,
-                             kEtlChordTitle);
+                             in.chordB, in.chordC, in.chordD, in.sweep1, in.sweep2, in.sweep3);
     };
 }
 RecordingPainter RecordedPlanform(const EtlAnalysisInputs& in, wxSize canvas) {
