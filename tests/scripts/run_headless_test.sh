@@ -20,8 +20,7 @@ trap cleanup EXIT
 . "$(dirname "$0")/stub_setup.sh"
 stub_setup_and_build "$tmp/bin"
 checkout="$tmp/checkout"
-mkdir -p "$checkout/scripts" "$checkout/build/app"
-cp "$root/scripts/luvo.sh" "$root/scripts/work_folder.sh" "$checkout/scripts/"
+scripts_checkout "$root" "$checkout"
 shot="$checkout/build/luvo-main-window.png"
 
 failures=0

@@ -33,8 +33,7 @@ STUB
 printf '#!/bin/sh\nexec "$@"\n' >"$tmp/bin/sudo"
 chmod +x "$tmp/bin/dpkg-query" "$tmp/bin/apt-get" "$tmp/bin/sudo"
 checkout="$tmp/checkout"
-mkdir -p "$checkout/scripts" "$checkout/build/app"
-cp "$root/scripts/luvo.sh" "$root/scripts/work_folder.sh" "$checkout/scripts/"
+scripts_checkout "$root" "$checkout"
 printf '#!/bin/sh\nexit 0\n' >"$checkout/build/app/luvo"
 chmod +x "$checkout/build/app/luvo"
 

@@ -9,3 +9,10 @@ stub_setup_and_build() {
   printf '#!/bin/sh\necho de_DE.utf8\n' >"$1/locale"
   chmod +x "$1/dpkg-query" "$1/cmake" "$1/locale"
 }
+
+# A copy of the checkout in folder $2 with the scripts of the checkout $1 and an empty build/app,
+# where a test puts the program it starts.
+scripts_checkout() {
+  mkdir -p "$2/scripts" "$2/build/app"
+  cp "$1/scripts/luvo.sh" "$1/scripts/work_folder.sh" "$2/scripts/"
+}
