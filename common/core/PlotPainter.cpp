@@ -76,12 +76,6 @@ void PlotPixels::HandleText(const std::string& text, double x, double y, const P
     p_.Text(text, Px(x), Px(y));
 }
 
-void PlotPixels::BesideText(const std::string& text, double x, double y, const PlotRect& anchor) {
-    if (!Drawable(x) || !Drawable(y)) return;
-    p_.SetTextRole({PlotTextKind::Beside, anchor, true, {}, false});
-    p_.Text(text, Px(x), Px(y));
-}
-
 void PlotPixels::BesideText(const std::string& text, double x, double y, const PlotRect& anchor,
                             const std::vector<PlotPoint>& places, bool omittable) {
     if (!Drawable(x) || !Drawable(y)) return;

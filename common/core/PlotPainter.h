@@ -210,12 +210,11 @@ class PlotPixels {
                   bool alongX);
     // A handle's letter; the handle's box.
     void HandleText(const std::string& text, double x, double y, const PlotRect& handle);
-    // A label beside what it labels (an arc's, a curve end's or a mark's box).
-    void BesideText(const std::string& text, double x, double y, const PlotRect& anchor);
-    // As above, with the routine's further places for the text (the top-left corners, in the
-    // pixels of the current origin) and whether it is left out where none of them is free.
+    // A label beside what it labels (an arc's, a curve end's or a mark's box), with the
+    // routine's further places for the text (the top-left corners, in the pixels of the current
+    // origin) and whether it is left out where none of them is free.
     void BesideText(const std::string& text, double x, double y, const PlotRect& anchor,
-                    const std::vector<PlotPoint>& places, bool omittable);
+                    const std::vector<PlotPoint>& places = {}, bool omittable = false);
     // A legend text beside its line sample.
     void LegendText(const std::string& text, double x, double y, const PlotRect& sample);
     // A number label; a value that is not finite reads "---".

@@ -143,20 +143,17 @@ void LabelPlacingPainter::Keep(const PlotRect& r) {
     solids_.push_back({r.x + originX_, r.y + originY_, r.width, r.height});
 }
 
-void LabelPlacingPainter::KeepTitle(const PlotText& title, int x, int y) {
-    if (!title.text.empty() && std::isfinite(title.x) && std::isfinite(title.y)) {
-        KeepText(title.text, static_cast<int>(title.x) - x, static_cast<int>(title.y) - y);
-    }
+PlotRect LabelPlacingPainter::KeepTitle(const PlotText& title, int x, int y) {
+    if (title.text.empty() || !std::isfinite(title.x) || !std::isfinite(title.y)) return {};
+    return KeepText(title.text, static_cast<int>(title.x) - x, static_cast<int>(title.y) - y);
 }
 
-void LabelPlacingPainter::KeepText(const std::string& text, int x, int y) {
-    if (outer_ != nullptr) {
-        outer_->KeepText(text, x, y);
-        return;
-    }
+PlotRect LabelPlacingPainter::KeepText(const std::string& text, int x, int y) {
+    if (outer_ != nullptr) return outer_->KeepText(text, x, y);
     const PlotSize size = device_.TextSize(text);
     Keep({x, y, size.width, size.height});
     titles_.push_back(solids_.back());
+    return {x, y, size.width, size.height};
 }
 
 // Everything drawn is held back until the texts have their places, so that a line through a
@@ -709,7 +706,6 @@ void LabelPlacingPainter::PlaceGroups(std::vector<Group>& groups) {
                 if (found) break;
             }
             if (!found && role.omittable) {
-                g.omitted = true;
                 for (size_t i = g.first; i <= g.last; ++i) texts_[i].omitted = true;
                 continue;
             }
@@ -763,7 +759,7 @@ void LabelPlacingPainter::Finish() {
     for (size_t i = 0; i < texts_.size(); ++i) {
         const PlotRect& b = texts_[i].box;
         if (!texts_[i].over) {
-            groups.push_back({i, i, b, false});
+            groups.push_back({i, i, b});
             continue;
         }
         Group& g = groups.back();
@@ -777,7 +773,7 @@ void LabelPlacingPainter::Finish() {
     // What was drawn, each line that passes through a text broken around it.
     std::vector<std::vector<PlotRect>> halos;
     for (const Group& g : lineBreaks ? groups : std::vector<Group>{}) {
-        if (g.omitted) continue;
+        if (texts_[g.first].omitted) continue;
         for (size_t i : Crossing(g.box, texts_[g.first].role.kind == PlotTextKind::Caption)) {
             if (halos.size() <= i) halos.resize(strokes_.size());
             halos[i].push_back(Grown(g.box, kHalo));

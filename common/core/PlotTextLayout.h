@@ -131,10 +131,11 @@ class LabelPlacingPainter : public PlotPainter {
     // Something that the window draws on the same canvas, in the coordinates of the current
     // origin: a text (its title, whose row no handle's letter enters) or a mark.
     void Keep(const PlotRect& r);
-    void KeepText(const std::string& text, int x, int y);
+    PlotRect KeepText(const std::string& text, int x, int y);
     // The window's title (canvas pixels) over a plot whose origin stands at (x, y) of the
-    // canvas; nothing where there is no title.
-    void KeepTitle(const PlotText& title, int x = 0, int y = 0);
+    // canvas; nothing where there is no title. Returns its box relative to (x, y), empty where
+    // none is kept.
+    PlotRect KeepTitle(const PlotText& title, int x = 0, int y = 0);
     // A line drawn by another routine on the same canvas (a curve under the handles).
     void KeepLine(int x1, int y1, int x2, int y2) {
         if (outer_ != nullptr) {
@@ -218,7 +219,6 @@ class LabelPlacingPainter : public PlotPainter {
     struct Group {
         size_t first, last;
         PlotRect box;
-        bool omitted = false;
     };
     size_t AddStroke(int x1, int y1, int x2, int y2, bool breakable = false);
     void Hold(const Step& step);

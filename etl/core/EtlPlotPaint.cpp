@@ -484,7 +484,7 @@ void EtlPaintPlanform(luvo::PlotPainter& painter, const EtlSolver& s, const Plot
     const double axisBottom = ChordAxisBottom(shift);
 
     p.Origin(50, 55 + shift);
-    if (!title.text.empty()) placing.KeepText(title.text, title.x - 50, title.y - 55 - shift);
+    const luvo::PlotRect titleBox = placing.KeepTitle(title, 50, 55 + shift);
     p.Pen(PlotPen::StockBlack());
     p.Line(0, -40, 0, axisBottom);
     p.Line(0, axisBottom, -5, axisBottom - 5);
@@ -521,22 +521,16 @@ void EtlPaintPlanform(luvo::PlotPainter& painter, const EtlSolver& s, const Plot
     // Its name ends a gap left of the arrow's head however the sideslip turns it (30 degrees at
     // most), in the row under the window's title.
     const luvo::PlotSize flowSize = p.TextSize(kFlowText);
-    const double titleBottom = title.text.empty() || !std::isfinite(title.y)
-                                   ? arrowTop
-                                   : title.y - 55 - shift + p.TextSize(title.text).height;
+    const double titleBottom = titleBox.height == 0 ? arrowTop : titleBox.Bottom();
     const luvo::PlotRect flowBox{199 - 1 - kGap - flowSize.width,
                                  static_cast<int>(titleBottom) + kGap + 1, flowSize.width,
                                  flowSize.height};
     // The window's title, the flow direction's name and arrow stand at the canvas's top, where
     // the span labels may go over the axis.
-    std::vector<luvo::PlotRect> atTop = {flowBox, arrowBox};
-    if (!title.text.empty() && p.Drawable(title.x) && p.Drawable(title.y)) {
-        const luvo::PlotSize size = p.TextSize(title.text);
-        atTop.push_back({static_cast<int>(title.x) - 50, static_cast<int>(title.y) - 55 - shift,
-                         size.width, size.height});
-    }
     std::vector<luvo::PlotRect> keepOff = handles;
-    keepOff.insert(keepOff.end(), atTop.begin(), atTop.end());
+    keepOff.push_back(flowBox);
+    keepOff.push_back(arrowBox);
+    if (titleBox.height > 0) keepOff.push_back(titleBox);
     PlanformAxisTexts(p, s.span, cA, q, shift, keepOff,
                       CurveEnds(p, wing, rows, luvo::LabelPlacingPainter::kHalo - kGap));
 
