@@ -7,11 +7,8 @@
 set -euo pipefail
 root=$1
 
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-
 . "$(dirname "$0")/stub_setup.sh"
-stub_setup_and_build "$tmp/bin"
+stubbed_temp_folder
 # A look for the window that takes a second and finds none.
 printf '#!/bin/sh\nsleep 1\n' >"$tmp/bin/xdotool"
 chmod +x "$tmp/bin/xdotool"

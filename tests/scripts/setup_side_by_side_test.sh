@@ -7,11 +7,8 @@
 set -euo pipefail
 root=$1
 
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-
 . "$(dirname "$0")/stub_setup.sh"
-stub_setup_and_build "$tmp/bin"
+stubbed_temp_folder
 # Nothing is installed until an apt install has ended.
 cat >"$tmp/bin/dpkg-query" <<STUB
 #!/bin/sh

@@ -16,3 +16,10 @@ scripts_checkout() {
   mkdir -p "$2/scripts" "$2/build/app"
   cp "$1/scripts/luvo.sh" "$1/scripts/work_folder.sh" "$2/scripts/"
 }
+
+# A temporary folder $tmp, removed when the test ends, with the stand-ins in $tmp/bin.
+stubbed_temp_folder() {
+  tmp=$(mktemp -d)
+  trap 'rm -rf "$tmp"' EXIT
+  stub_setup_and_build "$tmp/bin"
+}
