@@ -112,7 +112,8 @@ std::vector<InteractiveRow> InteractiveRows() {
     };
 }
 
-wxString Status(wxFrame* f) { return f->GetStatusBar()->GetStatusText(0); }
+// As UTF-8, so that a failed comparison shows the texts.
+std::string Status(wxFrame* f) { return f->GetStatusBar()->GetStatusText(0).utf8_string(); }
 
 // With the file's place taken, keystrokes and repaints go on computing and showing; the first
 // failed rewrite shows one box, the status line names the file and the reason as long as the
@@ -126,7 +127,7 @@ TEST_F(FileWritesTest, EveryInteractiveRewriteSaysItsFailureOnceInABoxAndInTheSt
         ASSERT_NE(f, nullptr);
         ASSERT_TRUE(WaitFor([&] { return fs::is_regular_file(path); })) << "no first painting";
         Pump(100);
-        const wxString own = Status(f);
+        const std::string own = Status(f);
         wxTextCtrl* field = row.field(f);
 
         TakePlace(path);
@@ -145,7 +146,7 @@ TEST_F(FileWritesTest, EveryInteractiveRewriteSaysItsFailureOnceInABoxAndInTheSt
         EXPECT_TRUE(box.message.StartsWith(wxS("Die Datei konnte nicht geschrieben werden!\n\n") +
                                            FolderLine(path) + wxS("\n")))
             << box.message.utf8_string();
-        EXPECT_EQ(Status(f), wxS("Nicht gespeichert: ") + FolderLine(path));
+        EXPECT_EQ(Status(f), (wxS("Nicht gespeichert: ") + FolderLine(path)).utf8_string());
         EXPECT_TRUE(fs::is_directory(path));
 
         fs::remove(path);
