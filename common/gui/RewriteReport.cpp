@@ -25,12 +25,14 @@ void RewriteReport::Rewritten(const std::string& fileName, const WriteStatus& st
     // What the window showed last, be it set before the failure or over it since.
     if (!failing_ || shown != failureText_) beneath_ = shown;
     failureText_ = FailureStatus(failure);
-    frame_->SetStatusText(failureText_, 0);
     if (!failing_) {
         failing_ = true;
         // Rewrites come from repaints too: the box waits until the painting is done.
         frame_->CallAfter([this, failure] { ShowBox(failure); });
     }
+    // The status bar's update may run a pending repaint, and with it the next rewrite: the
+    // report's state is complete before it.
+    frame_->SetStatusText(failureText_, 0);
 }
 
 void RewriteReport::SetStatus(const wxString& text) {
