@@ -89,7 +89,7 @@ run_program() {
   # found by class alone could belong to another process, and a picture of the whole screen shows
   # nothing about the program.
   local shown=0
-  xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
+  sh "$ROOT/scripts/on_own_display.sh" 1280x1024 bash -c '
     "$1" & app=$!
     ended() {
       local rc=0
@@ -182,7 +182,7 @@ run_tests() {
   build_checked >"$checked_log" 2>&1 &
   local checked=$!
   local windows=0
-  xvfb-run -a -s "-screen 0 1280x1024x24" \
+  sh "$ROOT/scripts/on_own_display.sh" 1280x1024 \
     ctest --test-dir "$BUILD" --output-on-failure -j"$JOBS" --timeout 600 || windows=$?
   echo "Window pictures: $LUVO_SCREENSHOT_DIR"
   if ! wait "$checked"; then

@@ -14,7 +14,7 @@ stub_setup_and_build() {
 # where a test puts the program it starts.
 scripts_checkout() {
   mkdir -p "$2/scripts" "$2/build/app"
-  cp "$1/scripts/luvo.sh" "$1/scripts/work_folder.sh" "$2/scripts/"
+  cp "$1/scripts/luvo.sh" "$1/scripts/work_folder.sh" "$1/scripts/on_own_display.sh" "$2/scripts/"
 }
 
 # A temporary folder $tmp, removed when the test ends, with the stand-ins in $tmp/bin.
