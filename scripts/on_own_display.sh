@@ -18,7 +18,12 @@ if [ -z "$number" ]; then
   wait "$server" 2>/dev/null
   exit 1
 fi
-DISPLAY=":$number" "$@"
+# In the background, so that a stop (a test's time-out, Ctrl+C) is handled at once and leaves no
+# server behind: the shell waits for a foreground command before it runs its traps.
+DISPLAY=":$number" "$@" &
+command=$!
+trap 'kill "$command" "$server" 2>/dev/null; exit 143' INT TERM HUP
+wait "$command"
 rc=$?
 kill "$server" 2>/dev/null
 wait "$server" 2>/dev/null

@@ -15,7 +15,8 @@ check='xprop -root -spy WM_NAME >"$2" & spy=$!
 k=0
 while [ "$k" -lt 12 ]; do
   k=$((k + 1))
-  (sh "$server" 800x600 sh -c "$check" _ "$k" "$tmp/$k.seen" >"$tmp/$k.out" 2>&1 || echo "$k" >>"$tmp/failed") &
+  (sh "$server" 800x600 sh -c "$check" _ "$k" "$tmp/$k.seen" >"$tmp/$k.out" 2>&1 ||
+    echo "$k" >>"$tmp/failed") &
 done
 wait
 if [ -s "$tmp/failed" ]; then
