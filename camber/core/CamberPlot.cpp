@@ -21,21 +21,18 @@ void DrawSegments(PlotPainter& p, const CamberSegments& segments) {
 }
 
 // The box of a number at its tick (tickX, tickY), 3 pixels clear of the tick's end:
-// centred under (or over) a tick of the x axis, or ending left of a tick of the vertical axis
-// with its middle at the tick's height. Both axes' ticks reach 3 pixels to either side.
-luvo::PlotRect TickNumberBox(PlotPainter& p, const char* text, int tickX, int tickY, bool alongX,
-                             CamberXNumbers numbers = {}) {
+// centred under a tick of the x axis, or ending left of a tick of the vertical axis with its
+// middle at the tick's height. Both axes' ticks reach 3 pixels to either side.
+luvo::PlotRect TickNumberBox(PlotPainter& p, const char* text, int tickX, int tickY, bool alongX) {
     const PlotSize size = p.TextSize(text);
     const int x = alongX ? tickX - size.width / 2 : tickX - 6 - size.width;
-    int y = tickY - size.height / 2;
-    if (alongX) y = numbers.above ? tickY - 6 - size.height : tickY + 7;
+    const int y = alongX ? tickY + 7 : tickY - size.height / 2;
     return {x, y, size.width, size.height};
 }
 
-void TickNumber(PlotPainter& p, const char* text, int tickX, int tickY, bool alongX,
-                CamberXNumbers numbers = {}) {
-    const luvo::PlotRect box = TickNumberBox(p, text, tickX, tickY, alongX, numbers);
-    p.SetTextRole({PlotTextKind::Tick, {tickX, tickY, 1, 1}, alongX, {}, false});
+void TickNumber(PlotPainter& p, const char* text, int tickX, int tickY, bool alongX) {
+    const luvo::PlotRect box = TickNumberBox(p, text, tickX, tickY, alongX);
+    p.SetTextRole({PlotTextKind::Tick, {tickX, tickY, 1, 1}, alongX, {}});
     p.Text(text, box.x, box.y);
 }
 
@@ -47,7 +44,7 @@ struct XNumber {
 constexpr XNumber kXNumbers[] = {{"0.5", 160}, {"1.0", 260}};
 
 // Frame, arrow heads, ticks and x labels shared by both plots, drawn with the current pen.
-void DrawAxisFrame(PlotPainter& p, CamberXNumbers numbers) {
+void DrawAxisFrame(PlotPainter& p) {
     p.Line(60, 60, 60, 200);
     p.Line(57, 160, 280, 160);
     p.Line(60, 60, 55, 65);
@@ -58,10 +55,7 @@ void DrawAxisFrame(PlotPainter& p, CamberXNumbers numbers) {
     for (int x = 80; x <= 260; x += 20) p.Line(x, 157, x, 163);
     // The plots are laid out with the toolkit's own small font, not the other plots' face.
     p.UseStockSmallFont();
-    for (size_t k = 0; k < std::size(kXNumbers); ++k) {
-        const XNumber& n = kXNumbers[k];
-        if (numbers.shown[k]) TickNumber(p, n.text, n.tickX, 160, true, numbers);
-    }
+    for (const XNumber& n : kXNumbers) TickNumber(p, n.text, n.tickX, 160, true);
 }
 
 // x/t, written as "x" over a bar.
@@ -72,17 +66,9 @@ void DrawChordName(PlotPainter& p) {
 
 }  // namespace
 
-std::vector<luvo::PlotRect> CamberXNumberBoxes(PlotPainter& p, CamberXNumbers numbers) {
-    p.UseStockSmallFont();
-    std::vector<luvo::PlotRect> out;
-    for (const XNumber& n : kXNumbers)
-        out.push_back(TickNumberBox(p, n.text, n.tickX, 160, true, numbers));
-    return out;
-}
-
-void DrawPressureAxes(PlotPainter& p, CamberXNumbers numbers) {
+void DrawPressureAxes(PlotPainter& p) {
     p.SetPen(PlotPen::StockBlack());
-    DrawAxisFrame(p, numbers);
+    DrawAxisFrame(p);
     TickNumber(p, "-1.0", 60, 120, false);
     TickNumber(p, "-2.0", 60, 80, false);
     TickNumber(p, "+0.5", 60, 180, false);
@@ -92,9 +78,9 @@ void DrawPressureAxes(PlotPainter& p, CamberXNumbers numbers) {
     p.Text("Druckverteilung auf Ober- und Unterseite", 80, 15);
 }
 
-void DrawCamberAxes(PlotPainter& p, CamberXNumbers numbers) {
+void DrawCamberAxes(PlotPainter& p) {
     // Drawn with the painter's pen: every caller starts on a fresh context, whose pen is black.
-    DrawAxisFrame(p, numbers);
+    DrawAxisFrame(p);
     TickNumber(p, "0.04", 60, 120, false);
     TickNumber(p, "0.08", 60, 80, false);
     TickNumber(p, "-0.02", 60, 180, false);
@@ -151,16 +137,15 @@ void DrawFreeStreamArrow(PlotPainter& p, double alpha) {
     const double ux = ex + 5.0 * std::fabs(std::sin(angle));
     const double uy =
         angle >= 0 ? ey + 5.0 * std::cos(angle) : ey - 5.0 * std::cos(angle) - size.height + 1;
-    p.SetTextRole({PlotTextKind::Beside, {a.tail.x - 1, a.tail.y - 1, 3, 3}, true, {}, false});
+    p.SetTextRole({PlotTextKind::Beside, {a.tail.x - 1, a.tail.y - 1, 3, 3}, true, {}});
     p.Text("U", static_cast<int>(std::lround(ux)), static_cast<int>(std::lround(uy)));
     if (a.hasArc) {
         // Drawn at a radius whose end stays clear of the number of the tick below the axis
-        // ("-0.02"), which a steep arc would run into and whose break would hide the arc's end.
-        const luvo::PlotRect number =
-            luvo::PlotTextLayout::Spaced(TickNumberBox(p, "-0.02", 60, 180, false));
-        const int halo = luvo::LabelPlacingPainter::kHalo;
-        const luvo::PlotRect clear{number.x - halo, number.y - halo, number.width + 2 * halo,
-                                   number.height + 2 * halo};
+        // ("-0.02"), which a steep arc would run into and push off its tick.
+        const luvo::PlotRect number = TickNumberBox(p, "-0.02", 60, 180, false);
+        const int gap = luvo::LabelPlacingPainter::kLineGap + 1;
+        const luvo::PlotRect clear{number.x - gap, number.y - gap, number.width + 2 * gap,
+                                   number.height + 2 * gap};
         CamberPixel from = a.arcFrom, to = a.arcTo;
         for (double r = 30.0; r >= 8.0; r -= 1.0) {
             const CamberPixel end{static_cast<int>(50.0 - r * std::cos(angle)),

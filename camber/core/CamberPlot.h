@@ -10,19 +10,9 @@
 #include "camber/core/CamberPlotGeometry.h"
 #include "common/core/PlotPainter.h"
 
-// Where the numbers of the x axis ("0.5", "1.0") stand: below it or above it; a number not
-// `shown` is left out.
-struct CamberXNumbers {
-    bool above = false;
-    std::array<bool, 2> shown{true, true};
-};
-
-// The axes, with the numbers of the x axis where asked.
-void DrawPressureAxes(luvo::PlotPainter& p, CamberXNumbers numbers = {});
-void DrawCamberAxes(luvo::PlotPainter& p, CamberXNumbers numbers = {});
-// The boxes of the x axis's numbers there, all of them, in the font the axes write them in (which
-// this sets).
-std::vector<luvo::PlotRect> CamberXNumberBoxes(luvo::PlotPainter& p, CamberXNumbers numbers);
+// The axes with their numbers.
+void DrawPressureAxes(luvo::PlotPainter& p);
+void DrawCamberAxes(luvo::PlotPainter& p);
 // Grey: the exact pressure of a NACA four-digit line from its series up to n = 100.
 void DrawExactPressure(luvo::PlotPainter& p, double A0, double A1, double m, double p0);
 // The same from its segments (CamberExactPressureSegments), for a plot drawn more than once: the

@@ -67,14 +67,13 @@ void CamberLineFrame::DrawCamberPlot(wxDC& dc, const CamberState& s) const {
 }
 
 void CamberLineFrame::DrawCamberPlot(luvo::PlotPainter& device, const CamberState& s) const {
-    CamberPaint(device, CamberPlotKind::CamberLine,
-                [&](luvo::PlotPainter& p, CamberXNumbers numbers) {
-                    DrawCamberAxes(p, numbers);
-                    p.Text("Ma\xc3\x9fstab f\xc3\xbcr alpha* ist 3:1", 50, 233);
-                    DrawFreeStreamArrow(p, s.alpha);
-                    DrawBirnbaumCamberLine(p, s.A0, s.A1, s.A2, s.alpha);
-                    CamberDrawMarkers(p, camberPoints, false);
-                });
+    CamberPaint(device, CamberPlotKind::CamberLine, [&](luvo::PlotPainter& p) {
+        DrawCamberAxes(p);
+        p.Text("Ma\xc3\x9fstab f\xc3\xbcr alpha* ist 3:1", 50, 233);
+        DrawFreeStreamArrow(p, s.alpha);
+        DrawBirnbaumCamberLine(p, s.A0, s.A1, s.A2, s.alpha);
+        CamberDrawMarkers(p, camberPoints, false);
+    });
 }
 
 void CamberLineFrame::DrawPressurePlot(wxDC& dc, const CamberState& s) const {
@@ -83,11 +82,10 @@ void CamberLineFrame::DrawPressurePlot(wxDC& dc, const CamberState& s) const {
 }
 
 void CamberLineFrame::DrawPressurePlot(luvo::PlotPainter& device, const CamberState& s) const {
-    CamberPaint(device, CamberPlotKind::Pressure,
-                [&](luvo::PlotPainter& p, CamberXNumbers numbers) {
-                    DrawPressureAxes(p, numbers);
-                    DrawApproxPressure(p, s.A0, s.A1, s.A2);
-                });
+    CamberPaint(device, CamberPlotKind::Pressure, [&](luvo::PlotPainter& p) {
+        DrawPressureAxes(p);
+        DrawApproxPressure(p, s.A0, s.A1, s.A2);
+    });
 }
 
 void CamberLineFrame::OnQuit(wxCommandEvent&) { Close(true); }

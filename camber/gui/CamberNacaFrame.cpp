@@ -110,38 +110,36 @@ void CamberNacaFrame::RedrawCamberPlot(luvo::PlotPainter& device, const Inputs& 
     const CamberState& s = in.state;
     const double m = in.terms.m;
     const double p = in.terms.p;
-    CamberPaint(device, CamberPlotKind::CamberLine,
-                [&](luvo::PlotPainter& painter, CamberXNumbers numbers) {
-                    DrawCamberAxes(painter, numbers);
-                    DrawCamberLegend(painter);
-                    DrawFreeStreamArrow(painter, s.alpha);
-                    // A cambered line lies on top of its approximation; the chord line of the plate
-                    // below it.
-                    if (m != 0.0 && p != 0.0) {
-                        DrawBirnbaumCamberShifted(painter, s.A0, s.A1, s.A2, s.alpha);
-                        DrawNacaCamberLine(painter, m, p);
-                    } else {
-                        DrawNacaCamberLine(painter, m, p);
-                        DrawBirnbaumCamberShifted(painter, s.A0, s.A1, s.A2, s.alpha);
-                    }
-                });
+    CamberPaint(device, CamberPlotKind::CamberLine, [&](luvo::PlotPainter& painter) {
+        DrawCamberAxes(painter);
+        DrawCamberLegend(painter);
+        DrawFreeStreamArrow(painter, s.alpha);
+        // A cambered line lies on top of its approximation; the chord line of the plate
+        // below it.
+        if (m != 0.0 && p != 0.0) {
+            DrawBirnbaumCamberShifted(painter, s.A0, s.A1, s.A2, s.alpha);
+            DrawNacaCamberLine(painter, m, p);
+        } else {
+            DrawNacaCamberLine(painter, m, p);
+            DrawBirnbaumCamberShifted(painter, s.A0, s.A1, s.A2, s.alpha);
+        }
+    });
 }
 
 void CamberNacaFrame::DrawPressurePlot(luvo::PlotPainter& device, const Inputs& in) const {
     const CamberState& s = in.state;
     // Drawn twice (once to learn where the curves go): the series once.
     const CamberSegments exact = CamberExactPressureSegments(s.A0, s.A1, in.terms.m, in.terms.p);
-    CamberPaint(device, CamberPlotKind::Pressure,
-                [&](luvo::PlotPainter& p, CamberXNumbers numbers) {
-                    DrawPressureAxes(p, numbers);
-                    p.Text(
-                        "- tats\xc3\xa4"
-                        "chlicher Verlauf grau",
-                        45, CamberNoteRow(p, 1));
-                    p.Text("- approximierter Verlauf rot", 45, CamberNoteRow(p, 2));
-                    DrawApproxPressure(p, s.A0, s.A1, s.A2);
-                    DrawExactPressure(p, exact);
-                });
+    CamberPaint(device, CamberPlotKind::Pressure, [&](luvo::PlotPainter& p) {
+        DrawPressureAxes(p);
+        p.Text(
+            "- tats\xc3\xa4"
+            "chlicher Verlauf grau",
+            45, CamberNoteRow(p, 1));
+        p.Text("- approximierter Verlauf rot", 45, CamberNoteRow(p, 2));
+        DrawApproxPressure(p, s.A0, s.A1, s.A2);
+        DrawExactPressure(p, exact);
+    });
 }
 
 void CamberNacaFrame::PaintCamberPlot(wxDC& dc) const {
@@ -152,14 +150,13 @@ void CamberNacaFrame::PaintCamberPlot(wxDC& dc) const {
 void CamberNacaFrame::PaintCamberPlot(luvo::PlotPainter& device) const {
     const Inputs in = ReadInputs();
     const CamberState& s = in.state;
-    CamberPaint(device, CamberPlotKind::CamberLine,
-                [&](luvo::PlotPainter& p, CamberXNumbers numbers) {
-                    DrawCamberAxes(p, numbers);
-                    DrawCamberLegend(p);
-                    DrawBirnbaumCamberShifted(p, s.A0, s.A1, s.A2, s.alpha);
-                    DrawNacaCamberLine(p, in.terms.m, in.terms.p);
-                    DrawFreeStreamArrow(p, s.alpha);
-                });
+    CamberPaint(device, CamberPlotKind::CamberLine, [&](luvo::PlotPainter& p) {
+        DrawCamberAxes(p);
+        DrawCamberLegend(p);
+        DrawBirnbaumCamberShifted(p, s.A0, s.A1, s.A2, s.alpha);
+        DrawNacaCamberLine(p, in.terms.m, in.terms.p);
+        DrawFreeStreamArrow(p, s.alpha);
+    });
 }
 
 void CamberNacaFrame::PaintPressurePlot(wxDC& dc) const {

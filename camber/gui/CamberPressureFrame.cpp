@@ -83,12 +83,11 @@ void CamberPressureFrame::DrawPressurePlot(wxDC& dc, const CamberState& s) const
 }
 
 void CamberPressureFrame::DrawPressurePlot(luvo::PlotPainter& device, const CamberState& s) const {
-    CamberPaint(device, CamberPlotKind::Pressure,
-                [&](luvo::PlotPainter& p, CamberXNumbers numbers) {
-                    DrawPressureAxes(p, numbers);
-                    DrawApproxPressure(p, s.A0, s.A1, s.A2);
-                    CamberDrawMarkers(p, pressurePoints, true);
-                });
+    CamberPaint(device, CamberPlotKind::Pressure, [&](luvo::PlotPainter& p) {
+        DrawPressureAxes(p);
+        DrawApproxPressure(p, s.A0, s.A1, s.A2);
+        CamberDrawMarkers(p, pressurePoints, true);
+    });
 }
 
 void CamberPressureFrame::DrawCamberPlot(wxDC& dc, const CamberState& s) const {
@@ -97,14 +96,13 @@ void CamberPressureFrame::DrawCamberPlot(wxDC& dc, const CamberState& s) const {
 }
 
 void CamberPressureFrame::DrawCamberPlot(luvo::PlotPainter& device, const CamberState& s) const {
-    CamberPaint(device, CamberPlotKind::CamberLine,
-                [&](luvo::PlotPainter& p, CamberXNumbers numbers) {
-                    DrawCamberAxes(p, numbers);
-                    p.Text("- HK auf x/t-Achse verschoben", 45, CamberNoteRow(p, 1));
-                    p.Text("- Ma\xc3\x9fstab f\xc3\xbcr alpha* ist 3:1", 45, CamberNoteRow(p, 2));
-                    DrawFreeStreamArrow(p, s.alpha);
-                    DrawBirnbaumCamberShifted(p, s.A0, s.A1, s.A2, s.alpha);
-                });
+    CamberPaint(device, CamberPlotKind::CamberLine, [&](luvo::PlotPainter& p) {
+        DrawCamberAxes(p);
+        p.Text("- HK auf x/t-Achse verschoben", 45, CamberNoteRow(p, 1));
+        p.Text("- Ma\xc3\x9fstab f\xc3\xbcr alpha* ist 3:1", 45, CamberNoteRow(p, 2));
+        DrawFreeStreamArrow(p, s.alpha);
+        DrawBirnbaumCamberShifted(p, s.A0, s.A1, s.A2, s.alpha);
+    });
 }
 
 void CamberPressureFrame::OnQuit(wxCommandEvent&) { Close(true); }

@@ -8,7 +8,6 @@
 
 #include "camber/core/CamberPlot.h"
 #include "camber/core/CamberPlotGeometry.h"
-#include "common/core/CurveRoom.h"
 #include "common/core/PlotTextLayout.h"
 #include "common/gui/NumericField.h"
 #include "common/gui/WxNumber.h"
@@ -102,55 +101,12 @@ int CamberNoteRow(luvo::PlotPainter& p, int row) {
     return 203 + row * (p.TextSize("Ag").height + 2);
 }
 
-namespace {
-
-// The curves as drawn: the collector starts a new curve wherever a line does not go on from the
-// one before, and the pressure plots draw the upper and lower side step by step in turn; so each
-// line joins the latest curve that it goes on from.
-luvo::CurvePixels JoinedCurves(const luvo::CurvePixels& lines) {
-    luvo::CurvePixels out;
-    for (const std::vector<luvo::CurvePixel>& line : lines) {
-        auto goesOn = [&](const std::vector<luvo::CurvePixel>& c) {
-            return c.back().x == line.front().x && c.back().y == line.front().y;
-        };
-        auto curve = std::find_if(out.rbegin(), out.rend(), goesOn);
-        if (curve == out.rend()) {
-            out.push_back(line);
-        } else {
-            curve->insert(curve->end(), line.begin() + 1, line.end());
-        }
-    }
-    return out;
-}
-
-// Where the x axis's numbers stand: on the side that luvo::XNumbersAbove picks. The curves end at
-// the trailing edge, beside its tick and often on both sides of the axis, where a number that
-// breaks them would hide their ends and no other place of it keeps to its tick; so a number whose
-// box would hide a curve's end on both sides is left out while the curves end there.
-CamberXNumbers XNumbersPlace(luvo::PlotPainter& device, const luvo::CurveRoom& curves) {
-    const std::vector<luvo::PlotRect> below = CamberXNumberBoxes(device, {false});
-    const std::vector<luvo::PlotRect> above = CamberXNumberBoxes(device, {true});
-    CamberXNumbers out;
-    out.above = luvo::XNumbersAbove(below, above, curves);
-    for (size_t k = 0; k < below.size() && k < out.shown.size(); ++k) {
-        out.shown[k] = !luvo::XNumbersHideCurveEnd({(out.above ? above : below)[k]}, curves);
-    }
-    return out;
-}
-
-}  // namespace
-
 void CamberPaint(luvo::PlotPainter& device, CamberPlotKind kind,
-                 const std::function<void(luvo::PlotPainter&, CamberXNumbers numbers)>& paint) {
-    // The curves are the coloured lines; the frame is drawn in black.
-    luvo::CurveCollector curves(device, false);
-    paint(curves, {});
-    const CamberXNumbers numbers =
-        XNumbersPlace(device, luvo::CurveRoom(JoinedCurves(curves.curves)));
+                 const std::function<void(luvo::PlotPainter&)>& paint) {
     luvo::LabelPlacingPainter painter(device, kind == CamberPlotKind::Pressure
                                                   ? luvo::PlotRoutine::CamberPressurePlot
                                                   : luvo::PlotRoutine::CamberPlot);
-    paint(painter, numbers);
+    paint(painter);
 }
 
 std::optional<CamberPoint> CamberCanvas::DragMotion(wxFrame& window, wxMouseEvent& event,

@@ -102,10 +102,8 @@ int CamberNoteRow(luvo::PlotPainter& p, int row);
 enum class CamberPlotKind { CamberLine, Pressure };
 
 // One paint of a plot on the device: its labels placed clear of its lines and of each other.
-// `paint` draws the plot, its axes with their x numbers where asked: it is run once to learn where
-// its curves go, which decides their side (luvo::XNumbersAbove) and distance, then on the device.
 void CamberPaint(luvo::PlotPainter& device, CamberPlotKind kind,
-                 const std::function<void(luvo::PlotPainter&, CamberXNumbers numbers)>& paint);
+                 const std::function<void(luvo::PlotPainter&)>& paint);
 
 // The angle of an interactive task: the field's value in degrees and in radians.
 CamberState CamberAngleState(const wxString& fieldText);

@@ -118,7 +118,8 @@ void PaintCirculationLift(PlotPixels& p, double span, const std::vector<double>&
         FitScaledAxisNumbers(style.gammaFormat, gammas,
                              std::vector<int>(gammas.size(), kLeftEnd - (area.x + kGap)), width);
     const std::vector<std::string>& gammaTexts = gammaNumbers.texts;
-    p.Text(ScaledCaption("gamma", "-", gammaNumbers.exponent), -30, -105);
+    const std::string gammaCaption = ScaledCaption("gamma", "-", gammaNumbers.exponent);
+    p.Text(gammaCaption, -30, -105);
     // The lift's numbers start at x = 210, or up to a gap after the ticks' ends (x = 203) where
     // the form that reads their steps evenly needs that room.
     constexpr int kRightStart = 210;
@@ -159,32 +160,9 @@ void PaintCirculationLift(PlotPixels& p, double span, const std::vector<double>&
     const std::vector<Piece> gammaCurve = segments(gamma, scale.gammaPixels);
     const std::vector<Piece> caCurve = segments(ca, scale.caPixels);
 
-    // The span labels under their ticks (3 pixels either side of the axis), b/2 ending a gap
-    // before the right axis; "y" right of the arrow head. A curve that crosses the axis (a lift
-    // that changes its sign) runs through a label's place on both sides there: that label is
-    // left out, as a curve is never broken around a number. A curve that runs under the axis
-    // beside a label's place (a negative load at the tip) takes them over the axis where the
-    // band leaves room there, under the axes' arrow heads.
-    const int reach = p.TextSize("0").height + 3;
-    const bool roomOver = axis - reach - 5 > -85.0;
-    std::vector<PlotRect> curveBoxes;
-    for (const std::vector<Piece>* c : {&gammaCurve, &caCurve}) {
-        for (const Piece& piece : *c) {
-            const double left = std::fmin(piece.x1, piece.x2);
-            const double top = std::fmin(piece.y1, piece.y2);
-            const double bottom = std::fmax(piece.y1, piece.y2);
-            if (!p.Drawable(left) || !p.Drawable(top) || !p.Drawable(bottom)) continue;
-            const int across = static_cast<int>(std::ceil(std::fabs(piece.x2 - piece.x1))) + 1;
-            if ((piece.y1 - axis) * (piece.y2 - axis) < 0.0) {
-                curveBoxes.push_back(SpanAxisCrossingBox(p, piece.x1, piece.x2, axis));
-            } else if (roomOver && top > axis && top < axis + reach) {
-                curveBoxes.push_back({static_cast<int>(std::floor(left)),
-                                      static_cast<int>(std::floor(top)), across,
-                                      static_cast<int>(std::ceil(bottom - top)) + 1});
-            }
-        }
-    }
-    DrawSpanLabels(p, span, axis, 100, 200, curveBoxes);
+    // The span labels under their ticks, which the placing painter moves off the axis as one
+    // row where a curve comes near, or leaves out; "y" right of the arrow head.
+    DrawSpanLabels(p, span, axis, 100, 200);
     DrawSpanAxisName(p, axis);
 
     // The curves stay between the axes' ends.
@@ -194,16 +172,21 @@ void PaintCirculationLift(PlotPixels& p, double span, const std::vector<double>&
         for (const Piece& c : pieces) p.Line(c.x1, c.y1, c.x2, c.y2);
         p.Unclip();
     };
+    // The legend texts name their curves as the axes' captions do, in the same power of ten,
+    // each the same gap right of its line sample, centred on it; the lift's sample a gap and a
+    // letter's width after the circulation's text where that is wide.
+    const double legendRow = 30 - (p.TextSize(gammaCaption).height + 1) / 2;
+    const double caSample =
+        std::fmax(100.0, 30 + 1 + 2 + kGap + p.TextSize(gammaCaption).width + 2 * kGap + 6);
     p.Pen(PlotPen::Red());
     curve(gammaCurve);
     p.Line(20, 30, 30, 30);
     p.Pen(PlotPen::Green());
     curve(caCurve);
-    p.Line(100, 30, 110, 30);
-    // The legend texts each the same gap right of their line samples, centred on them.
-    const double legendRow = 30 - (p.TextSize("gamma [-]").height + 1) / 2;
-    p.LegendText("gamma [-]", 30 + 1 + 2 + kGap, legendRow, {20, 30, 11, 1});
-    p.LegendText("ca [-]", 110 + 1 + 2 + kGap, legendRow, {100, 30, 11, 1});
+    p.Line(caSample, 30, caSample + 10, 30);
+    p.LegendText(gammaCaption, 30 + 1 + 2 + kGap, legendRow, {20, 30, 11, 1});
+    p.LegendText(caCaption, caSample + 10 + 1 + 2 + kGap, legendRow,
+                 {static_cast<int>(caSample), 30, 11, 1});
 }
 
 }  // namespace luvo

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <limits>
 
-#include "common/core/CurveRoom.h"
 #include "common/core/NumberFit.h"
 #include "common/core/PlotTextLayout.h"  // LabelPlacingPainter
 
@@ -28,25 +27,16 @@ struct StripPixels {
     size_t Count() const { return std::min(s.chordFraction.size(), s.cp.size()); }
 };
 
-// The curves stay between the axes' ends, below the title.
-constexpr PlotRect kCurveClip{-120, -80, 261, 161};
-
-// Draws a strip's curves, one per side of the profile, with `px`, or keeps them in `room`.
-void Curves(PlotPixels* px, CurveRoom* room, const CpPlotStrip& s, bool scaled, int n) {
-    if (px != nullptr) px->Pen(s.pen);
+// Draws a strip's curves, one per side of the profile.
+void Curves(PlotPixels& px, const CpPlotStrip& s, bool scaled, int n) {
+    px.Pen(s.pen);
     if (s.sidePoints < 1) return;
     const StripPixels p{s, scaled, n};
     const size_t count = p.Count();
     const size_t side = static_cast<size_t>(s.sidePoints);
     for (size_t first = 0; first < count; first += side) {
         const size_t last = std::min(first + side, count);
-        std::vector<double> x, y;
-        for (size_t i = first; i < last; ++i) {
-            x.push_back(p.X(i));
-            y.push_back(p.Y(i));
-            if (px != nullptr && i + 1 < last) px->Line(p.X(i), p.Y(i), p.X(i + 1), p.Y(i + 1));
-        }
-        if (room != nullptr) room->AddCurve(x, y, kCurveClip);
+        for (size_t i = first; i + 1 < last; ++i) px.Line(p.X(i), p.Y(i), p.X(i + 1), p.Y(i + 1));
     }
 }
 
@@ -110,19 +100,12 @@ void DrawCpPlot(PlotPainter& painter, const CpPlotStrip& tip, const CpPlotStrip&
     px.Text("cp", -140, -90);
     px.Line(140, y0, 135, y0 + 5);
     px.Line(140, y0, 135, y0 - 5);
-    // The trailing edge's "1" above the chord axis, or below it where the curves end or turn at
-    // the trailing edge above it; the axis's caption below both.
-    CurveRoom room;
-    for (const CpPlotStrip* s : strips) Curves(nullptr, &room, *s, scaled, n);
+    // The trailing edge's "1" above the chord axis; the axis's caption below it.
     const PlotSize one = px.TextSize("1");
-    const PlotRect oneAbove{120 - (one.width - 1) / 2, y0 - 5 - kGap - one.height, one.width,
-                            one.height};
-    PlotRect oneBox = oneAbove;
-    oneBox.y = y0 + 5 + 1 + kGap;
-    if (room.Freest({{oneAbove}, {oneBox}}) == 0) oneBox = oneAbove;
+    const PlotRect oneBox{120 - (one.width - 1) / 2, y0 - 5 - kGap - one.height, one.width,
+                          one.height};
     const PlotSize captionSize = px.TextSize("x / t_lokal");
-    PlotRect caption{116, std::max(y0 + 10, oneBox.y > y0 ? oneBox.Bottom() + kGap : y0 + 10),
-                     captionSize.width, captionSize.height};
+    PlotRect caption{116, y0 + 10, captionSize.width, captionSize.height};
     caption.y = std::min(CaptionTop(strips, scaled, n, caption),
                          px.Area().Bottom() - kGap - caption.height);
     px.Text("x / t_lokal", caption.x, caption.y);
@@ -130,8 +113,6 @@ void DrawCpPlot(PlotPainter& painter, const CpPlotStrip& tip, const CpPlotStrip&
                  {{1.0, static_cast<double>(oneBox.x), static_cast<double>(oneBox.y), 120,
                    static_cast<double>(y0)}},
                  -120, 140, 40);
-    room.AddBox(oneBox);
-    room.AddBox(caption);
     px.Line(120, y0 + 5, 120, y0 - 5);
 
     px.Line(-120, 80, -120, -80);
@@ -163,14 +144,14 @@ void DrawCpPlot(PlotPainter& painter, const CpPlotStrip& tip, const CpPlotStrip&
 
     // The curves stay between the axes' ends, below the title.
     px.ClipTo(-120, -80, 140, 80);
-    Curves(&px, nullptr, tip, scaled, n);
-    Curves(&px, nullptr, root, scaled, n);
+    Curves(px, tip, scaled, n);
+    Curves(px, root, scaled, n);
     px.Unclip();
 
     // The legend (two lines and names from (20, 51) on) stands below the chord axis. It gives way
     // to the axis and its caption: below an axis that runs through it, or at the top of the plot
     // where there is no room below; left of the caption where a row of it would meet the caption.
-    // Where the curves cross it there, it stands where they leave it most room.
+    // Where the curves cross it there, it takes the next free place of its list.
     const PlotSize tipName = px.TextSize("cp Randbogen rechts");
     const PlotSize rootName = px.TextSize("cp Wurzel");
     const int h = std::max(tipName.height, rootName.height);
@@ -185,11 +166,9 @@ void DrawCpPlot(PlotPainter& painter, const CpPlotStrip& tip, const CpPlotStrip&
         lx = std::min({lx, ShiftClearOf(other, 48, rootName.width, 51 + ly, h),
                        ShiftClearOf(other, 48, tipName.width, 68 + ly, h)});
     }
-    room.AddBox({-120, y0, 261, 1});
-    room.AddBox({-120, -80, 1, 161});
     std::vector<LegendPlace> places = {{20 + lx, 58 + ly, 17}, {20, -71, 17}, {-100, -71, 17}};
     if (ly == 0) places.push_back({-100, 58, 17});
-    DrawLegend(px, room, {{root.pen, "cp Wurzel"}, {tip.pen, "cp Randbogen rechts"}}, places);
+    px.Legend({{root.pen, "cp Wurzel"}, {tip.pen, "cp Randbogen rechts"}}, places);
 }
 
 bool NeedsKFactorWarning(double kFactor) { return !(kFactor >= 1.0); }

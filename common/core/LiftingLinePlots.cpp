@@ -21,18 +21,10 @@ constexpr double kFarAway = 1.0e6;
 // Where the right axis's numbers of a twist plot start, 2 pixels clear of its arrow head.
 constexpr int kRightNumbers = 209;
 
-// The row just below the window's title in the plot's coordinates, or the canvas's top where
-// there is none.
-double TitleBottom(PlotPixels& p, const TwistPlotLayout& layout) {
-    const PlotText& title = layout.title;
-    if (title.text.empty() || !std::isfinite(title.y)) return p.Area().y;
-    return title.y - layout.originY + p.TextSize(title.text).height;
-}
-
 // The plot's origin, and the window's title kept clear of the texts placed.
 void PlaceOrigin(LabelPlacingPainter& placing, PlotPixels& p, const TwistPlotLayout& layout) {
     p.Origin(layout.originX, layout.originY);
-    placing.KeepTitle(layout.title, layout.originX, layout.originY);
+    placing.KeepTitle(layout.title);
 }
 
 void UpAxis(PlotPixels& p, double x, double top, double bottom) {
@@ -58,10 +50,6 @@ double TwistPlotStep(double deltaB, double deltaC, double deltaD) {
         if (high <= up * step && low >= -down * step) return step;
     }
     return kSteps[std::size(kSteps) - 1];
-}
-
-double HeldTwistPlotStep(double held, double deltaB, double deltaC, double deltaD) {
-    return std::isfinite(held) && held > 0.0 ? held : TwistPlotStep(deltaB, deltaC, deltaD);
 }
 
 double TwistHandleRow(double relativeAngle, double step) {
@@ -94,7 +82,7 @@ TwistHandleCentres TwistHandleCentresOf(const TwistHandles& h, double step) {
     const double f2 = f1 + h.s2 * 0.01;
     const double f3 = f2 + h.s3 * 0.01;
     const std::array<double, 3> d = DrawnAngles(h);
-    const double perTick = HeldTwistPlotStep(step, d[0], d[1], d[2]);
+    const double perTick = HeldScaleOr(step, TwistPlotStep(d[0], d[1], d[2]));
     return {{200.0 * f1, 200.0 * f2, 200.0 * f3},
             {TwistHandleRow(d[0], perTick), TwistHandleRow(d[1], perTick),
              TwistHandleRow(d[2], perTick)}};
@@ -127,11 +115,11 @@ std::vector<TwistMove> TwistDragMoves(const TwistHandles& h, DragHandles held, i
     return moves;
 }
 
-bool PaintLiftingLineTwist(PlotPainter& painter, const TwistPlotLayout& layout,
+void PaintLiftingLineTwist(PlotPainter& painter, const TwistPlotLayout& layout,
                            const TwistLine& line, double step) {
     LabelPlacingPainter placing(painter, layout.plot);
     PlotPixels p(placing, kFarAway);
-    const double perTick = HeldTwistPlotStep(step, line.deltaB, line.deltaC, line.deltaD);
+    const double perTick = HeldScaleOr(step, TwistPlotStep(line.deltaB, line.deltaC, line.deltaD));
     PlaceOrigin(placing, p, layout);
     p.Pen(PlotPen::Axis());
     UpAxis(p, 0, -70, 45);
@@ -143,46 +131,32 @@ bool PaintLiftingLineTwist(PlotPainter& painter, const TwistPlotLayout& layout,
     for (int x = 50; x <= 200; x += 50) p.Line(x, -3, x, 3);
 
     p.SmallFont();
-    // 20 pixels per step relative to the root, upwards, through the handles: an angle beyond the
-    // drawn rows (a drag's held step) ends the line at its handle on their edge.
-    const double yB = TwistHandleRow(line.deltaB, perTick);
-    const double yC = TwistHandleRow(line.deltaC, perTick);
-    const double yD = TwistHandleRow(line.deltaD, perTick);
-    // The span labels keep off the handles of B, C and D (D's always at the tip), which a drag
-    // moves over every row from 3 ticks above the axis to 2 below it.
-    const double columns[3] = {200.0 * line.f1, 200.0 * (line.f1 + line.f2), 200.0};
-    const double rows[3] = {yB, yC, yD};
-    std::vector<PlotRect> handles;
-    for (int k = 0; k < 3; ++k) {
-        if (p.Drawable(columns[k]) && p.Drawable(rows[k])) {
-            handles.push_back(
-                {static_cast<int>(columns[k] - 2), static_cast<int>(rows[k] - 2), 4, 4});
-        }
-    }
     // Where the tick numbers crowd each other, the ones drawn first keep their places.
-    SpanLabelBoxes span;
-    if (layout.spanLabelsFirst) span = DrawSpanLabels(p, line.span, 0, 100, 200, handles);
+    if (layout.spanLabelsFirst) DrawSpanLabels(p, line.span, 0, 100, 200);
     // The captions at the canvas's top, clear of the window's title below them.
     const double captionTop = layout.captionTop - layout.originY;
     DrawTwistCaptions(p, layout.captionX, captionTop, captionTop);
     // Left axis: angles relative to the root; right axis: the absolute angles.
     DrawTwistAngleLabels(p, line.rootAngle, perTick);
-    if (!layout.spanLabelsFirst) span = DrawSpanLabels(p, line.span, 0, 100, 200, handles);
+    if (!layout.spanLabelsFirst) DrawSpanLabels(p, line.span, 0, 100, 200);
 
+    // 20 pixels per step relative to the root, upwards, through the handles: an angle beyond the
+    // drawn rows (a drag's held step) ends the line at its handle on their edge.
+    const double yB = TwistHandleRow(line.deltaB, perTick);
+    const double yC = TwistHandleRow(line.deltaC, perTick);
+    const double yD = TwistHandleRow(line.deltaD, perTick);
     p.Pen(PlotPen::Blue());
     p.Line(0, 0, 200.0 * line.f1, yB);
     p.Line(200.0 * line.f1, yB, 200.0 * (line.f1 + line.f2), yC);
     p.Line(200.0 * (line.f1 + line.f2), yC, 200, yD);
-    return span.row < 0;
 }
 
 std::array<PlotRect, 4> PaintLiftingLineTwistHandles(PlotPainter& painter,
                                                      const TwistPlotLayout& layout,
                                                      const TwistHandles& h, double step) {
-    // Drawn over the plot, in the origin it set.
     LabelPlacingPainter placing(painter, layout.handles);
     PlotPixels p(placing, kFarAway);
-    placing.KeepTitle(layout.title, layout.originX, layout.originY);
+    PlaceOrigin(placing, p, layout);
     const double f1 = h.s1 * 0.01;
     const double f2 = h.s2 * 0.01;
     const double f3 = h.s3 * 0.01;
@@ -207,8 +181,6 @@ std::array<PlotRect, 4> PaintLiftingLineTwistHandles(PlotPainter& painter,
     }
     letters.shown = f1 == 1.0 ? 1 : f2 != 0.0 && f3 == 0.0 ? 2 : 3;
     letters.together = f2 == 0.0 && f1 != 1.0;
-    letters.ceiling = TitleBottom(p, layout) + 2;
-    letters.spanLabelsOver = h.spanLabelsOver;
     DrawSectionLetters(p, letters);
     return boxes;
 }
@@ -219,10 +191,8 @@ std::array<PlotRect, 4> PaintLiftingLineTwistWithHandles(PlotPainter& painter,
                                                          const TwistHandles& handles, double step) {
     // One painter holds the texts of the plot and its handles until both are drawn.
     LabelPlacingPainter canvas(painter, layout.plot);
-    canvas.KeepTitle(layout.title);
-    TwistHandles h = handles;
-    h.spanLabelsOver = PaintLiftingLineTwist(canvas, layout, line, step);
-    return PaintLiftingLineTwistHandles(canvas, layout, h, step);
+    PaintLiftingLineTwist(canvas, layout, line, step);
+    return PaintLiftingLineTwistHandles(canvas, layout, handles, step);
 }
 
 void DrawTwistCaptions(PlotPixels& p, double leftX, double leftTop, double rightTop) {
@@ -265,55 +235,27 @@ PlotRect DrawHandle(PlotPixels& p, double x, double y) {
 }
 
 void DrawSectionLetters(PlotPixels& p, const SectionLetters& l) {
-    // Each letter asks for its place above its handle (below it where the plot wants that),
-    // beside the axis at the root and the tip; the placing painter moves it around its handle
-    // where that place is taken.
+    // Each letter asks for its place above its handle, or under it where the line reaches the
+    // handle from above; A right of the root, a letter at the tip left of its handle, B and C in
+    // one column left and right of it. The placing painter moves it around its handle where
+    // that place is taken, and leaves it out where no place is free.
     static const char* const kLetters[4] = {" A ", " B ", " C ", " D "};
-    // A letter's distance from its handle: that of the places the placing painter moves it to.
+    // A letter's distance from its handle: that of the nearest places the painter moves it to.
     constexpr int kApart = 4;
     for (int k = 0; k <= l.shown; ++k) {
         const PlotRect& handle = l.handles[k];
         const TwistPoint& at = l.points[k];
         if (!p.Drawable(at.x) || !p.Drawable(at.y)) continue;
         const PlotSize size = p.TextSize(kLetters[k]);
-        const double cx = handle.x + handle.width / 2.0;
-        double x = cx - size.width / 2.0;
+        double x = handle.x + handle.width / 2.0 - size.width / 2.0;
         if (k == 0) x = handle.Right() + kApart;
-        bool overTipAxis = false;
-        bool crowded = false;
-        if (k > 0 && l.tipBeside && at.x >= 190.0) {
-            x = handle.x - kApart - size.width;
-            // Left of the tip's handle the letter would stand as near to a handle left of it (C
-            // near the tip): then over or under its own handle, ending before the right axis's
-            // numbers and their gap.
-            for (int j = 1; j <= l.shown; ++j) {
-                const PlotRect& other = l.handles[j];
-                if (j != k && other.width > 0 && other.x < handle.x &&
-                    other.Right() + kApart + LabelPlacingPainter::kHandleMargin > x) {
-                    x = kRightNumbers - PlotTextLayout::kGap - 1 - size.width;
-                    overTipAxis = true;
-                    // On the same row and nearer than a letter's width, the other handle is as
-                    // near to every place over or under the tip's, and the right axis's numbers
-                    // take the places beyond it: a letter there would name either handle.
-                    crowded = crowded || (std::abs(other.y - handle.y) <= 2 &&
-                                          handle.x - other.Right() < size.width);
-                }
-            }
-        }
-        if (crowded) continue;
+        if (k > 0 && l.tipBeside && at.x >= 190.0) x = handle.x - kApart - size.width;
         if (l.together && (k == 1 || k == 2)) {
             x = k == 1 ? handle.x - kApart - size.width : handle.Right() + kApart;
         }
-        // On the side the line leaves free: under a handle that the line reaches from above.
         const TwistPoint& from = l.points[k > 0 ? k - 1 : std::min(1, l.shown)];
-        const bool lineAbove = k > 0 ? from.y < at.y : false;
-        // Over the tip's axis the letter breaks it: two rows nearer its handle, the axis's tick a
-        // step above the handle stays a halo clear of the glyph; under it where the span labels
-        // stand over the span axis (b/2 beside the right axis).
-        const double above = handle.y - kApart - size.height + (overTipAxis ? 2 : 0);
-        const bool under =
-            l.below || lineAbove || above < l.ceiling || (overTipAxis && l.spanLabelsOver);
-        const double y = under ? handle.Bottom() + kApart : above;
+        const bool under = l.below || (k > 0 && from.y < at.y);
+        const double y = under ? handle.Bottom() + kApart : handle.y - kApart - size.height;
         if (k == 0 && !l.rootHandle) {
             p.BesideText(kLetters[k], x, y, handle);
         } else {

@@ -28,9 +28,6 @@ inline constexpr int kTwistPlotBottom = 40;
 // within the drawn rows, else the first of 1.5, 2, 2.5, 3, 4, 5, 6, 8, 10, 12, 15, 20 at which
 // they do. Values that are not finite are left out.
 double TwistPlotStep(double deltaB, double deltaC, double deltaD);
-// The step a twist plot is drawn in: `held` (a drag's, from its press) when it is a step, else
-// the one its angles need.
-double HeldTwistPlotStep(double held, double deltaB, double deltaC, double deltaD);
 // The row of a handle's centre for an angle relative to the root at this step: 20 pixels a step,
 // upwards, held within the drawn rows, where a handle beyond them stands (and can be picked).
 double TwistHandleRow(double relativeAngle, double step);
@@ -71,7 +68,6 @@ struct TwistHandles {
     double rootAngle = 0;
     double deltaB = 0, deltaC = 0, deltaD = 0;
     double s1 = 0, s2 = 0, s3 = 0;
-    bool spanLabelsOver = false;  // the plot's span labels over its span axis
 };
 
 // The centres of the handles of B, C and D on a plot of this step: the columns of their sections
@@ -98,8 +94,8 @@ std::vector<TwistMove> TwistDragMoves(const TwistHandles& handles, DragHandles h
                                       double step);
 
 // `step`: degrees a tick; where not finite, the one the angles drawn need (a drag holds the step
-// of its press until the release). Returns whether the span labels stand over the span axis.
-bool PaintLiftingLineTwist(PlotPainter& painter, const TwistPlotLayout& layout,
+// of its press until the release).
+void PaintLiftingLineTwist(PlotPainter& painter, const TwistPlotLayout& layout,
                            const TwistLine& line, double step);
 // The handles of B, C and D (and the root's where the layout asks for it), in blue, with their
 // letters; returns the boxes drawn, the root's first (empty where nothing is drawn).
@@ -136,15 +132,13 @@ struct SectionLetters {
     PlotRect handles[4];
     bool rootHandle = false;  // a handle drawn at A (else A labels the spot as a point's label)
     TwistPoint points[4];
-    int shown = 3;                // the letters of B.. shown: 1 (B), 2 (B, C) or 3
-    bool together = false;        // B and C in one column: their letters left and right of it
-    bool tipBeside = true;        // a letter at the tip left of the right axis (the twist plots')
-    double ceiling = -1e9;        // no letter asked for above this row (under the title)
-    bool below = false;           // every letter asked for under its handle
-    bool spanLabelsOver = false;  // the span labels over the span axis, under a tip letter's place
+    int shown = 3;          // the letters of B.. shown: 1 (B), 2 (B, C) or 3
+    bool together = false;  // B and C in one column: their letters left and right of it
+    bool tipBeside = true;  // a letter at the tip left of the right axis (the twist plots')
+    bool below = false;     // every letter asked for under its handle
 };
 // Each letter drawn as its handle's, asked for above or below it; the placing painter moves it
-// around its handle where that place is taken.
+// to the rings around its handle where that place is taken, or leaves it out.
 void DrawSectionLetters(PlotPixels& p, const SectionLetters& letters);
 
 }  // namespace luvo

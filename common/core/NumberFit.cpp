@@ -402,133 +402,19 @@ void NumbersRightOf(PlotPixels& px, const char* fmt, const std::vector<AxisNumbe
     DrawNumbers(px, numbers, texts, false, [&](double, int) { return start; });
 }
 
-PlotRect SpanAxisCrossingBox(PlotPixels& px, double x1, double x2, double axis) {
-    const int reach = px.TextSize("0").height + 3;
-    return {static_cast<int>(std::floor(std::fmin(x1, x2))), static_cast<int>(axis) - reach,
-            static_cast<int>(std::ceil(std::fabs(x2 - x1))) + 1, 2 * reach + 1};
-}
-
-SpanLabelBoxes DrawSpanLabels(PlotPixels& px, double span, double axis, double quarterX,
-                              double halfX, const std::vector<PlotRect>& keepOff, bool clearOfHead,
-                              bool farPastHead, const std::vector<PlotRect>& ends) {
-    std::vector<std::string> texts =
+void DrawSpanLabels(PlotPixels& px, double span, double axis, double quarterX, double halfX) {
+    const std::vector<std::string> texts =
         FitAxisNumbers("%2.1f", {span * 0.25, span * 0.5}, 40, PlotTextWidth(px));
-    // The span axis's arrow head (its tip at x = 215) ends at x = 210, 5 rows off the axis: a
-    // b/2 centred on its tick that reaches within a line gap of that column would have the
-    // head's end broken away. It drops decimals that read as zeros ("40" for "40.0") where that
-    // keeps it clear; a form that would read another value is not taken.
-    constexpr int kHeadEnd = 210;
-    const double halfRoom = 2.0 * (kHeadEnd - kNumberGap - 1 - halfX) + 1;
-    if (clearOfHead && px.TextSize(texts[1]).width > halfRoom) {
-        const std::vector<std::string> shorter =
-            FitAxisNumbers("%2.1f", {span * 0.25, span * 0.5},
-                           {40, static_cast<int>(std::fmax(1.0, halfRoom))}, PlotTextWidth(px));
-        bool same = shorter.size() == texts.size();
-        for (size_t k = 0; same && k < texts.size(); ++k) {
-            same = ParseLeadingNumber(shorter[k]) == ParseLeadingNumber(texts[k]);
-        }
-        if (same) texts = shorter;
+    // Under the axis, a gap beyond the ticks' ends (3 pixels); b/2 first, so that b/4 gives way
+    // where the two would crowd each other. b/2 leans left of its tick: where an axis stands
+    // there, it slides left of it, inside the plot.
+    const double row = axis + 3 + 1 + kNumberGap;
+    for (int k : {1, 0}) {
+        const double tick = k == 0 ? quarterX : halfX;
+        const PlotSize size = px.TextSize(texts[k]);
+        px.TickText(texts[k], tick - (size.width - 1) / 2 - (k == 1 ? 1 : 0), row, tick, axis,
+                    true);
     }
-    const PlotSize quarter = px.TextSize(texts[0]);
-    const PlotSize half = px.TextSize(texts[1]);
-    const double halfLeft = halfX - 1 - kNumberGap - half.width;
-    const double quarterLeft = quarterX - quarter.width / 2;
-    const bool withQuarter = quarterLeft >= px.Area().x + kNumberGap &&
-                             quarterLeft + quarter.width + 2 * kNumberGap <= halfLeft;
-    // With `farPastHead`, a b/2 that still reaches within a gap of the head's end column stands
-    // farther off the axis, its halo clear of the head's ends (5 rows off the axis), so that its
-    // break leaves the head whole; b/4 keeps the same distance (one for the axis's numbers).
-    const bool pastHead = clearOfHead && farPastHead && half.width > halfRoom;
-    const double off = pastHead ? 5 + LabelPlacingPainter::kHalo + 2 : 3 + 1 + kNumberGap;
-    const double below = axis + off;
-    const double above = axis - off - std::max(quarter.height, half.height);
-    auto box = [&](double left, double row, const PlotSize& size) -> PlotRect {
-        if (!px.Drawable(left) || !px.Drawable(row)) return {};
-        return {static_cast<int>(left), static_cast<int>(row), size.width, size.height};
-    };
-    // Whether a box to keep off comes within a gap of the number's glyphs: along the row within
-    // a gap and a pixel of its box, across it within a pixel (its digits stand 2 rows inside).
-    auto taken = [&](const PlotRect& r) {
-        if (r.width == 0) return false;
-        const PlotRect near{r.x - kNumberGap - 1, r.y - 1, r.width + 2 * kNumberGap + 2,
-                            r.height + 2};
-        for (const PlotRect& k : keepOff) {
-            if (k.width > 0 && near.Intersects(k)) return true;
-        }
-        return false;
-    };
-    // b/2 stands centred on its tick where no axis stands there: either place is tested.
-    auto HalfTaken = [&](const PlotRect& r) {
-        PlotRect centred = r;
-        centred.x = static_cast<int>(halfX) - (half.width - 1) / 2;
-        return taken(r) || (px.Drawable(halfX) && taken(centred));
-    };
-    struct Side {
-        double row;
-        PlotRect quarter, half;
-        int taken;
-    };
-    auto side = [&](double row) {
-        Side s{row, withQuarter ? box(quarterLeft, row, quarter) : PlotRect{},
-               box(halfLeft, row, half), 0};
-        s.taken = (withQuarter && taken(s.quarter)) + HalfTaken(s.half);
-        return s;
-    };
-    // Whether a box of `ends` comes within a gap of the number.
-    auto ended = [&](const PlotRect& r) {
-        if (r.width == 0) return false;
-        const PlotRect near{r.x - kNumberGap, r.y - kNumberGap, r.width + 2 * kNumberGap,
-                            r.height + 2 * kNumberGap};
-        for (const PlotRect& e : ends) {
-            if (near.Intersects(e)) return true;
-        }
-        return false;
-    };
-    // b/2 stands centred on its tick where no axis stands there (`clearOfHead`), else either
-    // place is tested.
-    auto HalfEnded = [&](const Side& s) {
-        PlotRect centred = s.half;
-        centred.x = static_cast<int>(halfX) - (half.width - 1) / 2;
-        return (!clearOfHead && ended(s.half)) || (px.Drawable(halfX) && ended(centred));
-    };
-    const Side under = side(below);
-    Side chosen = under;
-    if (under.taken > 0) {
-        const Side over = side(above);
-        if (over.taken < under.taken) chosen = over;
-    }
-    // Where a label would come near one, the first row under or over the axis, a pixel farther
-    // off it at each step up to twice the distance that clears the arrow head's ends, that keeps
-    // b/2 clear and is not taken.
-    auto QuarterEnded = [&](const Side& s) { return withQuarter && ended(s.quarter); };
-    if (HalfEnded(chosen) || QuarterEnded(chosen)) {
-        const double far = 2.0 * (5 + LabelPlacingPainter::kHalo + 2);
-        std::vector<double> rows;
-        for (double d = off; d <= far; ++d) {
-            rows.push_back(axis + d);
-            rows.push_back(axis - d - std::max(quarter.height, half.height));
-        }
-        for (double row : rows) {
-            const Side s = side(row);
-            if (s.taken == 0 && !HalfEnded(s)) {
-                chosen = s;
-                break;
-            }
-        }
-    }
-    SpanLabelBoxes boxes;
-    boxes.row = chosen.row;
-    // b/4 is left out where it still comes near one: it is not an end of the axis, and b/2
-    // reads the scale alone.
-    if (withQuarter && !taken(chosen.quarter) && !ended(chosen.quarter)) {
-        px.TickText(texts[0], quarterLeft, chosen.row, quarterX, axis, true);
-        boxes.quarter = chosen.quarter;
-    }
-    if (!HalfTaken(chosen.half)) {
-        px.TickText(texts[1], halfLeft, chosen.row, halfX, axis, true);
-        boxes.half = chosen.half;
-    }
-    return boxes;
 }
 
 void DrawSpanAxisName(PlotPixels& px, double axis) {
@@ -541,6 +427,19 @@ void NumbersAlong(PlotPixels& px, const char* fmt, const std::vector<AxisNumber>
         FitAxisNumbers(fmt, ValuesOf(numbers), room, PlotTextWidth(px));
     DrawNumbers(px, numbers, texts, true,
                 [&](double x, int width) { return std::fmax(start, std::fmin(x, end - width)); });
+}
+
+void CentredAxisNumbers(PlotPixels& px, const char* fmt, double max) {
+    constexpr int kEnd = 120, kTickReach = 5;  // the crossing axes' ends; their ticks' reach
+    const std::vector<std::string> texts =
+        FitAxisNumbers(fmt, {-max, 0.0, max}, kEnd - kNumberGap - 60, PlotTextWidth(px));
+    const int ticks[3] = {-kEnd, 0, kEnd};
+    for (size_t k = 0; k < texts.size() && k < 3; ++k) {
+        const PlotSize size = px.TextSize(texts[k]);
+        // The end numbers lean inwards, so that a crossing axis moves them inside the plot.
+        const int x = ticks[k] - (size.width - 1) / 2 + (k == 0 ? 1 : k == 2 ? -1 : 0);
+        px.TickText(texts[k], x, kTickReach + 1 + kNumberGap, ticks[k], 0, true);
+    }
 }
 
 std::vector<std::vector<std::string>> WingResultForms(const double (&values)[6]) {

@@ -89,35 +89,11 @@ int ScaledNumbersLeftOf(PlotPixels& px, const char* fmt, const std::vector<AxisN
 void NumbersRightOf(PlotPixels& px, const char* fmt, const std::vector<AxisNumber>& numbers,
                     int tickRight);
 // The span labels of a wing plot ("%2.1f" of b/4 and b/2, one form fitted to 40 pixels) at the
-// ticks at x = `quarterX` and x = `halfX` of a span axis on row `axis`, a gap beyond the ticks'
-// ends (3 pixels): b/4 centred on its tick, left out where it would not end a gap before b/2 or
-// would leave the drawing area (a short span axis); b/2 ending a gap before its tick's column,
-// where an axis may stand. Both stand under the axis, or over it where a box of `keepOff` (the
-// handles a drag moves) comes within a gap of one of them there and leaves them free over it; a
-// number whose place a box takes on both sides is left out on the side with fewer such. Returns
-// their row and the boxes drawn (empty for a number left out).
-struct SpanLabelBoxes {
-    double row = 0;
-    PlotRect quarter, half;
-};
-// With `clearOfHead` (a plot whose b/2 stands centred on its tick, no axis there), b/2 drops
-// decimals that read as zeros where its full form would reach within a line gap of the span
-// axis's arrow head's end (x = 210); with `farPastHead` too, a b/2 that no such form keeps clear
-// takes both labels farther off the axis, its halo clear of the head's ends.
-// `ends`: what no number may come within a gap of: marks and arcs, which a text does not break,
-// and the ends and turns of curves, grown by the halo less the gap, which its break would hide.
-// b/4 is left out where it still comes near one; where b/2 would, both labels take the first of
-// the rows under and over the axis, then farther off it (as with `farPastHead`), where b/2 keeps
-// clear of them and no box of `keepOff` takes them.
-SpanLabelBoxes DrawSpanLabels(PlotPixels& px, double span, double axis, double quarterX = 100,
-                              double halfX = 200, const std::vector<PlotRect>& keepOff = {},
-                              bool clearOfHead = false, bool farPastHead = false,
-                              const std::vector<PlotRect>& ends = {});
-// The box that a curve's piece from column x1 to x2 that crosses the span axis on row `axis`
-// takes from the span labels: the piece's columns, a label's height and 3 pixels (`px`'s "0")
-// on either side of the axis, where the curve runs through a label's place on both sides.
-PlotRect SpanAxisCrossingBox(PlotPixels& px, double x1, double x2, double axis);
-// The span axis's name "y" right of its arrow head (x = 215), a halo clear of its tip, centred
+// ticks at x = `quarterX` and x = `halfX` of a span axis on row `axis`: tick numbers under the
+// axis, a gap beyond the ticks' ends (3 pixels), which the placing painter moves as one row.
+void DrawSpanLabels(PlotPixels& px, double span, double axis, double quarterX = 100,
+                    double halfX = 200);
+// The span axis's name "y" right of its arrow head (x = 215), 5 pixels clear of its tip, centred
 // on the axis's row, where neither the span labels nor a right axis's numbers (at other rows)
 // stand.
 void DrawSpanAxisName(PlotPixels& px, double axis);
@@ -125,6 +101,11 @@ void DrawSpanAxisName(PlotPixels& px, double axis);
 // `end`, each in at most `room` pixels.
 void NumbersAlong(PlotPixels& px, const char* fmt, const std::vector<AxisNumber>& numbers,
                   int start, int end, int room);
+
+// The numbers -max, 0 and max (in one form of `fmt`) of an axis along y = 0 from x = -120 to
+// 120, whose ticks reach 5 pixels off it and which two axes (or an axis and a frame) cross at its
+// ends: tick numbers under it, the end ones moved inside past the crossing axes.
+void CentredAxisNumbers(PlotPixels& px, const char* fmt, double max);
 
 // The forms of the six values of a solved wing (area, mean chord, aspect ratio, lift and induced
 // drag coefficients, k-factor), "%.3f" first. The k-factor relates the induced drag to the lift's

@@ -64,7 +64,7 @@ void PlotPixels::TextOver(const std::string& text, double x, double y) {
 void PlotPixels::TickText(const std::string& text, double x, double y, double tickX, double tickY,
                           bool alongX) {
     if (!Drawable(x) || !Drawable(y)) return;
-    PlotTextRole role{PlotTextKind::Tick, {}, alongX, {}, false};
+    PlotTextRole role{PlotTextKind::Tick, {}, alongX, {}};
     if (Drawable(tickX) && Drawable(tickY)) role.anchor = {Px(tickX), Px(tickY), 1, 1};
     p_.SetTextRole(role);
     p_.Text(text, Px(x), Px(y));
@@ -72,21 +72,51 @@ void PlotPixels::TickText(const std::string& text, double x, double y, double ti
 
 void PlotPixels::HandleText(const std::string& text, double x, double y, const PlotRect& handle) {
     if (!Drawable(x) || !Drawable(y)) return;
-    p_.SetTextRole({PlotTextKind::Handle, handle, true, {}, false});
+    p_.SetTextRole({PlotTextKind::Handle, handle, true, {}});
     p_.Text(text, Px(x), Px(y));
 }
 
 void PlotPixels::BesideText(const std::string& text, double x, double y, const PlotRect& anchor,
-                            const std::vector<PlotPoint>& places, bool omittable) {
+                            const std::vector<PlotPoint>& places) {
     if (!Drawable(x) || !Drawable(y)) return;
-    p_.SetTextRole({PlotTextKind::Beside, anchor, true, places, omittable});
+    p_.SetTextRole({PlotTextKind::Beside, anchor, true, places});
     p_.Text(text, Px(x), Px(y));
 }
 
 void PlotPixels::LegendText(const std::string& text, double x, double y, const PlotRect& sample) {
     if (!Drawable(x) || !Drawable(y)) return;
-    p_.SetTextRole({PlotTextKind::Legend, sample, true, {}, false});
+    p_.SetTextRole({PlotTextKind::Legend, sample, true, {}});
     p_.Text(text, Px(x), Px(y));
+}
+
+void PlotPixels::Legend(const std::vector<LegendLine>& lines,
+                        const std::vector<LegendPlace>& places) {
+    if (lines.empty() || places.empty()) return;
+    // The sample of entry i of n at a place: down the first column, then down the second.
+    auto sample = [&](const LegendPlace& at, size_t i) {
+        const size_t rows = at.columnStep > 0 ? (lines.size() + 1) / 2 : lines.size();
+        const int column = static_cast<int>(i / rows), row = static_cast<int>(i % rows);
+        return PlotRect{at.left + column * at.columnStep, at.top + at.step * row, 21, 1};
+    };
+    // The first name stands for the whole legend: the others and the samples move with it.
+    const PlotRect first = sample(places[0], 0);
+    PlotTextRole role{PlotTextKind::Legend, first, true, {}};
+    for (size_t k = 1; k < places.size(); ++k) {
+        const PlotRect s = sample(places[k], 0);
+        role.places.push_back({s.x + 28, s.y - 7});
+    }
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const PlotRect s = sample(places[0], i);
+        if (i == 0) {
+            p_.SetTextRole(role);
+            p_.Text(lines[i].name, s.x + 28, s.y - 7);
+        } else {
+            p_.TextOver(lines[i].name, s.x + 28, s.y - 7);
+        }
+        p_.SetPen(lines[i].pen);
+        p_.TextLine(s.x, s.y, s.x + 20, s.y);
+    }
+    p_.SetPen(PlotPen::StockBlack());
 }
 
 void PlotPixels::Number(const char* fmt, double value, double x, double y) {

@@ -105,14 +105,14 @@ struct PlotBrush {
 };
 
 // What a text labels. Where its own place is taken, a text moves only within what its kind
-// allows, so that it still reads as belonging to what it labels; the lines through a text that
-// found no free place are broken around it.
+// allows, so that it still reads as belonging to what it labels, or is left out where its kind
+// allows that; nothing drawn is ever broken for a text.
 enum class PlotTextKind {
     Caption,  // an axis caption or title: stands where it is given
-    Tick,     // a number (or span label) centred on its tick: along its axis past a crossing one
-    Handle,   // a letter at its handle: one of a few places around the handle
-    Beside,   // a label of an angle's arc, a curve's end or a mark: close beside it
-    Legend,   // a legend text beside its line sample: gives way before a caption
+    Tick,     // a number (or span label) centred on its tick: its axis's row moves off as one
+    Handle,   // a letter at its handle: on the rings of places around the handle, or left out
+    Beside,   // a label of an angle's arc, a curve's end or a mark: close beside it, or left out
+    Legend,   // a legend beside its line sample: along its list of places, never left out
 };
 
 struct PlotTextRole {
@@ -123,12 +123,23 @@ struct PlotTextRole {
     // Tick: the axis runs along x, the number stands above or below it; else along y, the number
     // left or right of it.
     bool axisAlongX = true;
-    // Beside: the routine's further places for the text's top-left corner, in the coordinates the
-    // text is given in, tried after its own place in this order, each with the moves of its kind.
+    // Beside, Legend: the routine's further places for the text's top-left corner, in the
+    // coordinates the text is given in, tried after its own place in this order, each with the
+    // moves of its kind.
     std::vector<PlotPoint> places;
-    // Beside: where none of its places is free, the text is left out rather than written over a
-    // line, because any other place would label something else or hide what it labels.
-    bool omittable = false;
+};
+
+// A legend's entry: a line sample in its curve's pen with the curve's name after it.
+struct LegendLine {
+    PlotPen pen;
+    const char* name;
+};
+// Where a legend stands: its samples from column `left` (21 pixels long, the names 8 pixels after
+// them), the first sample on row `top`, each next `step` rows lower; in two columns
+// `columnStep` pixels apart where that is not 0 (the first holding the larger half).
+struct LegendPlace {
+    int left, top, step;
+    int columnStep = 0;
 };
 
 class PlotPainter {
@@ -169,9 +180,6 @@ class PlotPainter {
     virtual PlotRect Area() = 0;
     // Until Unclip(), nothing is drawn outside this rectangle (coordinates of the current origin).
     virtual void Clip(const PlotRect& rect) = 0;
-    // The same, and nothing inside any of `holes` either: an arc drawn whole but where texts
-    // stand, as one arc.
-    virtual void ClipOut(const PlotRect& rect, const std::vector<PlotRect>& holes) = 0;
     virtual void Unclip() = 0;
 };
 
@@ -212,11 +220,14 @@ class PlotPixels {
     void HandleText(const std::string& text, double x, double y, const PlotRect& handle);
     // A label beside what it labels (an arc's, a curve end's or a mark's box), with the
     // routine's further places for the text (the top-left corners, in the pixels of the current
-    // origin) and whether it is left out where none of them is free.
+    // origin); left out where none of them is free.
     void BesideText(const std::string& text, double x, double y, const PlotRect& anchor,
-                    const std::vector<PlotPoint>& places = {}, bool omittable = false);
+                    const std::vector<PlotPoint>& places = {});
     // A legend text beside its line sample.
     void LegendText(const std::string& text, double x, double y, const PlotRect& sample);
+    // A legend of one entry a row, each a line sample in its curve's pen with the curve's name
+    // after it, as one text: at the first free of its places, else at the first (`places[0]`).
+    void Legend(const std::vector<LegendLine>& lines, const std::vector<LegendPlace>& places);
     // A number label; a value that is not finite reads "---".
     void Number(const char* fmt, double value, double x, double y);
     PlotSize TextSize(const std::string& text) { return p_.TextSize(text); }

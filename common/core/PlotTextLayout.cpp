@@ -12,7 +12,6 @@ namespace luvo {
 namespace {
 
 PlotRoutineHook routineHook = nullptr;
-bool lineBreaks = true;
 
 PlotRect Grown(const PlotRect& r, int by) {
     return {r.x - by, r.y - by, r.width + 2 * by, r.height + 2 * by};
@@ -23,18 +22,19 @@ int BoxGap(const PlotRect& a, const PlotRect& b) {
     return std::max({0, b.x - a.Right(), a.x - b.Right(), b.y - a.Bottom(), a.y - b.Bottom()});
 }
 
-// The order in which the kinds take their places: what may not move first.
+// The order in which the kinds take their places: what may not move first, then what is never
+// left out, then the rest.
 int PlacingRank(PlotTextKind kind) {
     switch (kind) {
         case PlotTextKind::Caption:
             return 0;
-        case PlotTextKind::Tick:
-            return 1;
-        case PlotTextKind::Beside:
-            return 2;
-        case PlotTextKind::Handle:
-            return 3;
         case PlotTextKind::Legend:
+            return 1;
+        case PlotTextKind::Tick:
+            return 2;
+        case PlotTextKind::Beside:
+            return 3;
+        case PlotTextKind::Handle:
             return 4;
     }
     return 0;
@@ -49,7 +49,8 @@ int LineGap(PlotTextKind kind) {
 
 // The places a text of this role may take, its own first and then the others in the order
 // tried: a short list, so that a text reads as belonging to what it labels wherever it stands.
-std::vector<PlotRect> Ranked(const PlotTextRole& role, const PlotRect& box) {
+// `letter`: the height of the text's first row, by which a label or legend moves.
+std::vector<PlotRect> Ranked(const PlotTextRole& role, const PlotRect& box, int letter) {
     std::vector<PlotRect> out{box};
     const int w = box.width, h = box.height;
     const PlotRect& a = role.anchor;
@@ -59,32 +60,35 @@ std::vector<PlotRect> Ranked(const PlotTextRole& role, const PlotRect& box) {
         case PlotTextKind::Tick:
             break;
         case PlotTextKind::Handle: {
-            // Eight places around the handle, 4 pixels off it: its sides, then its corners, the
-            // nearest to the text's own place first.
-            const int gap = 4;
+            // Rings of eight places around the handle, 4, 10 and 16 pixels off it: its sides and
+            // its corners, each ring's nearest to the text's own place first.
             const int cx = a.x + a.width / 2, cy = a.y + a.height / 2;
-            const int left = a.x - gap - w, right = a.Right() + gap;
-            const int above = a.y - gap - h, below = a.Bottom() + gap;
-            at(right, cy - h / 2);
-            at(left, cy - h / 2);
-            at(cx - w / 2, above);
-            at(cx - w / 2, below);
-            at(left, above);
-            at(right, above);
-            at(left, below);
-            at(right, below);
             const double bx = box.x + w / 2.0, by = box.y + h / 2.0;
-            std::stable_sort(out.begin() + 1, out.end(), [&](const PlotRect& p, const PlotRect& q) {
-                return std::hypot(p.x + w / 2.0 - bx, p.y + h / 2.0 - by) <
-                       std::hypot(q.x + w / 2.0 - bx, q.y + h / 2.0 - by);
-            });
+            for (const int gap : {4, 10, 16}) {
+                const size_t ring = out.size();
+                const int left = a.x - gap - w, right = a.Right() + gap;
+                const int above = a.y - gap - h, below = a.Bottom() + gap;
+                at(right, cy - h / 2);
+                at(left, cy - h / 2);
+                at(cx - w / 2, above);
+                at(cx - w / 2, below);
+                at(left, above);
+                at(right, above);
+                at(left, below);
+                at(right, below);
+                std::stable_sort(out.begin() + ring, out.end(),
+                                 [&](const PlotRect& p, const PlotRect& q) {
+                                     return std::hypot(p.x + w / 2.0 - bx, p.y + h / 2.0 - by) <
+                                            std::hypot(q.x + w / 2.0 - bx, q.y + h / 2.0 - by);
+                                 });
+            }
             break;
         }
         case PlotTextKind::Beside: {
             // Half a letter and a letter up, down and along; along what it labels by its own
             // width, over an arc's slice or a curve's end, where its own place is crowded.
-            const int half = std::max(2, h / 2);
-            for (int d : {half, h}) {
+            const int half = std::max(2, letter / 2);
+            for (int d : {half, letter}) {
                 at(box.x, box.y - d);
                 at(box.x, box.y + d);
                 at(box.x - d, box.y);
@@ -98,16 +102,16 @@ std::vector<PlotRect> Ranked(const PlotTextRole& role, const PlotRect& box) {
             // Never farther than a letter's height from what it labels, as the letters stand:
             // they begin up to 3 rows inside the text's box, so the box keeps 3 rows nearer.
             constexpr int kGlyphInset = 3;
-            out.erase(
-                std::remove_if(out.begin() + 1, out.end(),
-                               [&](const PlotRect& r) { return BoxGap(r, a) > h - kGlyphInset; }),
-                out.end());
+            out.erase(std::remove_if(
+                          out.begin() + 1, out.end(),
+                          [&](const PlotRect& r) { return BoxGap(r, a) > letter - kGlyphInset; }),
+                      out.end());
             break;
         }
         case PlotTextKind::Legend: {
             // Up or down only, so that every legend text keeps its gap from its line sample.
-            const int half = std::max(2, h / 2);
-            for (int d : {half / 2, half, h}) {
+            const int half = std::max(2, letter / 2);
+            for (int d : {half / 2, half, letter}) {
                 at(box.x, box.y - d);
                 at(box.x, box.y + d);
             }
@@ -120,7 +124,6 @@ std::vector<PlotRect> Ranked(const PlotTextRole& role, const PlotRect& box) {
 }  // namespace
 
 void SetPlotRoutineHook(PlotRoutineHook hook) { routineHook = hook; }
-void SetLineBreaks(bool on) { lineBreaks = on; }
 
 LabelPlacingPainter::LabelPlacingPainter(PlotPainter& device, PlotRoutine routine)
     : device_(device),
@@ -143,9 +146,10 @@ void LabelPlacingPainter::Keep(const PlotRect& r) {
     solids_.push_back({r.x + originX_, r.y + originY_, r.width, r.height});
 }
 
-PlotRect LabelPlacingPainter::KeepTitle(const PlotText& title, int x, int y) {
+PlotRect LabelPlacingPainter::KeepTitle(const PlotText& title) {
     if (title.text.empty() || !std::isfinite(title.x) || !std::isfinite(title.y)) return {};
-    return KeepText(title.text, static_cast<int>(title.x) - x, static_cast<int>(title.y) - y);
+    return KeepText(title.text, static_cast<int>(title.x) - originX_,
+                    static_cast<int>(title.y) - originY_);
 }
 
 PlotRect LabelPlacingPainter::KeepText(const std::string& text, int x, int y) {
@@ -254,17 +258,17 @@ void LabelPlacingPainter::SetTextRole(const PlotTextRole& role) {
     role_ = role;
 }
 
-size_t LabelPlacingPainter::AddStroke(int x1, int y1, int x2, int y2, bool breakable) {
+size_t LabelPlacingPainter::AddStroke(int x1, int y1, int x2, int y2) {
     // The outer painter keeps what is drawn through it.
     if (outer_ != nullptr) return 0;
     strokes_.push_back(
-        {x1 + originX_, y1 + originY_, x2 + originX_, y2 + originY_, clipped_, clip_, breakable});
+        {x1 + originX_, y1 + originY_, x2 + originX_, y2 + originY_, clipped_, clip_});
     return strokes_.size() - 1;
 }
 
 void LabelPlacingPainter::Line(int x1, int y1, int x2, int y2) {
     Step s = MakeStep<Step>(Step::Kind::Line, {x1, y1, x2, y2});
-    s.stroke = AddStroke(x1, y1, x2, y2, true);
+    s.stroke = AddStroke(x1, y1, x2, y2);
     s.strokes = 1;
     Hold(s);
 }
@@ -318,9 +322,9 @@ void LabelPlacingPainter::Arc(int x1, int y1, int x2, int y2, int xc, int yc) {
     Step s = MakeStep<Step>(Step::Kind::Arc, {x1, y1, x2, y2, xc, yc});
     s.stroke = strokes_.size();
     EllipsePieces(xc, yc, r, r, a0, a1,
-                  [&](int ax, int ay, int bx, int by) { AddStroke(ax, ay, bx, by, true); });
-    AddStroke(xc, yc, x1, y1, true);
-    AddStroke(xc, yc, x2, y2, true);
+                  [&](int ax, int ay, int bx, int by) { AddStroke(ax, ay, bx, by); });
+    AddStroke(xc, yc, x1, y1);
+    AddStroke(xc, yc, x2, y2);
     s.strokes = outer_ != nullptr ? 0 : strokes_.size() - s.stroke;
     Hold(s);
 }
@@ -330,7 +334,7 @@ void LabelPlacingPainter::EllipticArc(int x, int y, int width, int height, doubl
     Step s = MakeStep<Step>(Step::Kind::EllipticArc, {x, y, width, height});
     s.stroke = strokes_.size();
     EllipsePieces(x + width / 2.0, y + height / 2.0, width / 2.0, height / 2.0, start, end,
-                  [&](int ax, int ay, int bx, int by) { AddStroke(ax, ay, bx, by, true); });
+                  [&](int ax, int ay, int bx, int by) { AddStroke(ax, ay, bx, by); });
     s.strokes = outer_ != nullptr ? 0 : strokes_.size() - s.stroke;
     s.start = start;
     s.end = end;
@@ -435,7 +439,7 @@ void LabelPlacingPainter::StrokesNear(const PlotRect& r, const Visit& visit) {
         indexed_ = true;
         indexedStrokes_ = strokes_.size();
         farStrokes_.clear();
-        const PlotRect indexed = Grown(area_, kLineGap + kHalo + 1);
+        const PlotRect indexed = Grown(area_, 2 * kLineGap + 1);
         cellLeft_ = CellOf(indexed.x);
         cellTop_ = CellOf(indexed.y);
         cellColumns_ = std::max(0, CellOf(indexed.Right() - 1) - cellLeft_ + 1);
@@ -489,117 +493,9 @@ bool LabelPlacingPainter::DrawnIn(const PlotRect& r) {
     return drawn;
 }
 
-bool LabelPlacingPainter::Mark(size_t i) {
-    const Stroke& s = strokes_[i];
-    if (!s.breakable) return true;
-    // A short line on its own is a mark (a flap's marker, a tick): it stays whole.
-    if (std::max(std::abs(s.x2 - s.x1), std::abs(s.y2 - s.y1)) >= 16) return false;
-    bool joined = false;
-    for (const auto& point : {std::make_pair(s.x1, s.y1), std::make_pair(s.x2, s.y2)}) {
-        const int px = point.first, py = point.second;
-        StrokesNear({px, py, 1, 1}, [&](size_t j) {
-            const Stroke& o = strokes_[j];
-            joined =
-                j != i && o.breakable && ((o.x1 == px && o.y1 == py) || (o.x2 == px && o.y2 == py));
-            return joined;
-        });
-        if (joined) return false;
-    }
-    return true;
-}
-
-bool LabelPlacingPainter::MarkIn(const PlotRect& r) {
-    for (const PlotRect& k : solids_) {
-        if (k.Intersects(r)) return true;
-    }
-    bool drawn = false;
-    StrokesNear(r, [&](size_t i) {
-        const Stroke& st = strokes_[i];
-        drawn = StrokeIn(st, st.Sloped() ? Grown(r, 1) : r) && Mark(i);
-        return drawn;
-    });
-    return drawn;
-}
-
-std::vector<size_t> LabelPlacingPainter::Crossing(const PlotRect& box, bool caption) {
-    // Within a text's gap; a caption stands where it is given, and a line that only comes near
-    // it (an axis's arrow under its name) stays whole.
-    const PlotRect r = Grown(box, caption ? 1 : kLineGap);
-    std::vector<size_t> out;
-    StrokesNear(r, [&](size_t i) {
-        if (StrokeIn(strokes_[i], r) && !Mark(i)) out.push_back(i);
-        return false;
-    });
-    std::sort(out.begin(), out.end());
-    out.erase(std::unique(out.begin(), out.end()), out.end());
-    // A curve is drawn as many short strokes: the ones that join those through the text inside
-    // its halo are broken too, else the curve's next piece ends beside the text.
-    const PlotRect halo = Grown(box, kHalo);
-    std::vector<size_t> open = out;
-    while (!open.empty()) {
-        const Stroke& s = strokes_[open.back()];
-        const size_t i = open.back();
-        open.pop_back();
-        for (const auto& point : {std::make_pair(s.x1, s.y1), std::make_pair(s.x2, s.y2)}) {
-            const int px = point.first, py = point.second;
-            if (!halo.Contains({px, py, 1, 1})) continue;
-            StrokesNear({px, py, 1, 1}, [&](size_t j) {
-                const Stroke& o = strokes_[j];
-                if (j != i && o.breakable &&
-                    ((o.x1 == px && o.y1 == py) || (o.x2 == px && o.y2 == py)) &&
-                    !std::binary_search(out.begin(), out.end(), j)) {
-                    out.insert(std::lower_bound(out.begin(), out.end(), j), j);
-                    open.push_back(j);
-                }
-                return false;
-            });
-        }
-    }
-    return out;
-}
-
-bool LabelPlacingPainter::HaloHides(const PlotRect& box) {
-    const std::vector<size_t> crossing = Crossing(box, false);
-    const PlotRect halo = Grown(box, kHalo);
-    int hidden = 0;
-    for (size_t i : crossing) {
-        StrokePixels(strokes_[i], [&](int x, int y) {
-            hidden += halo.Contains({x, y, 1, 1}) ? 1 : 0;
-            return false;
-        });
-    }
-    // The break is as wide as the text and its halo on both sides where a curve runs along it.
-    if (hidden > box.width + 2 * kHalo) return true;
-    // An end of a curve, or a turn, inside the break: the lines that end at that point.
-    for (size_t i : crossing) {
-        const Stroke& s = strokes_[i];
-        for (const bool first : {true, false}) {
-            const int px = first ? s.x1 : s.x2, py = first ? s.y1 : s.y2;
-            if (!halo.Contains({px, py, 1, 1})) continue;
-            const double ux = first ? s.x2 - s.x1 : s.x1 - s.x2;
-            const double uy = first ? s.y2 - s.y1 : s.y1 - s.y2;
-            bool continued = false, turns = false;
-            StrokesNear({px, py, 1, 1}, [&](size_t j) {
-                const Stroke& o = strokes_[j];
-                if (j == i || !o.breakable) return false;
-                const bool at1 = o.x1 == px && o.y1 == py, at2 = o.x2 == px && o.y2 == py;
-                if (!at1 && !at2) return false;
-                continued = true;
-                // Away from the point along each: opposite directions are a straight run.
-                const double vx = at1 ? o.x2 - o.x1 : o.x1 - o.x2;
-                const double vy = at1 ? o.y2 - o.y1 : o.y1 - o.y2;
-                if (TurnsAt(ux, uy, vx, vy)) turns = true;
-                return false;
-            });
-            if (!continued || turns) return true;
-        }
-    }
-    return false;
-}
-
 void LabelPlacingPainter::PlaceGroups(std::vector<Group>& groups) {
-    // Captions first, then the tick numbers, the labels beside what they label, the handles'
-    // letters and the legends, each in drawing order.
+    // Captions first, then the legends, the tick numbers, the labels beside what they label and
+    // the handles' letters, each in drawing order.
     std::vector<size_t> order(groups.size());
     for (size_t i = 0; i < order.size(); ++i) order[i] = i;
     std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
@@ -614,14 +510,11 @@ void LabelPlacingPainter::PlaceGroups(std::vector<Group>& groups) {
         if (role.kind == PlotTextKind::Caption) rows.push_back(g.box);
         if (role.kind == PlotTextKind::Handle) handles.push_back(role.anchor);
     }
-    // The one test of a place: inside the area, clear of the texts placed and of what is drawn
-    // (with `lines`; else of the marks only), a letter clear of the captions' rows and nearer to
-    // its own handle than to any other.
-    auto freeAt = [&](const PlotRect& r, const PlotTextRole& role, bool lines) {
-        if (!area_.Contains(r)) return false;
-        if (lines ? DrawnIn(Grown(r, LineGap(role.kind))) : MarkIn(Grown(r, LineGap(role.kind)))) {
-            return false;
-        }
+    // The one test of a place: inside the area, kLineGap clear of everything drawn, clear of the
+    // texts placed, a letter clear of the captions' rows and nearer to its own handle than to
+    // any other.
+    auto freeAt = [&](const PlotRect& r, const PlotTextRole& role) {
+        if (!area_.Contains(r) || DrawnIn(Grown(r, LineGap(role.kind)))) return false;
         for (const PlotRect& p : placed) {
             if (p.Intersects(r)) return false;
         }
@@ -636,204 +529,190 @@ void LabelPlacingPainter::PlaceGroups(std::vector<Group>& groups) {
         }
         return true;
     };
-    for (size_t index : order) {
-        Group& g = groups[index];
-        const PlotTextRole& role = texts_[g.first].role;
-        PlotRect box = g.box;
-        if (role.kind == PlotTextKind::Tick) {
-            // Centred on its tick at the routine's distance from the axis; along the axis only
-            // as far as clears a crossing axis, to the side the routine put it (else left or up).
-            const PlotRect& a = role.anchor;
-            const bool x = role.axisAlongX;
-            const int extent = x ? box.width : box.height;
-            const int given =
-                x ? 2 * box.x + box.width - 2 * a.x - 1 : 2 * box.y + box.height - 2 * a.y - 1;
-            const int side = given > 0 ? 1 : -1;
-            if (extent > 0) {
-                (x ? box.x : box.y) = (x ? a.x : a.y) - (extent - 1) / 2;
-            }
-            auto crossed = [&](const PlotRect& r) {
-                bool found = false;
-                const PlotRect near = Grown(r, kLineGap);
-                StrokesNear(near, [&](size_t i) {
-                    const Stroke& s = strokes_[i];
-                    const bool across = x ? s.x1 == s.x2 : s.y1 == s.y2;
-                    const int length = x ? std::abs(s.y2 - s.y1) : std::abs(s.x2 - s.x1);
-                    found = across && length >= 2 * r.height && StrokeIn(s, near);
-                    return found;
-                });
-                return found;
-            };
-            // Clear of the crossing axis's own ticks too, which stand out from it.
-            auto ticked = [&](const PlotRect& r) {
-                bool found = false;
-                StrokesNear(Grown(r, kLineGap), [&](size_t i) {
-                    found = StrokeIn(strokes_[i], Grown(r, kLineGap)) && Mark(i);
-                    return found;
-                });
-                return found;
-            };
-            if (crossed(box)) {
-                for (int d = 1; d <= extent + 2 * kLineGap + 8; ++d) {
-                    PlotRect r = box;
-                    (x ? r.x : r.y) += side * d;
-                    if (!crossed(r) && !ticked(r)) {
-                        box = r;
-                        break;
-                    }
-                }
-            }
-        } else if (role.kind != PlotTextKind::Caption) {
-            // The first free place of its list; else the first one clear of marks and texts
-            // where breaking the lines through it hides no curve's end or turn; else its own.
-            std::vector<PlotRect> ranked = Ranked(role, g.box);
-            for (const PlotPoint& place : role.places) {
-                const std::vector<PlotRect> more =
-                    Ranked(role, {place.x, place.y, g.box.width, g.box.height});
-                ranked.insert(ranked.end(), more.begin(), more.end());
-            }
-            bool found = false;
-            for (bool lines : {true, false}) {
-                // A text that may be left out takes a free place or none.
-                if (!lines && role.omittable) break;
-                for (const PlotRect& r : ranked) {
-                    if (freeAt(r, role, lines) && (lines || !HaloHides(r))) {
-                        box = r;
-                        found = true;
-                        break;
-                    }
-                }
-                if (found) break;
-            }
-            if (!found && role.omittable) {
-                for (size_t i = g.first; i <= g.last; ++i) texts_[i].omitted = true;
-                continue;
-            }
-            if (!found) {
-                box.x = std::max(area_.x, std::min(g.box.x, area_.Right() - g.box.width));
-                box.y = std::max(area_.y, std::min(g.box.y, area_.Bottom() - g.box.height));
-            }
-        }
+    auto place = [&](Group& g, const PlotRect& box) {
         placed.push_back(PlotTextLayout::Spaced(box));
         for (size_t i = g.first; i <= g.last; ++i) {
             texts_[i].box.x += box.x - g.box.x;
             texts_[i].box.y += box.y - g.box.y;
         }
         g.box = box;
-    }
-}
+    };
+    auto omit = [&](const Group& g) {
+        for (size_t i = g.first; i <= g.last; ++i) texts_[i].omitted = true;
+    };
 
-void LabelPlacingPainter::DrawBroken(size_t stroke, int ox, int oy,
-                                     const std::vector<PlotRect>& halos) {
-    const Stroke& s = strokes_[stroke];
-    const int n = std::max(std::abs(s.x2 - s.x1), std::abs(s.y2 - s.y1));
-    auto px = [&](int i) {
-        return s.x1 + static_cast<int>(std::lround((s.x2 - s.x1) * (n == 0 ? 0.0 : 1.0 * i / n)));
+    // The tick numbers by rows: those of one axis on one side of it, each centred on its tick.
+    struct Row {
+        bool alongX;
+        int across, side;
+        std::vector<size_t> members;  // groups
+        std::vector<PlotRect> boxes;  // each centred on its tick at the routine's distance
     };
-    auto py = [&](int i) {
-        return s.y1 + static_cast<int>(std::lround((s.y2 - s.y1) * (n == 0 ? 0.0 : 1.0 * i / n)));
-    };
-    auto hidden = [&](int i) {
-        for (const PlotRect& h : halos) {
-            if (h.Contains({px(i), py(i), 1, 1})) return true;
+    std::vector<Row> ticks;
+    for (size_t index : order) {
+        const Group& g = groups[index];
+        const PlotTextRole& role = texts_[g.first].role;
+        if (role.kind != PlotTextKind::Tick) continue;
+        const PlotRect& a = role.anchor;
+        const bool x = role.axisAlongX;
+        PlotRect box = g.box;
+        const int extent = x ? box.width : box.height;
+        const int given =
+            x ? 2 * box.y + box.height - 2 * a.y - 1 : 2 * box.x + box.width - 2 * a.x - 1;
+        const int side = given >= 0 ? 1 : -1;
+        if (extent > 0) (x ? box.x : box.y) = (x ? a.x : a.y) - (extent - 1) / 2;
+        // Along its axis only as far as clears an axis that crosses it there (and that axis's
+        // ticks, short lines that stand out from it), to the side the routine put it.
+        const int along =
+            x ? 2 * g.box.x + g.box.width - 2 * a.x - 1 : 2 * g.box.y + g.box.height - 2 * a.y - 1;
+        auto crossed = [&](const PlotRect& r, bool shortToo) {
+            bool found = false;
+            const PlotRect near = Grown(r, kLineGap);
+            StrokesNear(near, [&](size_t i) {
+                const Stroke& st = strokes_[i];
+                const bool across = x ? st.x1 == st.x2 : st.y1 == st.y2;
+                const int length = std::max(std::abs(st.y2 - st.y1), std::abs(st.x2 - st.x1));
+                found = ((across && length >= 2 * r.height) || (shortToo && length < 16)) &&
+                        StrokeIn(st, near);
+                return found;
+            });
+            return found;
+        };
+        if (crossed(box, false)) {
+            for (int d = 1; d <= extent + 2 * kLineGap + 8; ++d) {
+                PlotRect r = box;
+                (x ? r.x : r.y) += (along > 0 ? 1 : -1) * d;
+                if (!crossed(r, true)) {
+                    box = r;
+                    break;
+                }
+            }
         }
-        return false;
-    };
-    // Each run of pixels outside every halo, as a line of its own.
-    int start = -1;
-    for (int i = 0; i <= n + 1; ++i) {
-        const bool out = i <= n && !hidden(i);
-        if (out && start < 0) start = i;
-        if (!out && start >= 0) {
-            const int end = i - 1;
-            device_.Line(px(start) - ox, py(start) - oy, px(end) - ox, py(end) - oy);
-            start = -1;
+        const int across = x ? a.y : a.x;
+        auto row = std::find_if(ticks.begin(), ticks.end(), [&](const Row& r) {
+            return r.alongX == x && r.across == across && r.side == side;
+        });
+        if (row == ticks.end()) row = ticks.insert(ticks.end(), Row{x, across, side, {}, {}});
+        row->members.push_back(index);
+        row->boxes.push_back(box);
+    }
+    for (const Row& row : ticks) {
+        // The row as one, moved away from its axis by the fewest pixels that free its numbers,
+        // up to two numbers' heights; a number that no row frees is left out.
+        const size_t n = row.members.size();
+        int most = 0;
+        for (const PlotRect& b : row.boxes) most = std::max(most, 2 * b.height);
+        auto at = [&](size_t m, int d) {
+            PlotRect r = row.boxes[m];
+            (row.alongX ? r.y : r.x) += row.side * d;
+            return r;
+        };
+        // A number that crowds one drawn before it in its row gives way to it wherever the
+        // row stands.
+        std::vector<char> crowded(n, 0);
+        for (size_t m = 0; m < n; ++m) {
+            for (size_t j = 0; j < m && !crowded[m]; ++j) {
+                crowded[m] =
+                    !crowded[j] && PlotTextLayout::Spaced(row.boxes[j]).Intersects(row.boxes[m]);
+            }
+        }
+        auto freeOf = [&](size_t m, int d) {
+            return !crowded[m] && freeAt(at(m, d), texts_[groups[row.members[m]].first].role);
+        };
+        int best = 0;
+        std::vector<char> shown(n, 1);
+        bool all = true;
+        for (size_t m = 0; m < n && all; ++m) all = freeOf(m, 0);
+        if (!all) {
+            std::vector<std::vector<char>> free(n, std::vector<char>(most + 1, 0));
+            for (size_t m = 0; m < n; ++m) {
+                for (int d = 0; d <= most; ++d) free[m][d] = freeOf(m, d);
+            }
+            // The nearest row that frees every number some row frees, else the nearest that
+            // frees the most of them.
+            size_t bestCount = 0;
+            for (int d = 0; d <= most; ++d) {
+                size_t count = 0;
+                for (size_t m = 0; m < n; ++m) count += free[m][d] ? 1 : 0;
+                if (count > bestCount) {
+                    bestCount = count;
+                    best = d;
+                }
+            }
+            for (size_t m = 0; m < n; ++m) shown[m] = free[m][best];
+        }
+        for (size_t m = 0; m < n; ++m) {
+            Group& g = groups[row.members[m]];
+            if (shown[m]) {
+                place(g, at(m, best));
+            } else {
+                omit(g);
+            }
+        }
+    }
+
+    for (size_t index : order) {
+        Group& g = groups[index];
+        const PlotTextRole& role = texts_[g.first].role;
+        if (role.kind == PlotTextKind::Tick) continue;
+        if (role.kind == PlotTextKind::Caption) {
+            place(g, g.box);
+            continue;
+        }
+        // The first free place of its list, its own first; a legend keeps its own where none
+        // is free, a letter or a label beside something is left out.
+        const int letter = texts_[g.first].box.height;
+        std::vector<PlotRect> ranked = Ranked(role, g.box, letter);
+        // The places are those of the first text's corner; the group's box may reach beyond it.
+        const int dx = g.box.x - texts_[g.first].box.x, dy = g.box.y - texts_[g.first].box.y;
+        for (const PlotPoint& p : role.places) {
+            const std::vector<PlotRect> more =
+                Ranked(role, {p.x + dx, p.y + dy, g.box.width, g.box.height}, letter);
+            ranked.insert(ranked.end(), more.begin(), more.end());
+        }
+        const auto found = std::find_if(ranked.begin(), ranked.end(),
+                                        [&](const PlotRect& r) { return freeAt(r, role); });
+        if (found != ranked.end()) {
+            place(g, *found);
+        } else if (role.kind == PlotTextKind::Legend) {
+            place(g, g.box);
+        } else {
+            omit(g);
         }
     }
 }
 
 void LabelPlacingPainter::Finish() {
     if (outer_ != nullptr) return;
-    // Groups of a text with the ones written over it, each placed as one box.
+    // Groups of a text with the ones written over it and the lines that belong to them, each
+    // placed as one box.
     std::vector<Group> groups;
+    auto widen = [](PlotRect& box, const PlotRect& b) {
+        const int left = std::min(box.x, b.x), top = std::min(box.y, b.y);
+        box = {left, top, std::max(box.Right(), b.Right()) - left,
+               std::max(box.Bottom(), b.Bottom()) - top};
+    };
+    std::vector<size_t> groupOf(texts_.size());
     for (size_t i = 0; i < texts_.size(); ++i) {
         const PlotRect& b = texts_[i].box;
         if (!texts_[i].over) {
             groups.push_back({i, i, b});
-            continue;
+        } else {
+            widen(groups.back().box, b);
+            groups.back().last = i;
         }
-        Group& g = groups.back();
-        const int left = std::min(g.box.x, b.x), top = std::min(g.box.y, b.y);
-        g.box = {left, top, std::max(g.box.Right(), b.Right()) - left,
-                 std::max(g.box.Bottom(), b.Bottom()) - top};
-        g.last = i;
+        groupOf[i] = groups.size() - 1;
+    }
+    for (const HeldLine& l : textLines_) {
+        const PlotRect& t = texts_[l.text].box;
+        const int x1 = t.x + std::min(l.dx1, l.dx2), y1 = t.y + std::min(l.dy1, l.dy2);
+        widen(groups[groupOf[l.text]].box,
+              {x1, y1, std::abs(l.dx2 - l.dx1) + 1, std::abs(l.dy2 - l.dy1) + 1});
     }
     PlaceGroups(groups);
 
-    // What was drawn, each line that passes through a text broken around it.
-    std::vector<std::vector<PlotRect>> halos;
-    for (const Group& g : lineBreaks ? groups : std::vector<Group>{}) {
-        if (texts_[g.first].omitted) continue;
-        for (size_t i : Crossing(g.box, texts_[g.first].role.kind == PlotTextKind::Caption)) {
-            if (halos.size() <= i) halos.resize(strokes_.size());
-            halos[i].push_back(Grown(g.box, kHalo));
-        }
-    }
-    static const std::vector<PlotRect> kNone;
-    auto halosOf = [&](size_t i) -> const std::vector<PlotRect>& {
-        return i < halos.size() ? halos[i] : kNone;
-    };
-    PlotPen pen = PlotPen::StockBlack();  // a fresh context's, as the steps set it
-    for (const Step& s : steps_) {
-        if (s.kind == Step::Kind::Pen) pen = s.pen;
-        bool broken = false;
-        if (s.kind == Step::Kind::Line || s.kind == Step::Kind::Arc ||
-            s.kind == Step::Kind::EllipticArc) {
-            for (size_t i = s.stroke; i < s.stroke + s.strokes && !broken; ++i) {
-                broken = !halosOf(i).empty();
-            }
-        }
-        if (!broken) {
-            Draw(s);
-            continue;
-        }
-        if (s.kind != Step::Kind::Line || pen.style != PlotPenStyle::Solid) {
-            // An arc or slice through a text is drawn whole, as one, but inside the halos; so
-            // is a dashed line, whose dashes would start anew with each piece.
-            std::vector<PlotRect> holes;
-            for (size_t i = s.stroke; i < s.stroke + s.strokes; ++i) {
-                for (const PlotRect& h : halosOf(i)) {
-                    const PlotRect hole{h.x - s.originX, h.y - s.originY, h.width, h.height};
-                    if (std::none_of(holes.begin(), holes.end(), [&](const PlotRect& o) {
-                            return o.x == hole.x && o.y == hole.y && o.width == hole.width &&
-                                   o.height == hole.height;
-                        })) {
-                        holes.push_back(hole);
-                    }
-                }
-            }
-            const Stroke& first = strokes_[s.stroke];
-            const PlotRect clip = first.clipped ? first.clip : deviceArea_;
-            device_.ClipOut({clip.x - s.originX, clip.y - s.originY, clip.width, clip.height},
-                            holes);
-            Draw(s);
-            if (first.clipped) {
-                device_.Clip({clip.x - s.originX, clip.y - s.originY, clip.width, clip.height});
-            } else {
-                device_.Unclip();
-            }
-            continue;
-        }
-        for (size_t i = s.stroke; i < s.stroke + s.strokes; ++i) {
-            const Stroke& st = strokes_[i];
-            if (halosOf(i).empty()) {
-                device_.Line(st.x1 - s.originX, st.y1 - s.originY, st.x2 - s.originX,
-                             st.y2 - s.originY);
-            } else {
-                DrawBroken(i, s.originX, s.originY, halosOf(i));
-            }
-        }
-    }
+    // What was drawn, whole: no text breaks or covers any of it.
+    for (const Step& s : steps_) Draw(s);
     steps_.clear();
     if (texts_.empty()) return;
 

@@ -1,8 +1,8 @@
 #pragma once
-// Where the texts of a plot go so that they keep clear of each other, of the plot's lines and
-// marks and of the edges of the drawing area: a tick number at its one place, with a halo that
-// breaks the lines through it; any other text at the first free place of the short ranked list
-// its kind gives, or left out where its kind allows and none is free.
+// Where the texts of a plot go so that none hides any pixel of what the plot draws: each at the
+// first free place that its kind allows (a row of tick numbers moved off its axis as one, a
+// letter on the rings around its handle, a label or legend along its short ranked list), or left
+// out where its kind allows that and none is free. Nothing drawn is ever broken for a text.
 
 #include <cmath>
 #include <string>
@@ -84,42 +84,26 @@ enum class PlotRoutine {
 // label check, which learns so which routines its cases drew.
 using PlotRoutineHook = void (*)(PlotRoutine);
 void SetPlotRoutineHook(PlotRoutineHook hook);
-// Whether a curve turns at a point, given the directions away from it along the curve on either
-// side: by more than 45 degrees from a straight run (a profile's corner, a polar's bend). A break
-// around a text must not hide such a turn, nor an end.
-inline bool TurnsAt(double ux, double uy, double vx, double vy) {
-    const double lu = std::hypot(ux, uy), lv = std::hypot(vx, vy);
-    return lu > 0 && lv > 0 && (ux * vx + uy * vy) / (lu * lv) > -std::cos(M_PI / 4);
-}
-
-// Whether the placing painters break the lines through their texts (on unless set off); off for
-// the label check's drawing of a plot without its texts, which must show every line whole.
-void SetLineBreaks(bool on);
 
 // The one way the plots place their labels: a painter in front of the device that holds back
-// everything drawn through it until Finish() (at the latest at its end) and then draws it with
-// each text where it was given when that place is free: inside the drawing area, kLineGap clear
-// of every line, arc, box, handle and dot drawn through it, and clear of the texts written before
-// it. A text whose place is taken moves only as its kind allows (PlotTextKind): a tick number
-// never, but along its axis just clear of a crossing axis; a handle's letter to one of eight
-// places around its handle, each 3 pixels nearer to its own handle than to any other; a label
-// beside its arc, curve end or line sample to one of a few places within a letter's height; a
-// caption stays. Captions are placed first, so a legend gives way before a caption. Where a line
-// still passes through a text (a curve through a tick number, a text with no free place of its
-// kind), the line is broken around the text, kHalo clear of it: a text without a free place takes
-// the first of its places where that break hides no end or turn of a curve and no more of it than
-// its own width. A label beside something may bring further places of the routine's own
-// (PlotTextRole::places), and may be left out where none is free (PlotTextRole::omittable).
-// Routines that draw more than one piece of a canvas (a plot and its handles) share one or nest
-// theirs: a placing painter made on another passes everything on, so the outer one places every
-// text knowing every line.
+// everything drawn through it until Finish() (at the latest at its end), then draws it whole and
+// writes each text at the first free place of its kind: inside the drawing area, kLineGap clear of
+// every line, arc, box, handle and dot drawn through it, and clear of the texts placed before it.
+// Captions first, where they are given; then the legends along their lists, kept at their first
+// place where none is free; then the tick numbers by rows (those of one axis on one
+// side of it), each centred on its tick, slid along its axis only past an axis crossing it there,
+// the row moved away from its axis as one by the fewest pixels that free it (up to two numbers'
+// heights), a number that no row frees left out; then labels beside an arc, curve end or arrow
+// along their own moves and the routine's places (PlotTextRole::places), left out where none is
+// free; then handle letters on the rings of 8 places 4, 10 and 16 pixels around their handle,
+// each 3 pixels nearer to its own handle than to any other and out of the captions' and title's
+// rows, left out where none is free. Routines that draw more than one piece of a canvas (a plot and
+// its handles) share one or nest theirs: a placing painter made on another passes everything on, so
+// the outer one places every text knowing every line.
 class LabelPlacingPainter : public PlotPainter {
   public:
     // The pixels a text keeps from any line or mark and from the edge of the drawing area.
     static constexpr int kLineGap = 2;
-    // The pixels between a text and the ends of a line broken around it: a line end nearer reads
-    // as a sign or a dash.
-    static constexpr int kHalo = 4;
     // The pixels by which a handle's letter is nearer to its own handle than to any other.
     static constexpr int kHandleMargin = 3;
 
@@ -132,10 +116,10 @@ class LabelPlacingPainter : public PlotPainter {
     // origin: a text (its title, whose row no handle's letter enters) or a mark.
     void Keep(const PlotRect& r);
     PlotRect KeepText(const std::string& text, int x, int y);
-    // The window's title (canvas pixels) over a plot whose origin stands at (x, y) of the
-    // canvas; nothing where there is no title. Returns its box relative to (x, y), empty where
-    // none is kept.
-    PlotRect KeepTitle(const PlotText& title, int x = 0, int y = 0);
+    // The window's title (canvas pixels) over a plot drawn in the current origin; nothing where
+    // there is no title. Returns its box in the coordinates of that origin, empty where none is
+    // kept.
+    PlotRect KeepTitle(const PlotText& title);
     // A line drawn by another routine on the same canvas (a curve under the handles).
     void KeepLine(int x1, int y1, int x2, int y2) {
         if (outer_ != nullptr) {
@@ -165,8 +149,6 @@ class LabelPlacingPainter : public PlotPainter {
     PlotSize TextSize(const std::string& text) override { return device_.TextSize(text); }
     PlotRect Area() override;
     void Clip(const PlotRect& rect) override;
-    // The routines clip to rectangles; the holes are the placer's own, cut where it draws.
-    void ClipOut(const PlotRect& rect, const std::vector<PlotRect>&) override { Clip(rect); }
     void Unclip() override;
 
   private:
@@ -174,7 +156,6 @@ class LabelPlacingPainter : public PlotPainter {
         int x1, y1, x2, y2;
         bool clipped;
         PlotRect clip;
-        bool breakable;  // a line of its own, which a text may break
         // Neither level nor upright: the device smooths it into the pixels beside it.
         bool Sloped() const { return x1 != x2 && y1 != y2; }
     };
@@ -220,25 +201,13 @@ class LabelPlacingPainter : public PlotPainter {
         size_t first, last;
         PlotRect box;
     };
-    size_t AddStroke(int x1, int y1, int x2, int y2, bool breakable = false);
+    size_t AddStroke(int x1, int y1, int x2, int y2);
     void Hold(const Step& step);
     void Draw(const Step& step);
-    // A stroke as pieces outside the halos of the texts it passes through.
-    void DrawBroken(size_t stroke, int originX, int originY, const std::vector<PlotRect>& halos);
     template <class Visit>
     static bool StrokePixels(const Stroke& s, const Visit& visit);
     static bool StrokeIn(const Stroke& s, const PlotRect& r);
     void PlaceGroups(std::vector<Group>& groups);
-    // Whether a stroke stays whole where a text crosses it: a box's edge, or a short line that
-    // joins no other (a tick, a marker).
-    bool Mark(size_t stroke);
-    // Whether a mark, handle or dot lies in a box (a sloped stroke with the pixels beside it).
-    bool MarkIn(const PlotRect& r);
-    // The breakable strokes that pass within a text's gap of its box (a caption's: through it).
-    std::vector<size_t> Crossing(const PlotRect& box, bool caption);
-    // Whether breaking the lines through a text at `box` hides the end or a turn of a curve, or
-    // more of it than the text is wide.
-    bool HaloHides(const PlotRect& box);
     // Whether anything drawn lies in a box (a sloped stroke with the pixels beside it, which the
     // device smooths it into). The strokes are looked up by the cells of 32 x 32 pixels that
     // they touch, indexed on first use: a curve is drawn as thousands of short strokes.

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "common/core/CurveRoom.h"
 #include "common/core/NumberText.h"
 #include "common/core/PlotTextLayout.h"  // LabelPlacingPainter
 
@@ -199,15 +198,7 @@ void PaintPlanformView(PlotPainter& painter, const WingPreviewInputs& in) {
     // The oncoming flow in sideslip, its name above the arrow, or below it at the canvas's left
     // edge where a wing swept forward crosses it above.
     p.Pen(kRed);
-    CurveRoom leftHalf;
-    leftHalf.AddCurve({0, -120, -120, 0}, {yR, yL, yT, 0});
-    leftHalf.AddCurve({0, -120}, {0.75 * yR, quarterTip});
-    const PlotSize flowName = p.TextSize("Strömungsrichtung");
-    const PlotRect aboveArrow{-140, -120, flowName.width, flowName.height};
-    const PlotRect belowArrow{-158, -75, flowName.width, flowName.height};
-    const PlotRect flowAt =
-        leftHalf.Freest({{aboveArrow}, {belowArrow}}) == 0 ? aboveArrow : belowArrow;
-    p.BesideText("Strömungsrichtung", flowAt.x, flowAt.y, {-153, -105, 27, 27});
+    p.BesideText("Strömungsrichtung", -140, -120, {-153, -105, 27, 27}, {{-158, -75}});
     p.VerticalDashes(-140, -105, -79);
     const double gamma = -in.beta;
     const double xa = -140 + 25 * Sin(gamma);

@@ -3,7 +3,6 @@
 #include <wx/brush.h>
 #include <wx/colour.h>
 #include <wx/pen.h>
-#include <wx/region.h>
 
 #include <cmath>
 #include <functional>
@@ -187,17 +186,6 @@ void WxPlotPainter::Clip(const PlotRect& rect) {
     // A new region replaces the last one instead of narrowing it.
     dc_.DestroyClippingRegion();
     dc_.SetClippingRegion(rect.x, rect.y, rect.width, rect.height);
-}
-
-void WxPlotPainter::ClipOut(const PlotRect& rect, const std::vector<PlotRect>& holes) {
-    dc_.DestroyClippingRegion();
-    auto device = [&](const PlotRect& r) {
-        return wxRect(dc_.LogicalToDeviceX(r.x), dc_.LogicalToDeviceY(r.y),
-                      dc_.LogicalToDeviceXRel(r.width), dc_.LogicalToDeviceYRel(r.height));
-    };
-    wxRegion region(device(rect));
-    for (const PlotRect& h : holes) region.Subtract(device(h));
-    dc_.SetDeviceClippingRegion(region);
 }
 
 void WxPlotPainter::Unclip() { dc_.DestroyClippingRegion(); }

@@ -31,7 +31,6 @@ class WxPlotPainter : public PlotPainter {
     PlotSize TextSize(const std::string& text) override;
     PlotRect Area() override;
     void Clip(const PlotRect& rect) override;
-    void ClipOut(const PlotRect& rect, const std::vector<PlotRect>& holes) override;
     void Unclip() override;
 
   private:

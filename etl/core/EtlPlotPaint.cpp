@@ -208,11 +208,7 @@ std::array<bool, 5> ChordNumbersShown(Plot& p, double q, int shift) {
 // "0" at -q, then a quarter of the root chord a tick, one form), each where it keeps a gap from
 // the one drawn before, "0" and the root chord's first; the chord axis's caption at the canvas's
 // top (`shift`: rows by which the origin moved down), and the span axis's labels under its ticks.
-// `ends`: the ends and turns of the plan form's curves, which the span labels' breaks keep clear
-// of (see luvo::DrawSpanLabels).
-void PlanformAxisTexts(Plot& p, double span, double cA, double q, int shift,
-                       const std::vector<luvo::PlotRect>& keepOff,
-                       const std::vector<luvo::PlotRect>& ends) {
+void PlanformAxisTexts(Plot& p, double span, double cA, double q, int shift) {
     const std::array<double, 5> ticks = ChordTicks(q);
     std::vector<double> values;
     for (int k = 1; k <= 4; ++k) values.push_back(cA * k / 4.0);
@@ -232,7 +228,7 @@ void PlanformAxisTexts(Plot& p, double span, double cA, double q, int shift,
     }
     p.Text("Profiltiefe [m]", -40, caption);
     if (!p.Drawable(q) || std::fabs(q) > 1000.0) return;
-    luvo::DrawSpanLabels(p, span, -q, 100, 200, keepOff, true, false, ends);
+    luvo::DrawSpanLabels(p, span, -q, 100, 200);
     luvo::DrawSpanAxisName(p, -q);
 }
 
@@ -317,62 +313,6 @@ int ShiftFor(const WingRows& r, double chordwise) {
     return static_cast<int>(std::fmin(shift, kEtlPlanformBottom - kEtlPlanformTop));
 }
 
-// The last trapezoid of positive length (0: none), whose outer section the tip's chord closes.
-int TipTrapezoid(const Trapezoids& t) {
-    int tip = 0;
-    for (int m = 1; m <= 3; ++m) {
-        if (t.length[m] > 0.0) tip = m;
-    }
-    return tip;
-}
-
-// What a text near the plan form's curves must keep a gap from: the ends of the span axis's arrow
-// head, the pixels of the quarter-chord line's and the sweep references' dashes (marks, which a
-// text does not break) and of the sweep angles' arcs (an arc through a text loses its halo, as a
-// whole), and the outline's corners at the sections up to the tip (for a text that lines pass
-// through, grown by the halo less the gap: its break would hide them).
-// `corner`: the pixels by which a corner is grown.
-std::vector<luvo::PlotRect> CurveEnds(const Plot& p, const PlanformWing& w, const WingRows& rows,
-                                      int corner) {
-    std::vector<luvo::PlotRect> ends;
-    auto add = [&](double x, double y, int grow) {
-        if (p.Drawable(x) && p.Drawable(y) && std::fabs(x) < 1000.0 && std::fabs(y) < 1000.0) {
-            ends.push_back({static_cast<int>(x) - grow, static_cast<int>(y) - grow, 1 + 2 * grow,
-                            1 + 2 * grow});
-        }
-    };
-    auto dashes = [&](double x1, double y1, double x2, double y2) {
-        for (int i = 0; i <= 4; ++i) add(x1 + (x2 - x1) * i / 4, y1 + (y2 - y1) * i / 4, 0);
-    };
-    const Trapezoids& t = w.t;
-    const int tip = TipTrapezoid(t);
-    // The ends of the span axis's arrow head, 5 rows off the axis.
-    const double axis = -w.fit * w.chords[0] * 50.0 / t.halfSpan;
-    add(210, axis - 5, 0);
-    add(210, axis + 5, 0);
-    for (int k = 0; k <= tip; ++k) {
-        add(rows.column[k], w.fit * rows.le[k], corner);
-        add(rows.column[k], w.fit * rows.te[k], corner);
-    }
-    for (int m = 1; m <= 3; ++m) {
-        ForEachDash(p, t.bound[m - 1] * 200.0, t.X25(t.bound[m - 1]) * w.scale, w.fit * t.slope[m],
-                    t.length[m] * 200.0, dashes);
-        if (!w.ShowsSweep(m)) continue;
-        const SweepSlice a = SliceOf(w, m);
-        if (m > 1) {
-            const double reach = (m == 2 ? t.length[2] : 1.0 - t.length[1] - t.length[2]) * 200.0;
-            ForEachDash(p, a.xv, a.yv, 0.0, 0.75 * reach, dashes);
-        }
-        // Points of the arc a pixel apart.
-        const int n = static_cast<int>(std::ceil(std::fmin(a.r * (a.high - a.low), 2000.0)));
-        for (int i = 0; i <= n; ++i) {
-            const double angle = a.low + (a.high - a.low) * i / std::max(n, 1);
-            add(a.X(angle), a.Y(angle), 0);
-        }
-    }
-    return ends;
-}
-
 // A sweep angle's label beside its arc: its own place and a short ranked list of further ones,
 // which the placer tries in turn (each as given or moved by half a letter or a letter, within a
 // letter's height of the arc); where none is free the label is left out, as any place would
@@ -384,10 +324,8 @@ std::vector<luvo::PlotRect> CurveEnds(const Plot& p, const PlanformWing& w, cons
 // ending a gap before the tip's chord line (column `tip`); over the leading edge left of the
 // arc's far end, outside the wing; over the reference right of the arc; left of the vertex over
 // the reference (for the root, left of the chord axis, where its numbers leave room).
-// `letters`: where the chord handles' letters stand, which come after the label and which no
-// place of it takes.
-void SweepLabel(Plot& p, const std::string& text, const SweepSlice& a, int m, bool back, double tip,
-                const std::vector<luvo::PlotRect>& letters) {
+void SweepLabel(Plot& p, const std::string& text, const SweepSlice& a, int m, bool back,
+                double tip) {
     const luvo::PlotSize size = p.TextSize(text);
     double left = a.xv, top = a.yv, right = a.xv, bottom = a.yv;
     // The arc passes the reference's direction (angle 0), its rightmost point.
@@ -442,18 +380,12 @@ void SweepLabel(Plot& p, const std::string& text, const SweepSlice& a, int m, bo
     for (const auto& [px, py] : ranked) {
         const double atX = std::fmin(px, rightmost);
         if (!p.Drawable(atX) || !p.Drawable(py)) continue;
-        const luvo::PlotRect box{static_cast<int>(atX), static_cast<int>(py), size.width,
-                                 size.height};
-        if (std::any_of(letters.begin(), letters.end(),
-                        [&](const luvo::PlotRect& l) { return l.Intersects(box); })) {
-            continue;
-        }
-        places.push_back({box.x, box.y});
+        places.push_back({static_cast<int>(atX), static_cast<int>(py)});
     }
     if (places.empty()) return;
     const luvo::PlotPoint own = places.front();
     places.erase(places.begin());
-    p.BesideText(text, own.x, own.y, arc, places, true);
+    p.BesideText(text, own.x, own.y, arc, places);
 }
 
 }  // namespace
@@ -484,7 +416,7 @@ void EtlPaintPlanform(luvo::PlotPainter& painter, const EtlSolver& s, const Plot
     const double axisBottom = ChordAxisBottom(shift);
 
     p.Origin(50, 55 + shift);
-    const luvo::PlotRect titleBox = placing.KeepTitle(title, 50, 55 + shift);
+    const luvo::PlotRect titleBox = placing.KeepTitle(title);
     p.Pen(PlotPen::StockBlack());
     p.Line(0, -40, 0, axisBottom);
     p.Line(0, axisBottom, -5, axisBottom - 5);
@@ -496,18 +428,6 @@ void EtlPaintPlanform(luvo::PlotPainter& painter, const EtlSolver& s, const Plot
     p.SpanTicks(-q);
 
     p.SmallFont();
-    // The span labels keep off the handles at the trailing edges of B, C and D, as the handle
-    // routine draws them.
-    std::array<double, 3> markRows{};
-    for (size_t k = 0; k < 3; ++k) {
-        markRows[k] = Within(fit * rows.te[k + 1], kChordMarkTop - shift, kChordMarkBottom - shift);
-    }
-    std::vector<luvo::PlotRect> handles;
-    for (const MarkCorner& mark : ChordMarks(t, markRows)) {
-        if (p.Drawable(mark.x) && p.Drawable(mark.y)) {
-            handles.push_back({static_cast<int>(mark.x), static_cast<int>(mark.y), 4, 4});
-        }
-    }
     const PlanformWing wing{t,
                             {sections[0], sections[1], sections[2], sections[3]},
                             fit,
@@ -525,14 +445,7 @@ void EtlPaintPlanform(luvo::PlotPainter& painter, const EtlSolver& s, const Plot
     const luvo::PlotRect flowBox{199 - 1 - kGap - flowSize.width,
                                  static_cast<int>(titleBottom) + kGap + 1, flowSize.width,
                                  flowSize.height};
-    // The window's title, the flow direction's name and arrow stand at the canvas's top, where
-    // the span labels may go over the axis.
-    std::vector<luvo::PlotRect> keepOff = handles;
-    keepOff.push_back(flowBox);
-    keepOff.push_back(arrowBox);
-    if (titleBox.height > 0) keepOff.push_back(titleBox);
-    PlanformAxisTexts(p, s.span, cA, q, shift, keepOff,
-                      CurveEnds(p, wing, rows, luvo::LabelPlacingPainter::kHalo - kGap));
+    PlanformAxisTexts(p, s.span, cA, q, shift);
 
     // The wing's lines stay below the title row.
     const luvo::PlotRect area = p.Area();
@@ -608,13 +521,6 @@ void EtlPaintPlanform(luvo::PlotPainter& painter, const EtlSolver& s, const Plot
     // Sweep angles at the leading edge of each swept trapezoid, from a horizontal reference.
     static const char* const kLabels[4] = {"", "phi_VK1", "phi_VK2", "phi_VK3"};
     const double tipColumn = 200.0 * t.bound[inner];
-    // The places of the chord handles' letters: a ring of a letter's height around each mark.
-    const int letterRing = 4 + p.TextSize("phi_VK").height + kGap;
-    std::vector<luvo::PlotRect> letters;
-    for (const luvo::PlotRect& mark : handles) {
-        letters.push_back({mark.x - letterRing, mark.y - letterRing, mark.width + 2 * letterRing,
-                           mark.height + 2 * letterRing});
-    }
     for (int m = 1; m <= 3; ++m) {
         if (!wing.ShowsSweep(m)) continue;
         const SweepSlice a = SliceOf(wing, m);
@@ -628,7 +534,7 @@ void EtlPaintPlanform(luvo::PlotPainter& painter, const EtlSolver& s, const Plot
         p.Arc(a.X(a.high), a.Y(a.high), a.X(a.low), a.Y(a.low), a.xv, a.yv);
         p.Unclip();
         p.Pen(PlotPen::StockRed());
-        SweepLabel(p, kLabels[m], a, m, wing.sweep[m] > 0.0, tipColumn, letters);
+        SweepLabel(p, kLabels[m], a, m, wing.sweep[m] > 0.0, tipColumn);
     }
     p.Pen(PlotPen::Axis());
     p.Pen(PlotPen::StockBlack());
@@ -715,7 +621,7 @@ std::array<luvo::PlotRect, 3> EtlPaintChordHandles(luvo::PlotPainter& painter, d
     const EtlAnalysisInputs in =
         PlanformInputs(b, lAB, lBC, lCD, cA, cB, cC, cD, phiVK1, phiVK2, phiVK3);
     const double fit = luvo::HeldScaleOr(chordwise, EtlPlanformChordwiseFactor(in));
-    const int shift = EtlPlanformShift(in, fit);
+    p.Origin(50, 55 + EtlPlanformShift(in, fit));
     const EtlSolver::TrapezoidArray sweeps = EtlSolver::TrapezoidQuarterChordSweeps(
         b, phiVK1, phiVK2, phiVK3, lAB, lBC, lCD, cA, cB, cC, cD);
     const double lengths[4] = {0.0, Fraction(lAB), Fraction(lBC), Fraction(lCD)};
@@ -742,39 +648,14 @@ std::array<luvo::PlotRect, 3> EtlPaintChordHandles(luvo::PlotPainter& painter, d
     const double columns[3] = {xB, xC, xD};
     const double rows[3] = {teB, teC, teD};
     luvo::SectionLetters letters;
-    // A is drawn here, not by the section letters: under the root's trailing edge right of the
-    // chord axis. Where the wing moved down, that place runs off the canvas or onto the axis's
-    // arrow head: then left of the axis on the trailing edge's row, as far left as keeps the
-    // head's barb whole (a text's halo breaks what it comes near).
+    // A is drawn here, not by the section letters: beside the root's trailing edge, under it
+    // right of the chord axis, else left of the axis on its row.
     letters.points[0] = {0, std::numeric_limits<double>::quiet_NaN()};
     if (p.Drawable(teA)) {
         const luvo::PlotRect anchor{-2, static_cast<int>(teA) - 2, 4, 4};
         const luvo::PlotSize size = p.TextSize(" A ");
-        const double space = (size.width - p.TextSize("A").width) / 2.0;
-        const int clear = luvo::LabelPlacingPainter::kHalo + 1;
-        double x = anchor.Right() + 4;
-        double y = anchor.Bottom() + 4;
-        const double barbTop = ChordAxisBottom(shift) - 5;
-        const bool offCanvas = y + size.height > p.Area().Bottom() - kGap;
-        const bool onBarb = barbTop < y + size.height + clear && y - clear < barbTop + 5;
-        // Free left of the axis where no number of the chord axis comes within a gap.
-        const double q = teA / 3.0;
-        const std::array<double, 5> ticks = ChordTicks(q);
-        const std::array<bool, 5> shown = ChordNumbersShown(p, q, shift);
-        const double leftY = teA - (size.height + 1) / 2;
-        bool leftFree = true;
-        for (size_t k = 0; k < 5; ++k) {
-            leftFree = leftFree && !(shown[k] && std::fabs(ticks[k] - teA) < size.height + kGap);
-        }
-        if ((offCanvas || onBarb) && leftFree) {
-            x = -5 - clear - size.width + space;
-            y = leftY;
-        } else if (onBarb) {
-            // The axis's numbers there: right of the head's barb, its end out of the text's
-            // halo.
-            x = 5 + clear;
-        }
-        p.BesideText(" A ", x, y, anchor);
+        p.BesideText(" A ", anchor.Right() + 4, anchor.Bottom() + 4, anchor,
+                     {{anchor.x - 4 - size.width, static_cast<int>(teA - (size.height + 1) / 2)}});
     }
     for (int k = 0; k < 3; ++k) {
         letters.points[k + 1] = {columns[k], rows[k]};
@@ -785,27 +666,6 @@ std::array<luvo::PlotRect, 3> EtlPaintChordHandles(luvo::PlotPainter& painter, d
     letters.together = lengths[2] == 0.0 && drawn[1];
     letters.tipBeside = false;
     letters.below = true;
-    // A letter under a handle that the canvas's bottom leaves no room for, or that would stand in
-    // the span axis's caption row, asks for its place over the handle instead (the placing
-    // painter still moves it around the handle).
-    static const char* const kHandleLetters[3] = {" B ", " C ", " D "};
-    for (int k = 0; k < letters.shown; ++k) {
-        const luvo::PlotRect& box = boxes[static_cast<size_t>(k)];
-        if (box.width == 0 || (letters.together && k < 2)) continue;
-        const luvo::PlotSize size = p.TextSize(kHandleLetters[k]);
-        // The span axis's name "y" stands on the axis's row (its top at captionTop), and no
-        // handle's letter stands in a caption's row.
-        const double captionTop = -teA / 3.0 - (size.height + 1) / 2;
-        auto inCaptionRow = [&](double y) {
-            return y < captionTop + size.height && captionTop < y + size.height;
-        };
-        const double under = box.Bottom() + 4;
-        const double over = box.y - 4 - size.height;
-        const bool offCanvas = under + size.height > p.Area().Bottom() - kGap;
-        if (!offCanvas && !(inCaptionRow(under) && !inCaptionRow(over))) continue;
-        letters.points[k + 1] = {columns[k], std::numeric_limits<double>::quiet_NaN()};
-        p.HandleText(kHandleLetters[k], box.x + box.width / 2.0 - size.width / 2.0, over, box);
-    }
     luvo::DrawSectionLetters(p, letters);
     return boxes;
 }
@@ -853,7 +713,6 @@ std::array<luvo::PlotRect, 3> EtlPaintPlanformWithHandles(luvo::PlotPainter& pai
                                                           const EtlAnalysisInputs& in,
                                                           const PlotText& title, double chordwise) {
     luvo::LabelPlacingPainter canvas(painter, luvo::PlotRoutine::EtlPlanform);
-    canvas.KeepTitle(title);
     EtlPaintPlanform(canvas, s, title, chordwise);
     return EtlPaintChordHandles(canvas, in.span, in.lengthAB, in.lengthBC, in.lengthCD, in.chordA,
                                 in.chordB, in.chordC, in.chordD, in.sweep1, in.sweep2, in.sweep3,

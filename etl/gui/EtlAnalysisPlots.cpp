@@ -25,7 +25,8 @@ void EtlPaintAnalysisTwist(wxDC& dc, const EtlSolver& s, const EtlAnalysisInputs
                     static_cast<int>(title.y));
     // The plot and its handles on one scale: the one the fields' angles need, unless a drag
     // holds the one of its press.
-    const double step = luvo::HeldTwistPlotStep(twistStep, in.angleB, in.angleC, in.angleD);
+    const double step =
+        luvo::HeldScaleOr(twistStep, luvo::TwistPlotStep(in.angleB, in.angleC, in.angleD));
     luvo::DrawOn(dc, EtlPaintTwistPlotWithHandles, s, in, title, step);
 }
 

@@ -441,7 +441,7 @@ double LltTwistStep(double deltaB, double deltaC, double deltaD) {
 }
 
 double LltTwistPlotStep(double held, double deltaB, double deltaC, double deltaD) {
-    return luvo::HeldTwistPlotStep(held, deltaB, deltaC, deltaD);
+    return luvo::HeldScaleOr(held, luvo::TwistPlotStep(deltaB, deltaC, deltaD));
 }
 
 double LltTwistMarkRow(double relativeAngle, double step) {

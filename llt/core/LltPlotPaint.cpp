@@ -65,9 +65,8 @@ class Plot : public luvo::PlotPixels {
     // The span labels under their ticks at quarterX and halfX on the span axis at row h, with
     // "y" right of the arrow head where `withY`.
     void SpanLabels(double span, double h, double quarterX = 100, double halfX = 200,
-                    bool withY = false, const std::vector<luvo::PlotRect>& keepOff = {},
-                    bool clearOfHead = false) {
-        luvo::DrawSpanLabels(*this, span, h, quarterX, halfX, keepOff, clearOfHead, clearOfHead);
+                    bool withY = false) {
+        luvo::DrawSpanLabels(*this, span, h, quarterX, halfX);
         if (withY) luvo::DrawSpanAxisName(*this, h);
     }
 
@@ -150,8 +149,7 @@ ChordMarks ChordMarksOf(double b, double s1, double s2, double s3, double cB, do
 // The chord plot's texts for the span b and the root chord cA: the chord axis's caption, its
 // numbers (quarters of the root chord, one form) at their ticks, each where it keeps a gap from
 // the one drawn before, "0" and the largest chord first, and the span labels.
-void ChordPlotTexts(Plot& p, double b, double cA, double captionRow,
-                    const std::vector<luvo::PlotRect>& handles, double factor) {
+void ChordPlotTexts(Plot& p, double b, double cA, double captionRow, double factor) {
     const double h = b / (2.0 * factor);
     // The ticks' rows as the plot draws them and its outline reaches them.
     const double s50 = cA * 50.0 / h;
@@ -169,7 +167,7 @@ void ChordPlotTexts(Plot& p, double b, double cA, double captionRow,
         drawn.push_back(ticks[k]);
         p.LeftNumber(k == 0 ? "0" : texts[k - 1], ticks[k]);
     }
-    p.SpanLabels(b, 0, 100, 200, true, handles, true);
+    p.SpanLabels(b, 0, 100, 200, true);
 }
 
 // The chord result plot's vertical axis reaches from 25 pixels below the span axis to 90 above
@@ -202,6 +200,14 @@ void ChordResultCurve(Plot& p, const LltSolver& s, double perMetre, double halfS
     for (int i = 0; i <= 50; ++i) p.Line(x(i), row(i), x(i + 1), row(i + 1));
 }
 
+// Where the circulation plot's root and the chord plot's root quarter-chord point stand on their
+// canvases: the plots and their handles draw from there.
+constexpr luvo::PlotPoint kCirculationOrigin{50, 110};
+luvo::PlotPoint ChordOrigin(LltChordPlotLayout layout) {
+    return layout == LltChordPlotLayout::Analysis ? luvo::PlotPoint{45, 55}
+                                                  : luvo::PlotPoint{50, 75};
+}
+
 }  // namespace
 
 void PaintCirculationPlot(luvo::PlotPainter& painter, const LltSolver& s, double inputMode,
@@ -209,7 +215,7 @@ void PaintCirculationPlot(luvo::PlotPainter& painter, const LltSolver& s, double
     luvo::LabelPlacingPainter placing(painter, luvo::PlotRoutine::LltCirculation);
     Plot p(placing);
     const double a = FirstCoefficient(s, inputMode, heldScale);
-    p.Origin(50, 110);
+    p.Origin(kCirculationOrigin.x, kCirculationOrigin.y);
     p.Pen(PlotPen::StockBlack());
     // The arrow head stands above the number of the top tick, and the caption above it, so that
     // neither the number nor the caption comes near the arrow's lines.
@@ -219,12 +225,11 @@ void PaintCirculationPlot(luvo::PlotPainter& painter, const LltSolver& s, double
     p.SpanTicks();
 
     p.SmallFont();
-    p.SpanLabels(s.span, 0, 100, 200, true, {}, true);
+    p.SpanLabels(s.span, 0, 100, 200, true);
     const char* const kRows[4] = {"1.00", "0.75", "0.50", "0.25"};
     for (int k = 0; k < 4; ++k) p.LeftNumber(kRows[k], -60.0 + 15.0 * k);
     p.LeftNumber("0", 0);
-    // The caption stands high enough that its halo ends above the arrow's tip (row -75): a
-    // break there would take the whole head, joined at the tip, with the axis.
+    // The caption stands clear above the arrow's tip (row -75).
     p.Text("gamma/a  [-]", -30, -94);
     // The subscript of a_1 in the gap left for it, a pixel after the "a" as the font writes it.
     p.TextOver("1", -30 + p.TextSize("gamma/a").width + 1, -90);
@@ -244,6 +249,7 @@ std::array<luvo::PlotRect, 3> PaintCirculationHandles(luvo::PlotPainter& painter
     luvo::LabelPlacingPainter placing(painter, luvo::PlotRoutine::LltCirculationHandles);
     Plot p(placing);
     const double a = FirstCoefficient(s, inputMode, heldScale);
+    p.Origin(kCirculationOrigin.x, kCirculationOrigin.y);
     p.Pen(PlotPen::Red());
     if (!UsableScale(a)) return {};
     // A handle beyond the rows a press takes (a scale near 0 makes any circulation huge) stands
@@ -273,11 +279,7 @@ void PaintChordPlot(luvo::PlotPainter& painter, const LltSolver& s, LltChordPlot
     const double s100 = cA * 100.0 / h;
     const double s150 = cA * 150.0 / h;
 
-    if (layout == LltChordPlotLayout::Analysis) {
-        p.Origin(45, 55);
-    } else {
-        p.Origin(50, 75);
-    }
+    p.Origin(ChordOrigin(layout).x, ChordOrigin(layout).y);
 
     // The chord axis points down: the trailing edge lies below the quarter-chord line.
     p.Pen(PlotPen::StockBlack());
@@ -291,21 +293,7 @@ void PaintChordPlot(luvo::PlotPainter& painter, const LltSolver& s, LltChordPlot
     p.SpanTicks();
 
     p.SmallFont();
-    // The span labels keep off the handles of B, C and D at the trailing edge, and off their
-    // letters, which stand under them (4 pixels below the mark, a letter's height).
-    const ChordMarks marks =
-        ChordMarksOf(b, 100.0 * s.chordSegment1, 100.0 * s.chordSegment2, 100.0 * s.chordSegment3,
-                     s.chordB, s.chordC, s.chordD, factor);
-    const luvo::PlotSize letter = p.TextSize(" B ");
-    std::vector<luvo::PlotRect> handles;
-    for (int k = 0; k < 3; ++k) {
-        if (p.Drawable(marks.x[k]) && p.Drawable(marks.y[k])) {
-            handles.push_back({static_cast<int>(marks.x[k]) - letter.width / 2,
-                               static_cast<int>(marks.y[k] - 2), letter.width,
-                               4 + 4 + letter.height});
-        }
-    }
-    ChordPlotTexts(p, b, cA, ChordCaptionRow(layout), handles, factor);
+    ChordPlotTexts(p, b, cA, ChordCaptionRow(layout), factor);
 
     // A chord c spans 200 c / h pixels, a quarter ahead of the axis and three quarters behind;
     // the outline stays within the chord axis's extent, clear of the caption and the title.
@@ -325,9 +313,9 @@ std::array<luvo::PlotRect, 3> PaintChordHandles(luvo::PlotPainter& painter, doub
                                                 double s2, double s3, double cA, double cB,
                                                 double cC, double cD, LltChordPlotLayout plot,
                                                 double factor) {
-    (void)plot;
     luvo::LabelPlacingPainter placing(painter, luvo::PlotRoutine::LltChordHandles);
     Plot p(placing);
+    p.Origin(ChordOrigin(plot).x, ChordOrigin(plot).y);
     const double f1 = s1 * 0.01;
     const double f2 = s2 * 0.01;
     const double f3 = s3 * 0.01;
@@ -360,16 +348,6 @@ std::array<luvo::PlotRect, 3> PaintChordHandles(luvo::PlotPainter& painter, doub
     letters.together = f2 == 0.0 && f1 != 1.0;
     letters.tipBeside = false;
     letters.below = true;
-    // A root's trailing edge at the chord axis's end (a chord the plot's range was grown to)
-    // leaves no room for A under it on the canvas: A stands above the edge, right of the axis's
-    // arrow head and a halo clear of it, where the edge running right from the root stays whole.
-    const luvo::PlotSize a = p.TextSize(" A ");
-    const luvo::PlotRect& rootMark = letters.handles[0];
-    if (p.Drawable(rowA) && rootMark.Bottom() + 4 + a.height > p.Area().Bottom()) {
-        p.BesideText(" A ", 5 + luvo::LabelPlacingPainter::kHalo + 2, rootMark.y - 4 - a.height,
-                     rootMark);
-        letters.points[0] = {std::nan(""), std::nan("")};
-    }
     luvo::DrawSectionLetters(p, letters);
     return boxes;
 }
@@ -501,21 +479,7 @@ void PaintTwistResultPlot(luvo::PlotPainter& painter, const LltSolver& s, double
     right.push_back(s.twistMin);
     p.RightNumbers(right);
     p.SpanTicks(y0);
-    // The right axis ends at row 70: a b/2 under an axis near its end would have no axis beside
-    // it and read as slid off its tick, so its place there counts as taken (the labels stand
-    // over the axis). A curve crossing the axis near the tip runs through b/2's place on both
-    // sides (a break of so steep a piece leaves its ends at the glyphs): b/2 is left out then.
-    std::vector<luvo::PlotRect> keepOff{{199, 70, 3, 1}};
-    if (scaled) {
-        for (int i = 0; i <= 50; ++i) {
-            const double x1 = StationX(s, i), x2 = StationX(s, i + 1);
-            const double y1 = height(s.twistDeg[i]), y2 = height(s.twistDeg[i + 1]);
-            if (!(std::fmax(x1, x2) >= 150.0) || !((y1 - y0) * (y2 - y0) <= 0.0)) continue;
-            if (!p.Drawable(x1) || !p.Drawable(x2)) continue;
-            keepOff.push_back(luvo::SpanAxisCrossingBox(p, x1, x2, y0));
-        }
-    }
-    p.SpanLabels(s.span, y0, 100, 200, false, keepOff);
+    p.SpanLabels(s.span, y0, 100, 200);
 
     p.Pen(PlotPen::Red());
     if (!scaled) return;
@@ -548,7 +512,7 @@ void PaintChordResultPlot(luvo::PlotPainter& painter, const LltSolver& s, double
     p.SmallFont();
     // The span labels under their ticks, right of the chord axis; on a span too short for both,
     // b/2 only.
-    p.SpanLabels(s.span, 0, halfSpan / 2.0, halfSpan, true, {}, true);
+    p.SpanLabels(s.span, 0, halfSpan / 2.0, halfSpan, true);
     // The top label's row climbs with the chord in true scale; where it would run into the
     // caption, the caption stands just above it.
     const double height = trueScale ? perMetre * m : 80.0;  // of the largest chord

@@ -12,15 +12,6 @@
 
 void DrawCirculationPlot(wxDC& dc, const LltSolver& s, double inputMode, double heldScale);
 void DrawChordPlot(wxDC& dc, const LltSolver& s, LltChordPlotLayout layout);
-void DrawChordHandles(wxDC& dc, double b, double s1, double s2, double s3, double cA, double cB,
-                      double cC, double cD, LltChordPlotLayout plot);
-// `step`: degrees per tick; not finite: the step that the angles need (llt/core/LltPlotPaint.h).
-void DrawTwistPlot(wxDC& dc, const LltSolver& s, const luvo::PlotText& title = {},
-                   double step = std::numeric_limits<double>::quiet_NaN(),
-                   std::optional<double> rootAngle = std::nullopt);
-void DrawTwistHandles(wxDC& dc, double alphaA, double deltaB, double deltaC, double deltaD,
-                      double s1, double s2, double s3, const luvo::PlotText& title = {},
-                      double step = std::numeric_limits<double>::quiet_NaN());
 void DrawTwistResultPlot(wxDC& dc, const LltSolver& s, double twistScaling);
 void DrawChordResultPlot(wxDC& dc, const LltSolver& s, double chordScaling, bool wing);
 void DrawCirculationLiftPlot(wxDC& dc, const LltSolver& s);

@@ -7,7 +7,6 @@
 #include <string>
 #include <utility>
 
-#include "common/core/CurveRoom.h"
 #include "common/core/NumberFit.h"
 #include "common/core/PlotTextLayout.h"  // LabelPlacingPainter
 #include "panel3d/core/Panel3dModel.h"
@@ -41,29 +40,21 @@ Series Sum(const Series& a, const Series& b) {
     return out;
 }
 
-// The centred plots' curves stay between the value axes, below the title and the axis names.
-constexpr luvo::PlotRect kCentredClip{-120, -80, 241, 161};
-
-// Segments from point `first` to point `last` (inclusive) at (x * fx, y * fy), kept in `room`
-// as far as `clip` shows them; nothing on an axis without extent, whose scale is not finite.
-void Polyline(PlotPixels& px, luvo::CurveRoom& room, const Series& x, const Series& y, double fx,
-              double fy, int first, int last, const luvo::PlotRect& clip = {}) {
+// Segments from point `first` to point `last` (inclusive) at (x * fx, y * fy); nothing on an
+// axis without extent, whose scale is not finite.
+void Polyline(PlotPixels& px, const Series& x, const Series& y, double fx, double fy, int first,
+              int last) {
     if (!std::isfinite(fx) || !std::isfinite(fy)) return;
     last = std::min<int>(last, static_cast<int>(std::min(x.size(), y.size())) - 1);
-    Series cx, cy;
-    for (int i = std::max(first, 0); i <= last; ++i) {
-        cx.push_back(x[i] * fx);
-        cy.push_back(y[i] * fy);
-        if (i < last) px.Line(x[i] * fx, y[i] * fy, x[i + 1] * fx, y[i + 1] * fy);
+    for (int i = std::max(first, 0); i < last; ++i) {
+        px.Line(x[i] * fx, y[i] * fy, x[i + 1] * fx, y[i + 1] * fy);
     }
-    room.AddCurve(cx, cy, clip);
 }
 
 // A polar: its segments, and a small cross on every point between two failed ones (or at an end
 // next to one), which no segment would show.
-void PolarLine(PlotPixels& px, luvo::CurveRoom& room, const Series& x, const Series& y, double fx,
-               double fy, int last) {
-    Polyline(px, room, x, y, fx, fy, 0, last);
+void PolarLine(PlotPixels& px, const Series& x, const Series& y, double fx, double fy, int last) {
+    Polyline(px, x, y, fx, fy, 0, last);
     if (!std::isfinite(fx) || !std::isfinite(fy)) return;
     last = std::min<int>(last, static_cast<int>(std::min(x.size(), y.size())) - 1);
     auto valid = [&](int i) {
@@ -108,17 +99,10 @@ void StartCentred(PlotPixels& px, const char* title) {
 
 // The x axis of the span plots, labelled as the fraction 2y/b from -1 to 1; its numbers come
 // with the curves (luvo::CentredAxisNumbers), clear of the fraction.
-void SpanFraction(PlotPixels& px, luvo::PlotPainter& painter, luvo::CurveRoom& room) {
+void SpanFraction(PlotPixels& px, luvo::PlotPainter& painter) {
     px.Text("2y", 146, -13);
     painter.TextLine(145, 2, 155, 2);  // the fraction's bar goes with its word
     px.Text("b", 148, 2);
-    room.AddBox({145, -13, px.TextSize("2y").width, 28});
-}
-
-// The centred plots' value axes (or the frame) at both ends of the x axis, which no legend crosses.
-void KeepValueAxes(luvo::CurveRoom& room) {
-    room.AddBox({-120, -80, 1, 161});
-    room.AddBox({kRightLine, -80, 1, 161});
 }
 
 // The places of a centred plot's legend, each entry a row: below the x axis from the middle on,
@@ -213,11 +197,9 @@ std::vector<luvo::LegendLine> ModelLegend(int curves) {
 void DrawPanel3dSpanLoad(luvo::PlotPainter& painter, const Panel3dSpanSeries& s) {
     luvo::LabelPlacingPainter placing(painter, luvo::PlotRoutine::Panel3dSpanLoad);
     PlotPixels px(placing, kLimit);
-    luvo::CurveRoom room;
-    KeepValueAxes(room);
     StartCentred(px, "ca, cw und Gamma über Spannweite:");
     px.Text("ca, cw", -140, -100);
-    SpanFraction(px, placing, room);
+    SpanFraction(px, placing);
 
     const int strips = static_cast<int>(s.stripLift.size());
     // ca and cw share the left axis, whose scale covers both: at zero lift cw sets it.
@@ -230,9 +212,9 @@ void DrawPanel3dSpanLoad(luvo::PlotPainter& painter, const Panel3dSpanSeries& s)
     for (size_t j = 0; j < x.size(); ++j) x[j] = s.stripY[j] / s.halfSpan * 120;
     px.ClipTo(-120, -80, 120, 80);
     px.Pen(PlotPen::StockRed());
-    Polyline(px, room, x, s.stripLift, 1.0, caScale, 1, strips - 2, kCentredClip);
+    Polyline(px, x, s.stripLift, 1.0, caScale, 1, strips - 2);
     px.Pen(PlotPen::StockCyan());
-    Polyline(px, room, s.eta, cw, 120, caScale, 0, static_cast<int>(cw.size()) - 1, kCentredClip);
+    Polyline(px, s.eta, cw, 120, caScale, 0, static_cast<int>(cw.size()) - 1);
     px.Unclip();
     LeftLabels(px, 2, caMax);
 
@@ -240,8 +222,8 @@ void DrawPanel3dSpanLoad(luvo::PlotPainter& painter, const Panel3dSpanSeries& s)
     const double gammaMax = MaxAbs(0.00001, {&s.stripCirculation});
     px.ClipTo(-120, -80, 120, 80);
     px.Pen(PlotPen::StockGreen());
-    Polyline(px, room, x, s.stripCirculation, 1.0, -60 / gammaMax, 1,
-             static_cast<int>(s.stripCirculation.size()) - 2, kCentredClip);
+    Polyline(px, x, s.stripCirculation, 1.0, -60 / gammaMax, 1,
+             static_cast<int>(s.stripCirculation.size()) - 2);
     px.Unclip();
 
     // Gamma_0 = 2 I / (pi s): the peak of the elliptic loading with the same integral I, below
@@ -251,27 +233,23 @@ void DrawPanel3dSpanLoad(luvo::PlotPainter& painter, const Panel3dSpanSeries& s)
     const double i = s.totalLiftCirculation;
     const double peak = 120 / gammaMax * 2 / kPi * i / s.halfSpan * 0.5;
     px.HalfEllipseOverAxis(-120, 240, peak);
-    if (std::isfinite(peak)) room.AddHalfEllipse(-120, 240, peak);
 
-    luvo::CentredAxisNumbers(px, room, "%1.0f", 1.0);
-    // Below the span axis, where a wing's lift leaves room; else where the curves leave most.
-    luvo::DrawLegend(px, room,
-                     {{PlotPen::StockCyan(), "cw_lokal"},
-                      {PlotPen::StockRed(), "ca_lokal"},
-                      {PlotPen::StockGreen(), "Gamma_lokal"},
-                      {PlotPen::LightGrey(), "Gamma_elliptisch"}},
-                     CentredLegendPlaces(30, 16));
+    luvo::CentredAxisNumbers(px, "%1.0f", 1.0);
+    // Below the span axis, where a wing's lift leaves room; else the next free place of its list.
+    px.Legend({{PlotPen::StockCyan(), "cw_lokal"},
+               {PlotPen::StockRed(), "ca_lokal"},
+               {PlotPen::StockGreen(), "Gamma_lokal"},
+               {PlotPen::LightGrey(), "Gamma_elliptisch"}},
+              CentredLegendPlaces(30, 16));
     RightLabels(px, 2, gammaMax);
 }
 
 void DrawPanel3dSpanDrag(luvo::PlotPainter& painter, const Panel3dSpanSeries& s) {
     luvo::LabelPlacingPainter placing(painter, luvo::PlotRoutine::Panel3dSpanDrag);
     PlotPixels px(placing, kLimit);
-    luvo::CurveRoom room;
-    KeepValueAxes(room);
     StartCentred(px, "Widerstandsbeiwerte über Spannweite:");
     px.Text("cw", -130, -100);
-    SpanFraction(px, placing, room);
+    SpanFraction(px, placing);
     RightFrame(px);
 
     const double max = MaxAbs(0.0, {&s.cdfXfoil, &s.cwi, &s.cfInt, &s.cfEp});
@@ -281,28 +259,24 @@ void DrawPanel3dSpanDrag(luvo::PlotPainter& painter, const Panel3dSpanSeries& s)
                              PlotPen::LightGrey()};
     for (int c = 0; c < 4; ++c) {
         px.Pen(pens[c]);
-        Polyline(px, room, s.eta, *curves[c], 120, scale, 0,
-                 static_cast<int>(curves[c]->size()) - 1);
+        Polyline(px, s.eta, *curves[c], 120, scale, 0, static_cast<int>(curves[c]->size()) - 1);
     }
     LeftLabels(px, 3, max);
 
-    luvo::CentredAxisNumbers(px, room, "%1.0f", 1.0);
+    luvo::CentredAxisNumbers(px, "%1.0f", 1.0);
     const char* names[4] = {"cwi_lokal", "cwr_ep_lokal", "cwr_xf_lokal", "cwr_int_lokal"};
     std::vector<luvo::LegendLine> legend;
     for (int c = 0; c < 4; ++c) legend.push_back({pens[c], names[c]});
-    luvo::DrawLegend(px, room, legend, CentredLegendPlaces(30, 16));
+    px.Legend(legend, CentredLegendPlaces(30, 16));
 }
 
 void DrawPanel3dLiftAlpha(luvo::PlotPainter& painter, const Panel3dPolarSeries& s) {
     luvo::LabelPlacingPainter placing(painter, luvo::PlotRoutine::Panel3dLiftAlpha);
     PlotPixels px(placing, kLimit);
-    luvo::CurveRoom room;
-    KeepValueAxes(room);
     StartCentred(px, "cA / alpha Polare:");
     px.Text("cA", -130, -100);
     px.Text("alpha", 136, -20);  // 2 pixels clear of the arrow's head
     px.Text("[°]", 148, 2);
-    room.AddBox({136, -20, px.TextSize("alpha").width, 35});
     RightAxis(px, "l_DP");
 
     const int n = static_cast<int>(s.alpha.size());
@@ -310,26 +284,23 @@ void DrawPanel3dLiftAlpha(luvo::PlotPainter& painter, const Panel3dPolarSeries& 
     const double caMax = MaxAbs(0.0, {&s.ca});
     const double ldpMax = MaxAbs(0.0, {&s.ldp});
     px.Pen(PlotPen::StockRed());
-    PolarLine(px, room, s.alpha, s.ca, 120 / alphaMax, -60 / caMax, n - 1);
+    PolarLine(px, s.alpha, s.ca, 120 / alphaMax, -60 / caMax, n - 1);
     px.Pen(PlotPen::StockGreen());
-    PolarLine(px, room, s.alpha, s.ldp, 120 / alphaMax, -60 / ldpMax, n - 1);
+    PolarLine(px, s.alpha, s.ldp, 120 / alphaMax, -60 / ldpMax, n - 1);
 
     LeftLabels(px, 3, caMax);
     RightLabels(px, 2, ldpMax);
-    luvo::CentredAxisNumbers(px, room, "%1.3f", alphaMax);
-    luvo::DrawLegend(px, room, {{PlotPen::StockRed(), "alpha"}, {PlotPen::StockGreen(), "l_DP"}},
-                     CentredLegendPlaces(20, 18));
+    luvo::CentredAxisNumbers(px, "%1.3f", alphaMax);
+    px.Legend({{PlotPen::StockRed(), "alpha"}, {PlotPen::StockGreen(), "l_DP"}},
+              CentredLegendPlaces(20, 18));
 }
 
 void DrawPanel3dDragPolar(luvo::PlotPainter& painter, const Panel3dPolarSeries& s, bool withXfoil) {
     luvo::LabelPlacingPainter placing(painter, luvo::PlotRoutine::Panel3dDragPolar);
     PlotPixels px(placing, kLimit);
-    luvo::CurveRoom room;
-    KeepValueAxes(room);
     StartCentred(px, "cA / cW Polare (Lilienthalpolare)");
     px.Text("cA", -130, -100);
     px.Text("cW", 146, -13);
-    room.AddBox({146, -13, px.TextSize("cW").width, 13});
     RightFrame(px);
 
     const Series sums[4] = {s.cwi, Sum(s.cwi, s.cwrEp), Sum(s.cwi, s.cwrInt),
@@ -340,24 +311,22 @@ void DrawPanel3dDragPolar(luvo::PlotPainter& painter, const Panel3dPolarSeries& 
     const double caMax = MaxAbs(0.0, {&s.ca});
     for (int c = 0; c < curves; ++c) {
         px.Pen(kModelPens[c]);
-        PolarLine(px, room, sums[c], s.ca, 120 / cwMax, -60 / caMax,
-                  static_cast<int>(s.ca.size()) - 1);
+        PolarLine(px, sums[c], s.ca, 120 / cwMax, -60 / caMax, static_cast<int>(s.ca.size()) - 1);
     }
 
     LeftLabels(px, 3, caMax);
-    luvo::CentredAxisNumbers(px, room, "%1.3f", cwMax);
+    luvo::CentredAxisNumbers(px, "%1.3f", cwMax);
     // The drags are positive: the legend stands left of the curves, below the axis or above it.
     const char* names[4] = {"cWi", "cWi + cWr_ep", "cWi + cWr_int", "cWi + cWr_xf"};
     std::vector<luvo::LegendLine> legend;
     for (int c = 0; c < curves; ++c) legend.push_back({kModelPens[c], names[c]});
-    luvo::DrawLegend(px, room, legend, {{-90, 20, 18}, {-90, -78, 16}});
+    px.Legend(legend, {{-90, 20, 18}, {-90, -78, 16}});
 }
 
 void DrawPanel3dSpeedPolar(luvo::PlotPainter& painter, const Panel3dPolarSeries& s,
                            bool withXfoil) {
     luvo::LabelPlacingPainter placing(painter, luvo::PlotRoutine::Panel3dSpeedPolar);
     PlotPixels px(placing, kLimit);
-    luvo::CurveRoom room;
     px.SmallFont();
     px.Pen(PlotPen::StockBlack());
     px.Text("Geschwindigkeitspolare ", 90, 10);
@@ -379,8 +348,7 @@ void DrawPanel3dSpeedPolar(luvo::PlotPainter& painter, const Panel3dPolarSeries&
     for (int c = 0; c < curves; ++c) {
         const Panel3dSpeedCurve& k = s.speed[c];
         px.Pen(kModelPens[c]);
-        PolarLine(px, room, k.vh, k.vv, 240 / vhMax, -120 / vvMax,
-                  static_cast<int>(k.vh.size()) - 1);
+        PolarLine(px, k.vh, k.vv, 240 / vhMax, -120 / vvMax, static_cast<int>(k.vh.size()) - 1);
     }
 
     px.Pen(PlotPen::StockBlack());
@@ -393,17 +361,16 @@ void DrawPanel3dSpeedPolar(luvo::PlotPainter& painter, const Panel3dPolarSeries&
                          {0.0, -25, -5, 0, 0}},
                         kSpeedTicks);
     SpeedXNumbers(px, vhMax, -20);
-    // Below the axis at the left, where the sink speeds of a usual polar leave room, else where
-    // they leave most.
-    luvo::DrawLegend(px, room, ModelLegend(curves),
-                     {{10, 80, 18}, {160, 80, 18}, {90, 80, 18}, {10, 20, 18}, {160, 20, 18}});
+    // Below the axis at the left, where the sink speeds of a usual polar leave room, else the next
+    // free place of its list.
+    px.Legend(ModelLegend(curves),
+              {{10, 80, 18}, {160, 80, 18}, {90, 80, 18}, {10, 20, 18}, {160, 20, 18}});
 }
 
 void DrawPanel3dPowerPolar(luvo::PlotPainter& painter, const Panel3dPolarSeries& s, bool thrust,
                            bool withXfoil) {
     luvo::LabelPlacingPainter placing(painter, luvo::PlotRoutine::Panel3dPowerPolar);
     PlotPixels px(placing, kLimit);
-    luvo::CurveRoom room;
     px.SmallFont();
     px.Pen(PlotPen::StockBlack());
     px.Text(thrust ? "Schubpolare" : "Leistungspolare", 90, 10);
@@ -426,7 +393,7 @@ void DrawPanel3dPowerPolar(luvo::PlotPainter& painter, const Panel3dPolarSeries&
     }
     for (int c = 0; c < curves; ++c) {
         px.Pen(kModelPens[c]);
-        PolarLine(px, room, s.speed[c].vh, values(c), 240 / vhMax, -120 / max,
+        PolarLine(px, s.speed[c].vh, values(c), 240 / vhMax, -120 / max,
                   static_cast<int>(s.speed[c].vh.size()) - 1);
     }
 
@@ -441,15 +408,14 @@ void DrawPanel3dPowerPolar(luvo::PlotPainter& painter, const Panel3dPolarSeries&
     // The caption names the power of ten the numbers are written in, where they need one.
     px.Text(luvo::ScaledCaption(thrust ? "F" : "P", thrust ? "N" : "W", exponent), -10, -160);
     SpeedXNumbers(px, vhMax, 8);
-    // At the top left, where the power or thrust of a usual polar leaves room, else where the
-    // curves leave most.
-    luvo::DrawLegend(px, room, ModelLegend(curves),
-                     {{10, -120, 18},
-                      {90, -120, 18},
-                      {160, -66, 18},
-                      {10, -66, 18},
-                      {160, -130, 16},
-                      {90, -130, 16}});
+    // At the top left, where the power or thrust of a usual polar leaves room, else the next free
+    // place of its list.
+    px.Legend(ModelLegend(curves), {{10, -120, 18},
+                                    {90, -120, 18},
+                                    {160, -66, 18},
+                                    {10, -66, 18},
+                                    {160, -130, 16},
+                                    {90, -130, 16}});
 }
 
 namespace {

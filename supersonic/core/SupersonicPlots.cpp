@@ -73,10 +73,10 @@ void DrawAxes(PlotPainter& painter, PlotPixels& px, const SupersonicPlotParamete
 }
 
 // The numbers of the x axis at the ticks k = step, 2 step, ... up to `ticks`, centred on their
-// ticks, in one form that fits between neighbours; all below the axis or, where the curves call
-// for it, all above it.
+// ticks under the axis, in one form that fits between neighbours: a row that the placing painter
+// moves off the axis as one where a curve comes near.
 void XAxisLabels(PlotPixels& px, const SupersonicPlotParameters& p, double step, double ticks,
-                 double valuePerTick, const luvo::CurvePixels& curves) {
+                 double valuePerTick) {
     std::vector<double> at;
     std::vector<double> values;
     for (double k = step; k <= ticks; k += step) {
@@ -86,30 +86,9 @@ void XAxisLabels(PlotPixels& px, const SupersonicPlotParameters& p, double step,
     const std::vector<std::string> texts = luvo::FitAxisNumbers(
         "%.1f", values, static_cast<int>(step * p.xs) - 4, luvo::PlotTextWidth(px));
     const int near = kTickHalf + 1 + kTickGap;  // from the axis to the number's nearest row
-    const auto row = [&](bool above, int beyond, const luvo::PlotSize& size) {
-        return above ? p.y0 - near - beyond + 1 - size.height : p.y0 + near + beyond;
-    };
-    const auto boxes = [&](bool above, int beyond) {
-        std::vector<luvo::PlotRect> out;
-        for (size_t i = 0; i < texts.size(); ++i) {
-            const luvo::PlotSize size = px.TextSize(texts[i]);
-            const double x = std::floor(at[i] - size.width / 2.0);
-            const double y = row(above, beyond, size);
-            if (!px.Drawable(x) || !px.Drawable(y)) continue;
-            out.push_back({static_cast<int>(x), static_cast<int>(y), size.width, size.height});
-        }
-        return out;
-    };
-    // The curves end at the trailing edge's tick, where the last number stands: they may end in
-    // its row on both sides of the axis, and then the whole row stands farther out, up to a
-    // number's height and its halo.
-    const luvo::XNumberRow place = luvo::XNumbersRow(
-        boxes, luvo::CurveRoom(curves),
-        px.TextSize(texts.empty() ? "0" : texts[0]).height + luvo::LabelPlacingPainter::kHalo);
     for (size_t i = 0; i < texts.size(); ++i) {
         const luvo::PlotSize size = px.TextSize(texts[i]);
-        px.TickText(texts[i], std::floor(at[i] - size.width / 2.0),
-                    row(place.above, place.beyond, size), at[i], p.y0, true);
+        px.TickText(texts[i], std::floor(at[i] - size.width / 2.0), p.y0 + near, at[i], p.y0, true);
     }
 }
 
@@ -198,12 +177,12 @@ void Curve(PlotPainter& painter, const SupersonicProfile& profile,
 }  // namespace
 
 void DrawPlotFrame(PlotPainter& painter, const SupersonicPlotParameters& p, const char* title,
-                   bool cp, const luvo::CurvePixels& curves) {
+                   bool cp) {
     PlotPixels px(painter, kPixelLimit);
     px.Text(title, p.x0 + p.xs * p.nx / 2 - 40, 15);
     px.SmallFont();
     DrawAxes(painter, px, p, static_cast<int>(p.nx), false);
-    if (p.xl >= 1) XAxisLabels(px, p, p.xl, p.nx, p.xv, curves);
+    if (p.xl >= 1) XAxisLabels(px, p, p.xl, p.nx, p.xv);
     AxisLabels(px, p, p.zv, p.zl, p.x0, true);
     const double top = p.y0 - (p.zs * p.nu + 20);
     const luvo::PlotRect letter = LetterBeside(px, cp ? "cp" : "z", p.x0, top);
@@ -216,8 +195,7 @@ void DrawPlotFrame(PlotPainter& painter, const SupersonicPlotParameters& p, cons
 }
 
 void DrawResultFrame(PlotPainter& painter, const SupersonicPlotParameters& p, double zPerTick,
-                     double cpPerTick, double labelStep, const char* title,
-                     const luvo::CurvePixels& curves) {
+                     double cpPerTick, double labelStep, const char* title) {
     PlotPixels px(painter, kPixelLimit);
     px.Pen(luvo::PlotPen::StockBlack());
     px.Text(title, p.x0 + p.xs * p.nx / 2 - 50, 15);
@@ -226,7 +204,7 @@ void DrawResultFrame(PlotPainter& painter, const SupersonicPlotParameters& p, do
     // One label at the middle of the ten ticks, which stand for the whole chord.
     SupersonicPlotParameters chord = p;
     chord.xs = p.xs * p.nx / 10;
-    XAxisLabels(px, chord, 5, 5, 0.1, curves);
+    XAxisLabels(px, chord, 5, 5, 0.1);
     const double xr = p.x0 + p.xs * p.nx;
     AxisLabels(px, p, zPerTick, labelStep, p.x0, true);
     AxisLabels(px, p, cpPerTick, labelStep, xr, false);
@@ -343,14 +321,6 @@ void Pressures(PlotPainter& painter, const SupersonicProfile& profile,
     }
 }
 
-// The curves that `draw` draws, for the frame's numbers to keep clear of.
-template <class Draw>
-luvo::CurvePixels CurvesOf(PlotPainter& like, const Draw& draw) {
-    luvo::CurveCollector collector(like, true);
-    draw(collector);
-    return std::move(collector.curves);
-}
-
 // The lowest and highest finite value of the curves' points, each at least as far as 0.
 void Extent(const std::vector<SupersonicPoint>& points, double& lowest, double& highest) {
     for (const SupersonicPoint& q : points) {
@@ -375,7 +345,7 @@ void PaintCamberCanvas(PlotPainter& device, const SupersonicProfile& profile, do
         Curve(to, profile, profile.part1.points, profile.part1.pointCount, p, false, false);
     };
     painter.SetOrigin(0, 0);
-    DrawPlotFrame(painter, p, "Skelettlinie", false, CurvesOf(painter, curve));
+    DrawPlotFrame(painter, p, "Skelettlinie", false);
     DrawFlowArrow(painter, p.x0, p.y0, alphaDegrees, ArrowReach(painter, p));
     painter.SetPen(luvo::PlotPen::StockRed());
     if (!profile.part1.coefficientMode) {
@@ -403,7 +373,7 @@ void PaintThicknessCanvas(PlotPainter& device, const SupersonicProfile& profile,
         }
     };
     painter.SetOrigin(0, 0);
-    DrawPlotFrame(painter, p, "Tropfenform", false, CurvesOf(painter, curve));
+    DrawPlotFrame(painter, p, "Tropfenform", false);
     painter.SetPen(luvo::PlotPen::StockRed());
     MarkSupportPoints(painter, part, p, SupersonicEditPickFor(SupersonicEditPlot::Thickness, p));
     const ClipToPlot clip(painter, p);
@@ -451,7 +421,7 @@ void PaintResultCanvas(PlotPainter& device, const SupersonicProfile& profile, bo
         Pressures(to, profile, options, cp);
     };
     painter.SetOrigin(0, 0);
-    DrawResultFrame(painter, p, p.zv, cp.zv, 2, "Profil / cp Verlauf", CurvesOf(painter, curves));
+    DrawResultFrame(painter, p, p.zv, cp.zv, 2, "Profil / cp Verlauf");
     const ClipToPlot clip(painter, p);
     curves(painter);
 }
@@ -475,7 +445,7 @@ void PaintContourCanvas(PlotPainter& device, const SupersonicProfile& profile, d
         }
     };
     painter.SetOrigin(0, 0);
-    DrawPlotFrame(painter, p, "Profilkontur", false, CurvesOf(painter, curves));
+    DrawPlotFrame(painter, p, "Profilkontur", false);
     DrawFlowArrow(painter, p.x0, p.y0, alphaDegrees, ArrowReach(painter, p));
     painter.SetPen(luvo::PlotPen::StockRed());
     const SupersonicPickRules pick = SupersonicEditPickFor(SupersonicEditPlot::Contour, p);
@@ -492,7 +462,7 @@ void PaintPressureCanvas(PlotPainter& device, const SupersonicProfile& profile,
     p.zv = PressureStep(profile, options, p.zv, p);
     const auto curves = [&](PlotPainter& to) { Pressures(to, profile, options, p); };
     painter.SetOrigin(0, 0);
-    DrawPlotFrame(painter, p, "cp Verlauf", true, CurvesOf(painter, curves));
+    DrawPlotFrame(painter, p, "cp Verlauf", true);
     const ClipToPlot clip(painter, p);
     curves(painter);
 }

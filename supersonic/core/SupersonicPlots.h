@@ -5,7 +5,6 @@
 #include <cmath>
 #include <vector>
 
-#include "common/core/CurveRoom.h"
 #include "common/core/PlotPainter.h"
 #include "supersonic/core/SupersonicProfile.h"
 
@@ -53,13 +52,12 @@ struct SupersonicPressureOptions {
 inline constexpr luvo::PlotColour kSupersonicBlue{0, 0, 255};
 inline constexpr luvo::PlotColour kSupersonicGreen{0, 158, 0};
 
-// The frames write the numbers of the x axis below it or, where the curves (`curves`, as drawn)
-// call for it, above it (luvo::XNumbersAbove).
+// The frames write the numbers of the x axis under it, a row that the placing painter moves off
+// the axis where a curve comes near.
 void DrawPlotFrame(luvo::PlotPainter& painter, const SupersonicPlotParameters& p, const char* title,
-                   bool cp, const luvo::CurvePixels& curves = {});
+                   bool cp);
 void DrawResultFrame(luvo::PlotPainter& painter, const SupersonicPlotParameters& p, double zPerTick,
-                     double cpPerTick, double labelStep, const char* title,
-                     const luvo::CurvePixels& curves = {});
+                     double cpPerTick, double labelStep, const char* title);
 // A polyline through the first `count` points; sorted by x when the count equals a support count
 // of the profile, with (0, 0) and (1, 0) added when closed, and drawn again mirrored.
 void DrawCurve(luvo::PlotPainter& painter, const SupersonicProfile& profile, int count,

@@ -227,9 +227,6 @@ class TextlessPainter : public PlotPainter {
     PlotSize TextSize(const std::string& text) override { return d_.TextSize(text); }
     PlotRect Area() override { return d_.Area(); }
     void Clip(const PlotRect& r) override { d_.Clip(r); }
-    void ClipOut(const PlotRect& r, const std::vector<PlotRect>& holes) override {
-        d_.ClipOut(r, holes);
-    }
     void Unclip() override { d_.Unclip(); }
 
     std::vector<PlotRect> shapes;
@@ -265,7 +262,6 @@ class TextsOnlyPainter : public PlotPainter {
     PlotSize TextSize(const std::string& text) override { return d_.TextSize(text); }
     PlotRect Area() override { return d_.Area(); }
     void Clip(const PlotRect&) override {}
-    void ClipOut(const PlotRect&, const std::vector<PlotRect>&) override {}
     void Unclip() override {}
 
   private:
@@ -294,9 +290,7 @@ inline TextlessDrawing TextlessPlot(const PlotRoutinePaint& paint, PlotSize canv
         dc.Clear();
         WxPlotPainter device(dc);
         TextlessPainter painter(device);
-        SetLineBreaks(false);
         paint(painter);
-        SetLineBreaks(true);
         out.shapes = std::move(painter.shapes);
         out.handles = std::move(painter.handles);
         out.lineEnds = std::move(painter.lineEnds);

@@ -21,7 +21,6 @@ struct DrawStep {
     double start = 0, end = 0;  // EllipticArc: angles in degrees
     std::string text;
     PlotTextRole role = {};  // Text: what it labels (anchor in the coordinates of the text)
-    std::vector<PlotRect> holes = {};  // Clip: where nothing is drawn inside the rectangle
 };
 
 class RecordingPainter : public PlotPainter {
@@ -64,9 +63,6 @@ class RecordingPainter : public PlotPainter {
         return {canvas.x - originX_, canvas.y - originY_, canvas.width, canvas.height};
     }
     void Clip(const PlotRect& r) override { Add(DrawStep::Clip, r.x, r.y, r.width, r.height); }
-    void ClipOut(const PlotRect& r, const std::vector<PlotRect>& holes) override {
-        Add(DrawStep::Clip, r.x, r.y, r.width, r.height).holes = holes;
-    }
     void Unclip() override { Add(DrawStep::Unclip, 0, 0, 0, 0); }
 
     // Texts that take no room: nothing ever has to make way for them, so every text stays at the
@@ -86,10 +82,10 @@ class RecordingPainter : public PlotPainter {
         }
         return out;
     }
-    std::vector<DrawStep> LinesIn(const PlotPen& pen) const {
+    std::vector<DrawStep> LinesIn(const PlotPen& pen, DrawStep::Kind kind = DrawStep::Line) const {
         std::vector<DrawStep> out;
         for (const DrawStep& s : steps) {
-            if (s.kind == DrawStep::Line && s.pen == pen) out.push_back(s);
+            if (s.kind == kind && s.pen == pen) out.push_back(s);
         }
         return out;
     }
@@ -118,7 +114,7 @@ class RecordingPainter : public PlotPainter {
 
   private:
     DrawStep& Add(DrawStep::Kind kind, int x1, int y1, int x2, int y2) {
-        DrawStep s{kind, pen_, brush_, textColour_, x1, y1, x2, y2, 0, 0, 0.0, 0.0, {}, {}, {}};
+        DrawStep s{kind, pen_, brush_, textColour_, x1, y1, x2, y2, 0, 0, 0.0, 0.0, {}, {}};
         steps.push_back(s);
         return steps.back();
     }

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "common/core/CpPlot.h"
-#include "common/core/CurveRoom.h"
 #include "common/core/NumberFit.h"
 #include "common/core/PlotTextLayout.h"  // LabelPlacingPainter
 
@@ -14,8 +13,6 @@ namespace {
 
 // Anything further out is not a pixel of these 330 by 200 canvases.
 constexpr double kLimit = 1e4;
-// The curves stay between the value axes, below the title and the axis names.
-constexpr luvo::PlotRect kCurveClip{-120, -80, 241, 161};
 
 // The largest magnitude among the finite values, at least `floor`.
 double ScaleOf(const std::vector<double>& values, double floor) {
@@ -36,9 +33,9 @@ void ValueAxis(luvo::PlotPixels& px, int x, int longHalf, int shortHalf) {
     for (int y : {-30, 30}) px.Line(x + shortHalf, y, x - shortHalf, y);
 }
 
-// A span polyline with this pen on the scale f (pixels per unit), kept in `room`.
-void SpanCurve(luvo::PlotPixels& px, luvo::CurveRoom& room, const VlmResults& r,
-               const std::vector<double>& v, double f, const luvo::PlotPen& pen) {
+// A span polyline with this pen on the scale f (pixels per unit).
+void SpanCurve(luvo::PlotPixels& px, const VlmResults& r, const std::vector<double>& v, double f,
+               const luvo::PlotPen& pen) {
     px.Pen(pen);
     const int ny = std::min<int>(r.spanwiseCount, std::min(r.spanY.size(), v.size()));
     std::vector<double> x, y;
@@ -47,7 +44,6 @@ void SpanCurve(luvo::PlotPixels& px, luvo::CurveRoom& room, const VlmResults& r,
         y.push_back(v[j] * f);
     }
     for (int j = 0; j + 1 < ny; ++j) px.Line(x[j], y[j], x[j + 1], y[j + 1]);
-    room.AddCurve(x, y, kCurveClip);
 }
 
 // The tip strip (red) or the root strip (green) in chord fractions.
@@ -76,7 +72,6 @@ int VlmScaledCpSteps(const VlmResults& r) {
 void DrawVlmSpanLoad(luvo::PlotPainter& painter, const VlmResults& r) {
     luvo::LabelPlacingPainter placing(painter, luvo::PlotRoutine::VlmSpanLoad);
     luvo::PlotPixels px(placing, kLimit);
-    luvo::CurveRoom room;
     px.SmallFont();
     px.Pen(luvo::PlotPen::StockBlack());
     px.Text("ca und Gamma über Spannweite:", 70, 10);
@@ -88,7 +83,6 @@ void DrawVlmSpanLoad(luvo::PlotPainter& painter, const VlmResults& r) {
     px.Text("2y", 146, -13);
     placing.TextLine(145, 2, 155, 2);  // the fraction's bar goes with its word
     px.Text("b", 148, 2);
-    room.AddBox({145, -13, px.TextSize("2y").width, 28});
     px.Line(0, 5, 0, -5);
     px.Line(120, 5, 120, -5);
 
@@ -96,7 +90,7 @@ void DrawVlmSpanLoad(luvo::PlotPainter& painter, const VlmResults& r) {
     ValueAxis(px, -120, 5, 3);
     const double mCa = ScaleOf(r.spanCa, 0.01);
     px.ClipTo(-120, -80, 120, 80);
-    SpanCurve(px, room, r, r.spanCa, -60 / mCa, luvo::PlotPen::Red());
+    SpanCurve(px, r, r.spanCa, -60 / mCa, luvo::PlotPen::Red());
     px.Unclip();
     luvo::NumbersLeftOf(px, "%1.2f",
                         {{mCa, -152, -69, -120, -60},
@@ -110,7 +104,7 @@ void DrawVlmSpanLoad(luvo::PlotPainter& painter, const VlmResults& r) {
     ValueAxis(px, 120, 5, 3);
     const double mGamma = ScaleOf(r.spanCirculation, 0.00001);
     px.ClipTo(-120, -80, 120, 80);
-    SpanCurve(px, room, r, r.spanCirculation, -60 / mGamma, luvo::PlotPen::Green());
+    SpanCurve(px, r, r.spanCirculation, -60 / mGamma, luvo::PlotPen::Green());
 
     // Gamma0 * sqrt(1 - (2y/b)^2) with Gamma0 = 4 L / (pi b) per unit of L/b, on the Gamma scale;
     // below the axis for a wing with negative lift.
@@ -118,19 +112,17 @@ void DrawVlmSpanLoad(luvo::PlotPainter& painter, const VlmResults& r) {
     px.Pen(luvo::PlotPen::LightGrey());
     const double peak = 240 * r.liftPerSpan / (VlmPi * mGamma);
     px.HalfEllipseOverAxis(-120, 240, peak);
-    if (std::isfinite(peak)) room.AddHalfEllipse(-120, 240, peak);
     px.Unclip();
 
-    // -1, 0 and 1 in one form, where the curves leave them room.
-    luvo::CentredAxisNumbers(px, room, "%1.0f", 1.0);
+    // -1, 0 and 1 in one form.
+    luvo::CentredAxisNumbers(px, "%1.0f", 1.0);
 
     // The legend below the span axis, on the side away from the lift's curves; where they run
-    // below it (negative lift), at the same place above it; else where they leave it most room.
-    luvo::DrawLegend(px, room,
-                     {{luvo::PlotPen::Red(), "ca_lokal"},
-                      {luvo::PlotPen::Green(), "Gamma_lokal"},
-                      {luvo::PlotPen::LightGrey(), "Gamma_elliptisch"}},
-                     {{-20, 35, 20}, {-20, -74, 20}, {-100, 35, 20}, {-100, -74, 20}});
+    // below it (negative lift), at the same place above it; else the next free place of its list.
+    px.Legend({{luvo::PlotPen::Red(), "ca_lokal"},
+               {luvo::PlotPen::Green(), "Gamma_lokal"},
+               {luvo::PlotPen::LightGrey(), "Gamma_elliptisch"}},
+              {{-20, 35, 20}, {-20, -74, 20}, {-100, 35, 20}, {-100, -74, 20}});
 
     px.Pen(luvo::PlotPen::Axis());
     luvo::NumbersRightOf(px, "%1.2f",

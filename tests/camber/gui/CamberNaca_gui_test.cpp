@@ -430,9 +430,7 @@ TEST_F(CamberNacaFrameTest, PlotsDrawTheWindowsState) {
 
     // The curve's segments counted whole: drawn without the breaks around the texts, since this
     // checks the curve, not where the texts stand.
-    luvo::SetLineBreaks(false);
     const SvgDrawing pressure = DrawToSvg([&](wxDC& dc) { f->PaintPressurePlot(dc); });
-    luvo::SetLineBreaks(true);
     const CamberSegments approx = CamberApproxPressureSegments(s.A0, s.A1, s.A2);
     int upper = 0;
     for (const CamberSegment& seg : approx) upper += seg.side == 0;

@@ -96,8 +96,7 @@ TEST_F(CamberPlotTest, AxisFramesAndCurvesInTheirColours) {
 
 // Every line and label of both axis frames, at the places the plots are laid out with: the
 // captions where the plots put them, each number at its tick, 3 pixels clear of the tick's end
-// (centred under an x tick, or over it where asked, ending left of a y tick with its middle at
-// the tick's height).
+// (centred under an x tick, ending left of a y tick with its middle at the tick's height).
 TEST_F(CamberPlotTest, AxisFramesLineByLine) {
     std::vector<std::vector<int>> frame = {
         {60, 60, 60, 200},    {57, 160, 280, 160},  {60, 60, 55, 65},  {60, 60, 65, 65},
@@ -112,7 +111,7 @@ TEST_F(CamberPlotTest, AxisFramesLineByLine) {
     };
     struct Case {
         const char* what;
-        void (*draw)(luvo::PlotPainter&, CamberXNumbers);
+        void (*draw)(luvo::PlotPainter&);
         std::vector<std::vector<int>> bars;
         std::vector<Label> labels;
     };
@@ -141,14 +140,12 @@ TEST_F(CamberPlotTest, AxisFramesLineByLine) {
           {"x", 292, 153, false, false},
           {"Skelettlinie", 140, 15, false, false}}},
     };
-    for (const auto& [c, above] : {std::pair{cases[0], false}, std::pair{cases[1], false},
-                                   std::pair{cases[0], true}, std::pair{cases[1], true}}) {
-        SCOPED_TRACE(std::string(c.what) + (above ? ", numbers above" : ""));
-        const SvgDrawing d =
-            PaintToSvg([&, above = above](luvo::PlotPainter& p) { c.draw(p, {above}); });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const SvgDrawing d = PaintToSvg([&](luvo::PlotPainter& p) { c.draw(p); });
         // Every label in the plots' own stock small font, not the other plots' face.
         RecordingPainter rec;
-        c.draw(rec, {above});
+        c.draw(rec);
         EXPECT_EQ(rec.stockFontSelections, 1);
         EXPECT_EQ(rec.smallFontSelections, 0);
         std::vector<std::vector<int>> lines;
@@ -181,7 +178,7 @@ TEST_F(CamberPlotTest, AxisFramesLineByLine) {
             const luvo::PlotSize size = RecordingPainter::EstimatedTextSize(l.text);
             if (l.alongX) {
                 EXPECT_EQ(t.x1, l.x - size.width / 2);
-                EXPECT_EQ(t.y1, above ? l.y - 3 - 3 - size.height : l.y + 3 + 4);
+                EXPECT_EQ(t.y1, l.y + 3 + 4);
             } else {
                 EXPECT_EQ(t.x1 + size.width, l.x - 3 - 3);
                 EXPECT_EQ(t.y1, l.y - size.height / 2);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
@@ -186,6 +187,9 @@ TEST(NumberFitPlots, AxisNumbersFitTheirRoomAndReadTheirTicks) {
             double& l = largest[n.left ? 0 : 1];
             l = std::fmax(l, std::fabs(n.value));
         }
+        // A number that no place on the canvas frees (the top one of a wide axis beside its
+        // arrow head) is left out; every axis keeps at least two.
+        int shown[2] = {0, 0}, written[2] = {0, 0};
         for (const AxisNumber& n : plot.numbers) {
             const DrawStep* label = nullptr;
             for (const DrawStep& t : texts) {
@@ -193,7 +197,9 @@ TEST(NumberFitPlots, AxisNumbersFitTheirRoomAndReadTheirTicks) {
                 // A number too wide for its room moves along its axis, off the ticks.
                 if (std::abs(t.y1 - n.row) <= 8 && onItsSide) label = &t;
             }
-            ASSERT_NE(label, nullptr) << n.value;
+            ++written[n.left ? 0 : 1];
+            if (label == nullptr) continue;
+            ++shown[n.left ? 0 : 1];
             const int width = SmallFontSize(label->text).width;
             EXPECT_GE(label->x1, plot.canvas.x) << label->text;
             EXPECT_LE(label->x1 + width, plot.canvas.Right()) << label->text;
@@ -203,6 +209,9 @@ TEST(NumberFitPlots, AxisNumbersFitTheirRoomAndReadTheirTicks) {
             EXPECT_NEAR(luvo::ParseLeadingNumber(label->text), n.value,
                         0.1 * largest[n.left ? 0 : 1])
                 << label->text;
+        }
+        for (int side = 0; side < 2; ++side) {
+            EXPECT_GE(shown[side], std::min(2, written[side])) << (side == 0 ? "left" : "right");
         }
     }
 }

@@ -22,7 +22,7 @@ TEST(LabelPlacingPainter, ABarMovesWithItsLetter) {
             luvo::LabelPlacingPainter p(rec, luvo::PlotRoutine::CamberPlot);
             p.SetPen(luvo::PlotPen::StockBlack());
             // A label beside a mark, which may move a little to keep clear of the curve.
-            p.SetTextRole({luvo::PlotTextKind::Beside, {10, 12, 4, 4}, true, {}, false});
+            p.SetTextRole({luvo::PlotTextKind::Beside, {10, 12, 4, 4}, true, {}});
             p.Text("x", 20, 10);  // 6 x 13 in the estimate
             p.TextLine(20, 12, 25, 12);
             p.SetPen(luvo::PlotPen::StockRed());
@@ -50,20 +50,16 @@ TEST(LabelPlacingPainter, ABarMovesWithItsLetter) {
 }
 
 // A label beside a mark whose own place and moves a curve crosses takes the first free place of
-// the routine's own; one that may be left out and finds none is left out with its bar, and no line
-// is broken for it; one that may not stays and breaks the curve.
+// the routine's own; one that finds none is left out with its bar. No line is broken for it.
 TEST(LabelPlacingPainter, ABesideLabelTakesTheRoutinesPlacesOrIsLeftOut) {
     using luvo::test::DrawStep;
     const struct {
         const char* name;
         std::vector<luvo::PlotPoint> places;
-        bool omittable;
-        int x, y;      // where it is written; x < 0: left out
-        size_t lines;  // the curve's pieces
+        int x, y;  // where it is written; x < 0: left out
     } cases[] = {
-        {"a free place of the routine's", {{60, 26}, {20, 60}}, true, 20, 60, 1},
-        {"no free place, left out", {{60, 20}}, true, -1, 0, 1},
-        {"no free place, kept", {{60, 20}}, false, 20, 20, 2},
+        {"a free place of the routine's", {{60, 26}, {20, 60}}, 20, 60},
+        {"no free place, left out", {{60, 20}}, -1, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -74,8 +70,7 @@ TEST(LabelPlacingPainter, ABesideLabelTakesTheRoutinesPlacesOrIsLeftOut) {
             p.Rectangle(20, 44, 4, 4);  // the mark
             // Rows 14 to 40 are crossed by curves every 6 rows, right of column 40 too.
             for (int y = 14; y <= 40; y += 6) p.Line(0, y, 99, y);
-            p.SetTextRole(
-                {luvo::PlotTextKind::Beside, {20, 44, 4, 4}, true, c.places, c.omittable});
+            p.SetTextRole({luvo::PlotTextKind::Beside, {20, 44, 4, 4}, true, c.places});
             p.Text("x", 20, 20);
             p.TextLine(20, 22, 25, 22);  // a bar over it
         }
@@ -90,7 +85,7 @@ TEST(LabelPlacingPainter, ABesideLabelTakesTheRoutinesPlacesOrIsLeftOut) {
             ASSERT_EQ(texts.size(), 1u);
             EXPECT_EQ(std::make_pair(texts[0].x1, texts[0].y1), std::make_pair(c.x, c.y));
         }
-        EXPECT_EQ(pieces, c.lines);
+        EXPECT_EQ(pieces, 1u);
     }
 }
 
@@ -111,75 +106,96 @@ struct Axes {
         p.Line(10, 50, 190, 50);
         p.Line(100, 10, 100, 90);
     }
-    const DrawStep& Text(const std::string& text) const {
-        const DrawStep* s = rec.FindText(text);
-        EXPECT_NE(s, nullptr) << text;
-        return *s;
-    }
-    // Whether lines were broken around the text (6 x 13 a character): none passes within
-    // a pixel of it, and a piece ends just at its halo, kHalo clear of it.
-    bool Broken(const std::string& text) const {
-        const DrawStep& t = Text(text);
-        const PlotRect box{t.x1, t.y1, 6 * static_cast<int>(text.size()), 13};
-        auto grown = [&](int by) {
-            return PlotRect{box.x - by, box.y - by, box.width + 2 * by, box.height + 2 * by};
-        };
-        const PlotRect clear = grown(1);
-        const PlotRect halo = grown(luvo::LabelPlacingPainter::kHalo);
-        const PlotRect ring = grown(luvo::LabelPlacingPainter::kHalo + 1);
-        bool ends = false;
+    const DrawStep* Text(const std::string& text) const { return rec.FindText(text); }
+    // Whether every line and arc stands as drawn (none broken, none clipped around a text) and
+    // the text's box keeps kLineGap from every line drawn.
+    bool Clear(const std::string& text, size_t lines) const {
+        if (!rec.Of(DrawStep::Clip).empty() || rec.Of(DrawStep::Line).size() != lines) return false;
+        const DrawStep* t = Text(text);
+        if (t == nullptr) return true;
+        const int g = luvo::LabelPlacingPainter::kLineGap;
+        const PlotRect near{t->x1 - g, t->y1 - g, 6 * static_cast<int>(text.size()) + 2 * g,
+                            13 + 2 * g};
         for (const DrawStep& s : rec.Of(DrawStep::Line)) {
             const int n = std::max(std::abs(s.x2 - s.x1), std::abs(s.y2 - s.y1));
             for (int i = 0; i <= n; ++i) {
                 const double f = n == 0 ? 0.0 : 1.0 * i / n;
                 const int x = s.x1 + static_cast<int>(std::lround((s.x2 - s.x1) * f));
                 const int y = s.y1 + static_cast<int>(std::lround((s.y2 - s.y1) * f));
-                if (clear.Contains({x, y, 1, 1})) return false;
-            }
-            for (const auto& [x, y] : {std::make_pair(s.x1, s.y1), std::make_pair(s.x2, s.y2)}) {
-                if (ring.Contains({x, y, 1, 1}) && !halo.Contains({x, y, 1, 1})) ends = true;
+                if (near.Contains({x, y, 1, 1})) return false;
             }
         }
-        return ends;
+        return true;
     }
 };
 
-// A tick number stands centred on its tick, where the routine puts it across the axis; only a
-// crossing axis moves it, along its own axis no farther than it must. A curve through it is
-// broken around it.
-TEST(LabelPlacingPainter, ATickNumberStaysAtItsTick) {
+// The tick numbers of one axis form a row: each centred on its tick at the routine's distance,
+// slid along the axis only past an axis that crosses it; where a line comes near one, the whole
+// row moves away from its axis by the fewest pixels that free it, up to two numbers' heights;
+// a number that no such row frees is left out, and the others keep the nearest row. No line is
+// broken or hidden for them.
+TEST(LabelPlacingPainter, TickNumbersMoveAsOneRowAwayFromTheirAxis) {
+    struct Line {
+        int x1, y1, x2, y2;
+    };
     const struct {
         const char* name;
-        bool blockBelow;  // lines under the axis on both sides of the tick
-        int x, y;
+        std::vector<Line> lines;
+        bool block;  // a filled mark under "2.0", down to the canvas's bottom
+        int x1, x2;  // the numbers' columns; -1: left out
+        int y;       // their row
     } cases[] = {
-        {"crossed by the other axis: along its own to the left", false, 74, 53},
-        {"below taken: stays, the lines broken around it", true, 74, 53},
+        {"free: centred at the routine's distance", {}, false, 52, 132, 53},
+        {"a curve under 2.0: the row moves down until it is free",
+         {{125, 60, 165, 60}},
+         false,
+         52,
+         132,
+         63},
+        {"a curve two rows under the axis: the row moves past it",
+         {{10, 52, 190, 52}},
+         false,
+         52,
+         132,
+         55},
+        {"an axis crossing 1.0: along its own axis past it",
+         {{60, 10, 60, 90}},
+         false,
+         63,
+         132,
+         53},
+        {"no row frees 2.0: left out, 1.0 stays", {}, true, 52, -1, 53},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Axes a;
         {
             luvo::LabelPlacingPainter p(a.rec, luvo::PlotRoutine::CamberPlot);
-            Axes::Draw(p);
-            if (c.blockBelow) {
-                p.Line(60, 52, 60, 80);
-                p.Line(140, 52, 140, 80);
-                p.Line(60, 60, 140, 60);
-            }
+            p.Line(10, 50, 190, 50);
+            for (const Line& l : c.lines) p.Line(l.x1, l.y1, l.x2, l.y2);
+            if (c.block) p.Ellipse(125, 54, 30, 46);
             luvo::PlotPixels px(p, 1e6);
-            px.TickText("-4.0", 88, 53, 100, 50, true);
+            px.TickText("1.0", 52, 53, 60, 50, true);
+            px.TickText("2.0", 132, 53, 140, 50, true);
         }
-        const DrawStep& t = a.Text("-4.0");
-        EXPECT_EQ(std::make_pair(t.x1, t.y1), std::make_pair(c.x, c.y));
-        EXPECT_EQ(a.Broken("-4.0"), c.blockBelow);
-        EXPECT_EQ(t.role.kind, PlotTextKind::Tick);
+        for (const auto& [text, x] : {std::make_pair("1.0", c.x1), std::make_pair("2.0", c.x2)}) {
+            SCOPED_TRACE(text);
+            const DrawStep* t = a.Text(text);
+            if (x < 0) {
+                EXPECT_EQ(t, nullptr);
+                continue;
+            }
+            ASSERT_NE(t, nullptr);
+            EXPECT_EQ(std::make_pair(t->x1, t->y1), std::make_pair(x, c.y));
+            EXPECT_EQ(t->role.kind, PlotTextKind::Tick);
+            EXPECT_TRUE(a.Clear(text, 1 + c.lines.size()));
+        }
     }
 }
 
-// A handle's letter takes one of the places around its handle, within a letter's height of it,
-// never in the row of the window's title; a caption stays where it is given, on a box of the
-// canvas's colour where something is drawn there; a legend gives way to a caption.
+// A handle's letter takes one of the places around its handle, never in the row of the window's
+// title; a caption stays where it is given, even over a line, which stays whole; a legend gives
+// way to a caption.
 TEST(LabelPlacingPainter, LettersStayAtTheirHandlesCaptionsStayLegendsGiveWay) {
     Axes a;
     {
@@ -195,72 +211,51 @@ TEST(LabelPlacingPainter, LettersStayAtTheirHandlesCaptionsStayLegendsGiveWay) {
         px.Text("x / t", 20, 60);
         px.LegendText("Legende", 24, 62, {10, 68, 10, 1});
     }
-    const DrawStep& b = a.Text("B");
+    ASSERT_NE(a.Text("B"), nullptr);
+    const DrawStep& b = *a.Text("B");
     const PlotRect box{b.x1, b.y1, 6, 13};
     const PlotRect handle{150, 22, 4, 4};
     const int gapX = std::max({0, handle.x - box.Right(), box.x - handle.Right()});
     const int gapY = std::max({0, handle.y - box.Bottom(), box.y - handle.Bottom()});
-    EXPECT_LE(std::max(gapX, gapY), 13) << b.x1 << ", " << b.y1;
-    EXPECT_GE(std::max(gapX, gapY), 2) << b.x1 << ", " << b.y1;
+    EXPECT_LE(std::max(gapX, gapY), 16) << b.x1 << ", " << b.y1;
+    EXPECT_GE(std::max(gapX, gapY), 4) << b.x1 << ", " << b.y1;
     EXPECT_GE(box.y, 18) << "in the title's row";
-    EXPECT_FALSE(box.y <= 24 + 2 && 24 - 2 < box.Bottom()) << "on the curve";
-    EXPECT_FALSE(a.Broken("B"));
+    EXPECT_TRUE(a.Clear("B", 3));
 
-    const DrawStep& caption = a.Text("Achse");
-    EXPECT_EQ(std::make_pair(caption.x1, caption.y1), std::make_pair(95, 44));
-    EXPECT_TRUE(a.Broken("Achse"));
+    ASSERT_NE(a.Text("Achse"), nullptr);
+    EXPECT_EQ(std::make_pair(a.Text("Achse")->x1, a.Text("Achse")->y1), std::make_pair(95, 44));
 
-    const DrawStep& axisName = a.Text("x / t");
-    const DrawStep& legend = a.Text("Legende");
+    ASSERT_NE(a.Text("x / t"), nullptr);
+    ASSERT_NE(a.Text("Legende"), nullptr);
+    const DrawStep& axisName = *a.Text("x / t");
+    const DrawStep& legend = *a.Text("Legende");
     EXPECT_EQ(std::make_pair(axisName.x1, axisName.y1), std::make_pair(20, 60));
     EXPECT_FALSE(PlotRect({legend.x1 - 2, legend.y1 - 2, 42 + 4, 13 + 4})
                      .Intersects({axisName.x1, axisName.y1, 30, 13}));
     EXPECT_LE(std::abs(legend.x1 - 24) + std::abs(legend.y1 - 62), 2 * 13);
-    EXPECT_FALSE(a.Broken("Legende"));
+    EXPECT_TRUE(a.Clear("Legende", 3));
 }
 
-// Where no place its kind allows is free, a text stays at its own place (a tick number centred
-// on its tick) and the lines through it are broken around it.
-TEST(LabelPlacingPainter, ATextWithoutAFreePlaceOfItsKindStaysAndBreaksTheLines) {
-    Axes a;
-    {
-        luvo::LabelPlacingPainter p(a.rec, luvo::PlotRoutine::CamberPlot);
-        for (int y = 0; y <= 99; y += 3) p.Line(0, y, 199, y);  // hatching
-        luvo::PlotPixels px(p, 1e6);
-        px.BesideText("phi", 60, 40, {50, 40, 5, 5});
-        px.TickText("0.5", 130, 40, 140, 30, true);
-    }
-    for (const char* t : {"phi", "0.5"}) {
-        SCOPED_TRACE(t);
-        EXPECT_TRUE(a.Broken(t));
-    }
-    EXPECT_EQ(std::make_pair(a.Text("phi").x1, a.Text("phi").y1), std::make_pair(60, 40));
-    EXPECT_EQ(std::make_pair(a.Text("0.5").x1, a.Text("0.5").y1), std::make_pair(132, 40));
-}
-
-// A letter whose own place lies between its handle and the next takes the first of its eight
-// places (above its handle here) that is 3 pixels nearer to its own handle than to any other;
-// where lines cross every such place it takes the first whose break hides no end of a curve and
-// no more of the lines than its own span.
-TEST(LabelPlacingPainter, ALetterKeepsNearerToItsOwnHandle) {
+// A letter takes the first free place of its rings around its handle (8 places 4 pixels off it,
+// then 10, then 16), nearest to its own place first, that is 3 pixels nearer to its own handle
+// than to any other; with no such place it is left out. Its lines are never broken.
+TEST(LabelPlacingPainter, ALetterTakesTheFirstFreePlaceOfItsRingsOrIsLeftOut) {
     struct Line {
         int x1, y1, x2, y2;
     };
+    std::vector<Line> hatching;
+    for (int y = 0; y <= 99; y += 3) hatching.push_back({0, y, 199, y});
     const struct {
         const char* name;
         std::vector<Line> lines;
-        bool above;   // where it goes: above its handle, else below
-        bool broken;  // the lines through it broken
+        int lowest, highest;  // its gap from its handle; lowest < 0: left out
     } cases[] = {
-        {"free places", {}, true, false},
-        {"every place crossed, two lines above",
-         {{60, 40, 199, 40}, {60, 47, 199, 47}, {60, 64, 199, 64}},
-         false,
-         true},
-        {"every place crossed, a curve ending above",
-         {{60, 40, 101, 40}, {60, 52, 199, 52}, {60, 64, 199, 64}},
-         false,
-         true},
+        {"free places: above its handle, the nearest ring", {}, 4, 4},
+        {"the nearest ring crossed: the next one",
+         {{60, 44, 199, 44}, {60, 52, 199, 52}, {60, 62, 199, 62}},
+         10,
+         10},
+        {"every ring crossed: left out", hatching, -1, -1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -272,83 +267,97 @@ TEST(LabelPlacingPainter, ALetterKeepsNearerToItsOwnHandle) {
             p.Rectangle(own.x, own.y, 4, 4);
             p.Rectangle(other.x, other.y, 4, 4);
             luvo::PlotPixels px(p, 1e6);
-            px.HandleText("C", 107, 45, own);  // between the handles, 6 x 13
+            px.HandleText("C", 99, 33, own);  // above its handle, 6 x 13
         }
-        const DrawStep& t = a.Text("C");
-        const PlotRect box{t.x1, t.y1, 6, 13};
+        const DrawStep* t = a.Text("C");
+        EXPECT_EQ(a.rec.Of(DrawStep::Line).size(), c.lines.size());
+        if (c.lowest < 0) {
+            EXPECT_EQ(t, nullptr);
+            continue;
+        }
+        ASSERT_NE(t, nullptr);
+        const PlotRect box{t->x1, t->y1, 6, 13};
         auto gap = [&](const PlotRect& h) {
             return std::max(
                 {0, h.x - box.Right(), box.x - h.Right(), h.y - box.Bottom(), box.y - h.Bottom()});
         };
         EXPECT_LE(gap(own) + luvo::LabelPlacingPainter::kHandleMargin, gap(other))
-            << t.x1 << ", " << t.y1;
-        EXPECT_LE(gap(own), 13);
-        EXPECT_EQ(box.Bottom() <= own.y, c.above) << t.x1 << ", " << t.y1;
-        EXPECT_EQ(a.Broken("C"), c.broken);
+            << t->x1 << ", " << t->y1;
+        EXPECT_GE(gap(own), c.lowest) << t->x1 << ", " << t->y1;
+        EXPECT_LE(gap(own), c.highest) << t->x1 << ", " << t->y1;
+        EXPECT_TRUE(a.Clear("C", c.lines.size()));
     }
 }
 
-// An arc or ellipse through a text is drawn as one, whole, with only the text's halo cut out of
-// it: no more of it hidden than the text and its halo span, and still one ellipse to its reader.
-TEST(LabelPlacingPainter, AnArcThroughATextIsDrawnWholeButItsHalo) {
+// Arcs, ellipses and dashed lines are drawn as given, one step each, never clipped around a
+// text: a text that would stand on one moves as its kind allows or is left out.
+TEST(LabelPlacingPainter, ArcsAndDashedLinesAreDrawnAsGiven) {
     Axes a;
     {
         luvo::LabelPlacingPainter p(a.rec, luvo::PlotRoutine::CamberPlot);
-        Axes::Draw(p);
-        p.EllipticArc(20, 20, 160, 60, 0, 180);  // its top through the caption at row 20
+        p.SetPen({luvo::PlotColour::Black(), 1, luvo::PlotPenStyle::ShortDash});
+        p.Line(10, 20, 190, 20);
+        p.SetPen(luvo::PlotPen::StockBlack());
+        p.EllipticArc(20, 30, 160, 60, 0, 180);  // its top at row 30
         luvo::PlotPixels px(p, 1e6);
-        px.Text("0.5", 120, 14);
+        px.BesideText("0.5", 120, 14, {120, 20, 1, 1});
     }
     const auto arcs = a.rec.Of(DrawStep::EllipticArc);
     ASSERT_EQ(arcs.size(), 1u);
     EXPECT_EQ(std::make_tuple(arcs[0].x1, arcs[0].y1, arcs[0].x2, arcs[0].y2),
-              std::make_tuple(20, 20, 160, 60));
-    // Drawn inside the canvas but the halo, the clip lifted after it.
-    size_t at = 0;
-    while (at < a.rec.steps.size() && a.rec.steps[at].kind != DrawStep::EllipticArc) ++at;
-    ASSERT_GE(at, 1u);
-    ASSERT_LT(at + 1, a.rec.steps.size());
-    const DrawStep& clip = a.rec.steps[at - 1];
-    ASSERT_EQ(clip.kind, DrawStep::Clip);
-    EXPECT_EQ(std::make_tuple(clip.x1, clip.y1, clip.x2, clip.y2), std::make_tuple(0, 0, 200, 100));
-    const DrawStep& t = a.Text("0.5");
-    const int h = luvo::LabelPlacingPainter::kHalo;
-    ASSERT_EQ(clip.holes.size(), 1u);
-    EXPECT_EQ(std::make_tuple(clip.holes[0].x, clip.holes[0].y, clip.holes[0].width,
-                              clip.holes[0].height),
-              std::make_tuple(t.x1 - h, t.y1 - h, 18 + 2 * h, 13 + 2 * h));
-    EXPECT_EQ(a.rec.steps[at + 1].kind, DrawStep::Unclip);
+              std::make_tuple(20, 30, 160, 60));
+    const auto lines = a.rec.Of(DrawStep::Line);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(std::make_tuple(lines[0].x1, lines[0].y1, lines[0].x2, lines[0].y2),
+              std::make_tuple(10, 20, 190, 20));
+    EXPECT_TRUE(a.rec.Of(DrawStep::Clip).empty());
+    const DrawStep* t = a.Text("0.5");
+    if (t != nullptr) {
+        EXPECT_TRUE(a.Clear("0.5", 1));
+        EXPECT_FALSE(PlotRect({t->x1, t->y1, 18, 13}).Intersects({20, 28, 160, 4}));
+    }
 }
 
-// A dashed line through a text keeps its dashes where they were: it is drawn whole with the
-// halo cut out, not as pieces that each start the pattern anew; a solid one is drawn as pieces.
-TEST(LabelPlacingPainter, ADashedLineThroughATextKeepsItsDashes) {
-    for (const bool dashed : {true, false}) {
-        SCOPED_TRACE(dashed);
+// A legend is one text: its entries and their line samples move together to the first free of
+// its places, and where none is free it stays at its first, never left out.
+TEST(LabelPlacingPainter, ALegendMovesWholeToTheNextFreePlaceOfItsList) {
+    const struct {
+        const char* name;
+        int curveRow;  // a curve across the plot
+        int top;       // the first sample's row
+    } cases[] = {
+        {"its own place free", 90, 20},
+        {"a curve through its own place: the next of its list", 28, 60},
+        {"every place crossed: its own", -1, 20},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         Axes a;
         {
             luvo::LabelPlacingPainter p(a.rec, luvo::PlotRoutine::CamberPlot);
-            p.SetPen(
-                dashed ? luvo::PlotPen{luvo::PlotColour::Black(), 1, luvo::PlotPenStyle::ShortDash}
-                       : luvo::PlotPen::StockBlack());
-            p.Line(10, 20, 190, 20);
+            if (c.curveRow >= 0) {
+                p.Line(0, c.curveRow, 199, c.curveRow);
+            } else {
+                for (int y = 0; y <= 99; y += 3) p.Line(0, y, 199, y);
+            }
             luvo::PlotPixels px(p, 1e6);
-            px.Text("0.5", 120, 14);
+            px.Legend({{luvo::PlotPen::StockRed(), "ca"}, {luvo::PlotPen::StockGreen(), "cw"}},
+                      {{40, 20, 16}, {40, 60, 16}});
         }
-        const auto lines = a.rec.Of(DrawStep::Line);
-        const auto clips = a.rec.Of(DrawStep::Clip);
-        if (dashed) {
-            ASSERT_EQ(lines.size(), 1u);
-            EXPECT_EQ(std::make_tuple(lines[0].x1, lines[0].y1, lines[0].x2, lines[0].y2),
-                      std::make_tuple(10, 20, 190, 20));
-            ASSERT_EQ(clips.size(), 1u);
-            ASSERT_EQ(clips[0].holes.size(), 1u);
-            EXPECT_EQ(clips[0].holes[0].x, 120 - luvo::LabelPlacingPainter::kHalo);
-        } else {
-            EXPECT_EQ(lines.size(), 2u);
-            EXPECT_TRUE(clips.empty());
-            EXPECT_TRUE(a.Broken("0.5"));
+        const DrawStep* ca = a.Text("ca");
+        const DrawStep* cw = a.Text("cw");
+        ASSERT_NE(ca, nullptr);
+        ASSERT_NE(cw, nullptr);
+        EXPECT_EQ(std::make_pair(ca->x1, ca->y1), std::make_pair(68, c.top - 7));
+        EXPECT_EQ(std::make_pair(cw->x1, cw->y1), std::make_pair(68, c.top + 16 - 7));
+        const auto samples = a.rec.Of(DrawStep::TextLine);
+        ASSERT_EQ(samples.size(), 2u);
+        for (int k = 0; k < 2; ++k) {
+            EXPECT_EQ(std::make_tuple(samples[k].x1, samples[k].y1, samples[k].x2, samples[k].y2),
+                      std::make_tuple(40, c.top + 16 * k, 60, c.top + 16 * k));
         }
+        EXPECT_EQ(samples[0].pen, luvo::PlotPen::StockRed());
+        EXPECT_EQ(samples[1].pen, luvo::PlotPen::StockGreen());
     }
 }
 
@@ -365,7 +374,7 @@ TEST(LabelPlacingPainter, ANestedPainterLeavesThePlacingToTheOuterOne) {
         luvo::LabelPlacingPainter outer(rec, luvo::PlotRoutine::CamberPlot);
         {
             luvo::LabelPlacingPainter inner(outer, luvo::PlotRoutine::CamberPlot);
-            inner.SetTextRole({luvo::PlotTextKind::Handle, {100, 50, 4, 4}, true, {}, false});
+            inner.SetTextRole({luvo::PlotTextKind::Handle, {100, 50, 4, 4}, true, {}});
             inner.Text("D", 106, 46);  // right of the handle, 6 x 13
         }
         outer.Line(104, 40, 120, 40);  // drawn later, through the letter's place

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -13,6 +14,7 @@
 #include "common/core/NumberFit.h"
 #include "common/core/NumberText.h"
 #include "common/core/PlotPainter.h"
+#include "common/core/PlotTextLayout.h"
 #include "etl/core/EtlPlotPaint.h"
 #include "etl/core/EtlRuns.h"
 #include "llt/core/LltAnalysisRun.h"
@@ -90,15 +92,32 @@ TEST(SpanLabels, TheTipReadsTheHalfSpanAndTheMiddleItsQuarter) {
     }
 }
 
-// b/2 centred on the tip's tick, where no axis stands there (the circulation plot): a form too
-// wide to end a line gap before the span arrow head's end (x = 210) drops the decimals that read
-// as zeros, so the head stays whole; one that would read another value keeps its decimals.
+// Whether a line drawn comes within the placer's gap of a text's box (the estimated font).
+bool LineNear(const RecordingPainter& rec, const DrawStep& text) {
+    const luvo::PlotSize size = rec.measure(text.text);
+    const int g = luvo::LabelPlacingPainter::kLineGap;
+    const luvo::PlotRect near{text.x1 - g, text.y1 - g, size.width + 2 * g, size.height + 2 * g};
+    for (const DrawStep& l : rec.Of(DrawStep::Line)) {
+        const int n = std::max(std::abs(l.x2 - l.x1), std::abs(l.y2 - l.y1));
+        for (int i = 0; i <= n; ++i) {
+            const double f = n == 0 ? 0.0 : 1.0 * i / n;
+            const int x = l.x1 + static_cast<int>(std::lround((l.x2 - l.x1) * f));
+            const int y = l.y1 + static_cast<int>(std::lround((l.y2 - l.y1) * f));
+            if (near.Contains({x, y, 1, 1})) return true;
+        }
+    }
+    return false;
+}
+
+// b/2 stands centred on the tip's tick (no axis there on the circulation plot), whatever its
+// width: where it would reach the span arrow head's lower barb, both labels move down as one row
+// until it keeps clear, and the head stays whole.
 TEST(SpanLabels, HalfSpanCentredOnTheTipKeepsClearOfTheArrowHead) {
     const struct {
         double span;
         const char* half;
         const char* quarter;
-    } cases[] = {{80.0, "40", "20"}, {kSpan, "6.2", "3.1"}};
+    } cases[] = {{80.0, "40.0", "20.0"}, {kSpan, "6.2", "3.1"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.span);
         LltAnalysisInputs llt = llt_test::AnalysisWindowInputs();
@@ -110,38 +129,47 @@ TEST(SpanLabels, HalfSpanCentredOnTheTipKeepsClearOfTheArrowHead) {
             << ::testing::PrintToString(TextsAtTick(rec, 200));
         EXPECT_TRUE(Has(TextsAtTick(rec, 100), c.quarter))
             << ::testing::PrintToString(TextsAtTick(rec, 100));
+        const DrawStep* half = rec.FindText(c.half);
+        const DrawStep* quarter = rec.FindText(c.quarter);
+        ASSERT_NE(half, nullptr);
+        ASSERT_NE(quarter, nullptr);
+        EXPECT_EQ(half->y1, quarter->y1);
+        EXPECT_FALSE(LineNear(rec, *half));
     }
 }
 
-// The span labels keep a gap from the ends and turns of curves that a routine names (a
-// curve's end in a label's break reads as cut off): b/2 takes the first row under or over the
-// axis, a pixel farther off at each step, that keeps it clear; b/4, which b/2 does not need to
-// read the scale, is left out where it is still not clear. The span axis lies on row 0, b/2
-// ("6.2") centred on x = 200, b/4 ("3.1") on x = 100, both 13 pixels high.
-TEST(SpanLabels, LabelsKeepClearOfTheEndsOfCurves) {
-    auto point = [](int x, int y) { return luvo::PlotRect{x, y, 1, 1}; };
+// The span labels are a row of the placer: where something drawn comes near one, both move away
+// from the axis as one, by the fewest pixels that free them; a label that no row frees is left
+// out (b/4, which b/2 does not need to read the scale). The span axis lies on row 0, b/2 ("6.2")
+// centred on x = 200, b/4 ("3.1") on x = 100, both 13 pixels high, 6 rows under the axis.
+TEST(SpanLabels, LabelsMoveAsOneRowOffWhatIsDrawnNearThem) {
+    struct Line {
+        int x1, y1, x2, y2;
+    };
     const struct {
         const char* name;
-        std::vector<luvo::PlotRect> ends;
-        double row;        // the labels' top row
-        bool withQuarter;  // whether b/4 is drawn
+        std::vector<Line> lines;
+        bool blockQuarter;  // a filled mark over and under b/4's places
+        int row;            // the labels' top row
+        bool withQuarter;   // whether b/4 is drawn
     } cases[] = {
-        {"none", {}, 6, true},
-        // At the end of the usual row, near neither label: they stay.
-        {"far from both", {point(150, 12)}, 6, true},
-        // Under b/2: both over the axis, 6 rows off it.
-        {"under b/2", {point(200, 12)}, -6 - 13, true},
-        // Under and over b/2 at 6 rows and at 7: the first clear row, two farther under.
-        {"both sides of b/2", {point(200, 5), point(200, -12)}, 8, true},
-        // In b/4's place under and over the axis: b/4 left out, b/2 where it was.
-        {"both sides of b/4", {point(100, 12), point(100, -12)}, 6, false},
+        {"none", {}, false, 6, true},
+        {"far from both", {{140, 12, 160, 12}}, false, 6, true},
+        {"a curve under b/2: both down past it", {{190, 12, 210, 12}}, false, 15, true},
+        {"no row frees b/4: left out, b/2 where it was", {}, true, 6, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         RecordingPainter rec;
         rec.canvas = {-50, -60, 300, 200};
-        luvo::PlotPixels px(rec, 1.0e6);
-        luvo::DrawSpanLabels(px, kSpan, 0, 100, 200, {}, true, false, c.ends);
+        {
+            luvo::LabelPlacingPainter placing(rec, luvo::PlotRoutine::LltCirculation);
+            luvo::PlotPixels px(placing, 1.0e6);
+            px.Line(-3, 0, 215, 0);
+            for (const Line& l : c.lines) px.Line(l.x1, l.y1, l.x2, l.y2);
+            if (c.blockQuarter) px.Dot(100, 20, 40);
+            luvo::DrawSpanLabels(px, kSpan, 0, 100, 200);
+        }
         const DrawStep* half = rec.FindText("6.2");
         ASSERT_NE(half, nullptr);
         EXPECT_EQ(half->y1, c.row);
@@ -150,6 +178,7 @@ TEST(SpanLabels, LabelsKeepClearOfTheEndsOfCurves) {
         if (quarter != nullptr) {
             EXPECT_EQ(quarter->y1, c.row);
         }
+        EXPECT_EQ(rec.Of(DrawStep::Line).size(), 1 + c.lines.size());
     }
 }
 

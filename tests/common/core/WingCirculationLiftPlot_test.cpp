@@ -163,9 +163,7 @@ TYPED_TEST(WingCirculationLiftPlot, LoadsOfBothSignsStayInsideTheAxes) {
             // The curves' geometry whole: drawn without the breaks around the texts they pass
             // (the label check judges those).
             RecordingPainter p;
-            luvo::SetLineBreaks(false);
             TypeParam::Paint(p, *s, results);
-            luvo::SetLineBreaks(true);
             // The span axis: the long horizontal axis line.
             int axis = 1;
             for (const DrawStep& l : p.LinesIn(luvo::PlotPen::Axis())) {

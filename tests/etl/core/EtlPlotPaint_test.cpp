@@ -65,9 +65,7 @@ TEST(EtlPlotPaint, StraightWingWithoutSideslip) {
     // The lines whole, as drawn without the breaks around the texts beside them (the label check
     // judges those); the texts are placed alike.
     RecordingPainter p;
-    luvo::SetLineBreaks(false);
     EtlPaintPlanform(p, *s);
-    luvo::SetLineBreaks(true);
     // The quarter-chord line: dashes of 4 pixels every 8 on the span axis of the root chord,
     // 13 + 10 + 3 of them over the 100, 80 and 20 pixels of the trapezoids. The other lines of
     // that pen close A-B at B on the leading and trailing edges.
@@ -270,7 +268,10 @@ TEST(EtlPlotPaint, ChordHandles) {
         std::vector<std::string> expected;
         for (const auto& [text, x, y] : c.labels) expected.push_back(text);
         EXPECT_EQ(letters, expected) << c.ab << "/" << c.bc << "/" << c.cd;
-        for (const DrawStep& s : p.steps) EXPECT_EQ(s.pen, luvo::PlotPen::Grey());
+        // Every step in that pen, after the origin the routine sets.
+        for (const DrawStep& s : p.steps) {
+            if (s.kind != DrawStep::Origin) EXPECT_EQ(s.pen, luvo::PlotPen::Grey());
+        }
         RecordingPainter sized;  // in the estimated font: under their marks
         EtlPaintChordHandles(sized, 10, c.ab, c.bc, c.cd, 2, 2, 2, 2, 15, 15, 15);
         ExpectLettersAtTheirHandles(sized, true);
@@ -372,7 +373,10 @@ TEST(EtlPlotPaint, TwistHandles) {
         std::vector<std::string> expected;
         for (const auto& [text, x, y] : c.labels) expected.push_back(text);
         EXPECT_EQ(letters, expected) << c.ab << "/" << c.bc << "/" << c.cd;
-        for (const DrawStep& s : p.steps) EXPECT_EQ(s.pen, luvo::PlotPen::Blue());
+        // Every step in that pen, after the origin the routine sets.
+        for (const DrawStep& s : p.steps) {
+            if (s.kind != DrawStep::Origin) EXPECT_EQ(s.pen, luvo::PlotPen::Blue());
+        }
         RecordingPainter sized;  // in the estimated font: beside their handles
         EtlPaintTwistHandles(sized, 2, 1, 2, 3.5, c.ab, c.bc, c.cd);
         ExpectLettersAtTheirHandles(sized, false);

@@ -1,7 +1,11 @@
 // The checks on real text fields: the modal box, the write-back that is itself a change, and the
 // plot routines drawing into a device context.
 
+#include <limits>
+#include <optional>
+
 #include "common/gui/LuvoFrame.h"
+#include "common/gui/WxPlotPainter.h"
 #include "llt/gui/LltCheckedField.h"
 #include "llt/gui/LltPlots.h"
 #include "tests/support/GuiHarness.h"
@@ -129,8 +133,9 @@ TEST_F(LltFieldChecksTest, HandlesAreDrawnInTheirColoursWhereThePlotPutsThem) {
     s.SetTrapezoidTwist(8, 5.0, -0.5, -0.8, -1.5, 50, 25, 25);
     const wxImage chord = RenderToImage(280, 155, [&](wxDC& dc) {
         LltStartPlot(dc, wxS("Tiefenverteilung"), 115, 10);
-        DrawChordPlot(dc, s, LltChordPlotLayout::Analysis);
-        DrawChordHandles(dc, 8, 50, 25, 25, 2.00, 1.70, 1.30, 0.6, LltChordPlotLayout::Analysis);
+        luvo::DrawOn(dc, PaintChordPlotWithHandles, s, LltChordPlotLayout::Analysis,
+                     LltSectionValues{8, 50, 25, 25, 2.00, 1.70, 1.30, 0.6},
+                     std::numeric_limits<double>::quiet_NaN());
     });
     // Handle B: corner (98, 61) after the origin (45, 55); its top edge, off the blended corner.
     const wxColour grey(wxS("grey"));
@@ -140,8 +145,9 @@ TEST_F(LltFieldChecksTest, HandlesAreDrawnInTheirColoursWhereThePlotPutsThem) {
 
     const wxImage twist = RenderToImage(280, 155, [&](wxDC& dc) {
         LltStartPlot(dc, wxS("Schränkungsverteilung"), 95, 23);
-        DrawTwistPlot(dc, s);
-        DrawTwistHandles(dc, 5.0, -0.5, -0.8, -1.5, 50, 25, 25);
+        luvo::DrawOn(dc, PaintTwistPlotWithHandles, s,
+                     LltSectionValues{8, 50, 25, 25, 5.0, -0.5, -0.8, -1.5}, kLltAnalysisTwistTitle,
+                     std::numeric_limits<double>::quiet_NaN(), std::optional<double>());
     });
     const wxColour blue(wxS("blue"));
     const int x = kLltAnalysisTwistLayout.originX, y = kLltAnalysisTwistLayout.originY;

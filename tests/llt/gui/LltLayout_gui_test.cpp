@@ -378,14 +378,16 @@ TEST_F(LltLayout, ChordPlotTextsKeepClear) {
                 EXPECT_NE(rec.FindText(label), nullptr) << label;
             }
             if (plot.layout == LltChordPlotLayout::Analysis) {
-                SaveTourImage(RenderToImage(plot.canvas.x, plot.canvas.y,
-                                            [&](wxDC& dc) {
-                                                LltStartPlot(dc, wxS("Tiefenverteilung"), 115, 10);
-                                                DrawChordPlot(dc, s, plot.layout);
-                                                DrawChordHandles(dc, w.b, 50, 25, 25, w.cA, w.cB,
-                                                                 w.cC, w.cD, plot.layout);
-                                            }),
-                              std::string("llt_chord_plot_") + w.tour);
+                SaveTourImage(
+                    RenderToImage(plot.canvas.x, plot.canvas.y,
+                                  [&](wxDC& dc) {
+                                      LltStartPlot(dc, wxS("Tiefenverteilung"), 115, 10);
+                                      luvo::DrawOn(
+                                          dc, PaintChordPlotWithHandles, s, plot.layout,
+                                          LltSectionValues{w.b, 50, 25, 25, w.cA, w.cB, w.cC, w.cD},
+                                          std::numeric_limits<double>::quiet_NaN());
+                                  }),
+                    std::string("llt_chord_plot_") + w.tour);
             }
         }
     }

@@ -298,7 +298,7 @@ TEST(Panel3dSpanDragPlot, FourCurvesOnOneScale) {
         EXPECT_GT(name->y1, last) << names[c];
         last = name->y1;
         bool sample = false;
-        for (const DrawStep& l : p.LinesIn(pens[c])) {
+        for (const DrawStep& l : p.LinesIn(pens[c], DrawStep::TextLine)) {
             sample = sample || (l.x1 == -20 && l.x2 == 0 && l.y1 == name->y1 + 7 && l.y2 == l.y1);
         }
         EXPECT_TRUE(sample) << names[c];
@@ -467,7 +467,8 @@ TEST(Panel3dPolarPlots, SinkSpeedsBelowTheAxisPowerAndThrustAbove) {
     EXPECT_TRUE(CentredOn(speed.FindText("-2.50"), 120, false));
     EXPECT_TRUE(CentredOn(speed.FindText("-0.62"), 30, false));  // -0.625 rounded to even
     EXPECT_TRUE(CentredOn(speed.FindText("75.00"), 240, true));
-    EXPECT_EQ(speed.FindText("37.50")->y1, -20);
+    // Above the axis, moved off as one row by a pixel or two where a line would meet it.
+    EXPECT_NEAR(speed.FindText("37.50")->y1, -20, 2);
     EXPECT_NE(speed.FindText("Geschwindigkeitspolare "), nullptr);
 
     const auto p = CurveLines(power, PlotPen::StockRed(), 10);
@@ -476,7 +477,7 @@ TEST(Panel3dPolarPlots, SinkSpeedsBelowTheAxisPowerAndThrustAbove) {
     EXPECT_EQ(p[2].y2, -120);
     EXPECT_TRUE(CentredOn(power.FindText("900"), -120, false));
     EXPECT_TRUE(CentredOn(power.FindText("675"), -90, false));
-    EXPECT_EQ(power.FindText("75.00")->y1, 8);
+    EXPECT_NEAR(power.FindText("75.00")->y1, 8, 2);
     EXPECT_NE(power.FindText("P [W]"), nullptr);
     EXPECT_NE(thrust.FindText("Schubpolare"), nullptr);
     // The largest thrust without "xf" (15), its ticks 3.5 apart in one decimal: "14" beside
@@ -645,7 +646,7 @@ TEST(Panel3dPolarPlots, LegendEntriesAtTheirPlaces) {
         }
         EXPECT_TRUE(name) << c.plot << " " << c.name;
         bool line = false;
-        for (const DrawStep& s : p[c.plot].LinesIn(c.pen)) {
+        for (const DrawStep& s : p[c.plot].LinesIn(c.pen, DrawStep::TextLine)) {
             line = line || (s.x1 == c.lineX1 && s.y1 == c.lineY && s.y2 == c.lineY &&
                             s.x2 == c.lineX1 + 20);
         }
@@ -659,7 +660,7 @@ TEST(Panel3dPolarPlots, LegendEntriesAtTheirPlaces) {
     const char* names[2] = {"alpha", "l_DP"};  // also the captions of the x and the right axis
     for (int c = 0; c < 2; ++c) {
         bool entry = false;
-        for (const DrawStep& l : p[0].LinesIn(pens[c])) {
+        for (const DrawStep& l : p[0].LinesIn(pens[c], DrawStep::TextLine)) {
             if (l.x2 != l.x1 + 20 || l.y1 != l.y2) continue;
             for (const DrawStep& t : p[0].TextsAtX(l.x1 + 28)) {
                 entry = entry || (t.text == names[c] && t.y1 == l.y1 - 7);

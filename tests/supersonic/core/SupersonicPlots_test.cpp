@@ -121,54 +121,42 @@ TEST(SupersonicPlotFrame, LabelsTicksAndLetters) {
 }
 
 // The x numbers stand below the axis (7 pixels down, past the ticks' ends and 3 pixels of gap),
-// above it (as far up) where curves pass through them below and leave them clear above, and
-// below again where curves pass through both places, unless only below a curve would end or turn
-// in them; where curves end in them on both sides, the whole row stands farther out, the fewest
-// pixels that keep the ends clear of them (past the placer's 2 px gap). Curves here are level runs
+// centred on their ticks; where a curve comes near one, the whole row moves down as one, the
+// fewest pixels that keep it 2 pixels clear, and the curve stays whole. Curves here are level runs
 // of the pressure plot (axis row 100, "1.0" centred on 430).
-TEST(SupersonicPlotFrame, XNumbersStandWhereTheCurvesLeaveThemClear) {
+TEST(SupersonicPlotFrame, XNumbersAreARowThatMovesOffTheCurves) {
     const int y0 = 100;
-    auto run = [](int y, int toX) { return std::vector<luvo::CurvePixel>{{50, y}, {toX, y}}; };
+    struct Run {
+        int y, toX;
+    };
     const struct {
         const char* name;
-        luvo::CurvePixels curves;
-        bool above;
+        std::vector<Run> curves;
         int beyond;
     } cases[] = {
-        {"no curves", {}, false, 0},
-        {"a curve above only", {run(y0 - 12, 430)}, false, 0},
-        {"a curve through the numbers below", {run(y0 + 12, 460)}, true, 0},
-        {"curves through both places", {run(y0 + 12, 460), run(y0 - 12, 460)}, false, 0},
-        {"curves through both, one ending in \"1.0\" below",
-         {run(y0 + 12, 430), run(y0 - 12, 460)},
-         true,
-         0},
-        {"curves ending in \"1.0\" on both sides",
-         {run(y0 + 12, 430), run(y0 - 12, 430)},
-         false,
-         8},
-        {"curves ending in \"1.0\", clear sooner above",
-         {run(y0 + 16, 430), run(y0 - 10, 430)},
-         true,
-         6},
-        // A profile's corner at mid-chord, 12 pixels below the axis, in "0.5".
-        {"curves through both, one turning in \"0.5\" below",
-         {{{50, y0 + 25}, {230, y0 + 25}, {240, y0 + 12}, {250, y0 + 25}, {430, y0 + 25}},
-          run(y0 - 12, 460)},
-         true,
-         0},
+        {"no curves", {}, 0},
+        {"a curve above only", {{y0 - 12, 430}}, 0},
+        {"a curve far below", {{y0 + 40, 460}}, 0},
+        {"a curve through the numbers", {{y0 + 12, 460}}, 8},
+        {"curves ending in \"1.0\" on both sides", {{y0 + 12, 430}, {y0 - 12, 430}}, 8},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         RecordingPainter p;
-        DrawPlotFrame(p, kSupersonicPressurePlot, "cp Verlauf", true, c.curves);
+        p.canvas = {0, 0, 500, 330};
+        {
+            luvo::LabelPlacingPainter placing(p, luvo::PlotRoutine::SupersonicPressure);
+            DrawPlotFrame(placing, kSupersonicPressurePlot, "cp Verlauf", true);
+            placing.SetPen(luvo::PlotPen::StockRed());
+            for (const Run& r : c.curves) placing.Line(50, r.y, r.toX, r.y);
+        }
         const std::vector<TickNumber> x = TicksOf(p, y0, true);
         ASSERT_EQ(Texts(x), (std::vector<std::string>{"0.5", "1.0"}));
         for (const TickNumber& t : x) {
-            EXPECT_EQ(t.step.y1, c.above ? y0 - 7 - 13 + 1 - c.beyond : y0 + 7 + c.beyond)
-                << t.text;
-            EXPECT_EQ(t.step.x1, t.tick - Width(t.text) / 2) << t.text;
+            EXPECT_EQ(t.step.y1, y0 + 7 + c.beyond) << t.text;
+            EXPECT_EQ(t.step.x1, t.tick - (Width(t.text) - 1) / 2) << t.text;
         }
+        EXPECT_EQ(p.LinesIn(luvo::PlotPen::StockRed()).size(), c.curves.size());
     }
 }
 
@@ -281,15 +269,7 @@ TEST(SupersonicPlotArrow, SteepShaftStopsShortOfTheNextTicksNumbers) {
     }
 }
 
-// The curves' strokes are counted whole: the lines stay unbroken around the texts here, since
-// this tests what each option draws, not where the texts stand.
-struct WholeLines {
-    WholeLines() { luvo::SetLineBreaks(false); }
-    ~WholeLines() { luvo::SetLineBreaks(true); }
-};
-
 TEST(SupersonicPlotCanvases, CanvasesDrawWhatTheirOptionsAsk) {
-    const WholeLines whole;
     SupersonicProfile profile = SupersonicStartProfile(
         SupersonicWindow::Parts, SupersonicDefaultSettings(SupersonicWindow::Parts));
     SupersonicPressureOptions none;
@@ -335,7 +315,6 @@ TEST(SupersonicPlotCanvases, CanvasesDrawWhatTheirOptionsAsk) {
 // the fixed axis's 0.30. Read back from the drawing: the outermost label and the pixel rows of
 // the curves give cp values that must match the theory's extremes to a pixel.
 TEST(SupersonicPlotCanvases, PressureAxesHoldEveryCpTheyDraw) {
-    const WholeLines whole;  // the curves' extent is read from their strokes
     SupersonicProfile hexagon(true);
     hexagon.mach = 1.6;
     hexagon.alpha = 3.0;

@@ -94,8 +94,11 @@ TEST(VlmPressurePlot, ScaledAxisFollowsTheLowestCp) {
     EXPECT_EQ(tip[0].x2, -60);
     EXPECT_EQ(tip[0].y2, static_cast<int>(-3.4 * 24 + 36));
     // One line per side and strip; the two sides are not joined at the leading edge.
-    EXPECT_EQ(tip.size(), 2u + 1u);  // and the legend
-    EXPECT_EQ(p.LinesIn(luvo::PlotPen::Green()).size(), 2u + 1u);
+    EXPECT_EQ(tip.size(), 2u);
+    EXPECT_EQ(p.LinesIn(luvo::PlotPen::Green()).size(), 2u);
+    // And each legend's sample, which goes with its name.
+    EXPECT_EQ(p.LinesIn(luvo::PlotPen::Red(), DrawStep::TextLine).size(), 1u);
+    EXPECT_EQ(p.LinesIn(luvo::PlotPen::Green(), DrawStep::TextLine).size(), 1u);
 }
 
 // Whether a value axis's number stands centred on its tick's row, as the placer centres it in the
@@ -124,8 +127,10 @@ TEST(VlmPressurePlot, NoCurveForOnePointAndNoScaleFromValuesWithoutNumber) {
     one.cpRoot = {-0.2, 0.2};
     RecordingPainter p;
     DrawVlmPressure(p, one, true);
-    EXPECT_EQ(p.LinesIn(luvo::PlotPen::Red()).size(), 1u);  // the legend alone
-    EXPECT_EQ(p.LinesIn(luvo::PlotPen::Green()).size(), 1u);
+    EXPECT_TRUE(p.LinesIn(luvo::PlotPen::Red()).empty());
+    EXPECT_EQ(p.LinesIn(luvo::PlotPen::Red(), DrawStep::TextLine).size(), 1u);  // the legend
+    EXPECT_TRUE(p.LinesIn(luvo::PlotPen::Green()).empty());
+    EXPECT_EQ(p.LinesIn(luvo::PlotPen::Green(), DrawStep::TextLine).size(), 1u);
     EXPECT_NE(p.FindText("cp Randbogen rechts"), nullptr);
 
     VlmResults holes = SmallRun();
@@ -146,7 +151,8 @@ TEST(VlmSpanLoadPlot, CurvesOnTheirScalesAndTheEllipse) {
     DrawVlmSpanLoad(p, r);
     // ca: largest 0.4 -> -60 pixels; y 1.5 of a span of 4 -> 90 pixels.
     const auto ca = p.LinesIn(luvo::PlotPen::Red());
-    ASSERT_EQ(ca.size(), 3u + 1u);
+    ASSERT_EQ(ca.size(), 3u);
+    EXPECT_EQ(p.LinesIn(luvo::PlotPen::Red(), DrawStep::TextLine).size(), 1u);  // the legend's
     EXPECT_EQ(ca[0].x1, 90);
     EXPECT_EQ(ca[0].y1, -30);
     EXPECT_EQ(ca[0].y2, -60);
@@ -198,9 +204,9 @@ TEST(VlmSpanLoadPlot, WingWithoutLiftStillDrawsBothAxes) {
     EXPECT_EQ(RightNumbers(p)[0], "0.000010");
     EXPECT_EQ(Ticks(p, -115, -125).size(), 2u);
     EXPECT_EQ(Ticks(p, 125, 115).size(), 2u);
-    // The flat ca curve lies on the span axis; the last red line is the legend's.
+    // The flat ca curve lies on the span axis; the legend's sample goes with its name.
     const auto ca = p.LinesIn(luvo::PlotPen::Red());
-    ASSERT_EQ(ca.size(), 3u + 1u);
+    ASSERT_EQ(ca.size(), 3u);
     for (size_t i = 0; i < 3; ++i) EXPECT_EQ(ca[i].y1, 0);
 
     // Its comparison ellipse has no height: none is drawn, also for a lift of rounding noise.

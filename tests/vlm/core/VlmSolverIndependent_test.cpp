@@ -300,8 +300,8 @@ TEST(VlmSolverIndependent, SpanPlotDrawsThePinnedPositionsAndEllipse) {
     const auto ca = p.LinesIn(luvo::PlotPen::Red());
     const auto gamma = p.LinesIn(luvo::PlotPen::Green());
     const size_t segments = c.spanY.size() - 1;
-    ASSERT_EQ(ca.size(), segments + 1);  // and the legend
-    ASSERT_EQ(gamma.size(), segments + 1);
+    ASSERT_EQ(ca.size(), segments);  // the legends' samples go with their names
+    ASSERT_EQ(gamma.size(), segments);
     for (size_t j = 0; j < segments; ++j) {
         const int x1 = static_cast<int>(c.spanY[j] / b * 240);
         const int x2 = static_cast<int>(c.spanY[j + 1] / b * 240);
@@ -352,7 +352,7 @@ TEST(VlmSolverIndependent, PressurePlotDrawsThePinnedPressures) {
             return (k < nx ? -1 : 1) * c.dp[first + i] * 60;
         };
         const auto lines = p.LinesIn(strip.pen);
-        ASSERT_EQ(lines.size(), static_cast<size_t>(2 * (nx - 1) + 1));  // and the legend
+        ASSERT_EQ(lines.size(), static_cast<size_t>(2 * (nx - 1)));  // the legend's goes with it
         size_t line = 0;
         for (int k = 0; k + 1 < 2 * nx; ++k) {
             if (k == nx - 1) continue;  // the sides are not joined at the leading edge
