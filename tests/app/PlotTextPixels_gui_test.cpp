@@ -1209,11 +1209,8 @@ std::vector<PlotCase> SupersonicDesignWindowsCases() {
          -kSupersonicSupportZLimit},
     };
     // A window's canvases for its settings, the result with the usual curves and with every one.
-    const auto add = [&](const std::string& name, SupersonicWindow window,
-                         const SupersonicSettings& settings) {
-        const double alpha = settings.alpha;
-        const auto profile =
-            std::make_shared<SupersonicProfile>(SupersonicStartProfile(window, settings));
+    const auto addProfile = [&](const std::string& name, SupersonicWindow window,
+                                const std::shared_ptr<SupersonicProfile>& profile, double alpha) {
         if (window == SupersonicWindow::Parts) {
             cases.push_back({"parts, camber, " + name,
                              kSupersonicCanvas,
@@ -1254,6 +1251,12 @@ std::vector<PlotCase> SupersonicDesignWindowsCases() {
             }
         }
     };
+    const auto add = [&](const std::string& name, SupersonicWindow window,
+                         const SupersonicSettings& settings) {
+        addProfile(name, window,
+                   std::make_shared<SupersonicProfile>(SupersonicStartProfile(window, settings)),
+                   settings.alpha);
+    };
     for (const auto& e : edges) {
         SupersonicSettings settings = SupersonicDefaultSettings(e.window);
         if (e.point >= 0) settings.part1.supportPoints[e.point].z = e.z1;
@@ -1268,31 +1271,36 @@ std::vector<PlotCase> SupersonicDesignWindowsCases() {
     EXPECT_TRUE(ReadSupersonicConfigFile(std::string(LUVO_SAMPLES_DIR) + "/doppelkeil.cfg",
                                          SupersonicWindow::Parts, sample));
     add("sample doppelkeil.cfg", SupersonicWindow::Parts, sample);
-    // Mach 1.2 to 5 at 3 degrees, the points of each side dragged to the top and the bottom of
-    // their canvases together.
+    // Mach 1.2 to 5 at 3 degrees, every point of each side dragged up or down as far as its drag
+    // goes, one after the other.
     for (double mach : {1.2, 2.0, 3.0, 5.0}) {
-        for (bool top : {true, false}) {
-            const int row = top ? 0 : bottom;
-            const std::string name = "Mach " + luvo::FormatResult("%.1f", mach) + ", alpha 3, " +
-                                     (top ? "points at the top" : "points at the bottom");
-            SupersonicSettings parts = SupersonicDefaultSettings(SupersonicWindow::Parts);
-            parts.mach = mach, parts.alpha = 3;
-            for (SupersonicPoint& point : parts.part1.supportPoints) {
-                point.z = zAtRow(kSupersonicCamberPlot, row);
+        for (SupersonicWindow window : {SupersonicWindow::Parts, SupersonicWindow::Contour}) {
+            for (bool up : {true, false}) {
+                SupersonicSettings settings = SupersonicDefaultSettings(window);
+                settings.mach = mach, settings.alpha = 3;
+                auto profile =
+                    std::make_shared<SupersonicProfile>(SupersonicStartProfile(window, settings));
+                const bool parts = window == SupersonicWindow::Parts;
+                for (int side : {1, 2}) {
+                    const SupersonicEditPlot plot = !parts      ? SupersonicEditPlot::Contour
+                                                    : side == 1 ? SupersonicEditPlot::Camber
+                                                                : SupersonicEditPlot::Thickness;
+                    SupersonicCurve& part = side == 1 ? profile->part1 : profile->part2;
+                    // The contour's lower side goes the other way.
+                    const double pointer = (up == (parts || side == 1)) ? 1.0 : -1.0;
+                    for (int slot = 0; slot < part.supportCount; ++slot) {
+                        const SupersonicHeights shown =
+                            SupersonicShownHeights(SupersonicEditPlotFor(plot, *profile));
+                        part.supportPoints[slot] =
+                            SupersonicDragPlace(part, slot, {part.supportPoints[slot].x, pointer},
+                                                plot == SupersonicEditPlot::Thickness, shown);
+                        profile->Compute();
+                    }
+                }
+                addProfile("Mach " + luvo::FormatResult("%.1f", mach) + ", alpha 3, " +
+                               (up ? "points at the top" : "points at the bottom"),
+                           window, profile, 3.0);
             }
-            for (SupersonicPoint& point : parts.part2.supportPoints) {
-                point.z = zAtRow(kSupersonicThicknessPlot, top ? 0 : bottom);
-            }
-            add(name, SupersonicWindow::Parts, parts);
-            SupersonicSettings contour = SupersonicDefaultSettings(SupersonicWindow::Contour);
-            contour.mach = mach, contour.alpha = 3;
-            for (SupersonicPoint& point : contour.part1.supportPoints) {
-                point.z = zAtRow(kSupersonicContourPlot, row);
-            }
-            for (SupersonicPoint& point : contour.part2.supportPoints) {
-                point.z = zAtRow(kSupersonicContourPlot, top ? bottom : 0);
-            }
-            add(name, SupersonicWindow::Contour, contour);
         }
     }
     return cases;

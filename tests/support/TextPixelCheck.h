@@ -356,40 +356,47 @@ inline TextPixelReport CheckTextPixels(const TextPixelCase& c) {
                full.GetGreen(x, y) != plain.GetGreen(x, y) ||
                full.GetBlue(x, y) != plain.GetBlue(x, y);
     };
-    // Each differing pixel belongs to the text whose box, a pixel wider, holds it, else to the
-    // nearest text.
-    auto owner = [&](int x, int y) {
+    // A differing pixel inside a text's box (a pixel wider) is that text's; one outside every box
+    // is a change of the drawing itself (a line broken, a box drawn), named after the text nearest
+    // to it.
+    auto nearest = [&](int x, int y, bool inside) {
         int best = -1, gap = 0;
         for (size_t i = 0; i < texts.size(); ++i) {
-            const int g = Gap(Grown(texts[i].box, 1), {x, y, 1, 1});
-            if (best < 0 || g < gap) best = static_cast<int>(i), gap = g;
+            const PlotRect box = Grown(texts[i].box, 1);
+            const int g = Gap(box, {x, y, 1, 1});
+            if ((!inside || box.Intersects({x, y, 1, 1})) && (best < 0 || g < gap)) {
+                best = static_cast<int>(i), gap = g;
+            }
         }
         return best;
     };
     std::vector<int> owners(static_cast<size_t>(w * h), -1);
-    struct Hidden {
+    struct Spot {
         int count = 0, x = 0, y = 0;
     };
-    std::map<int, Hidden> hidden;
+    std::map<int, Spot> hidden, changed;
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
             if (!differs(x, y)) continue;
-            const int o = owner(x, y);
+            const int o = nearest(x, y, true);
             owners[static_cast<size_t>(y * w + x)] = o;
-            if (o >= 0) {
-                TextGroup& t = texts[static_cast<size_t>(o)];
-                t.glyphs = Joined(t.glyphs, {x, y, 1, 1});
-            }
-            if (!white(plain, x, y)) {
-                Hidden& hd = hidden[o];
-                if (hd.count++ == 0) hd.x = x, hd.y = y;
+            if (o >= 0)
+                texts[static_cast<size_t>(o)].glyphs = Joined(texts[o].glyphs, {x, y, 1, 1});
+            if (o < 0 || !white(plain, x, y)) {
+                Spot& spot = o < 0 ? changed[nearest(x, y, false)] : hidden[o];
+                if (spot.count++ == 0) spot.x = x, spot.y = y;
             }
         }
     }
     auto name = [&](int i) { return i < 0 ? std::string("(no text)") : texts[i].text; };
-    for (const auto& [o, hd] : hidden) {
-        report.findings.push_back(name(o) + " / hides " + std::to_string(hd.count) +
-                                  " pixels of the drawing from " + At(hd.x, hd.y));
+    for (const auto& [o, spot] : hidden) {
+        report.findings.push_back(name(o) + " / hides " + std::to_string(spot.count) +
+                                  " pixels of the drawing from " + At(spot.x, spot.y));
+    }
+    for (const auto& [o, spot] : changed) {
+        report.findings.push_back(name(o) + " / " + std::to_string(spot.count) +
+                                  " pixels of the drawing changed beside it from " +
+                                  At(spot.x, spot.y));
     }
     // Text pixels near the drawing, another text or the edge.
     std::set<int> nearDrawing, outside;
@@ -398,7 +405,7 @@ inline TextPixelReport CheckTextPixels(const TextPixelCase& c) {
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
             const int o = owners[static_cast<size_t>(y * w + x)];
-            if (!differs(x, y) || !white(plain, x, y)) continue;
+            if (o < 0 || !white(plain, x, y)) continue;
             if (x < kClear || y < kClear || x >= w - kClear || y >= h - kClear) outside.insert(o);
             for (int dy = -kClear; dy <= kClear; ++dy) {
                 for (int dx = -kClear; dx <= kClear; ++dx) {
@@ -408,7 +415,7 @@ inline TextPixelReport CheckTextPixels(const TextPixelCase& c) {
                         nearAt[o] = {nx, ny};
                     }
                     const int other = owners[static_cast<size_t>(ny * w + nx)];
-                    if (other >= 0 && other != o && differs(nx, ny) && white(plain, nx, ny)) {
+                    if (other >= 0 && other != o && white(plain, nx, ny)) {
                         touching.insert({std::min(o, other), std::max(o, other)});
                     }
                 }

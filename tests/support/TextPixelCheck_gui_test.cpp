@@ -32,7 +32,8 @@ enum class Fault {
     None,
     BoxUnderText,     // a box of the canvas colour under a text
     BreakLine,        // the line through a text's place broken around it
-    TextOnLine,       // a text 1 px off a line
+    RowMoved,         // a line through the numbers' place, their row moved out clear of it
+    RowNotMoved,      // the same line, the row left on it
     OffTick,          // a number 3 px beside its tick
     OtherSide,        // a number on the other side of its axis
     OtherDistance,    // a number farther from its axis than its row
@@ -63,6 +64,7 @@ void SmallPlot(PlotPainter& p, Fault fault) {
     } else {
         p.Line(10, 62, 150, 62);
     }
+    if (fault == Fault::RowMoved || fault == Fault::RowNotMoved) p.Line(10, 70, 150, 70);
     p.Line(10, 20, 150, 20);
     p.Rectangle(98, 18, 4, 4);
     p.Rectangle(138, 18, 4, 4);
@@ -71,7 +73,7 @@ void SmallPlot(PlotPainter& p, Fault fault) {
     for (int k = 0; k < 3; ++k) {
         const int tick = 40 + 40 * k;
         const luvo::PlotSize size = p.TextSize(numbers[k]);
-        int x = tick - size.width / 2, y = 64;
+        int x = tick - size.width / 2, y = fault == Fault::RowMoved ? 73 : 64;
         if (faulty && k == 1 && fault == Fault::OffTick) x += 3;
         if (faulty && k == 1 && fault == Fault::OtherSide) y = 50 - 3 - size.height - 4;
         if (faulty && k == 1 && fault == Fault::OtherDistance) y += 3;
@@ -128,8 +130,16 @@ class TextPixelCheck : public GuiTest {};
 TEST_F(TextPixelCheck, FindsEachFaultOfASmallPlotAndNoneWhereItKeepsTheRule) {
     const Fixture fixtures[] = {
         {"as the rule says", Fault::None, true, {}, {}},
-        {"a box under a text", Fault::BoxUnderText, false, {"10 / hides"}, {}},
-        {"a line broken for a text", Fault::BreakLine, false, {"20 / hides"}, {}},
+        {"a box under a text",
+         Fault::BoxUnderText,
+         false,
+         {"10 / 20 pixels of the drawing changed beside it"},
+         {}},
+        {"a line broken for a text",
+         Fault::BreakLine,
+         false,
+         {"20 / 22 pixels of the drawing changed beside it"},
+         {}},
         {"a number 3 px beside its tick", Fault::OffTick, false, {"px off its tick"}, {}},
         {"a number over its axis",
          Fault::OtherSide,
@@ -179,6 +189,12 @@ TEST_F(TextPixelCheck, FindsEachFaultOfASmallPlotAndNoneWhereItKeepsTheRule) {
          {"x/t (caption)"}},
         {"two texts touching", Fault::TextsTouch, false, {"cp / x/t"}, {}},
         {"numbers in uneven steps", Fault::Uneven, false, {"numbers 10, 20, 70 / uneven"}, {}},
+        {"a row moved off a line", Fault::RowMoved, false, {}, {}},
+        {"a row left on a line",
+         Fault::RowNotMoved,
+         false,
+         {"10 / within 2 px", "20 / within 2 px", "30 / within 2 px"},
+         {}},
     };
     for (const Fixture& f : fixtures) {
         SCOPED_TRACE(f.name);
