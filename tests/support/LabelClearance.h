@@ -37,6 +37,7 @@
 #include "common/core/PlotTextLayout.h"
 #include "common/gui/WxPlotPainter.h"
 #include "tests/support/RecordingPainter.h"
+#include "tests/support/TextlessPainter.h"
 
 namespace luvo::test {
 
@@ -178,20 +179,15 @@ inline std::vector<CanvasText> CanvasTexts(const FontRecordingPainter& rec) {
     return out;
 }
 
-// Draws everything but the texts (and their boxes and lines) onto a device, and keeps the closed
-// shapes (rectangles, ellipses) in canvas pixels.
-class TextlessPainter : public PlotPainter {
+// Draws everything but the texts (and their boxes and lines) onto a device, whole, and keeps the
+// closed shapes (rectangles, ellipses) in canvas pixels.
+class ShapeKeepingPainter : public TextlessPainter {
   public:
-    explicit TextlessPainter(PlotPainter& device) : d_(device) {}
+    explicit ShapeKeepingPainter(PlotPainter& device) : TextlessPainter(device) {}
     void SetOrigin(int x, int y) override {
         ox_ = x, oy_ = y;
-        d_.SetOrigin(x, y);
+        TextlessPainter::SetOrigin(x, y);
     }
-    void SetPen(const PlotPen& pen) override { d_.SetPen(pen); }
-    void SetBrush(const PlotBrush& brush) override { d_.SetBrush(brush); }
-    void SetTextColour(PlotColour colour) override { d_.SetTextColour(colour); }
-    void UseSmallFont() override { d_.UseSmallFont(); }
-    void UseStockSmallFont() override { d_.UseStockSmallFont(); }
     void Line(int x1, int y1, int x2, int y2) override {
         // A run of joined lines is one curve: its first and its last point are its ends.
         const PlotRect from{x1 + ox_, y1 + oy_, 1, 1}, to{x2 + ox_, y2 + oy_, 1, 1};
@@ -201,41 +197,31 @@ class TextlessPainter : public PlotPainter {
         } else {
             lineEnds.back() = to;
         }
-        d_.Line(x1, y1, x2, y2);
+        TextlessPainter::Line(x1, y1, x2, y2);
     }
     void Rectangle(int x, int y, int w, int h) override {
         shapes.push_back({x + ox_, y + oy_, w + 1, h + 1});  // the outline one pixel past
-        if (w <= 8 && h <= 8) handles.push_back({x + ox_, y + oy_, w, h});
-        d_.Rectangle(x, y, w, h);
+        TextlessPainter::Rectangle(x, y, w, h);
     }
     void Ellipse(int x, int y, int w, int h) override {
         shapes.push_back({x + ox_, y + oy_, w + 1, h + 1});
-        d_.Ellipse(x, y, w, h);
+        TextlessPainter::Ellipse(x, y, w, h);
     }
     void Arc(int x1, int y1, int x2, int y2, int xc, int yc) override {
         const int r = static_cast<int>(std::ceil(std::hypot(x1 - xc, y1 - yc)));
         arcs.push_back({xc - r + ox_, yc - r + oy_, 2 * r + 1, 2 * r + 1});
-        d_.Arc(x1, y1, x2, y2, xc, yc);
+        TextlessPainter::Arc(x1, y1, x2, y2, xc, yc);
     }
     void EllipticArc(int x, int y, int w, int h, double start, double end) override {
         arcs.push_back({x + ox_, y + oy_, w + 1, h + 1});
-        d_.EllipticArc(x, y, w, h, start, end);
+        TextlessPainter::EllipticArc(x, y, w, h, start, end);
     }
-    void Text(const std::string&, int, int) override {}
-    void TextOver(const std::string&, int, int) override {}
-    void TextLine(int, int, int, int) override {}
-    PlotSize TextSize(const std::string& text) override { return d_.TextSize(text); }
-    PlotRect Area() override { return d_.Area(); }
-    void Clip(const PlotRect& r) override { d_.Clip(r); }
-    void Unclip() override { d_.Unclip(); }
 
     std::vector<PlotRect> shapes;
-    std::vector<PlotRect> handles;   // the small rectangles drawn
     std::vector<PlotRect> lineEnds;  // the ends of each run of joined lines, as 1-pixel boxes
     std::vector<PlotRect> arcs;      // the boxes of the arcs drawn
 
   private:
-    PlotPainter& d_;
     int ox_ = 0, oy_ = 0;
 };
 
@@ -289,8 +275,9 @@ inline TextlessDrawing TextlessPlot(const PlotRoutinePaint& paint, PlotSize canv
         dc.SetBackground(*wxWHITE_BRUSH);
         dc.Clear();
         WxPlotPainter device(dc);
-        TextlessPainter painter(device);
+        ShapeKeepingPainter painter(device);
         paint(painter);
+        painter.Finish();
         out.shapes = std::move(painter.shapes);
         out.handles = std::move(painter.handles);
         out.lineEnds = std::move(painter.lineEnds);
