@@ -257,7 +257,12 @@ void DrawSectionLetters(PlotPixels& p, const SectionLetters& l) {
         const bool under = l.below || (k > 0 && from.y < at.y);
         const double y = under ? handle.Bottom() + kApart : handle.y - kApart - size.height;
         if (k == 0 && !l.rootHandle) {
-            p.BesideText(kLetters[k], x, y, handle);
+            // A labels a point: then the other side of the edge, and left of the point.
+            const int h = size.height, w = size.width;
+            p.BesideText(
+                kLetters[k], x, y, handle,
+                {{static_cast<int>(x), under ? handle.y - kApart - h : handle.Bottom() + kApart},
+                 {handle.x - kApart - w, handle.y + handle.height / 2 - h / 2}});
         } else {
             p.HandleText(kLetters[k], x, y, handle);
         }

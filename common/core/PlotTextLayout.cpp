@@ -514,7 +514,10 @@ void LabelPlacingPainter::PlaceGroups(std::vector<Group>& groups) {
     // texts placed, a letter clear of the captions' rows and nearer to its own handle than to
     // any other.
     auto freeAt = [&](const PlotRect& r, const PlotTextRole& role) {
-        if (!area_.Contains(r) || DrawnIn(Grown(r, LineGap(role.kind)))) return false;
+        // A number's box holds the font's blank rows and columns around its digits: it may
+        // reach the canvas's edge, its digits still keep their gap from it.
+        const PlotRect& inside = role.kind == PlotTextKind::Tick ? deviceArea_ : area_;
+        if (!inside.Contains(r) || DrawnIn(Grown(r, LineGap(role.kind)))) return false;
         for (const PlotRect& p : placed) {
             if (p.Intersects(r)) return false;
         }
@@ -534,6 +537,11 @@ void LabelPlacingPainter::PlaceGroups(std::vector<Group>& groups) {
         for (size_t i = g.first; i <= g.last; ++i) {
             texts_[i].box.x += box.x - g.box.x;
             texts_[i].box.y += box.y - g.box.y;
+            // A legend's line sample moves with it.
+            if (texts_[i].role.kind == PlotTextKind::Legend) {
+                texts_[i].role.anchor.x += box.x - g.box.x;
+                texts_[i].role.anchor.y += box.y - g.box.y;
+            }
         }
         g.box = box;
     };
@@ -578,7 +586,23 @@ void LabelPlacingPainter::PlaceGroups(std::vector<Group>& groups) {
             });
             return found;
         };
-        if (crossed(box, false)) {
+        // Only an axis through the tick's own point: a line that merely passes the number (a
+        // wing's tip chord) leaves it at its tick, for the row to move off.
+        bool atAxis = false;
+        StrokesNear({a.x - 1, a.y - 1, 3, 3}, [&](size_t i) {
+            const Stroke& st = strokes_[i];
+            const bool across = x ? st.x1 == st.x2 : st.y1 == st.y2;
+            const int length = std::max(std::abs(st.y2 - st.y1), std::abs(st.x2 - st.x1));
+            // Through the number's whole place across the axis, as an axis crossing it does.
+            const int from = x ? std::min(st.y1, st.y2) : std::min(st.x1, st.x2);
+            const int to = x ? std::max(st.y1, st.y2) : std::max(st.x1, st.x2);
+            const int near = x ? box.y : box.x, far = x ? box.Bottom() - 1 : box.Right() - 1;
+            atAxis = across && length >= 2 * (x ? box.height : box.width) &&
+                     from <= near - kLineGap && to >= far + kLineGap &&
+                     StrokeIn(st, {a.x - 1, a.y - 1, 3, 3});
+            return atAxis;
+        });
+        if (atAxis && crossed(box, false)) {
             for (int d = 1; d <= extent + 2 * kLineGap + 8; ++d) {
                 PlotRect r = box;
                 (x ? r.x : r.y) += (along > 0 ? 1 : -1) * d;
@@ -598,13 +622,22 @@ void LabelPlacingPainter::PlaceGroups(std::vector<Group>& groups) {
     }
     for (const Row& row : ticks) {
         // The row as one, moved away from its axis by the fewest pixels that free its numbers,
-        // up to two numbers' heights; a number that no row frees is left out.
+        // up to two numbers' heights, on the routine's side, then on the other side at the same
+        // distances; a number that no row frees is left out.
         const size_t n = row.members.size();
         int most = 0;
         for (const PlotRect& b : row.boxes) most = std::max(most, 2 * b.height);
-        auto at = [&](size_t m, int d) {
+        // Number m of the row on a side (the routine's: +1) d pixels farther off the axis.
+        auto at = [&](size_t m, int side, int d) {
             PlotRect r = row.boxes[m];
-            (row.alongX ? r.y : r.x) += row.side * d;
+            int& near = row.alongX ? r.y : r.x;
+            const int extent = row.alongX ? r.height : r.width;
+            if (side < 0) {
+                // Mirrored about the axis: as far from it on its other side.
+                const int gap = row.side > 0 ? near - row.across : row.across - (near + extent - 1);
+                near = row.side > 0 ? row.across - gap - extent + 1 : row.across + gap;
+            }
+            near += row.side * side * d;
             return r;
         };
         // A number that crowds one drawn before it in its row gives way to it wherever the
@@ -616,35 +649,38 @@ void LabelPlacingPainter::PlaceGroups(std::vector<Group>& groups) {
                     !crowded[j] && PlotTextLayout::Spaced(row.boxes[j]).Intersects(row.boxes[m]);
             }
         }
-        auto freeOf = [&](size_t m, int d) {
-            return !crowded[m] && freeAt(at(m, d), texts_[groups[row.members[m]].first].role);
+        auto freeOf = [&](size_t m, int side, int d) {
+            return !crowded[m] && freeAt(at(m, side, d), texts_[groups[row.members[m]].first].role);
         };
-        int best = 0;
+        int bestSide = 1, best = 0;
         std::vector<char> shown(n, 1);
         bool all = true;
-        for (size_t m = 0; m < n && all; ++m) all = freeOf(m, 0);
+        for (size_t m = 0; m < n && all; ++m) all = freeOf(m, 1, 0);
         if (!all) {
-            std::vector<std::vector<char>> free(n, std::vector<char>(most + 1, 0));
-            for (size_t m = 0; m < n; ++m) {
-                for (int d = 0; d <= most; ++d) free[m][d] = freeOf(m, d);
-            }
-            // The nearest row that frees every number some row frees, else the nearest that
-            // frees the most of them.
+            // The first row in that order that frees the most numbers.
             size_t bestCount = 0;
-            for (int d = 0; d <= most; ++d) {
-                size_t count = 0;
-                for (size_t m = 0; m < n; ++m) count += free[m][d] ? 1 : 0;
-                if (count > bestCount) {
-                    bestCount = count;
-                    best = d;
+            for (const int side : {1, -1}) {
+                for (int d = 0; d <= most; ++d) {
+                    std::vector<char> free(n, 0);
+                    size_t count = 0;
+                    for (size_t m = 0; m < n; ++m) {
+                        free[m] = freeOf(m, side, d);
+                        count += free[m] ? 1 : 0;
+                    }
+                    if (count > bestCount) {
+                        bestCount = count;
+                        bestSide = side;
+                        best = d;
+                        shown = free;
+                    }
                 }
             }
-            for (size_t m = 0; m < n; ++m) shown[m] = free[m][best];
+            if (bestCount == 0) std::fill(shown.begin(), shown.end(), 0);
         }
         for (size_t m = 0; m < n; ++m) {
             Group& g = groups[row.members[m]];
             if (shown[m]) {
-                place(g, at(m, best));
+                place(g, at(m, bestSide, best));
             } else {
                 omit(g);
             }

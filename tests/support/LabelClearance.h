@@ -10,7 +10,7 @@
 // kHalo clear of every glyph, and the break hides no handle or dot, no end of a curve, and no
 // more of a curve than the text and its halo span. Beyond that, by kind:
 // - the tick numbers of one axis all on one side of it, at one distance from it (within 1 pixel)
-//   and within kTickReach of it (kXTickReach for an x axis), each centred on its tick as drawn
+//   and within kXTickReach of it (a row moved off as one), each centred on its tick as drawn
 //   within 1 pixel, but where a crossing axis stands beside it;
 // - a handle's letter at most one letter height from its handle as drawn (the drawn handle
 //   nearest to the one it declares, which must be that one), kHandleMargin nearer to it than to
@@ -48,9 +48,12 @@ constexpr int kLabelGap = 2;
 // or 5 pixels out, 2 pixels of gap and the few pixels the placer may add; a row farther reads as
 // another axis's.
 constexpr int kTickReach = 10;
-// The same for the numbers of an x axis, whose row may stand farther out by a number's height and
-// its halo (17 pixels) where a curve would end or turn in it nearer in.
-constexpr int kXTickReach = kTickReach + 17;
+// The same for a row of numbers that the placer moved off its axis, as one, by up to two numbers'
+// heights (of the small font, 13 pixels) where something drawn came near it.
+constexpr int kXTickReach = kTickReach + 2 * 13;
+// The farthest a handle's letter stands from its handle: on the outermost of the placer's rings,
+// 16 pixels off it, and the blank rows of the font above and below the glyphs.
+constexpr int kLetterReach = 16 + 3;
 // The free pixels between a glyph and the end of a line broken around its text.
 constexpr int kHalo = 4;
 // The pixels by which a handle's letter is nearer to its own handle than to any other.
@@ -704,7 +707,7 @@ inline std::vector<std::string> LabelFindings(const std::vector<CanvasText>& plo
                 axes[{x, x ? anchor.y : anchor.x}].push_back(i);
                 const int across =
                     x ? GapY(g, {g.x, anchor.y, 1, 1}) : GapX(g, {anchor.x, g.y, 1, 1});
-                if (across > (x ? kXTickReach : kTickReach)) {
+                if (across > kXTickReach) {
                     out.push_back(name + " / off its axis (" + Px(across) + ")");
                 }
                 // Twice the distance of the glyphs' centre from the tick's pixel centre.
@@ -730,7 +733,9 @@ inline std::vector<std::string> LabelFindings(const std::vector<CanvasText>& plo
                     out.push_back(name + " / declares no drawn handle (" + Px(nearest) + " off)");
                 }
                 const int gap = Gap(g, own);
-                if (gap > h) out.push_back(name + " / far from its handle (" + Px(gap) + ")");
+                if (gap > kLetterReach) {
+                    out.push_back(name + " / far from its handle (" + Px(gap) + ")");
+                }
                 for (const PlotRect& d : drawing.handles) {
                     if (!d.Intersects(own) && Gap(g, d) < gap + kHandleMargin) {
                         out.push_back(name + " / nearer another handle (" + Px(Gap(g, d)) +

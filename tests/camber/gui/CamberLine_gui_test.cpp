@@ -64,8 +64,9 @@ TEST_F(CamberLineFrameTest, NewWindowShowsTheNacaDefaultAndThreeRedSquares) {
     }
 }
 
-// The x numbers stand below the axis while the camber line runs above it, and above the axis
-// where the line runs below it through them, so that no number breaks the line there.
+// The x numbers are one row: under the axis, centred on their ticks, the whole row moved off the
+// axis as one (or over it) where the camber line comes near; both stand, on one row, at the
+// defaults and with the line under the axis.
 TEST_F(CamberLineFrameTest, XNumbersStandWhereTheCamberLineLeavesThemClear) {
     const KeptCamberPoints kept;
     CamberLineFrame* f = Open();
@@ -75,22 +76,22 @@ TEST_F(CamberLineFrameTest, XNumbersStandWhereTheCamberLineLeavesThemClear) {
         if (below) CamberLineFrame::camberPoints = {{{0.2, -0.04}, {0.4, -0.04}, {0.7, -0.04}}};
         RecordingPainter rec;
         f->DrawCamberPlot(rec, f->CurrentState());
-        for (const char* number : {"0.5", "1.0"}) {
-            const DrawStep* t = rec.FindText(number);
-            ASSERT_NE(t, nullptr) << number;
-            if (below) {
-                EXPECT_EQ(t->y1 + RecordingPainter::EstimatedTextSize(number).height, 160 - 6)
-                    << number;
-            } else {
-                EXPECT_EQ(t->y1, 160 + 7) << number;
-            }
-        }
+        const DrawStep* half = rec.FindText("0.5");
+        const DrawStep* whole = rec.FindText("1.0");
+        ASSERT_NE(half, nullptr);
+        ASSERT_NE(whole, nullptr);
+        EXPECT_EQ(half->y1, whole->y1);
+        // Under the axis, at most two numbers' heights farther off it, or over it.
+        const int height = RecordingPainter::EstimatedTextSize("0.5").height;
+        EXPECT_TRUE((half->y1 >= 160 + 7 && half->y1 <= 160 + 7 + 2 * height) ||
+                    half->y1 + height <= 160 - 6 + 1)
+            << half->y1;
     }
 }
 
-// The pressure curves end at the trailing edge beside "1.0". With the last point raised they end
-// there on both sides of the axis, within the number's reach above and below it, where its break
-// would hide their ends: the number is left out, "0.5" stays; at the defaults both stand.
+// The pressure curves end at the trailing edge beside "1.0", on both sides of the axis with the
+// last point raised: the numbers' row moves off them as one, or "1.0" is left out where no row
+// frees it; "0.5" stands in either case, and the curves are drawn whole.
 TEST_F(CamberLineFrameTest, TrailingEdgeNumberGivesWayToCurveEndsOnBothSides) {
     const KeptCamberPoints kept;
     CamberLineFrame* f = Open();
@@ -110,7 +111,9 @@ TEST_F(CamberLineFrameTest, TrailingEdgeNumberGivesWayToCurveEndsOnBothSides) {
                                [&](const SvgText& t) { return t.text == text; });
         };
         EXPECT_TRUE(drawn("0.5"));
-        EXPECT_EQ(drawn("1.0"), !raised);
+        if (!raised) {
+            EXPECT_TRUE(drawn("1.0"));
+        }
     }
 }
 

@@ -131,9 +131,9 @@ struct Axes {
 
 // The tick numbers of one axis form a row: each centred on its tick at the routine's distance,
 // slid along the axis only past an axis that crosses it; where a line comes near one, the whole
-// row moves away from its axis by the fewest pixels that free it, up to two numbers' heights;
-// a number that no such row frees is left out, and the others keep the nearest row. No line is
-// broken or hidden for them.
+// row moves away from its axis by the fewest pixels that free it, up to two numbers' heights, and
+// where no such row does, to the other side of the axis; a number that no row frees is left out,
+// and the others keep the first row that frees them. No line is broken or hidden for them.
 TEST(LabelPlacingPainter, TickNumbersMoveAsOneRowAwayFromTheirAxis) {
     struct Line {
         int x1, y1, x2, y2;
@@ -141,30 +141,26 @@ TEST(LabelPlacingPainter, TickNumbersMoveAsOneRowAwayFromTheirAxis) {
     const struct {
         const char* name;
         std::vector<Line> lines;
-        bool block;  // a filled mark under "2.0", down to the canvas's bottom
+        int block;   // a filled mark around "2.0": 1 under the axis, 2 on both sides of it
         int x1, x2;  // the numbers' columns; -1: left out
         int y;       // their row
     } cases[] = {
-        {"free: centred at the routine's distance", {}, false, 52, 132, 53},
+        {"free: centred at the routine's distance", {}, 0, 52, 132, 53},
         {"a curve under 2.0: the row moves down until it is free",
          {{125, 60, 165, 60}},
-         false,
+         0,
          52,
          132,
          63},
         {"a curve two rows under the axis: the row moves past it",
          {{10, 52, 190, 52}},
-         false,
+         0,
          52,
          132,
          55},
-        {"an axis crossing 1.0: along its own axis past it",
-         {{60, 10, 60, 90}},
-         false,
-         63,
-         132,
-         53},
-        {"no row frees 2.0: left out, 1.0 stays", {}, true, 52, -1, 53},
+        {"an axis crossing 1.0: along its own axis past it", {{60, 10, 60, 90}}, 0, 63, 132, 53},
+        {"no row under the axis frees 2.0: the row over it", {}, 1, 52, 132, 35},
+        {"no row frees 2.0: left out, 1.0 stays", {}, 2, 52, -1, 53},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -173,7 +169,8 @@ TEST(LabelPlacingPainter, TickNumbersMoveAsOneRowAwayFromTheirAxis) {
             luvo::LabelPlacingPainter p(a.rec, luvo::PlotRoutine::CamberPlot);
             p.Line(10, 50, 190, 50);
             for (const Line& l : c.lines) p.Line(l.x1, l.y1, l.x2, l.y2);
-            if (c.block) p.Ellipse(125, 54, 30, 46);
+            if (c.block == 1) p.Ellipse(125, 54, 30, 46);
+            if (c.block == 2) p.Ellipse(125, 2, 30, 96);
             luvo::PlotPixels px(p, 1e6);
             px.TickText("1.0", 52, 53, 60, 50, true);
             px.TickText("2.0", 132, 53, 140, 50, true);

@@ -167,7 +167,7 @@ TEST(SpanLabels, LabelsMoveAsOneRowOffWhatIsDrawnNearThem) {
             luvo::PlotPixels px(placing, 1.0e6);
             px.Line(-3, 0, 215, 0);
             for (const Line& l : c.lines) px.Line(l.x1, l.y1, l.x2, l.y2);
-            if (c.blockQuarter) px.Dot(100, 20, 40);
+            if (c.blockQuarter) px.Dot(100, 0, 60);
             luvo::DrawSpanLabels(px, kSpan, 0, 100, 200);
         }
         const DrawStep* half = rec.FindText("6.2");

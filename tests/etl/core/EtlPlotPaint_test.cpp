@@ -270,7 +270,8 @@ TEST(EtlPlotPaint, ChordHandles) {
         EXPECT_EQ(letters, expected) << c.ab << "/" << c.bc << "/" << c.cd;
         // Every step in that pen, after the origin the routine sets.
         for (const DrawStep& s : p.steps) {
-            if (s.kind != DrawStep::Origin) EXPECT_EQ(s.pen, luvo::PlotPen::Grey());
+            if (s.kind == DrawStep::Origin) continue;
+            EXPECT_EQ(s.pen, luvo::PlotPen::Grey());
         }
         RecordingPainter sized;  // in the estimated font: under their marks
         EtlPaintChordHandles(sized, 10, c.ab, c.bc, c.cd, 2, 2, 2, 2, 15, 15, 15);
@@ -375,7 +376,8 @@ TEST(EtlPlotPaint, TwistHandles) {
         EXPECT_EQ(letters, expected) << c.ab << "/" << c.bc << "/" << c.cd;
         // Every step in that pen, after the origin the routine sets.
         for (const DrawStep& s : p.steps) {
-            if (s.kind != DrawStep::Origin) EXPECT_EQ(s.pen, luvo::PlotPen::Blue());
+            if (s.kind == DrawStep::Origin) continue;
+            EXPECT_EQ(s.pen, luvo::PlotPen::Blue());
         }
         RecordingPainter sized;  // in the estimated font: beside their handles
         EtlPaintTwistHandles(sized, 2, 1, 2, 3.5, c.ab, c.bc, c.cd);

@@ -76,7 +76,8 @@ TEST(LltPlotPaint, ChordHandlesOfTheDefaultSegments) {
     EXPECT_EQ(Corners(p.Of(DrawStep::Rect)), (std::vector<C>{C{98, 61}, C{148, 46}, C{198, 20}}));
     // Every step in that pen, after the origin the routine sets.
     for (const DrawStep& s : p.steps) {
-        if (s.kind != DrawStep::Origin) EXPECT_EQ(s.pen, PlotPen::Grey());
+        if (s.kind == DrawStep::Origin) continue;
+        EXPECT_EQ(s.pen, PlotPen::Grey());
     }
     // Under the trailing edge, outside the wing: A right of the chord axis and its arrow head
     // (x = 6), 4 pixels below the root's trailing edge (row 75) and clear of the edge falling
@@ -98,7 +99,8 @@ TEST(LltPlotPaint, TwistHandlesOfTheDefaultSegments) {
     EXPECT_EQ(Corners(p.Of(DrawStep::Rect)), expected);
     // Every step in that pen, after the origin the routine sets.
     for (const DrawStep& s : p.steps) {
-        if (s.kind != DrawStep::Origin) EXPECT_EQ(s.pen, PlotPen::Blue());
+        if (s.kind == DrawStep::Origin) continue;
+        EXPECT_EQ(s.pen, PlotPen::Blue());
     }
     // The line falls from the root to the tip: A's letter above it, right of the left axis;
     // B's, C's and D's below their handles, where the line keeps above them, D's left of the
@@ -268,9 +270,10 @@ TEST(LltPlotPaint, ScaledTwistResultLabelsFollowTheRootsHeight) {
             EXPECT_EQ(down[k - 1].text, "-" + std::to_string(k) + ".0");
         }
         ExpectText(p, "0", -14, c.y0 - 6);
-        // The span labels ride on the root's axis, under its ticks' ends, or over them where
-        // under them the right axis (down to row 70) would have ended beside b/2 (the root at
-        // the bottom); b/2 ends a gap before the right axis.
+        // The span labels ride on the root's axis, under its ticks' ends. Where the right axis
+        // crosses b/2's whole place (the root at the top), b/2 slides left just clear of it;
+        // where it ends beside b/2 (row 70, the root at the bottom), b/2 stays centred on its
+        // tick and the row moves down past the axis's end.
         const DrawStep* half = nullptr;
         const std::vector<DrawStep> texts = p.Of(DrawStep::Text);
         for (const DrawStep& t : texts) {
@@ -282,8 +285,8 @@ TEST(LltPlotPaint, ScaledTwistResultLabelsFollowTheRootsHeight) {
         ASSERT_NE(half, nullptr);
         EXPECT_EQ(half->role.anchor.y, c.y0);
         EXPECT_EQ(std::make_tuple(half->y1, half->text),
-                  std::make_tuple(c.y0 == 60 ? c.y0 - 6 - 13 : c.y0 + 6, std::string("4.0")));
-        EXPECT_NEAR(half->x1, 179, 3);  // along its axis only as far as it must
+                  std::make_tuple(c.y0 == 60 ? 73 : c.y0 + 6, std::string("4.0")));
+        EXPECT_NEAR(half->x1, c.y0 == 60 ? 192 : 179, 3);  // along its axis only as it must
     }
 
     // The root in the middle of the range: three labels each way.

@@ -160,7 +160,8 @@ TEST(VlmSpanLoadPlot, CurvesOnTheirScalesAndTheEllipse) {
     EXPECT_TRUE(CentredOnRow(p.FindText("0.40"), -60));
     EXPECT_TRUE(CentredOnRow(p.FindText("-0.40"), 60));
     const auto gamma = p.LinesIn(luvo::PlotPen::Green());
-    ASSERT_EQ(gamma.size(), 3u + 1u);
+    ASSERT_EQ(gamma.size(), 3u);
+    EXPECT_EQ(p.LinesIn(luvo::PlotPen::Green(), DrawStep::TextLine).size(), 1u);
     EXPECT_EQ(gamma[1].y1, -60);
     EXPECT_EQ(RightNumbers(p), (std::vector<std::string>{"0.20", "0.10", "-0.20", "-0.10"}));
     const auto ellipse = p.Of(DrawStep::EllipticArc);
@@ -221,7 +222,7 @@ TEST(VlmSpanLoadPlot, WingWithoutLiftStillDrawsBothAxes) {
     holes.spanCa[1] = kNaN;
     RecordingPainter q;
     DrawVlmSpanLoad(q, holes);
-    EXPECT_EQ(q.LinesIn(luvo::PlotPen::Red()).size(), 1u + 1u);
+    EXPECT_EQ(q.LinesIn(luvo::PlotPen::Red()).size(), 1u);
     EXPECT_EQ(LeftNumbers(q).at(0), "0.40");
 }
 
