@@ -48,8 +48,8 @@ constexpr int kLabelGap = 2;
 // or 5 pixels out, 2 pixels of gap and the few pixels the placer may add; a row farther reads as
 // another axis's.
 constexpr int kTickReach = 10;
-// The same for a row of numbers that the placer moved off its axis, as one, by up to two numbers'
-// heights (of the small font, 13 pixels) where something drawn came near it.
+// The same for a row of numbers of an x axis, which the placer moves off its axis, as one, by up
+// to two numbers' heights (of the small font, 13 pixels) where something drawn came near it.
 constexpr int kXTickReach = kTickReach + 2 * 13;
 // The farthest a handle's letter stands from its handle: on the outermost of the placer's rings,
 // 16 pixels off it, and the blank rows of the font above and below the glyphs.
@@ -707,7 +707,7 @@ inline std::vector<std::string> LabelFindings(const std::vector<CanvasText>& plo
                 axes[{x, x ? anchor.y : anchor.x}].push_back(i);
                 const int across =
                     x ? GapY(g, {g.x, anchor.y, 1, 1}) : GapX(g, {anchor.x, g.y, 1, 1});
-                if (across > kXTickReach) {
+                if (across > (x ? kXTickReach : kTickReach)) {
                     out.push_back(name + " / off its axis (" + Px(across) + ")");
                 }
                 // Twice the distance of the glyphs' centre from the tick's pixel centre.

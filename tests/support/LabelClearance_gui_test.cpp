@@ -242,7 +242,7 @@ TEST_F(LabelCheck, TickNumbersStayAtTheirTicks) {
              const luvo::PlotSize size = px.TextSize("-4.000");
              px.Line(10, 10, 110, 10);
              px.Line(60, 10, 60, 13);
-             px.TickText("-4.000", 60 - size.width / 2, 11 + 30, 60, 10, true);
+             px.TickText("-4.000", 60 - size.width / 2, 11 + 40, 60, 10, true);
          },
          {"-4.000 / off its axis"}},
         {"moved along its axis by 2 px",
@@ -374,13 +374,13 @@ TEST_F(LabelCheck, HandleLettersBesideTheirHandles) {
         {"up in the caption's row",
          [](PlotPainter& p) { HandleLetter(p, 3, 30); },
          {"B / far from its handle", "B / in a caption's row"}},
-        {"its declared handle 12 px off the drawn one, the letter beside that",
+        {"its declared handle 12 px off the drawn one, the letter beyond the rings of that",
          [](PlotPainter& p) {
              luvo::PlotPixels px(p, 1e4);
              px.SmallFont();
              px.Handle(50, 40);
              const luvo::PlotSize size = px.TextSize("B");
-             px.HandleText("B", 70, 42 - size.height / 2, {62, 40, 4, 4});
+             px.HandleText("B", 80, 42 - size.height / 2, {62, 40, 4, 4});
          },
          {"B / declares no drawn handle (8 px off)", "B / far from its handle"}},
         {"between two handles, 2 px nearer to its own",
