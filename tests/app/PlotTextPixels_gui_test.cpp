@@ -320,12 +320,38 @@ std::vector<PlotCase> LiftingLineChordAndCirculationPlotsCases() {
          }},
         {"huge span", [](LltAnalysisInputs& in) { in.span = 999; }},
     };
+    std::vector<std::pair<std::string, std::function<void(LltAnalysisInputs&)>>> changes;
+    for (const auto& w : sweeps) changes.emplace_back(w.name, w.change);
+    // Two chord handles at once, each at either end of its drag (the axis, and 90 rows).
+    const struct {
+        const char* name;
+        double LltAnalysisInputs::*chord;
+    } handles[] = {{"B", &LltAnalysisInputs::chordB},
+                   {"C", &LltAnalysisInputs::chordC},
+                   {"D", &LltAnalysisInputs::chordD}};
+    for (size_t i = 0; i < 3; ++i) {
+        for (size_t j = i + 1; j < 3; ++j) {
+            for (double a : {0.0, 2.4}) {
+                for (double b : {0.0, 2.4}) {
+                    const auto first = handles[i].chord, second = handles[j].chord;
+                    changes.emplace_back(std::string(handles[i].name) + "'s chord at " +
+                                             luvo::FormatResult("%.1f", a) + ", " +
+                                             handles[j].name + "'s at " +
+                                             luvo::FormatResult("%.1f", b),
+                                         [first, second, a, b](LltAnalysisInputs& in) {
+                                             in.*first = a;
+                                             in.*second = b;
+                                         });
+                }
+            }
+        }
+    }
     std::vector<PlotCase> cases;
-    for (const auto& w : sweeps) {
+    for (const auto& [name, change] : changes) {
         LltAnalysisInputs in = llt_test::AnalysisWindowInputs();
-        w.change(in);
+        change(in);
         const std::shared_ptr<LltSolver> s = LltSolveAnalysis(in);
-        cases.push_back({std::string("llt chord, ") + w.name,
+        cases.push_back({"llt chord, " + name,
                          chordCanvas,
                          [s, in](luvo::PlotPainter& rec) {
                              PaintChordPlotWithHandles(
@@ -334,7 +360,7 @@ std::vector<PlotCase> LiftingLineChordAndCirculationPlotsCases() {
                                                   in.chordB, in.chordC, in.chordD});
                          },
                          {"Tiefenverteilung", 115, 10}});
-        cases.push_back({std::string("llt circulation, ") + w.name,
+        cases.push_back({"llt circulation, " + name,
                          circulationCanvas,
                          [s](luvo::PlotPainter& rec) { PaintCirculationLiftPlot(rec, *s); },
                          {"Zirkulationsverteilung", 100, 10}});
@@ -955,7 +981,7 @@ std::vector<PlotCase> PanelMethodSpeedPolarsCases() {
     const struct {
         const char* name;
         double loading, vMin, vMax;
-    } runs[] = {{"run at 200 N/m2", 200, 30, 90},
+    } runs[] = {{"defaults, run at 200 N/m2", 200, 30, 90},
                 {"run at 20000 N/m2", 20000, 30, 90},
                 {"run at 2 N/m2", 2, 30, 90},
                 {"run at 20000 N/m2, 30 to 300 m/s", 20000, 30, 300}};
