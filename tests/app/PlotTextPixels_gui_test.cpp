@@ -62,7 +62,9 @@
 #include "tests/support/TempDir.h"
 #include "tests/support/TextPixelCheck.h"
 #include "tests/vlm/core/VlmTestWings.h"
+#include "vlm/core/VlmGridFile.h"
 #include "vlm/core/VlmResultPlots.h"
+#include "vlm/core/VlmRun.h"
 
 namespace {
 
@@ -318,12 +320,38 @@ std::vector<PlotCase> LiftingLineChordAndCirculationPlotsCases() {
          }},
         {"huge span", [](LltAnalysisInputs& in) { in.span = 999; }},
     };
+    std::vector<std::pair<std::string, std::function<void(LltAnalysisInputs&)>>> changes;
+    for (const auto& w : sweeps) changes.emplace_back(w.name, w.change);
+    // Two chord handles at once, each at either end of its drag (the axis, and 90 rows).
+    const struct {
+        const char* name;
+        double LltAnalysisInputs::*chord;
+    } handles[] = {{"B", &LltAnalysisInputs::chordB},
+                   {"C", &LltAnalysisInputs::chordC},
+                   {"D", &LltAnalysisInputs::chordD}};
+    for (size_t i = 0; i < 3; ++i) {
+        for (size_t j = i + 1; j < 3; ++j) {
+            for (double a : {0.0, 2.4}) {
+                for (double b : {0.0, 2.4}) {
+                    const auto first = handles[i].chord, second = handles[j].chord;
+                    changes.emplace_back(std::string(handles[i].name) + "'s chord at " +
+                                             luvo::FormatResult("%.1f", a) + ", " +
+                                             handles[j].name + "'s at " +
+                                             luvo::FormatResult("%.1f", b),
+                                         [first, second, a, b](LltAnalysisInputs& in) {
+                                             in.*first = a;
+                                             in.*second = b;
+                                         });
+                }
+            }
+        }
+    }
     std::vector<PlotCase> cases;
-    for (const auto& w : sweeps) {
+    for (const auto& [name, change] : changes) {
         LltAnalysisInputs in = llt_test::AnalysisWindowInputs();
-        w.change(in);
+        change(in);
         const std::shared_ptr<LltSolver> s = LltSolveAnalysis(in);
-        cases.push_back({std::string("llt chord, ") + w.name,
+        cases.push_back({"llt chord, " + name,
                          chordCanvas,
                          [s, in](luvo::PlotPainter& rec) {
                              PaintChordPlotWithHandles(
@@ -332,7 +360,7 @@ std::vector<PlotCase> LiftingLineChordAndCirculationPlotsCases() {
                                                   in.chordB, in.chordC, in.chordD});
                          },
                          {"Tiefenverteilung", 115, 10}});
-        cases.push_back({std::string("llt circulation, ") + w.name,
+        cases.push_back({"llt circulation, " + name,
                          circulationCanvas,
                          [s](luvo::PlotPainter& rec) { PaintCirculationLiftPlot(rec, *s); },
                          {"Zirkulationsverteilung", 100, 10}});
@@ -725,9 +753,28 @@ std::vector<PlotCase> VortexLatticeResultsCases() {
     forward.alpha = 5;
     forward.beta = 10;
     wings.push_back({"forward sweep in sideslip", forward});
+    struct Solved {
+        std::string name;
+        std::shared_ptr<VlmResults> r;
+        bool cp;
+    };
+    std::vector<Solved> solved;
+    for (const Wing& w : wings) solved.push_back({w.name, VlmSolved(w.in), w.cp});
+    // The shipped grid file at the grid-file window's defaults (alpha 2.5, 21 coefficients, a
+    // flat wake).
+    const auto grid = ReadVlmGridFile(std::string(LUVO_SAMPLES_DIR) + "/grid.fdw");
+    EXPECT_TRUE(grid.has_value()) << "grid.fdw";
+    if (grid) {
+        VlmGridRunInputs in;
+        in.alpha = 2.5;
+        in.birnbaumCount = 21;
+        auto s = vlm_test::BuildGrid(VlmGridRunValues(in, *grid), *grid);
+        EXPECT_EQ(s->Solve(), VlmRunError::kNone);
+        solved.push_back({"sample grid.fdw", std::make_shared<VlmResults>(s->results), true});
+    }
     std::vector<PlotCase> cases;
-    for (const Wing& w : wings) {
-        const auto r = VlmSolved(w.in);
+    for (const Solved& w : solved) {
+        const auto r = w.r;
         cases.push_back({std::string(w.name) + ", span",
                          kResultCanvas,
                          [r](luvo::PlotPainter& rec) { DrawVlmSpanLoad(rec, *r); },
@@ -786,16 +833,34 @@ std::vector<PlotCase> PanelMethodResultsCases() {
     wings.push_back({"alpha 0.001", panel3d_test::DefaultGeometry(), 12, 8, 0.001});
     wings.push_back({"alpha -8", panel3d_test::DefaultGeometry(), 12, 8, -8.0});
     wings.push_back({"alpha 15", panel3d_test::DefaultGeometry(), 12, 8, 15.0});
+    std::vector<std::pair<std::string, Panel3dRun>> runs;
+    for (const Wing& w : wings) runs.push_back({w.name, PanelRun(w.wing, w.n, w.m, w.alpha)});
+    {
+        // The shipped grid file at the method window's defaults, a flat wake.
+        ScopedWorkDir work;
+        Panel3dGridRunSettings s;
+        s.flow = MakePanel3dFlowState(0, {2.5, -4.0, 2.0, 4, 100, 17.08, 30, 90, 5, 200, 0.95});
+        s.gridFileName = std::string(LUVO_SAMPLES_DIR) + "/grid.fdp";
+        s.result3dFileName = "3D.dat";
+        s.resultCpFileName = "cp-x.dat";
+        s.resultCaFileName = "ca-y.dat";
+        Panel3dRun run;
+        run.evaluator = std::make_shared<Panel3dPolarEvaluator>();
+        const Panel3dRunOutcome out = RunPanel3dGridFile(s, run.evaluator.get(), nullptr);
+        EXPECT_EQ(out.error, Panel3dRunError::kNone) << out.readError;
+        run.model = out.model;
+        run.record = out.evaluation;
+        runs.push_back({"sample grid.fdp", run});
+    }
     std::vector<PlotCase> cases;
-    for (const Wing& w : wings) {
-        const Panel3dRun run = PanelRun(w.wing, w.n, w.m, w.alpha);
+    for (const auto& [name, run] : runs) {
         if (!run.model || !run.record) continue;
         const Panel3dSpanSeries span = Panel3dSpanSeriesOf(run);
-        cases.push_back({std::string(w.name) + ", span",
+        cases.push_back({name + ", span",
                          kResultCanvas,
                          [span](luvo::PlotPainter& rec) { DrawPanel3dSpanLoad(rec, span); },
                          {}});
-        cases.push_back({std::string(w.name) + ", span drag",
+        cases.push_back({name + ", span drag",
                          kResultCanvas,
                          [span](luvo::PlotPainter& rec) { DrawPanel3dSpanDrag(rec, span); },
                          {}});
@@ -803,13 +868,13 @@ std::vector<PlotCase> PanelMethodResultsCases() {
         Panel3dSpanSeries xfoil = span;
         xfoil.cdfXfoil.clear();
         for (double cf : span.cfEp) xfoil.cdfXfoil.push_back(1.1 * cf);
-        cases.push_back({std::string(w.name) + ", XFOIL span drag",
+        cases.push_back({name + ", XFOIL span drag",
                          kResultCanvas,
                          [xfoil](luvo::PlotPainter& rec) { DrawPanel3dSpanDrag(rec, xfoil); },
                          {}});
         for (bool scaled : {false, true}) {
             const std::shared_ptr<Panel3dModel> model = run.model;
-            cases.push_back({std::string(w.name) + (scaled ? ", cp scaled" : ", cp"),
+            cases.push_back({name + (scaled ? ", cp scaled" : ", cp"),
                              kResultCanvas,
                              [model, scaled](luvo::PlotPainter& rec) {
                                  DrawPanel3dPressure(rec, *model, scaled);
@@ -916,7 +981,7 @@ std::vector<PlotCase> PanelMethodSpeedPolarsCases() {
     const struct {
         const char* name;
         double loading, vMin, vMax;
-    } runs[] = {{"run at 200 N/m2", 200, 30, 90},
+    } runs[] = {{"defaults, run at 200 N/m2", 200, 30, 90},
                 {"run at 20000 N/m2", 20000, 30, 90},
                 {"run at 2 N/m2", 2, 30, 90},
                 {"run at 20000 N/m2, 30 to 300 m/s", 20000, 30, 300}};

@@ -217,25 +217,23 @@ inline int DrawnTick(const wxImage& image, const std::vector<PlotRect>& handles,
     return best;
 }
 
-// Whether an axis's numbers read as its ticks: taken along the axis, each shown step per pixel
-// between neighbouring numbers is within 15 % of every other (a pixel of rounding of the ticks'
-// places allowed), of one sign, and none is nought, so evenly spaced ticks read in even steps and
-// no two alike. An axis with a text that is not a number is not judged.
-inline std::string UnevenSteps(const std::vector<TextGroup>& texts,
-                               const std::vector<size_t>& members, bool alongX) {
+// Whether an axis's numbers read as its ticks, given each number's text and its tick's place along
+// the axis: taken along the axis, each shown step per pixel between neighbouring numbers is within
+// 15 % of every other (a pixel of rounding of the ticks' places allowed), of one sign, and none is
+// nought, so evenly spaced ticks read in even steps and no two alike. An axis with a text that is
+// not a number is not judged.
+inline std::string UnevenSteps(std::vector<std::pair<int, std::string>> numbers) {
     struct Number {
         int place;
         double value;
         std::string text;
     };
     std::vector<Number> read;
-    for (size_t i : members) {
-        const std::string& t = texts[i].text;
+    for (const auto& [place, t] : numbers) {
         char* end = nullptr;
         const double v = std::strtod(t.c_str(), &end);
         if (t.empty() || end != t.c_str() + t.size() || !std::isfinite(v)) return std::string();
-        const PlotRect& a = texts[i].role.anchor;
-        read.push_back({alongX ? a.x : a.y, v, t});
+        read.push_back({place, v, t});
     }
     if (read.size() < 2) return std::string();
     std::sort(read.begin(), read.end(),
@@ -520,7 +518,12 @@ inline TextPixelReport CheckTextPixels(const TextPixelCase& c) {
     }
 
     for (const auto& [axis, row] : rows) {
-        if (const std::string uneven = UnevenSteps(texts, row.drawn, axis.first); !uneven.empty()) {
+        std::vector<std::pair<int, std::string>> numbers;
+        for (size_t i : row.drawn) {
+            const PlotRect& anchor = texts[i].role.anchor;
+            numbers.push_back({axis.first ? anchor.x : anchor.y, texts[i].text});
+        }
+        if (const std::string uneven = UnevenSteps(numbers); !uneven.empty()) {
             report.findings.push_back(uneven);
         }
     }
