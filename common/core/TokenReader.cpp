@@ -1,6 +1,7 @@
 #include "common/core/TokenReader.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <filesystem>
@@ -34,6 +35,18 @@ bool IsNumber(std::string_view token) {
     double v = 0.0;
     std::string_view rest;
     return in.Number(v) && !in.Word(rest);
+}
+
+// Whether only blanks stand between the line's start and `at`.
+bool BeginsLine(std::string_view text, size_t at) {
+    while (at > 0 && (text[at - 1] == ' ' || text[at - 1] == '\t' || text[at - 1] == '\r')) --at;
+    return at == 0 || text[at - 1] == '\n';
+}
+
+// Whether only blanks stand between `at` and the line's end (or the text's).
+bool EndsLine(std::string_view text, size_t at) {
+    while (at < text.size() && (text[at] == ' ' || text[at] == '\t' || text[at] == '\r')) ++at;
+    return at == text.size() || text[at] == '\n';
 }
 
 std::string Numbers(int count) {
@@ -151,7 +164,30 @@ bool ReadTextFile(const std::string& fileName, std::string& text, ReadError* err
     return ReadFailed(error, "Die Datei kann nicht gelesen werden (keine Berechtigung?).");
 }
 
+bool TokenReader::Read(std::string_view text, const std::function<bool(TokenReader&)>& grammar,
+                       ReadError* error) {
+    TokenReader in(text);
+    if (grammar(in)) return true;
+    const std::string shortLine = in.ShortLineReason(grammar);
+    return ReadFailed(error, shortLine.empty() ? in.message_ : shortLine);
+}
+
 bool TokenReader::Words(int count, std::string_view numberAfter) {
+    return ReadWords(
+        count, numberAfter,
+        numberAfter.empty() ? std::string() : "vor der Zahl (" + std::string(numberAfter) + ")");
+}
+
+bool TokenReader::Heading(int count, std::string_view before) {
+    return ReadWords(count, {}, before);
+}
+
+bool TokenReader::ReadWords(int count, std::string_view numberAfter, std::string_view before) {
+    // The first slip shifts every token after it, so the first few short lines are enough.
+    constexpr size_t kShortLinesKept = 8;
+    nameNext_ = false;
+    bool shortLine = false;
+    size_t previous = 0;  // offset of the run's word before
     for (int k = 0; k < count; ++k) {
         std::string_view word;
         if (!in_.Word(word)) {
@@ -167,27 +203,76 @@ bool TokenReader::Words(int count, std::string_view numberAfter) {
         }
         ++read_;
         last_ = word;
-        // A label's number written last on its line, with the label's next words on the next
-        // line: the label before it lacks words (it is still read, since layout is free).
-        if (!numberAfter.empty() && suspect_.empty() && k + 1 < count && IsNumber(word)) {
-            size_t at = static_cast<size_t>(word.data() - text_.data()) + word.size();
-            while (at < text_.size() &&
-                   (text_[at] == ' ' || text_[at] == '\t' || text_[at] == '\r')) {
-                ++at;
-            }
-            if (at < text_.size() && text_[at] == '\n') {
-                suspect_ = word;
-                suspectWord_ = read_;
+        const size_t at = static_cast<size_t>(word.data() - text_.data());
+        // The samples write each label with its number on one line: words that go on on the
+        // next line, or a number that ends the line, show a label with words missing (it is
+        // still read, since layout is free; only a failure later asks why).
+        if (!shortLine && shortLines_.size() < kShortLinesKept) {
+            const bool beginsLine = k > 0 && BeginsLine(text_, at);
+            if (beginsLine || (IsNumber(word) && EndsLine(text_, at + word.size()))) {
+                ShortLine s;
+                s.at = at;
+                s.lineOf = beginsLine ? previous : at;
+                s.missing = count - k;
+                s.found = k;
+                s.asked = count;
+                s.word = read_;
+                s.before = std::string(before);
+                shortLines_.push_back(std::move(s));
+                shortLine = true;
+                nameNext_ = before.empty();
             }
         }
+        previous = at;
     }
     freeWordsBefore_ = count;
     return true;
 }
 
+void TokenReader::NameWordsBefore(std::string before) {
+    if (!nameNext_) return;
+    nameNext_ = false;
+    shortLines_.back().before = std::move(before);
+}
+
+std::string TokenReader::ShortLineReason(const std::function<bool(TokenReader&)>& grammar) const {
+    for (const ShortLine& s : shortLines_) {
+        // The student's mend: the missing words on the short line. It must take the reading
+        // past the place where it failed.
+        std::string mended(text_.substr(0, s.at));
+        for (int k = 0; k < s.missing; ++k) mended += "Wort ";
+        mended.append(text_.substr(s.at));
+        TokenReader again(mended);
+        if (!grammar(again) && again.read_ - s.missing <= read_) continue;
+
+        const long line = LineOf(s.lineOf);
+        std::string_view token = text_.substr(s.at);
+        TextScanner(token).Word(token);
+        const long tokenLine = LineOf(s.at);
+        std::string before = s.before.empty() ? std::string("hier") : s.before;
+        before[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(before[0])));
+        return "Zeile " + std::to_string(line) + ": " +
+               (s.missing == 1 ? std::string("ein Wort") : std::to_string(s.missing) + " Wörter") +
+               " zu wenig. " + before + " " + StandExactly(s.asked) + ", dort " +
+               (s.found == 0   ? std::string("keines")
+                : s.found == 1 ? std::string("eines")
+                               : std::to_string(s.found)) +
+               ", daher wurde " + (IsNumber(token) ? "die Zahl " : "") + Quoted(token) + " (Wort " +
+               std::to_string(s.word) +
+               (tokenLine == line ? std::string() : ", Zeile " + std::to_string(tokenLine)) +
+               ") als freies Wort gelesen. Die Folge: " + check_;
+    }
+    return std::string();
+}
+
+long TokenReader::LineOf(size_t offset) const {
+    return 1 + std::count(text_.begin(), text_.begin() + static_cast<long>(offset), '\n');
+}
+
 bool TokenReader::Tag(std::string_view prefix) {
     const int freeWords = freeWordsBefore_;
     freeWordsBefore_ = 0;
+    NameWordsBefore("vor „" + std::string(prefix) + "“");
     const std::string_view before = last_;
     std::string_view word;
     if (!in_.Word(word)) {
@@ -197,8 +282,8 @@ bool TokenReader::Tag(std::string_view prefix) {
     ++read_;
     last_ = word;
     if (StartsWith(word, prefix)) return true;
-    std::string message = Where(word) + ": Kennung „" + std::string(prefix) + "“ erwartet, " +
-                          Quoted(word) + " gefunden.";
+    const std::string message = Where(word) + ": Kennung „" + std::string(prefix) + "“ erwartet, " +
+                                Quoted(word) + " gefunden.";
     // The easiest slip: one word too many or too few before the tag, so that it stands one
     // place late or early.
     const std::string count =
@@ -206,21 +291,23 @@ bool TokenReader::Tag(std::string_view prefix) {
                       : std::string();
     TextScanner peek = in_;
     std::string_view next;
+    std::string hint;
     if (peek.Word(next) && StartsWith(next, prefix)) {
-        message += " Die Kennung folgt erst als Wort " + std::to_string(read_ + 1) +
-                   ": davor steht ein Wort zu viel" + count + ".";
+        hint = " Die Kennung folgt erst als Wort " + std::to_string(read_ + 1) +
+               ": davor steht ein Wort zu viel" + count + ".";
     } else if (!before.empty() && StartsWith(before, prefix)) {
-        message += " Die Kennung steht schon als Wort " + std::to_string(read_ - 1) +
-                   ": davor fehlt ein Wort" + count + ".";
+        hint = " Die Kennung steht schon als Wort " + std::to_string(read_ - 1) +
+               ": davor fehlt ein Wort" + count + ".";
     } else if (freeWords > 0) {
-        message += " Vor „" + std::string(prefix) + "“ " + StandExactly(freeWords) + ".";
+        hint = " Vor „" + std::string(prefix) + "“ " + StandExactly(freeWords) + ".";
     }
-    return Fail(message);
+    return Fail(message, hint);
 }
 
 bool TokenReader::Number(double& value, std::string_view what) {
     const int freeWords = freeWordsBefore_;
     freeWordsBefore_ = 0;
+    NameWordsBefore("vor der Zahl (" + std::string(what) + ")");
     TextScanner peek = in_;
     std::string_view token;
     if (!peek.Word(token)) {
@@ -234,7 +321,8 @@ bool TokenReader::Number(double& value, std::string_view what) {
                         std::string(what) + ").");
         }
         return Fail(Where(token) + ": Zahl erwartet (" + std::string(what) + "), " + Quoted(token) +
-                    " gefunden." + NumberHint(token, freeWords));
+                        " gefunden.",
+                    NumberHint(token, freeWords));
     }
     ++read_;
     last_ = token;
@@ -256,6 +344,7 @@ bool TokenReader::Count(int& value, std::string_view what) {
 bool TokenReader::BlockNumber(double& value, int index, int total, std::string_view what) {
     const int freeWords = freeWordsBefore_;
     freeWordsBefore_ = 0;
+    NameWordsBefore("vor der ersten Zahl (" + std::string(what) + ")");
     TextScanner peek = in_;
     std::string_view token;
     const bool any = peek.Word(token);
@@ -272,9 +361,9 @@ bool TokenReader::BlockNumber(double& value, int index, int total, std::string_v
         return Fail(Where(token) + ": " + counted + ", dann " + Quoted(token) + ", das " + rule +
                     ".");
     }
+    const std::string found = Where(token) + ": " + counted + ", dann " + Quoted(token) + ".";
     const std::string comma = CommaHint(token);
-    if (!comma.empty())
-        return Fail(Where(token) + ": " + counted + ", dann " + Quoted(token) + "." + comma);
+    if (!comma.empty()) return Fail(found, comma);
     // A word where the first number belongs, with numbers after it: one free word too many. A
     // word inside the block is a slip of its own, not a miscount.
     double next = 0.0;
@@ -283,10 +372,9 @@ bool TokenReader::BlockNumber(double& value, int index, int total, std::string_v
         const std::string count = freeWords > 0
                                       ? " (vor der ersten Zahl " + StandExactly(freeWords) + ")"
                                       : std::string();
-        return Fail(Where(token) + ": " + counted + ", dann " + Quoted(token) +
-                    ". Davor steht ein Wort zu viel" + count + ".");
+        return Fail(found, " Davor steht ein Wort zu viel" + count + ".");
     }
-    return Fail(Where(token) + ": " + counted + ", dann " + Quoted(token) + ".");
+    return Fail(found);
 }
 
 bool TokenReader::Refuse(std::string_view what, std::string_view rule) {
@@ -303,16 +391,21 @@ bool TokenReader::RefuseAt(std::string_view token, int word, std::string_view te
 }
 
 bool TokenReader::End(std::string_view after) {
-    TextScanner peek = in_;
     std::string_view first;
-    TextScanner(peek).Word(first);
-    int numbers = 0;
-    double v = 0.0;
-    while (peek.Number(v)) ++numbers;
+    TextScanner(in_).Word(first);
+    const int numbers = NumbersAhead();
     if (numbers == 0) return true;
     return Fail(Where(first) + ": Die Datei endet nach " + std::string(after) +
                 (numbers == 1 ? ", hier folgt aber noch " : ", hier folgen aber noch ") +
                 Numbers(numbers) + ". Nach dem Ende sind nur Wörter erlaubt (ein Kommentar).");
+}
+
+int TokenReader::NumbersAhead() const {
+    TextScanner peek = in_;
+    int numbers = 0;
+    double v = 0.0;
+    while (peek.Number(v)) ++numbers;
+    return numbers;
 }
 
 bool TokenReader::Report(ReadError* error) const {
@@ -340,16 +433,10 @@ std::string TokenReader::WhereNext() const {
     return "Nach Wort " + std::to_string(read_) + " (Zeile " + std::to_string(line) + ")";
 }
 
-bool TokenReader::Fail(std::string message) {
+bool TokenReader::Fail(std::string message, std::string hint) {
     if (!message_.empty()) return false;
-    message_ = std::move(message);
-    if (!suspect_.empty()) {
-        const long line =
-            1 + std::count(text_.begin(), text_.begin() + (suspect_.data() - text_.data()), '\n');
-        message_ += " Die Zahl " + Quoted(suspect_) + " am Ende von Zeile " + std::to_string(line) +
-                    " (Wort " + std::to_string(suspectWord_) +
-                    ") wurde als freies Wort gelesen: fehlen in dieser Zeile Wörter?";
-    }
+    check_ = std::move(message);
+    message_ = check_ + hint;
     return false;
 }
 
@@ -357,16 +444,14 @@ std::string TokenReader::NumberHint(std::string_view token, int freeWords) const
     std::string hint = CommaHint(token);
     if (!hint.empty() || freeWords == 0) return hint;
     const std::string count = "vor dieser Zahl " + StandExactly(freeWords);
-    // A suspect among these very words says more than a guess at one word off.
-    const bool suspectHere = !suspect_.empty() && suspectWord_ > read_ - freeWords;
     TextScanner peek = in_;
     std::string_view skipped;
     double next = 0.0;
-    if (!suspectHere && peek.Word(skipped) && peek.Number(next)) {
+    if (peek.Word(skipped) && peek.Number(next)) {
         return " Die Zahl folgt erst als Wort " + std::to_string(read_ + 2) +
                ": davor steht ein Wort zu viel (" + count + ").";
     }
-    if (!suspectHere && IsNumber(last_)) {
+    if (IsNumber(last_)) {
         return " Die Zahl steht schon als Wort " + std::to_string(read_) +
                ": davor fehlt ein Wort (" + count + ").";
     }

@@ -4,8 +4,10 @@
 // the student which token to mend ("Wort 9 (Zeile 1): Kennung „#b“ erwartet, „Flügel“
 // gefunden."). Only the first failure is kept: after it the reading has no place any more.
 
+#include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/core/TextScanner.h"
 
@@ -43,9 +45,19 @@ class TokenReader {
   public:
     explicit TokenReader(std::string_view text) : text_(text), in_(text) {}
 
+    // Reads `text` with `grammar`, a reader's checks, which fill results of their own and may be
+    // run more than once. When they fail, the reason first names a line that seems to hold too
+    // few free words (a label one word short, so that its number or the next line's first token
+    // was read as one of them), but only when giving that line its words lets the grammar read
+    // further: the advice of the box then leads to a file that reads, or to the next slip.
+    static bool Read(std::string_view text, const std::function<bool(TokenReader&)>& grammar,
+                     ReadError* error);
+
     // `count` free words (a title, labels): any words, but they must be there. `numberAfter`
     // names the number that follows them (a label's number), for a file that ends before it.
     bool Words(int count, std::string_view numberAfter = {});
+    // `count` free words that open a part of the file, `before` naming it ("vor den Punkten").
+    bool Heading(int count, std::string_view before);
     // A tag: a word that begins with `prefix`. A miss that is one word early or late says so.
     bool Tag(std::string_view prefix);
     // A number, `what` naming it in a failure ("Spannweite b").
@@ -67,6 +79,12 @@ class TokenReader {
     // is too small.
     bool End(std::string_view after);
 
+    // "Wort 22 (Zeile 7)": where token `token`, word `word` of the file, stands.
+    std::string Place(std::string_view token, int word) const { return Where(token, word); }
+
+    // How many numbers follow directly, up to the next word or the end.
+    int NumbersAhead() const;
+
     // The token read last, and how many were read.
     std::string_view Last() const { return last_; }
     int WordsRead() const { return read_; }
@@ -74,12 +92,33 @@ class TokenReader {
     bool Report(ReadError* error) const;
 
   private:
+    // A run of free words that took a token which ended its line as a number or began the next
+    // line: the line before it seems to lack `missing` words.
+    struct ShortLine {
+        size_t at = 0;       // offset of the token taken as a free word
+        size_t lineOf = 0;   // offset of a token on the short line
+        int missing = 0;     // words the line lacks
+        int found = 0;       // free words of the run before the token
+        int asked = 0;       // free words the run asks for
+        int word = 0;        // the token's word number
+        std::string before;  // what the words precede: "vor der Zahl (…)", "vor „#b“"
+    };
+
+    bool ReadWords(int count, std::string_view numberAfter, std::string_view before);
+    // Names what the free words just read precede, for a short line found among them.
+    void NameWordsBefore(std::string before);
+    // The reason with the short line named first; empty when none explains the failure.
+    std::string ShortLineReason(const std::function<bool(TokenReader&)>& grammar) const;
+    long LineOf(size_t offset) const;
+
     // "Wort 9 (Zeile 1)" of `token`, the one read last or the next one.
     std::string Where(std::string_view token) const;
     std::string Where(std::string_view token, int word) const;
     // "Nach Wort 103 (Zeile 27)": where the text ends, after the last token.
     std::string WhereNext() const;
-    bool Fail(std::string message);
+    // Keeps the first failure: `message`, the check and its place, and `hint`, a guess at the
+    // slip behind it.
+    bool Fail(std::string message, std::string hint = {});
     // What the file says where a number was expected and `token` was found: a decimal comma, or
     // a slip in the count of the free words before it.
     std::string NumberHint(std::string_view token, int freeWords) const;
@@ -89,11 +128,12 @@ class TokenReader {
     int read_ = 0;             // tokens read so far
     std::string_view last_;    // the token read last
     int freeWordsBefore_ = 0;  // free words read just before the next token
-    // A number that stood at the end of its line but was read as a free word before a label's
-    // number on the next line: the first sign of a label with words missing.
-    std::string_view suspect_;
-    int suspectWord_ = 0;
+    // The first runs of free words that seem to have taken a token of the next part; only a
+    // few, since the first slip shifts everything after it.
+    std::vector<ShortLine> shortLines_;
+    bool nameNext_ = false;  // the last short line still lacks what its words precede
     std::string message_;
+    std::string check_;  // the failure without its hint
 };
 
 }  // namespace luvo
