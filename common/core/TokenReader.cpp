@@ -4,6 +4,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <limits>
 #include <system_error>
@@ -188,6 +189,9 @@ bool TokenReader::ReadWords(int count, std::string_view numberAfter, std::string
     nameNext_ = false;
     bool shortLine = false;
     size_t previous = 0;  // offset of the run's word before
+    // Words on the line where the run before ended, which the samples end with that run.
+    bool onRunsLine = read_ == runEnd_ && shortLines_.size() < kShortLinesKept;
+    size_t first = 0;
     for (int k = 0; k < count; ++k) {
         std::string_view word;
         if (!in_.Word(word)) {
@@ -204,9 +208,27 @@ bool TokenReader::ReadWords(int count, std::string_view numberAfter, std::string
         ++read_;
         last_ = word;
         const size_t at = static_cast<size_t>(word.data() - text_.data());
-        // The samples write each label with its number on one line: words that go on on the
-        // next line, or a number that ends the line, show a label with words missing (it is
-        // still read, since layout is free; only a failure later asks why).
+        if (k == 0) {
+            first = at;
+            onRunsLine = onRunsLine && !BeginsLine(text_, at);
+        }
+        // The samples write each label with its number on one line, and a heading alone: words
+        // that go on on the next line, or a number that ends the line, show a label with words
+        // missing; words after a heading on its line, one with words too many. Layout is free,
+        // so the run is still read; only a failure later asks why.
+        if (onRunsLine && EndsLine(text_, at + word.size())) {
+            ShortLine s;
+            s.at = first;
+            s.end = at + word.size();
+            s.lineOf = at;
+            s.missing = -(k + 1);
+            s.found = runCount_ + k + 1;
+            s.asked = runCount_;
+            s.word = read_ - k;
+            s.before = runBefore_;
+            shortLines_.push_back(std::move(s));
+            onRunsLine = false;
+        }
         if (!shortLine && shortLines_.size() < kShortLinesKept) {
             const bool beginsLine = k > 0 && BeginsLine(text_, at);
             if (beginsLine || (IsNumber(word) && EndsLine(text_, at + word.size()))) {
@@ -226,6 +248,9 @@ bool TokenReader::ReadWords(int count, std::string_view numberAfter, std::string
         previous = at;
     }
     freeWordsBefore_ = count;
+    runEnd_ = read_;
+    runCount_ = count;
+    runBefore_ = std::string(before);
     return true;
 }
 
@@ -237,11 +262,11 @@ void TokenReader::NameWordsBefore(std::string before) {
 
 std::string TokenReader::ShortLineReason(const std::function<bool(TokenReader&)>& grammar) const {
     for (const ShortLine& s : shortLines_) {
-        // The student's mend: the missing words on the short line. It must take the reading
-        // past the place where it failed.
+        // The student's mend: the missing words on the line, or its words too many gone. It
+        // must take the reading past the place where it failed.
         std::string mended(text_.substr(0, s.at));
         for (int k = 0; k < s.missing; ++k) mended += "Wort ";
-        mended.append(text_.substr(s.at));
+        mended.append(text_.substr(s.missing > 0 ? s.at : s.end));
         TokenReader again(mended);
         if (!grammar(again) && again.read_ - s.missing <= read_) continue;
 
@@ -251,16 +276,25 @@ std::string TokenReader::ShortLineReason(const std::function<bool(TokenReader&)>
         const long tokenLine = LineOf(s.at);
         std::string before = s.before.empty() ? std::string("hier") : s.before;
         before[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(before[0])));
+        const int off = std::abs(s.missing);
+        const std::string taken =
+            (IsNumber(token) ? "die Zahl " : "") + Quoted(token) + " (Wort " +
+            std::to_string(s.word) +
+            (tokenLine == line ? std::string() : ", Zeile " + std::to_string(tokenLine)) + ")";
         return "Zeile " + std::to_string(line) + ": " +
-               (s.missing == 1 ? std::string("ein Wort") : std::to_string(s.missing) + " Wörter") +
-               " zu wenig. " + before + " " + StandExactly(s.asked) + ", dort " +
+               (off == 1 ? std::string("ein Wort") : std::to_string(off) + " Wörter") +
+               (s.missing > 0 ? " zu wenig. " : " zu viel. ") + before + " " +
+               StandExactly(s.asked) + ", dort " +
                (s.found == 0   ? std::string("keines")
                 : s.found == 1 ? std::string("eines")
                                : std::to_string(s.found)) +
-               ", daher wurde " + (IsNumber(token) ? "die Zahl " : "") + Quoted(token) + " (Wort " +
-               std::to_string(s.word) +
-               (tokenLine == line ? std::string() : ", Zeile " + std::to_string(tokenLine)) +
-               ") als freies Wort gelesen. Die Folge: " + check_;
+               (s.missing > 0 ? ", daher wurde " + taken + " als freies Wort gelesen."
+                : off == 1    ? ", daher wurde " + taken +
+                                 " zu den freien Wörtern der nächsten Zeile gezählt."
+                           : ", daher wurden " + taken +
+                                 " und die Wörter danach zu den freien Wörtern der nächsten Zeile "
+                                 "gezählt.") +
+               " Die Folge: " + check_;
     }
     return std::string();
 }

@@ -92,15 +92,17 @@ class TokenReader {
     bool Report(ReadError* error) const;
 
   private:
-    // A run of free words that took a token which ended its line as a number or began the next
-    // line: the line before it seems to lack `missing` words.
+    // A line whose count of free words seems off: a run of free words took a token that ended
+    // its line as a number or began the next line (the line lacks words), or a run began after
+    // another on the same line and took that line's last words (the line holds too many).
     struct ShortLine {
-        size_t at = 0;       // offset of the token taken as a free word
-        size_t lineOf = 0;   // offset of a token on the short line
-        int missing = 0;     // words the line lacks
-        int found = 0;       // free words of the run before the token
-        int asked = 0;       // free words the run asks for
-        int word = 0;        // the token's word number
+        size_t at = 0;       // offset of the first token taken by the wrong run
+        size_t end = 0;      // end of the last of them, for words too many
+        size_t lineOf = 0;   // offset of a token on the line whose count is off
+        int missing = 0;     // words the line lacks; less than 0: words too many
+        int found = 0;       // free words the line holds
+        int asked = 0;       // free words the line asks for
+        int word = 0;        // the first token's word number
         std::string before;  // what the words precede: "vor der Zahl (…)", "vor „#b“"
     };
 
@@ -132,6 +134,11 @@ class TokenReader {
     // few, since the first slip shifts everything after it.
     std::vector<ShortLine> shortLines_;
     bool nameNext_ = false;  // the last short line still lacks what its words precede
+    // The run of free words read last: where it ended, and what it asks for.
+    int runEnd_ = -1;  // tokens read up to its end
+    size_t runEndAt_ = 0;
+    int runCount_ = 0;
+    std::string runBefore_;
     std::string message_;
     std::string check_;  // the failure without its hint
 };

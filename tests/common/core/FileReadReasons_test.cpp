@@ -131,8 +131,8 @@ struct Case {
 };
 
 // The file as a student mends it who does what a reason says: a word more at the start of the
-// line that lacks words, a word less where one stands too many, a word more before a token that
-// came one word early.
+// line that lacks words, the last words of a line that holds too many gone, a word less where
+// one stands too many, a word more before a token that came one word early.
 std::string Mended(const std::string& text, const std::string& reason) {
     std::smatch m;
     // Offsets of the tokens, from word 1.
@@ -150,6 +150,19 @@ std::string Mended(const std::string& text, const std::string& reason) {
         std::string words;
         for (int k = 0; k < missing; ++k) words += "Zusatz ";
         return text.substr(0, at) + words + text.substr(at);
+    }
+    if (std::regex_search(reason, m,
+                          std::regex("^Zeile (\\d+): (ein Wort|(\\d+) Wörter) zu viel"))) {
+        size_t at = 0;
+        for (int line = std::stoi(m[1]); line > 1; --line) at = text.find('\n', at) + 1;
+        const size_t end = text.find('\n', at);
+        // Back from the line's end over as many tokens as it holds too many.
+        std::vector<size_t> onLine;
+        for (size_t t : tokens) {
+            if (t >= at && t < end) onLine.push_back(t);
+        }
+        const size_t cut = onLine.at(onLine.size() - (m[3].matched ? std::stoi(m[3]) : 1));
+        return text.substr(0, cut) + text.substr(end);
     }
     if (std::regex_search(reason, m,
                           std::regex("folgt erst als Wort (\\d+): davor steht ein Wort zu viel"))) {
@@ -310,6 +323,13 @@ TEST(FileReadReasons, EveryBrokenFileNamesItsCheckAndWhere) {
          "Zeile 15: 2 Wörter zu wenig. Vor den Streifenrändern stehen genau 3 freie Wörter, dort "
          "eines, daher wurde „xv“ (Wort 100, Zeile 16) als freies Wort gelesen. Die Folge: Wort "
          "104 (Zeile 16): Zahl erwartet (Vorderkante x von Streifenrand 1), „=“ gefunden.",
+         ""},
+        {"fdw block heading a word too many", VlmReason,
+         Replaced(fdw, "Grenzen der Streifen", "Grenzen der Streifen (31)"),
+         "Zeile 15: ein Wort zu viel. Vor den Streifenrändern stehen genau 3 freie Wörter, dort 4, "
+         "daher wurde „(31)“ (Wort 102) zu den freien Wörtern der nächsten Zeile gezählt. Die "
+         "Folge: Wort 104 (Zeile 16): Zahl erwartet (Vorderkante x von Streifenrand 1), „=“ "
+         "gefunden.",
          ""},
         {"fdw coefficient heading a word short", VlmReason,
          Replaced(fdw, "Birnbaum-Koeffizienten A0 bis A20", "Koeffizienten der Skelettlinien"),
