@@ -169,8 +169,8 @@ bool TokenReader::Read(std::string_view text, const std::function<bool(TokenRead
                        ReadError* error) {
     TokenReader in(text);
     if (grammar(in)) return true;
-    const std::string shortLine = in.ShortLineReason(grammar);
-    return ReadFailed(error, shortLine.empty() ? in.message_ : shortLine);
+    const std::string slip = in.LineSlipReason(grammar);
+    return ReadFailed(error, slip.empty() ? in.message_ : slip);
 }
 
 bool TokenReader::Words(int count, std::string_view numberAfter) {
@@ -184,13 +184,13 @@ bool TokenReader::Heading(int count, std::string_view before) {
 }
 
 bool TokenReader::ReadWords(int count, std::string_view numberAfter, std::string_view before) {
-    // The first slip shifts every token after it, so the first few short lines are enough.
-    constexpr size_t kShortLinesKept = 8;
-    nameNext_ = false;
+    // The first slip shifts every token after it, so the first few are enough.
+    constexpr size_t kLineSlipsKept = 8;
+    unnamed_ = -1;
     bool shortLine = false;
     size_t previous = 0;  // offset of the run's word before
     // Words on the line where the run before ended, which the samples end with that run.
-    bool onRunsLine = read_ == runEnd_ && shortLines_.size() < kShortLinesKept;
+    bool onRunsLine = read_ == runEnd_ && lineSlips_.size() < kLineSlipsKept;
     size_t first = 0;
     for (int k = 0; k < count; ++k) {
         std::string_view word;
@@ -217,7 +217,7 @@ bool TokenReader::ReadWords(int count, std::string_view numberAfter, std::string
         // missing; words after a heading on its line, one with words too many. Layout is free,
         // so the run is still read; only a failure later asks why.
         if (onRunsLine && EndsLine(text_, at + word.size())) {
-            ShortLine s;
+            LineSlip s;
             s.at = first;
             s.end = at + word.size();
             s.lineOf = at;
@@ -226,13 +226,13 @@ bool TokenReader::ReadWords(int count, std::string_view numberAfter, std::string
             s.asked = runCount_;
             s.word = read_ - k;
             s.before = runBefore_;
-            shortLines_.push_back(std::move(s));
+            lineSlips_.push_back(std::move(s));
             onRunsLine = false;
         }
-        if (!shortLine && shortLines_.size() < kShortLinesKept) {
+        if (!shortLine && lineSlips_.size() < kLineSlipsKept) {
             const bool beginsLine = k > 0 && BeginsLine(text_, at);
             if (beginsLine || (IsNumber(word) && EndsLine(text_, at + word.size()))) {
-                ShortLine s;
+                LineSlip s;
                 s.at = at;
                 s.lineOf = beginsLine ? previous : at;
                 s.missing = count - k;
@@ -240,9 +240,9 @@ bool TokenReader::ReadWords(int count, std::string_view numberAfter, std::string
                 s.asked = count;
                 s.word = read_;
                 s.before = std::string(before);
-                shortLines_.push_back(std::move(s));
+                lineSlips_.push_back(std::move(s));
                 shortLine = true;
-                nameNext_ = before.empty();
+                if (before.empty()) unnamed_ = static_cast<int>(lineSlips_.size()) - 1;
             }
         }
         previous = at;
@@ -255,13 +255,13 @@ bool TokenReader::ReadWords(int count, std::string_view numberAfter, std::string
 }
 
 void TokenReader::NameWordsBefore(std::string before) {
-    if (!nameNext_) return;
-    nameNext_ = false;
-    shortLines_.back().before = std::move(before);
+    if (unnamed_ < 0) return;
+    lineSlips_[static_cast<size_t>(unnamed_)].before = std::move(before);
+    unnamed_ = -1;
 }
 
-std::string TokenReader::ShortLineReason(const std::function<bool(TokenReader&)>& grammar) const {
-    for (const ShortLine& s : shortLines_) {
+std::string TokenReader::LineSlipReason(const std::function<bool(TokenReader&)>& grammar) const {
+    for (const LineSlip& s : lineSlips_) {
         // The student's mend: the missing words on the line, or its words too many gone. It
         // must take the reading past the place where it failed.
         std::string mended(text_.substr(0, s.at));
@@ -440,11 +440,6 @@ int TokenReader::NumbersAhead() const {
     double v = 0.0;
     while (peek.Number(v)) ++numbers;
     return numbers;
-}
-
-bool TokenReader::Report(ReadError* error) const {
-    if (error != nullptr) error->message = message_;
-    return false;
 }
 
 std::string TokenReader::Where(std::string_view token) const {

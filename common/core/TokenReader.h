@@ -48,8 +48,9 @@ class TokenReader {
     // Reads `text` with `grammar`, a reader's checks, which fill results of their own and may be
     // run more than once. When they fail, the reason first names a line that seems to hold too
     // few free words (a label one word short, so that its number or the next line's first token
-    // was read as one of them), but only when giving that line its words lets the grammar read
-    // further: the advice of the box then leads to a file that reads, or to the next slip.
+    // was read as one of them) or too many (a heading whose last word was read as the next
+    // line's), but only when that line mended lets the grammar read further: the advice of the
+    // box then leads to a file that reads, or to the next slip.
     static bool Read(std::string_view text, const std::function<bool(TokenReader&)>& grammar,
                      ReadError* error);
 
@@ -88,14 +89,12 @@ class TokenReader {
     // The token read last, and how many were read.
     std::string_view Last() const { return last_; }
     int WordsRead() const { return read_; }
-    // Copies the first failure into `error` (when given); false, for the readers' returns.
-    bool Report(ReadError* error) const;
 
   private:
     // A line whose count of free words seems off: a run of free words took a token that ended
     // its line as a number or began the next line (the line lacks words), or a run began after
     // another on the same line and took that line's last words (the line holds too many).
-    struct ShortLine {
+    struct LineSlip {
         size_t at = 0;       // offset of the first token taken by the wrong run
         size_t end = 0;      // end of the last of them, for words too many
         size_t lineOf = 0;   // offset of a token on the line whose count is off
@@ -107,10 +106,11 @@ class TokenReader {
     };
 
     bool ReadWords(int count, std::string_view numberAfter, std::string_view before);
-    // Names what the free words just read precede, for a short line found among them.
+    // Names what the free words just read precede, for a slip found among them.
     void NameWordsBefore(std::string before);
-    // The reason with the short line named first; empty when none explains the failure.
-    std::string ShortLineReason(const std::function<bool(TokenReader&)>& grammar) const;
+    // The reason with the line whose count is off named first; empty when none explains the
+    // failure.
+    std::string LineSlipReason(const std::function<bool(TokenReader&)>& grammar) const;
     long LineOf(size_t offset) const;
 
     // "Wort 9 (Zeile 1)" of `token`, the one read last or the next one.
@@ -130,13 +130,12 @@ class TokenReader {
     int read_ = 0;             // tokens read so far
     std::string_view last_;    // the token read last
     int freeWordsBefore_ = 0;  // free words read just before the next token
-    // The first runs of free words that seem to have taken a token of the next part; only a
-    // few, since the first slip shifts everything after it.
-    std::vector<ShortLine> shortLines_;
-    bool nameNext_ = false;  // the last short line still lacks what its words precede
+    // The first lines whose count of free words seems off; only a few, since the first slip
+    // shifts everything after it.
+    std::vector<LineSlip> lineSlips_;
+    int unnamed_ = -1;  // the slip that still lacks what its words precede
     // The run of free words read last: where it ended, and what it asks for.
     int runEnd_ = -1;  // tokens read up to its end
-    size_t runEndAt_ = 0;
     int runCount_ = 0;
     std::string runBefore_;
     std::string message_;

@@ -1,5 +1,6 @@
-// Body of the grid file "*.fdp": after 27 header tokens, (2M+1) stations of (2N+1) points x y z
-// [m], station after station, each station around the section from the upper trailing edge.
+// Body of the grid file "*.fdp": after the header's 22 tokens and five free words, (2M+1)
+// stations of (2N+1) points x y z [m], station after station, each station around the section
+// from the upper trailing edge.
 
 #include <algorithm>
 #include <cmath>
@@ -157,7 +158,8 @@ int FirstOpenSection(const std::vector<Panel3dVector>& points, int perSection) {
 
 std::string Panel3dGridCountMisfit(std::string_view fileText) {
     std::string reason;
-    luvo::TokenReader::Read(
+    // Only a file that reads as it stands is judged (a reader may run again on a mended text).
+    const bool read = luvo::TokenReader::Read(
         fileText,
         [&](luvo::TokenReader& in) {
             Panel3dGridHeader h;
@@ -187,5 +189,5 @@ std::string Panel3dGridCountMisfit(std::string_view fileText) {
             return true;
         },
         nullptr);
-    return reason;
+    return read ? reason : std::string();
 }
