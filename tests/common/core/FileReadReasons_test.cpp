@@ -1,6 +1,7 @@
 // Every file kind a student writes by hand, broken in the ways a hand-written file breaks: the
-// reader refuses it and says which check failed and where. The broken files are the samples of
-// samples/ with one change each, so the README's examples are the files tested.
+// reader refuses it and says which check failed and where, and the file mended as the reason
+// says reads. The broken files are the samples of samples/ with one change each, so the README's
+// examples are the files tested.
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
