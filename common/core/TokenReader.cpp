@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <limits>
 #include <system_error>
+
+#include "common/core/WriteError.h"
 
 namespace luvo {
 
@@ -92,13 +95,21 @@ std::string QuotedText(std::string_view text) {
     for (; at < text.size() && count < kShown; ++count) {
         const size_t n = Utf8Length(text, at);
         const auto c0 = static_cast<unsigned char>(text[at]);
-        if (c0 < 0x20 || c0 == 0x7F) {
-            // A control byte (a NUL ends the box's line) is shown as what it is.
+        const auto c1 = at + 1 < text.size() ? static_cast<unsigned char>(text[at + 1]) : 0;
+        // A control character, of ASCII or C1 (0x80 to 0x9F, also as UTF-8 or as a lone byte of
+        // cp1252, where it is a dash or a quote), would be invisible or end the box's line: each
+        // of its bytes is shown as what it is.
+        const size_t control = c0 < 0x20 || c0 == 0x7F || (c0 >= 0x80 && c0 <= 0x9F) ? 1
+                               : n == 2 && c0 == 0xC2 && c1 <= 0x9F                  ? 2
+                                                                                     : 0;
+        if (control > 0) {
             static const char kHex[] = "0123456789ABCDEF";
-            shown += "\\x";
-            shown += kHex[c0 >> 4];
-            shown += kHex[c0 & 0xF];
-            ++at;
+            for (size_t k = 0; k < control; ++k) {
+                const auto c = static_cast<unsigned char>(text[at++]);
+                shown += "\\x";
+                shown += kHex[c >> 4];
+                shown += kHex[c & 0xF];
+            }
         } else if (n > 0) {
             shown.append(text.substr(at, n));
             at += n;
@@ -137,32 +148,69 @@ bool ReadFailed(ReadError* error, std::string message) {
     return false;
 }
 
-bool ReadTextFile(const std::string& fileName, std::string& text, ReadError* error) {
-    unsigned long long size = 0;
-    const FileReadStatus status = ReadBoundedFile(fileName, text, &size);
-    if (status == FileReadStatus::kRead) return true;
-    if (status == FileReadStatus::kTooLarge) {
-        constexpr unsigned long long kMega = 1ull << 20;
-        const std::string bound = "Luvo liest Dateien bis " +
-                                  std::to_string(kMaxReadBytes / kMega) +
-                                  " MB, weit mehr als jede Datei dieser Art braucht.";
-        if (size == 0) {
-            return ReadFailed(error, "Die Datei endet nicht nach " +
-                                         std::to_string(kMaxReadBytes / kMega) +
-                                         " MB (ein Gerät oder eine endlose Quelle?): " + bound);
-        }
-        return ReadFailed(error, "Die Datei ist zu groß (" +
-                                     std::to_string((size + kMega - 1) / kMega) + " MB): " + bound);
+namespace {
+
+// A size in MB with one decimal, rounded up, so that a size over a bound never reads as the
+// bound ("32.1 MB" for a byte more than 32 MB); a whole number without one.
+std::string Megabytes(unsigned long long bytes) {
+    constexpr unsigned long long kMega = 1ull << 20;
+    const unsigned long long tenths = (bytes * 10 + kMega - 1) / kMega;
+    const std::string whole = std::to_string(tenths / 10);
+    return tenths % 10 == 0 ? whole : whole + "." + std::to_string(tenths % 10);
+}
+
+// Why a file could not be opened or read, for the system's error number.
+std::string NotReadReason(const std::string& fileName, int error) {
+    switch (error) {
+        case ENOENT:
+            return "Die Datei ist nicht vorhanden.";
+        case EISDIR:
+            return "Der Name ist ein Ordner, keine Datei.";
+        case EACCES:
+        case EPERM:
+            return "Die Datei kann nicht gelesen werden: keine Berechtigung.";
+        case ELOOP:
+            return "Die Datei kann nicht gelesen werden: ihre symbolischen Verknüpfungen führen im "
+                   "Kreis.";
+        default:
+            break;
     }
+    // A folder on the way that is a file, say.
     std::error_code ec;
-    const std::filesystem::file_status type = std::filesystem::status(fileName, ec);
-    if (type.type() == std::filesystem::file_type::not_found) {
-        return ReadFailed(error, "Die Datei ist nicht vorhanden.");
+    if (std::filesystem::status(fileName, ec).type() == std::filesystem::file_type::not_found) {
+        return "Die Datei ist nicht vorhanden.";
     }
-    if (type.type() == std::filesystem::file_type::directory) {
-        return ReadFailed(error, "Der Name ist ein Ordner, keine Datei.");
+    return "Die Datei kann nicht gelesen werden: " + WriteErrorReason(error) + ".";
+}
+
+}  // namespace
+
+bool ReadTextFile(const std::string& fileName, std::string& text, ReadError* error) {
+    const FileReadOutcome read = ReadBoundedFile(fileName, text);
+    const std::string bound = "Luvo liest Dateien bis " + Megabytes(kMaxReadBytes) +
+                              " MB, weit mehr als jede Datei dieser Art braucht.";
+    switch (read.status) {
+        case FileReadStatus::kRead:
+            return true;
+        case FileReadStatus::kTooLarge:
+            if (read.size == 0) {
+                return ReadFailed(error, "Die Datei endet nicht nach " + Megabytes(kMaxReadBytes) +
+                                             " MB (ein Gerät oder eine endlose Quelle?): " + bound);
+            }
+            return ReadFailed(error,
+                              "Die Datei ist zu groß (" + Megabytes(read.size) + " MB): " + bound);
+        case FileReadStatus::kStalled: {
+            const std::string seconds = std::to_string(kMaxReadSeconds);
+            return ReadFailed(error, "Die Datei ist nach " + seconds +
+                                         " s noch nicht ganz gelesen (eine Pipe, ein Gerät oder "
+                                         "ein Netzlaufwerk, das nichts mehr liefert?): Luvo "
+                                         "wartet höchstens " +
+                                         seconds + " s auf eine Datei.");
+        }
+        case FileReadStatus::kNotRead:
+            break;
     }
-    return ReadFailed(error, "Die Datei kann nicht gelesen werden (keine Berechtigung?).");
+    return ReadFailed(error, NotReadReason(fileName, read.error));
 }
 
 bool TokenReader::Read(std::string_view text, const std::function<bool(TokenReader&)>& grammar,

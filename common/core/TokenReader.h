@@ -24,7 +24,8 @@ inline constexpr const char* kNoShowableWing =
     "zu klein?).";
 
 // Text of a file quoted in a reason, as valid UTF-8: bytes that are no UTF-8 are taken as Latin-1
-// (the encoding of the files this program writes), and the text is cut after 40 characters.
+// (the encoding of the files this program writes), every byte of a control character is shown
+// escaped ("\x00", "\x96"), and the text is cut after 40 characters.
 std::string QuotedText(std::string_view text);
 
 // " Dezimalkomma? Luvo liest Zahlen mit Punkt." when a word of `text` would be a number with a
@@ -37,8 +38,8 @@ std::string FreeWords(int count);
 // Sets `error` (when given) to `message` and gives false, for the readers' early returns.
 bool ReadFailed(ReadError* error, std::string message);
 
-// The file's whole text; false, with "nicht vorhanden", why it cannot be read or that it is far
-// too large (with its size), otherwise.
+// The file's whole text; false, with why it was not read, otherwise: missing, denied, links in
+// a circle, far too large (with its size), or not read whole in time.
 bool ReadTextFile(const std::string& fileName, std::string& text, ReadError* error);
 
 class TokenReader {

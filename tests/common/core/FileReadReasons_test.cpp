@@ -31,6 +31,7 @@
 #include "supersonic/core/SupersonicFiles.h"
 #include "tests/panel3d/core/Panel3dSolverFixtures.h"
 #include "tests/panel3d/core/Panel3dTestGrids.h"
+#include "tests/support/ReadDeniedFile.h"
 #include "tests/support/TempDir.h"
 #include "vlm/core/VlmGridFile.h"
 
@@ -427,6 +428,22 @@ TEST(FileReadReasons, EveryBrokenFileNamesItsCheckAndWhere) {
         // A control byte is shown, and the reason goes on after it.
         {"fdt NUL in a tag", LltReason, Replaced(fdt, "#dc", std::string("#d\0c", 4)),
          "Wort 11 (Zeile 3): Kennung „#dc“ erwartet, „#d\\x00c“ gefunden."},
+        {"fdt ASCII controls in a tag", LltReason,
+         Replaced(fdt, "#dc",
+                  "#d\x01\x1B\x7F"
+                  "c"),
+         "Wort 11 (Zeile 3): Kennung „#dc“ erwartet, „#d\\x01\\x1B\\x7Fc“ gefunden."},
+        // C1 controls: a cp1252 dash (a lone byte), and one in UTF-8 (two bytes). Letters of
+        // either encoding stay letters.
+        {"fde cp1252 dash in a tag", EtlReason,
+         Replaced(fde, "#de",
+                  "#d\x96"
+                  "e"),
+         "Wort 15 (Zeile 4): Kennung „#de“ erwartet, „#d\\x96e“ gefunden."},
+        {"fdw UTF-8 C1 control in a tag", VlmReason, Replaced(fdw, "#ss", "#\xC2\x85s\xC3\xBC"),
+         "Wort 14 (Zeile 4): Kennung „#ss“ erwartet, „#\\xC2\\x85sü“ gefunden."},
+        {"fdp Latin-1 letter and C1 byte in a tag", PanelReason, Replaced(fdp, "#wl", "#\xFC\x9F"),
+         "Wort 14 (Zeile 4): Kennung „#wl“ erwartet, „#ü\\x9F“ gefunden."},
         // *.cfg
         {"cfg key missing", PartsConfigReason, Replaced(cfg, "k_x1: 0\n", ""),
          "Die Zeile mit dem Schlüssel „k_x1“ fehlt."},
@@ -466,18 +483,69 @@ TEST(FileReadReasons, EveryBrokenFileNamesItsCheckAndWhere) {
     }
 }
 
-TEST(FileReadReasons, AFileThatIsNotThereOrAFolderSaysSo) {
+std::vector<std::pair<const char*, std::function<std::string(const std::string&)>>> FileReaders();
+
+// Each way a file cannot be read has its own reason, and a size over the bound is never rounded
+// down to it.
+TEST(FileReadReasons, AFileThatCannotBeReadSaysWhy) {
     luvo::test::ScopedWorkDir work;
-    std::string text;
-    luvo::ReadError e;
-    EXPECT_FALSE(luvo::ReadTextFile("fehlt.fdw", text, &e));
-    EXPECT_EQ(e.message, "Die Datei ist nicht vorhanden.");
-    EXPECT_FALSE(luvo::ReadTextFile(".", text, &e));
-    EXPECT_EQ(e.message, "Der Name ist ein Ordner, keine Datei.");
+    namespace fs = std::filesystem;
+    fs::create_symlink("kreis2.fdw", "kreis1.fdw");
+    fs::create_symlink("kreis1.fdw", "kreis2.fdw");
+    fs::create_symlink("weg.fdw", "verwaist.fdw");
+    std::ofstream("datei").close();
+    // Sparse: no disk space taken.
+    const std::pair<const char*, unsigned long long> sizes[] = {{"knapp.fdw", (32ull << 20) + 1},
+                                                                {"halb.fdw", (65ull << 20) / 2},
+                                                                {"gross.fdw", 40ull << 20}};
+    for (const auto& [name, size] : sizes) {
+        std::ofstream(name).close();
+        fs::resize_file(name, size);
+    }
+    // A pipe that nobody writes is an empty file, read at once.
+    ASSERT_EQ(mkfifo("leer.fdw", 0600), 0);
+    const std::string bound =
+        ": Luvo liest Dateien bis 32 MB, weit mehr als jede Datei dieser Art "
+        "braucht.";
+    const struct {
+        const char* name;
+        std::string reason;
+    } cases[] = {
+        {"fehlt.fdw", "Die Datei ist nicht vorhanden."},
+        {"verwaist.fdw", "Die Datei ist nicht vorhanden."},
+        {"datei/unter.fdw", "Die Datei ist nicht vorhanden."},
+        {".", "Der Name ist ein Ordner, keine Datei."},
+        {"kreis1.fdw",
+         "Die Datei kann nicht gelesen werden: ihre symbolischen Verknüpfungen führen im Kreis."},
+        {"knapp.fdw", "Die Datei ist zu groß (32.1 MB)" + bound},
+        {"halb.fdw", "Die Datei ist zu groß (32.5 MB)" + bound},
+        {"gross.fdw", "Die Datei ist zu groß (40 MB)" + bound},
+        {"leer.fdw",
+         "Nach Wort 0 (Zeile 1): 9 freie Wörter erwartet, 0 gefunden, dann endet die "
+         "Datei."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        luvo::ReadError e;
+        EXPECT_FALSE(ReadVlmGridFile(c.name, &e));
+        EXPECT_EQ(e.message, c.reason);
+    }
     // Bytes of another encoding are shown, not dropped.
     EXPECT_EQ(luvo::QuotedText("\xDC"
                                "berschall"),
               "„Überschall“");
+}
+
+// A file without permission to read, also for root.
+TEST(FileReadReasons, ADeniedFileSaysSo) {
+    luvo::test::TempDir dir;
+    const luvo::test::ReadDeniedFile denied(dir.file("grid.fdt"), Sample("grid.fdt"));
+    if (!denied.Denied()) GTEST_SKIP() << "no way to deny a read here";
+    for (const auto& [kind, read] : FileReaders()) {
+        SCOPED_TRACE(kind);
+        EXPECT_EQ(read(dir.file("grid.fdt")),
+                  "Die Datei kann nicht gelesen werden: keine Berechtigung.");
+    }
 }
 
 // The reason each reader gives for the file `name`; empty when it reads it.
@@ -537,6 +605,9 @@ TEST(FileReadReasons, AnEndlessOrHugeFileIsRefusedSoonAndInBoundedMemory) {
     const std::string endlessReason =
         "Die Datei endet nicht nach 32 MB (ein Gerät oder eine endlose Quelle?): Luvo liest "
         "Dateien bis 32 MB, weit mehr als jede Datei dieser Art braucht.";
+    const std::string stalledReason =
+        "Die Datei ist nach 5 s noch nicht ganz gelesen (eine Pipe, ein Gerät oder ein "
+        "Netzlaufwerk, das nichts mehr liefert?): Luvo wartet höchstens 5 s auf eine Datei.";
     const std::string hugeReason =
         "Die Datei ist zu groß (40 MB): Luvo liest Dateien bis 32 MB, weit mehr als jede Datei "
         "dieser Art braucht.";
@@ -552,7 +623,10 @@ TEST(FileReadReasons, AnEndlessOrHugeFileIsRefusedSoonAndInBoundedMemory) {
             std::fprintf(stderr, "%s: „%s“\n", what, got.c_str());
         };
         for (const auto& [kind, read] : FileReaders()) {
-            check(kind, read(endless), endlessReason);
+            // The 32 MB of an endless source come well within the time bound, but a sanitizer
+            // build on a busy machine may reach the time bound first: that refusal is bounded too.
+            const std::string endlessGot = read(endless);
+            if (endlessGot != stalledReason) check(kind, endlessGot, endlessReason);
             check(kind, read(huge), hugeReason);
         }
         // A pipe that a writer fills without end. A first reader lets the writer's open return
@@ -570,7 +644,8 @@ TEST(FileReadReasons, AnEndlessOrHugeFileIsRefusedSoonAndInBoundedMemory) {
             close(out);
         });
         while (!opened) std::this_thread::yield();
-        check("pipe", FileReaders()[2].second(pipe), endlessReason);
+        const std::string pipeReason = FileReaders()[2].second(pipe);
+        if (pipeReason != stalledReason) check("pipe", pipeReason, endlessReason);
         close(holder);
         writer.join();
         std::fflush(stderr);
