@@ -89,7 +89,7 @@ ALL_LETTERS = "abcdefghijklmnopqrstuvwxyz"
 PLAIN_KEYS = ["Return", "Escape", "Tab", "F10", "space", "Up", "Down", "Left", "Right",
               "shift+Tab", "BackSpace", "Home", "End"]
 # Keys of the bursts with their weights; "alt+b" (Beenden) comes rarely, as above.
-BURST_KEYS = [("alt+d", 4), ("alt+i", 4), ("alt+s", 4), ("alt+b", 1), ("alt+o", 4), ("alt+h", 4),
+BURST_KEYS = [("alt+d", 4), ("alt+i", 4), ("alt+s", 4), ("alt+b", 2), ("alt+o", 4), ("alt+h", 4),
               ("alt+a", 4), ("Return", 4), ("Escape", 4), ("Tab", 4), ("F10", 4), ("space", 4),
               ("Down", 4), ("Up", 4)]
 
@@ -339,6 +339,7 @@ class Run:
         self.count = 0
         self.titles = set()
         self.box_age = {}
+        self.acted = {}
         self.started = time.monotonic()
         self.give_up_at = None
 
@@ -443,14 +444,20 @@ class Run:
                 w["y"] + self.rng.randrange(max(1, w["h"])))
 
     def pick_window(self, found):
-        """The active window, the newest (one step deeper) or any."""
+        """The active window, the newest (one step deeper), the one that had the fewest actions
+        (so that the main window and the choosers open further windows), or any."""
         r = self.rng.random()
         active = [w for w in found if w["id"] == self.screen.active()]
-        if active and r < 0.45:
-            return active[0]
-        if r < 0.75:
-            return max(found, key=lambda w: w["id"])
-        return found[self.rng.randrange(len(found))]
+        if active and r < 0.35:
+            w = active[0]
+        elif r < 0.55:
+            w = max(found, key=lambda w: w["id"])
+        elif r < 0.85:
+            w = min(found, key=lambda w: (self.acted.get(w["id"], 0), w["id"]))
+        else:
+            w = found[self.rng.randrange(len(found))]
+        self.acted[w["id"]] = self.acted.get(w["id"], 0) + 1
+        return w
 
     def act(self):
         found = self.windows()
@@ -559,7 +566,9 @@ class Run:
     def do_navigate(self, w):
         """Steps through the controls and chooses: opens windows more often than a click. In a
         radio box the arrows move the focus and space chooses."""
-        combos = ["Tab"] * self.rng.randint(0, 6) + ["Down"] * self.rng.randint(0, 5)
+        # A few steps of Tab reach the radio box of a chooser from its first button.
+        tabs = self.rng.choice([0, 1, 1, 2, 2, 3, 4, 6])
+        combos = ["Tab"] * tabs + ["Down"] * self.rng.randint(0, 5)
         combos += ["space", self.rng.choice(["alt+o", "Return", "space"])]
         self.screen.activate(w)
         self.screen.keys(combos, 0.02)
@@ -592,7 +601,7 @@ class Run:
         end = time.monotonic() + 60
         while time.monotonic() < end:
             if not self.check_alive():
-                return
+                return True
             for w in self.windows():
                 if w["title"] == PROGRESS_TITLE:
                     continue
@@ -604,7 +613,9 @@ class Run:
             time.sleep(0.5)
         print("seed %d: the program did not end within 60 s of its windows being closed; stopped" %
               self.args.seed)
+        print("Windows left: %s" % "; ".join(w["title"] for w in self.windows()))
         self.program.stop()
+        return False
 
     def run(self):
         a = self.args
@@ -637,8 +648,8 @@ class Run:
                   "input and was stopped" % a.seed)
             self.program.stop()
             return
-        self.finish_program()
-        self.check_alive()
+        if self.finish_program():
+            self.check_alive()
         self.check_output()
 
 
