@@ -88,10 +88,12 @@ ALL_LETTERS = "abcdefghijklmnopqrstuvwxyz"
 
 PLAIN_KEYS = ["Return", "Escape", "Tab", "F10", "space", "Up", "Down", "Left", "Right",
               "shift+Tab", "BackSpace", "Home", "End"]
-# Keys of the bursts with their weights; "alt+b" (Beenden) comes rarely, as above.
-BURST_KEYS = [("alt+d", 4), ("alt+i", 4), ("alt+s", 4), ("alt+b", 2), ("alt+o", 4), ("alt+h", 4),
-              ("alt+a", 4), ("Return", 4), ("Escape", 4), ("Tab", 4), ("F10", 4), ("space", 4),
-              ("Down", 4), ("Up", 4)]
+# Keys of the bursts with their weights: mostly the menus' keys (close, info, the menus opened
+# and an entry taken), where keys that queue up meet windows on their way out; "alt+b"
+# (Beenden) comes rarely, as above.
+BURST_KEYS = [("alt+d", 4), ("alt+i", 6), ("alt+s", 6), ("alt+b", 2), ("alt+o", 3), ("alt+h", 2),
+              ("alt+a", 2), ("Return", 5), ("Escape", 3), ("Tab", 2), ("F10", 3), ("space", 2),
+              ("Down", 1), ("Up", 1)]
 
 # Kinds of action and how often each comes: (name, weight).
 KINDS = [
@@ -100,7 +102,7 @@ KINDS = [
     ("type", 16),
     ("mnemonic", 14),
     ("key", 12),
-    ("burst", 12),
+    ("burst", 16),
     ("navigate", 8),
     ("close", 4),
     ("answer", 2),
