@@ -665,7 +665,7 @@ def single(args):
         run.program.stop()
         print("FAILED: seed %d, locale %s, after %d actions: %s" %
               (args.seed, args.locale, run.count, failure))
-        print("Last %d actions:" % len(run.last))
+        print("Last actions:")
         for line in run.last:
             print("  " + line)
         output = run.program.output()
