@@ -385,7 +385,19 @@ class Run:
         raise Failure("the program showed no window within 120 s")
 
     def computing(self):
-        return any(w["title"] == PROGRESS_TITLE for w in self.windows())
+        """Whether the program has its progress window, also one not yet on the screen: a run
+        that starts computing before the window manager mapped the window is still a run."""
+        pid = self.program.process.pid
+        candidates = []
+        clients = self.screen.prop(self.screen.root, "_NET_CLIENT_LIST", Xatom.WINDOW)
+        for wid in clients if clients is not None else []:
+            candidates.append(self.screen.d.create_resource_object("window", wid))
+        try:
+            candidates += self.screen.root.query_tree().children
+        except error.XError:
+            pass
+        return any(self.screen.pid(w) == pid and self.screen.title(w) == PROGRESS_TITLE
+                   for w in candidates)
 
     def ping(self):
         """Waits for the program to answer a ping; false when it ended meanwhile."""
@@ -420,7 +432,7 @@ class Run:
                     present = self.windows()
                     if target["id"] not in [w["id"] for w in present]:
                         break  # the window went away before it could answer: ask another one
-                    if any(w["title"] == PROGRESS_TITLE for w in present):
+                    if self.computing():
                         # A run computes in the handler that started it; only a wait outside a
                         # run counts. Typed sizes can make a run long: past the time of the
                         # input and a minute more the run is not waited for.
