@@ -384,9 +384,8 @@ class Run:
             time.sleep(0.05)
         raise Failure("the program showed no window within 120 s")
 
-    def computing(self):
-        """Whether the program has its progress window, also one not yet on the screen: a run
-        that starts computing before the window manager mapped the window is still a run."""
+    def all_windows(self):
+        """The program's top-level X windows, also those not (or no longer) on the screen."""
         pid = self.program.process.pid
         candidates = []
         clients = self.screen.prop(self.screen.root, "_NET_CLIENT_LIST", Xatom.WINDOW)
@@ -396,8 +395,12 @@ class Run:
             candidates += self.screen.root.query_tree().children
         except error.XError:
             pass
-        return any(self.screen.pid(w) == pid and self.screen.title(w) == PROGRESS_TITLE
-                   for w in candidates)
+        return [w for w in candidates if self.screen.pid(w) == pid]
+
+    def computing(self):
+        """Whether the program has its progress window, also one not yet on the screen: a run
+        that starts computing before the window manager mapped the window is still a run."""
+        return any(self.screen.title(w) == PROGRESS_TITLE for w in self.all_windows())
 
     def ping(self):
         """Waits for the program to answer a ping; false when it ended meanwhile."""
@@ -627,7 +630,14 @@ class Run:
             time.sleep(0.5)
         print("seed %d: the program did not end within 60 s of its windows being closed; stopped" %
               self.args.seed)
-        print("Windows left: %s" % "; ".join(w["title"] for w in self.windows()))
+        left = []
+        for w in self.all_windows():
+            try:
+                shown = w.get_attributes().map_state == X.IsViewable
+            except error.XError:
+                continue
+            left.append("\"%s\" (%s)" % (self.screen.title(w), "shown" if shown else "not shown"))
+        print("Windows left: %s" % "; ".join(left))
         self.program.stop()
         return False
 
