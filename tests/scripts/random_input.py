@@ -619,6 +619,8 @@ class Run:
         while time.monotonic() < end:
             if not self.check_alive():
                 return True
+            # An open menu holds the pointer and keyboard: Escape closes it first.
+            self.screen.key("Escape")
             for w in self.windows():
                 if w["title"] == PROGRESS_TITLE:
                     continue
