@@ -37,6 +37,8 @@
 #include "common/core/PlotTextLayout.h"
 #include "common/gui/WxPlotPainter.h"
 #include "tests/support/RecordingPainter.h"
+#include "tests/support/TextPixelCheck.h"
+#include "tests/support/TextlessPainter.h"
 
 namespace luvo::test {
 
@@ -178,20 +180,15 @@ inline std::vector<CanvasText> CanvasTexts(const FontRecordingPainter& rec) {
     return out;
 }
 
-// Draws everything but the texts (and their boxes and lines) onto a device, and keeps the closed
-// shapes (rectangles, ellipses) in canvas pixels.
-class TextlessPainter : public PlotPainter {
+// Draws everything but the texts (and their boxes and lines) onto a device, whole, and keeps the
+// closed shapes (rectangles, ellipses) in canvas pixels.
+class ShapeKeepingPainter : public TextlessPainter {
   public:
-    explicit TextlessPainter(PlotPainter& device) : d_(device) {}
+    explicit ShapeKeepingPainter(PlotPainter& device) : TextlessPainter(device) {}
     void SetOrigin(int x, int y) override {
         ox_ = x, oy_ = y;
-        d_.SetOrigin(x, y);
+        TextlessPainter::SetOrigin(x, y);
     }
-    void SetPen(const PlotPen& pen) override { d_.SetPen(pen); }
-    void SetBrush(const PlotBrush& brush) override { d_.SetBrush(brush); }
-    void SetTextColour(PlotColour colour) override { d_.SetTextColour(colour); }
-    void UseSmallFont() override { d_.UseSmallFont(); }
-    void UseStockSmallFont() override { d_.UseStockSmallFont(); }
     void Line(int x1, int y1, int x2, int y2) override {
         // A run of joined lines is one curve: its first and its last point are its ends.
         const PlotRect from{x1 + ox_, y1 + oy_, 1, 1}, to{x2 + ox_, y2 + oy_, 1, 1};
@@ -201,44 +198,31 @@ class TextlessPainter : public PlotPainter {
         } else {
             lineEnds.back() = to;
         }
-        d_.Line(x1, y1, x2, y2);
+        TextlessPainter::Line(x1, y1, x2, y2);
     }
     void Rectangle(int x, int y, int w, int h) override {
         shapes.push_back({x + ox_, y + oy_, w + 1, h + 1});  // the outline one pixel past
-        if (w <= 8 && h <= 8) handles.push_back({x + ox_, y + oy_, w, h});
-        d_.Rectangle(x, y, w, h);
+        TextlessPainter::Rectangle(x, y, w, h);
     }
     void Ellipse(int x, int y, int w, int h) override {
         shapes.push_back({x + ox_, y + oy_, w + 1, h + 1});
-        d_.Ellipse(x, y, w, h);
+        TextlessPainter::Ellipse(x, y, w, h);
     }
     void Arc(int x1, int y1, int x2, int y2, int xc, int yc) override {
         const int r = static_cast<int>(std::ceil(std::hypot(x1 - xc, y1 - yc)));
         arcs.push_back({xc - r + ox_, yc - r + oy_, 2 * r + 1, 2 * r + 1});
-        d_.Arc(x1, y1, x2, y2, xc, yc);
+        TextlessPainter::Arc(x1, y1, x2, y2, xc, yc);
     }
     void EllipticArc(int x, int y, int w, int h, double start, double end) override {
         arcs.push_back({x + ox_, y + oy_, w + 1, h + 1});
-        d_.EllipticArc(x, y, w, h, start, end);
+        TextlessPainter::EllipticArc(x, y, w, h, start, end);
     }
-    void Text(const std::string&, int, int) override {}
-    void TextOver(const std::string&, int, int) override {}
-    void TextLine(int, int, int, int) override {}
-    PlotSize TextSize(const std::string& text) override { return d_.TextSize(text); }
-    PlotRect Area() override { return d_.Area(); }
-    void Clip(const PlotRect& r) override { d_.Clip(r); }
-    void ClipOut(const PlotRect& r, const std::vector<PlotRect>& holes) override {
-        d_.ClipOut(r, holes);
-    }
-    void Unclip() override { d_.Unclip(); }
 
     std::vector<PlotRect> shapes;
-    std::vector<PlotRect> handles;   // the small rectangles drawn
     std::vector<PlotRect> lineEnds;  // the ends of each run of joined lines, as 1-pixel boxes
     std::vector<PlotRect> arcs;      // the boxes of the arcs drawn
 
   private:
-    PlotPainter& d_;
     int ox_ = 0, oy_ = 0;
 };
 
@@ -293,10 +277,9 @@ inline TextlessDrawing TextlessPlot(const PlotRoutinePaint& paint, PlotSize canv
         dc.SetBackground(*wxWHITE_BRUSH);
         dc.Clear();
         WxPlotPainter device(dc);
-        TextlessPainter painter(device);
-        SetLineBreaks(false);
+        ShapeKeepingPainter painter(device);
         paint(painter);
-        SetLineBreaks(true);
+        painter.Finish();
         out.shapes = std::move(painter.shapes);
         out.handles = std::move(painter.handles);
         out.lineEnds = std::move(painter.lineEnds);
@@ -519,37 +502,6 @@ inline bool MayHideEnd(const TextlessDrawing& d, const BreakPiece& piece) {
     return false;
 }
 
-// Where the tick of a number stands as drawn: the column (row) near the declared tick where a
-// mark stands across the axis, a run of dark pixels from the axis line out on one side or both;
-// the declared tick where none is drawn. A tick crosses the axis or stands out from it, which a
-// curve beside it does not: runs on both sides weigh double, and the declared tick wins a tie. A
-// handle drawn on the tick covers it.
-inline int DrawnTick(const wxImage& image, const std::vector<PlotRect>& handles,
-                     const PlotRect& anchor, bool alongX) {
-    auto dark = [&](int x, int y) {
-        for (const PlotRect& h : handles) {
-            if (PlotRect{h.x, h.y, h.width + 1, h.height + 1}.Contains({x, y, 1, 1})) return true;
-        }
-        return x >= 0 && y >= 0 && x < image.GetWidth() && y < image.GetHeight() &&
-               image.GetRed(x, y) + image.GetGreen(x, y) + image.GetBlue(x, y) <= 3 * 128;
-    };
-    const int at = alongX ? anchor.x : anchor.y;
-    int best = at, most = 1;
-    for (int d : {0, -1, 1, -2, 2, -3, 3}) {
-        int runs[2] = {0, 0};
-        for (int side : {0, 1}) {
-            for (int off = 1; off <= 5; ++off) {
-                const int o = side == 0 ? -off : off;
-                if (!(alongX ? dark(at + d, anchor.y + o) : dark(anchor.x + o, at + d))) break;
-                ++runs[side];
-            }
-        }
-        const int weight = 2 * std::min(runs[0], runs[1]) + std::max(runs[0], runs[1]);
-        if (weight > most) most = weight, best = at + d;
-    }
-    return best;
-}
-
 // Whether an axis crossing a tick number's axis stands right beside its glyphs, on the side of
 // its tick: a run of drawn pixels as long as the glyphs, 1 to 9 pixels off them (clear of the
 // ticks that stand out from that axis, up to 5 pixels, by the gap kept from anything drawn).
@@ -568,48 +520,16 @@ inline bool CrossingAxisBeside(const wxImage& image, const PlotRect& g, bool alo
 
 }  // namespace detail
 
-// Whether an axis's numbers read as its ticks: taken along the axis, each shown step per pixel
-// between neighbouring numbers is within 15 % of every other (a pixel of rounding of the ticks'
-// places allowed), of one sign, and none is nought, so evenly spaced ticks read in even steps and
-// no two alike. An axis with a text that is not a number is not judged.
+// Whether an axis's numbers read as its ticks (`pixel_check::UnevenSteps`), the members of
+// `texts` placed by their declared ticks.
 inline std::string UnevenSteps(const std::vector<CanvasText>& texts,
                                const std::vector<size_t>& members, bool alongX) {
-    struct Number {
-        int place;
-        double value;
-        std::string text;
-    };
-    std::vector<Number> read;
+    std::vector<std::pair<int, std::string>> numbers;
     for (size_t i : members) {
-        const std::string& t = texts[i].text;
-        char* end = nullptr;
-        const double v = std::strtod(t.c_str(), &end);
-        if (t.empty() || end != t.c_str() + t.size() || !std::isfinite(v)) return std::string();
         const PlotRect& a = texts[i].role.anchor;
-        read.push_back({alongX ? a.x : a.y, v, t});
+        numbers.push_back({alongX ? a.x : a.y, texts[i].text});
     }
-    if (read.size() < 2) return std::string();
-    std::sort(read.begin(), read.end(),
-              [](const Number& a, const Number& b) { return a.place < b.place; });
-    std::string all;
-    for (const Number& n : read) all += (all.empty() ? "" : ", ") + n.text;
-    double least = std::numeric_limits<double>::infinity(), most = 0.0;
-    int nearest = std::numeric_limits<int>::max();
-    int sign = 0;
-    for (size_t k = 1; k < read.size(); ++k) {
-        const int pixels = read[k].place - read[k - 1].place;
-        const double perPixel = (read[k].value - read[k - 1].value) / std::max(pixels, 1);
-        const int s = perPixel > 0.0 ? 1 : perPixel < 0.0 ? -1 : 0;
-        if (pixels <= 0 || s == 0 || (sign != 0 && s != sign)) {
-            return "numbers " + all + " / two alike or out of order";
-        }
-        sign = s;
-        least = std::min(least, std::fabs(perPixel));
-        most = std::max(most, std::fabs(perPixel));
-        nearest = std::min(nearest, pixels);
-    }
-    if (most > 1.15 * (1.0 + 2.0 / nearest) * least) return "numbers " + all + " / uneven steps";
-    return std::string();
+    return pixel_check::UnevenSteps(numbers);
 }
 
 // Every finding about the texts of a plot, as "text / what" ("-4.000 / off its axis (9 px)",
@@ -727,8 +647,8 @@ inline std::vector<std::string> LabelFindings(const std::vector<CanvasText>& plo
                     out.push_back(name + " / off its axis (" + Px(across) + ")");
                 }
                 // Twice the distance of the glyphs' centre from the tick's pixel centre.
-                const int tick =
-                    DrawnTick(textless, drawing.handles, t.role.anchor, t.role.axisAlongX);
+                const int tick = pixel_check::DrawnTick(textless, drawing.handles, t.role.anchor,
+                                                        t.role.axisAlongX);
                 const int off2 =
                     x ? 2 * g.x + g.width - 2 * tick - 1 : 2 * g.y + g.height - 2 * tick - 1;
                 if (std::abs(off2) > 2 && !CrossingAxisBeside(textless, g, x, tick)) {
