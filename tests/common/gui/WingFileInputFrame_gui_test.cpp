@@ -287,6 +287,44 @@ TEST_P(WingFileInput, AStalledPipeIsRefusedInTimeWhileTheWindowAnswers) {
     }
 }
 
+// A close that comes while the read waits (the window manager's, or a key) is carried out once
+// the read is over: the window is never deleted under the handler that waits, and opens no box
+// afterwards.
+TEST_P(WingFileInput, ACloseWhileAFileIsReadWaitsForTheRead) {
+    const std::string pipe = dir().file("still.fd");
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    // A reader of our own lets the writer's open return; the writer sends nothing.
+    const int holder = open(pipe.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int writer = open(pipe.c_str(), O_WRONLY | O_CLOEXEC);
+    ASSERT_GE(holder, 0);
+    ASSERT_GE(writer, 0);
+    luvo::WingFileInputFrame* f = Open();
+    f->gridFileLabel->SetLabel(pipe);
+    wxWeakRef<wxFrame> ref(f);
+    int ticks = 0;
+    bool goneWhileRead = false;
+    wxTimer timer;
+    timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        if (++ticks == 5) {
+            f->Close();
+        } else if (ticks > 5) {
+            // Whatever the toolkit does at idle time may run now.
+            wxWakeUpIdle();
+            goneWhileRead |= !ref;
+        }
+    });
+    timer.Start(50);
+    Click(f->startButton);
+    timer.Stop();
+    close(writer);
+    close(holder);
+    EXPECT_GT(ticks, 10);
+    EXPECT_FALSE(goneWhileRead);
+    wxTheApp->ProcessIdle();
+    EXPECT_FALSE(ref);
+    EXPECT_FALSE(GetParam().inputOpen());
+}
+
 // The screenshot tour: the input window and the results window of a run.
 class ScreenWingFileInput : public WingFileInput {};
 
