@@ -8,10 +8,12 @@
 
 #include "app/MainFrame.h"
 #include "common/gui/Platform.h"
+#include "common/gui/ReadWait.h"
 
 bool App::OnInit() {
     luvo::ApplyUiStyle();
     UseGermanToolkitTexts();
+    luvo::AnswerWhileFilesAreRead();
     mainFrame_ = ShowMainWindow();
     return true;
 }

@@ -6,6 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 ROOT=$(pwd)
 BUILD="$ROOT/build"
+SANITIZED_PROGRAM="$ROOT/build-sanitize-gui"
 JOBS=$(nproc 2>/dev/null || echo 2)
 . "$ROOT/scripts/work_folder.sh"
 
@@ -13,7 +14,7 @@ PACKAGES=(g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmar
           libwxgtk3.2-dev libgtk-3-dev xvfb xauth x11-utils xdotool imagemagick
           fonts-dejavu-core fonts-liberation2 locales clang-14 libclang-rt-14-dev clang-format-14
           liblapacke-dev libopenblas-openmp-dev libx11-dev libxtst-dev xfoil xfonts-base
-          openbox python3 wx3.2-i18n)
+          openbox python3 python3-xlib wx3.2-i18n)
 
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
@@ -144,12 +145,17 @@ build_tested() {
 }
 
 # The rest: the benchmarks, the numerical cores once more under AddressSanitizer and
-# UndefinedBehaviorSanitizer, and the file readers' fuzzers.
+# UndefinedBehaviorSanitizer, the program itself under both for the random input test, and the
+# file readers' fuzzers.
 build_checked() {
   cmake --build "$BUILD" -j"$JOBS"
   cmake -S "$ROOT" -B "$ROOT/build-sanitize" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
     -DLUVO_BUILD_GUI=OFF -DLUVO_SANITIZE=ON -DLUVO_BUILD_BENCH=OFF -DLUVO_WERROR=ON >/dev/null
   cmake --build "$ROOT/build-sanitize" -j"$JOBS"
+  # Only the program: its window tests run in the plain build.
+  cmake -S "$ROOT" -B "$SANITIZED_PROGRAM" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+    -DLUVO_SANITIZE=ON -DLUVO_BUILD_BENCH=OFF -DLUVO_WERROR=ON >/dev/null
+  cmake --build "$SANITIZED_PROGRAM" -j"$JOBS" --target luvo
   LUVO_WERROR=ON "$ROOT/scripts/fuzz.sh" --build-only
 }
 
@@ -202,6 +208,11 @@ run_tests() {
   wait "$fuzz" || fuzzed=$?
   if ((sanitized != 0)); then exit "$sanitized"; fi
   if ((fuzzed != 0)); then exit "$fuzzed"; fi
+
+  # Random real input to the sanitized program, alone on the machine, so that its liveness
+  # pings see the program and not a crowd of fuzzers.
+  ctest --test-dir "$SANITIZED_PROGRAM" --output-on-failure --no-tests=error -L randominput \
+    --timeout 900
   expect_clean_checkout "$checkout_before"
 }
 

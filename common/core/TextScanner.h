@@ -5,6 +5,7 @@
 // cannot be read as something it does not say). Always a decimal point, whatever the locale.
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -37,17 +38,33 @@ bool StartsWith(std::string_view word, std::string_view prefix);
 // a larger one, or a device or pipe that never ends, is refused before it fills the memory.
 inline constexpr unsigned long long kMaxReadBytes = 32ull << 20;
 
+// Nor does any take long to read: a pipe, device or network file that has not given its whole
+// content within this time (one that sends nothing, or a word now and then) is refused, so that
+// no read holds up the window that asked for it.
+inline constexpr int kMaxReadSeconds = 5;
+
 enum class FileReadStatus {
     kRead,
     kNotRead,   // cannot be opened or read (missing, a directory, no permission)
     kTooLarge,  // more than kMaxReadBytes
+    kStalled,   // not read whole within kMaxReadSeconds
 };
 
-// The whole content of a file as bytes, at most kMaxReadBytes of it. `size`, when given, is set
-// to the file's size when it is too large and has one (0 for a stream that would not end). The
-// file is never created, and a pipe without a writer reads as empty instead of waiting for one.
-FileReadStatus ReadBoundedFile(const std::string& fileName, std::string& text,
-                               unsigned long long* size = nullptr);
+struct FileReadOutcome {
+    FileReadStatus status = FileReadStatus::kNotRead;
+    int error = 0;                // errno of the step that failed, when not read
+    unsigned long long size = 0;  // when too large: the file's size, 0 for a stream without end
+};
+
+// The whole content of a file as bytes, at most kMaxReadBytes of it, read within
+// kMaxReadSeconds. The file is never created, and a pipe without a writer reads as empty instead
+// of waiting for one. The read runs on a thread of its own; the caller waits for it and, while
+// it waits, runs the read-wait handler.
+FileReadOutcome ReadBoundedFile(const std::string& fileName, std::string& text);
+
+// What a thread that waits for a read does every few hundredths of a second: the program's
+// windows handle their events meanwhile. None by default.
+void SetReadWaitHandler(std::function<void()> handler);
 
 // As ReadBoundedFile: false when the file is not read whole.
 bool ReadTextFile(const std::string& fileName, std::string& text);

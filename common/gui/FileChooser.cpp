@@ -9,6 +9,7 @@
 
 #include "common/gui/FileLine.h"
 #include "common/gui/LuvoFrame.h"
+#include "common/gui/ModalLoop.h"
 
 namespace luvo {
 
@@ -113,6 +114,9 @@ FileChoice ResultFileChoice(const wxString& defaultName) {
 bool ChooseFile(wxWindow* parent, const FileChoice& choice, wxString* path) {
     // A key or event handled while a dialog runs its modal loop starts no second dialog.
     if (g_dialogOpen) return false;
+    // A window on its way out opens no chooser; no window is deleted while it is open.
+    const ModalLoop loop(parent);
+    if (loop.Refused()) return false;
     const DialogOpen open;
     const long style =
         (choice.kind == FileChoice::Open ? wxFD_OPEN : wxFD_SAVE) | choice.extraStyle;

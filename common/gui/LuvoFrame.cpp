@@ -2,6 +2,7 @@
 
 #include <gtk/gtk.h>
 #include <wx/accel.h>
+#include <wx/app.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/display.h>
@@ -11,9 +12,12 @@
 #include <wx/radiobox.h>
 #include <wx/radiobut.h>
 #include <wx/scrolwin.h>
+#include <wx/timer.h>
+#include <wx/weakref.h>
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
 #include <utility>
 
 // After msgdlg.h, which declares its base.
@@ -23,6 +27,7 @@
 
 #include "common/gui/FileLine.h"
 #include "common/gui/LuvoIcon.h"
+#include "common/gui/ModalLoop.h"
 #include "common/gui/NumericField.h"
 #include "common/gui/Platform.h"
 
@@ -182,6 +187,90 @@ class PendingTextGate : public wxEventFilter {
     std::vector<std::pair<wxRadioBox*, int>> choices_;
 };
 
+// How many boxes, choosers and runs are open now (ModalLoop).
+int g_modalLoops = 0;
+
+// Windows closed while a ModalLoop lives, kept from deletion until the last one has ended.
+std::vector<wxWeakRef<wxWindow>> g_heldWindows;
+
+bool IsHeld(const wxWindow* window) {
+    return std::any_of(g_heldWindows.begin(), g_heldWindows.end(),
+                       [&](const wxWeakRef<wxWindow>& held) { return held.get() == window; });
+}
+
+// Takes the windows scheduled for deletion off the library's list, which it empties when the
+// program is idle, also in the modal loop of a box.
+void HoldClosedWindows() {
+    std::vector<wxWindow*> closed;
+    for (wxObject* object : wxPendingDelete) {
+        if (auto* window = dynamic_cast<wxTopLevelWindow*>(object)) closed.push_back(window);
+    }
+    for (wxWindow* window : closed) {
+        wxPendingDelete.DeleteObject(window);
+        if (!IsHeld(window)) g_heldWindows.emplace_back(window);
+    }
+}
+
+// The window an event is meant for: the control or window it comes from, the window of a menu,
+// the owner of a timer; nullptr when it names none.
+const wxWindow* EventTarget(const wxEvent& event) {
+    wxObject* object = event.GetEventObject();
+    if (auto* window = dynamic_cast<wxWindow*>(object)) return window;
+    if (auto* menu = dynamic_cast<wxMenu*>(object)) return menu->GetWindow();
+    if (auto* timer = dynamic_cast<wxTimer*>(object)) {
+        return dynamic_cast<const wxWindow*>(timer->GetOwner());
+    }
+    return nullptr;
+}
+
+// Keys, clicks, menus, what controls report of them, timers and calls queued for later.
+bool IsInput(const wxEvent& event) {
+    if (event.GetEventCategory() == wxEVT_CATEGORY_USER_INPUT) return true;
+    static const wxEventType kInput[] = {
+        wxEVT_MENU,     wxEVT_BUTTON, wxEVT_CHECKBOX,   wxEVT_RADIOBOX, wxEVT_RADIOBUTTON,
+        wxEVT_COMBOBOX, wxEVT_SLIDER, wxEVT_TEXT_ENTER, wxEVT_TIMER,    wxEVT_ASYNC_METHOD_CALL,
+    };
+    return std::find(std::begin(kInput), std::end(kInput), event.GetEventType()) !=
+           std::end(kInput);
+}
+
+// The one place where the rule of ModalLoop is kept, for every window. Input for a window on its
+// way out, or for its controls, is dropped before any handler sees it, and counts as handled, so
+// that the toolkit does not go on with a key of its own (a mnemonic opening a menu of a window
+// that is going away). While a ModalLoop lives, the windows closed meanwhile are held back just
+// before the library would delete them: it does so right after the program's idle event.
+class ClosingGate : public wxEventFilter {
+  public:
+    ~ClosingGate() override {
+        if (installed_) wxEvtHandler::RemoveFilter(this);
+    }
+
+    // Asked before the filters added so far.
+    void ComeFirst() {
+        if (installed_) wxEvtHandler::RemoveFilter(this);
+        wxEvtHandler::AddFilter(this);
+        installed_ = true;
+    }
+
+    int FilterEvent(wxEvent& event) override {
+        if (event.GetEventType() == wxEVT_IDLE && event.GetEventObject() == wxTheApp) {
+            if (g_modalLoops > 0) HoldClosedWindows();
+            return Event_Skip;
+        }
+        if (!IsInput(event)) return Event_Skip;
+        const wxWindow* target = EventTarget(event);
+        return target != nullptr && IsClosingWindow(target) ? Event_Processed : Event_Skip;
+    }
+
+  private:
+    bool installed_ = false;
+};
+
+ClosingGate& TheClosingGate() {
+    static ClosingGate gate;
+    return gate;
+}
+
 }  // namespace
 
 LuvoFrame::LuvoFrame(const wxString& title, const wxPoint& pos, const wxSize& size,
@@ -239,6 +328,8 @@ LuvoFrame::LuvoFrame(const wxString& title, const wxPoint& pos, const wxSize& si
     focusOnPress_ = std::make_unique<FocusOnPress>(this);
     // Added last, so that it sees a press before the focus moves.
     pendingTextGate_ = std::make_unique<PendingTextGate>(this);
+    // Before this window's own filters: a window on its way out takes nothing.
+    TheClosingGate().ComeFirst();
 }
 
 LuvoFrame::~LuvoFrame() = default;
@@ -338,6 +429,28 @@ void LuvoFrame::DoCentre(int direction) {
     if (r.GetPosition() != GetPosition()) Move(r.GetPosition());
 }
 
+bool IsClosingWindow(const wxWindow* window) {
+    const wxWindow* frame = wxGetTopLevelParent(const_cast<wxWindow*>(window));
+    return frame != nullptr &&
+           (frame->IsBeingDeleted() || wxPendingDelete.Member(const_cast<wxWindow*>(frame)) ||
+            IsHeld(frame));
+}
+
+ModalLoop::ModalLoop(const wxWindow* owner) : refused_(owner != nullptr && IsClosingWindow(owner)) {
+    if (refused_ || g_modalLoops++ > 0) return;
+    // Windows closed before, whose handlers may lie below the loop, wait for its end too.
+    HoldClosedWindows();
+}
+
+ModalLoop::~ModalLoop() {
+    if (refused_ || --g_modalLoops > 0) return;
+    for (const wxWeakRef<wxWindow>& held : g_heldWindows) {
+        if (held && !wxPendingDelete.Member(held.get())) wxPendingDelete.Append(held.get());
+    }
+    g_heldWindows.clear();
+    wxWakeUpIdle();
+}
+
 namespace {
 
 // GTK's own message dialogs draw no image; the generic one draws the icon that the style names.
@@ -361,6 +474,8 @@ class LuvoMessageBox : public wxGenericMessageDialog {
 };
 
 void ShowBox(wxWindow* parent, const wxString& text, const wxString& caption, long icon) {
+    const ModalLoop loop(parent);
+    if (loop.Refused()) return;
     LuvoMessageBox box(parent, text, caption, wxOK | wxCENTRE | icon);
     box.ShowModal();
 }

@@ -11,6 +11,7 @@
 
 #include "common/core/RunReporter.h"
 #include "common/gui/LuvoFrame.h"
+#include "common/gui/ModalLoop.h"
 
 namespace luvo {
 
@@ -52,7 +53,8 @@ ProgressFrame* ShowProgressWindow();
 void PauseDispatchingEvents(long ms);
 
 // A run from its progress window to its end: the method's run flag is set (a second start
-// checks it and does nothing) and every other window takes no input. Ends when destroyed.
+// checks it and does nothing), every other window takes no input, and, as under a box, no window
+// is deleted before the run has ended. Ends when destroyed.
 class ActiveRun {
   public:
     ActiveRun(bool& runFlag, wxWindow* progressWindow);
@@ -62,6 +64,7 @@ class ActiveRun {
 
   private:
     bool& runFlag_;
+    ModalLoop loop_{nullptr};
     std::unique_ptr<wxWindowDisabler> disabler_;
 };
 

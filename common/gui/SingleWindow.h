@@ -8,6 +8,8 @@
 
 #include <utility>
 
+#include "common/gui/ModalLoop.h"
+
 namespace luvo {
 
 // A window that exists at most once is held by a weak reference, which empties itself when the
@@ -16,8 +18,7 @@ namespace luvo {
 // from then on too, so that it is never shown again.
 template <class Frame>
 bool IsLiveWindow(const wxWeakRef<Frame>& frame) {
-    return frame && !frame->IsBeingDeleted() &&
-           !(wxTheApp != nullptr && wxTheApp->IsScheduledForDestruction(frame.get()));
+    return frame && !IsClosingWindow(frame.get());
 }
 
 // A closing window empties the module's reference to it, and only to it: true when the reference

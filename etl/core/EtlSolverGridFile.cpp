@@ -84,10 +84,9 @@ bool ReadSegments(luvo::TokenReader& in, Segment (&segments)[EtlSolver::kSegment
 }  // namespace
 
 std::optional<EtlGridHeader> ParseEtlGridHeader(std::string_view fileText, luvo::ReadError* error) {
-    luvo::TokenReader in(fileText);
     EtlGridHeader header;
-    if (!ReadHeader(in, header)) {
-        in.Report(error);
+    if (!luvo::TokenReader::Read(
+            fileText, [&header](luvo::TokenReader& in) { return ReadHeader(in, header); }, error)) {
         return std::nullopt;
     }
     return header;
@@ -104,11 +103,15 @@ std::optional<EtlGridHeader> ReadEtlGridHeader(const std::string& fileName,
 
 bool EtlSolver::ReadGridText(std::string_view fileText, luvo::ReadError* error) {
     // Everything is read and checked first, so a file that does not pass leaves the record alone.
-    luvo::TokenReader in(fileText);
     EtlGridHeader header;
     Segment segments[kSegments + 1];
-    if (!ReadHeader(in, header) || !ReadSegments(in, segments)) {
-        return in.Report(error);
+    if (!luvo::TokenReader::Read(
+            fileText,
+            [&](luvo::TokenReader& in) {
+                return ReadHeader(in, header) && ReadSegments(in, segments);
+            },
+            error)) {
+        return false;
     }
     for (int k = 1; k <= kSegments; ++k) {
         segmentLength[k] = segments[k].length;

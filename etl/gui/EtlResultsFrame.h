@@ -15,4 +15,7 @@ class EtlResultsFrame : public luvo::WingRecordResultsFrame<EtlSolver> {
 
     void PaintPlot(wxDC& dc) const override;
     void WriteValues() override;
+
+    // The sideslip the run was computed for, as typed in the wing-file window.
+    wxStaticText* sideslipLabel = nullptr;
 };

@@ -28,10 +28,9 @@ bool ReadHeader(luvo::TokenReader& in, LltGridHeader& header) {
 }  // namespace
 
 std::optional<LltGridHeader> ParseLltGridHeader(std::string_view fileText, luvo::ReadError* error) {
-    luvo::TokenReader in(fileText);
     LltGridHeader header;
-    if (!ReadHeader(in, header)) {
-        in.Report(error);
+    if (!luvo::TokenReader::Read(
+            fileText, [&header](luvo::TokenReader& in) { return ReadHeader(in, header); }, error)) {
         return std::nullopt;
     }
     return header;
@@ -47,30 +46,30 @@ std::optional<LltGridHeader> ReadLltGridHeader(const std::string& fileName,
 }
 
 bool LltSolver::ReadGridText(std::string_view fileText, luvo::ReadError* error) {
-    luvo::TokenReader in(fileText);
-    LltGridHeader header;
-    if (!ReadHeader(in, header)) {
-        return in.Report(error);
-    }
     // Read all pairs first, so that a short or broken body leaves the record as it was.
     std::array<double, kPairs> twist{};
     std::array<double, kPairs> chords{};
-    for (int i = 0; i < kPairs; ++i) {
-        const std::string what = "Winkel und Tiefe der " + std::to_string(kPairs) + " Stationen";
-        if (!in.BlockNumber(readTwist, 2 * i, 2 * kPairs, what) ||
-            !in.BlockNumber(readChord, 2 * i + 1, 2 * kPairs, what)) {
-            return in.Report(error);
+    const auto grammar = [&](luvo::TokenReader& in) {
+        LltGridHeader header;
+        if (!ReadHeader(in, header)) return false;
+        for (int i = 0; i < kPairs; ++i) {
+            const std::string what =
+                "Winkel und Tiefe der " + std::to_string(kPairs) + " Stationen";
+            if (!in.BlockNumber(readTwist, 2 * i, 2 * kPairs, what) ||
+                !in.BlockNumber(readChord, 2 * i + 1, 2 * kPairs, what)) {
+                return false;
+            }
+            // A negative chord describes no wing: an error like a span or factor not above 0.
+            if (readChord < 0.0) {
+                return in.Refuse("Die Tiefe der Station " + std::to_string(i),
+                                 "darf nicht kleiner als 0 sein");
+            }
+            twist[i] = readTwist;
+            chords[i] = readChord;
         }
-        // A negative chord describes no wing: an error like a span or factor not above 0.
-        if (readChord < 0.0) {
-            in.Refuse("Die Tiefe der Station " + std::to_string(i),
-                      "darf nicht kleiner als 0 sein");
-            return in.Report(error);
-        }
-        twist[i] = readTwist;
-        chords[i] = readChord;
-    }
-    if (!in.End("den " + std::to_string(kPairs) + " Stationen")) return in.Report(error);
+        return in.End("den " + std::to_string(kPairs) + " Stationen");
+    };
+    if (!luvo::TokenReader::Read(fileText, grammar, error)) return false;
     for (int i = 0; i < kPairs; ++i) {
         twistDeg[i] = twist[i];
         chord[i] = chords[i];

@@ -42,7 +42,9 @@ bool PositiveFactor(TokenReader& in, double& value, const char* name, const char
     return true;
 }
 
-bool ReadHeader(TokenReader& in, Panel3dGridHeader& h) {
+}  // namespace
+
+bool ReadPanel3dGridHeaderTokens(TokenReader& in, Panel3dGridHeader& h) {
     if (!in.Words(9) || !in.Tag("#nw") ||
         !Integer(in, h.wakeRowCount, "Zahl der Nachlaufreihen nw")) {
         return false;
@@ -74,14 +76,12 @@ bool ReadHeader(TokenReader& in, Panel3dGridHeader& h) {
     return true;
 }
 
-}  // namespace
-
 std::optional<Panel3dGridHeader> ParsePanel3dGridHeader(std::string_view fileText,
                                                         luvo::ReadError* error) {
-    TokenReader in(fileText);
     Panel3dGridHeader h;
-    if (!ReadHeader(in, h)) {
-        in.Report(error);
+    if (!TokenReader::Read(
+            fileText, [&h](TokenReader& in) { return ReadPanel3dGridHeaderTokens(in, h); },
+            error)) {
         return std::nullopt;
     }
     return h;

@@ -33,6 +33,14 @@ constexpr int kPanel3dMaxWingPanels = 6000;
 std::optional<Panel3dGridHeader> ParsePanel3dGridHeader(std::string_view fileText,
                                                         luvo::ReadError* error = nullptr);
 
+// The header's checks, for a reader of the whole file: false when one fails, `in` saying why.
+bool ReadPanel3dGridHeaderTokens(luvo::TokenReader& in, Panel3dGridHeader& header);
+
+// Why the points of a file whose header and points read, but whose panels cannot be built, do
+// not fit its two counts (the counts swapped, so that no section ends at the trailing edge
+// where it begins); empty when the counts fit or no other pair fits better.
+std::string Panel3dGridCountMisfit(std::string_view fileText);
+
 // The same for a file; nothing also when it cannot be read (missing, a folder). The file is
 // never created.
 std::optional<Panel3dGridHeader> ReadPanel3dGridHeader(const std::string& fileName,

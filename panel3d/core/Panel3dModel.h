@@ -98,11 +98,12 @@ class Panel3dModel {
     void ReleaseSolverArrays();
 
     // ---- grid file "*.fdp" ----
-    // Reads the body of the grid file `fileName`: skips the 27 header tokens and
-    // stores the (2N+1)(2M+1) points into the corners of every wing panel that shares them.
-    // False when the file cannot be read, the body is short or a coordinate is no finite
-    // number; the corners are then left as they were. Tokens after the body are ignored.
-    // Then `error` (when given) says where.
+    // Reads the body of the grid file `fileName`: the header with its checks and the five
+    // words before the points, then the (2N+1)(2M+1) points of this model's counts into the
+    // corners of every wing panel that shares them. False when the file cannot be read, a check
+    // fails, the body is short, a coordinate is no finite number, numbers follow the body or a
+    // symmetric file's middle section is off y = 0; the corners are then left as they were.
+    // Words after the body are ignored. Then `error` (when given) says where.
     bool ReadGridPoints(const std::string& fileName, luvo::ReadError* error = nullptr);
     bool ReadGridPointsText(std::string_view fileText, luvo::ReadError* error = nullptr);
 

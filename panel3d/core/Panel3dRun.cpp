@@ -314,7 +314,8 @@ Panel3dRunOutcome RunPanel3dGridFile(const Panel3dGridRunSettings& settings,
     // A wing whose panels or wake cannot be built is the file's fault too.
     if (!m.ReadGridPointsText(text, &why)) return run.Fail(Panel3dRunError::kGridFile, why.message);
     if (!m.PrepareWing(settings.dampingFactor)) {
-        return run.Fail(Panel3dRunError::kGridFile, kNoPanels);
+        const std::string misfit = Panel3dGridCountMisfit(text);
+        return run.Fail(Panel3dRunError::kGridFile, misfit.empty() ? kNoPanels : misfit);
     }
 
     // Wing and trailing-edge row stay; each further angle turns the free wake.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
+#include <string>
 
 #include "common/core/NumberText.h"
 #include "common/core/ResultFile.h"
@@ -328,7 +330,7 @@ SupersonicWindow SupersonicProbeConfigFile(const std::string& path) {
 
 bool ReadSupersonicConfigText(std::string_view text, SupersonicWindow window,
                               SupersonicSettings& settings, std::string* refusedKey,
-                              luvo::ReadError* error) {
+                              luvo::ReadError* error, std::string* twice) {
     auto refuse = [refusedKey, error](std::string_view key, std::string why) {
         if (refusedKey != nullptr) *refusedKey = std::string(key);
         return luvo::ReadFailed(error, std::move(why));
@@ -339,6 +341,16 @@ bool ReadSupersonicConfigText(std::string_view text, SupersonicWindow window,
     // The indices found of each key of the table (bit 0 for a key without one).
     std::vector<unsigned> found(keys.size(), 0u);
     bool modeFound = false;
+    // The line of each key read: a key given twice takes its later value, as every line sets
+    // what it names, but a student who wrote it twice by mistake is told which line counts.
+    std::map<std::string, int, std::less<>> lineOfKey;
+    std::string firstTwice;
+    auto note = [&lineOfKey, &firstTwice](std::string_view key, int line) {
+        const auto [at, first] = lineOfKey.emplace(std::string(key), line);
+        if (first || !firstTwice.empty()) return;
+        firstTwice = LinePlace(line) + Quoted(key) + " steht schon in Zeile " +
+                     std::to_string(at->second) + "; es gilt Zeile " + std::to_string(line) + ".";
+    };
     LineReader lines(text);
     std::string_view line, key, value;
     while (lines.Next(line)) {
@@ -354,6 +366,7 @@ bool ReadSupersonicConfigText(std::string_view text, SupersonicWindow window,
                              (known ? "„mode: " + std::string(ModeOf(window)) + "“" : kBothModes) +
                              " erwartet, " + Quoted(line) + " gefunden.");
             }
+            note(key, lines.Number());
             modeFound = true;
             continue;
         }
@@ -364,6 +377,7 @@ bool ReadSupersonicConfigText(std::string_view text, SupersonicWindow window,
             const std::string why = ApplyEntry(k, key, value, read);
             if (!why.empty()) return refuse(key, LinePlace(lines.Number()) + why);
             found[i] |= 1u << (k.prefix ? IndexAfter(key, k.name) : 0);
+            note(key, lines.Number());
             break;
         }
     }
@@ -379,14 +393,16 @@ bool ReadSupersonicConfigText(std::string_view text, SupersonicWindow window,
         return refuse(name, "Die Zeile mit dem Schlüssel " + Quoted(name) + " fehlt.");
     }
     settings = std::move(read);
+    if (twice != nullptr) *twice = std::move(firstTwice);
     return true;
 }
 
 bool ReadSupersonicConfigFile(const std::string& path, SupersonicWindow window,
-                              SupersonicSettings& settings, luvo::ReadError* error) {
+                              SupersonicSettings& settings, luvo::ReadError* error,
+                              std::string* twice) {
     std::string text;
     return luvo::ReadTextFile(path, text, error) &&
-           ReadSupersonicConfigText(text, window, settings, nullptr, error);
+           ReadSupersonicConfigText(text, window, settings, nullptr, error, twice);
 }
 
 std::string SupersonicConfigText(SupersonicWindow window, const SupersonicSettings& s,

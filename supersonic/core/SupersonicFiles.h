@@ -40,13 +40,16 @@ SupersonicWindow SupersonicProbeConfigFile(const std::string& path);
 // for a missing mode line) and `error` (when given) the check that failed, with the line's number.
 // Comment lines, empty lines and other keys are ignored; a UTF-8 byte order mark at the start is
 // skipped, and a carriage return before a line end. Keys and values are ASCII, so the file's
-// encoding matters only in comments.
+// encoding matters only in comments. A key given twice takes the value of its later line, and
+// `twice` (when given) says so for the first such key ("Zeile 13: „mach“ steht schon in Zeile
+// 10; es gilt Zeile 13."), empty when every key stands once.
 bool ReadSupersonicConfigText(std::string_view text, SupersonicWindow window,
                               SupersonicSettings& settings, std::string* refusedKey = nullptr,
-                              luvo::ReadError* error = nullptr);
+                              luvo::ReadError* error = nullptr, std::string* twice = nullptr);
 // Also false, with the settings unchanged, when the file cannot be read.
 bool ReadSupersonicConfigFile(const std::string& path, SupersonicWindow window,
-                              SupersonicSettings& settings, luvo::ReadError* error = nullptr);
+                              SupersonicSettings& settings, luvo::ReadError* error = nullptr,
+                              std::string* twice = nullptr);
 
 // The text of the window's configuration, in UTF-8 with LF line ends (the file holds it in
 // Latin-1); see below.

@@ -53,9 +53,13 @@ SupersonicSettings SupersonicDesignFrame::StartSettings(const wxString& fileName
     SupersonicSettings settings = SupersonicDefaultSettings(window_);
     if (fileName.empty()) return settings;
     // A file refused anywhere leaves the defaults whole.
+    std::string twice;
     if (!ReadSupersonicConfigFile(luvo::FileSystemName(fileName), window_, settings,
-                                  &unreadableReason_)) {
+                                  &unreadableReason_, &twice)) {
         unreadableFile_ = fileName;
+    } else if (!twice.empty()) {
+        // Once the window stands, its status line says which line of a key given twice counts.
+        CallAfter([this, note = wxString::FromUTF8(twice)] { SetStatusText(note, 0); });
     }
     return settings;
 }

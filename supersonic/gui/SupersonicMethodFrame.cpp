@@ -2,6 +2,7 @@
 
 #include <wx/stattext.h>
 
+#include "common/core/TokenReader.h"
 #include "common/gui/FileBoxes.h"
 #include "common/gui/FileChooser.h"
 #include "common/gui/WxFileName.h"
@@ -157,12 +158,16 @@ void SupersonicMethodFrame::OnStart(wxCommandEvent&) {
         }
         case SupersonicFileType::Config: {
             // A configuration its window's reader refuses opens nothing, and the open window
-            // stays.
-            const std::string name = luvo::FileSystemName(path);
-            const SupersonicWindow window = SupersonicProbeConfigFile(name);
-            SupersonicSettings settings = SupersonicDefaultSettings(window);
+            // stays. The file is read once for both, so a pipe that stalls is waited for once.
+            std::string text;
             luvo::ReadError why;
-            if (!ReadSupersonicConfigFile(name, window, settings, &why)) {
+            if (!luvo::ReadTextFile(luvo::FileSystemName(path), text, &why)) {
+                luvo::ShowUnreadableFileBox(this, path, why.message);
+                return;
+            }
+            const SupersonicWindow window = SupersonicProbeConfigText(text);
+            SupersonicSettings settings = SupersonicDefaultSettings(window);
+            if (!ReadSupersonicConfigText(text, window, settings, nullptr, &why)) {
                 luvo::ShowUnreadableFileBox(this, path, why.message);
                 return;
             }

@@ -1183,96 +1183,6 @@ std::vector<PlotCase> SupersonicDesignWindowsCases() {
     for (bool& b : every.show) b = true;
     const SupersonicPressureOptions usual;
     std::vector<PlotCase> cases;
-    for (double mach : {1.1, 1.5, 2.2, 5.0}) {
-        for (double alpha : {-5.0, 0.0, 2.0, 8.0}) {
-            for (double scale : {0.01, 0.1, 1.0, 3.0, 10.0}) {
-                const std::string name = "Mach " + luvo::FormatResult("%.1f", mach) + ", alpha " +
-                                         luvo::FormatResult("%.0f", alpha) + ", profile x " +
-                                         luvo::FormatResult("%.2f", scale);
-                std::shared_ptr<SupersonicProfile> profiles[2];
-                for (SupersonicWindow window :
-                     {SupersonicWindow::Parts, SupersonicWindow::Contour}) {
-                    SupersonicSettings settings = SupersonicDefaultSettings(window);
-                    settings.mach = mach;
-                    settings.alpha = alpha;
-                    for (SupersonicSide* side : {&settings.part1, &settings.part2}) {
-                        for (SupersonicPoint& point : side->supportPoints) point.z *= scale;
-                    }
-                    profiles[window == SupersonicWindow::Parts ? 0 : 1] =
-                        std::make_shared<SupersonicProfile>(
-                            SupersonicStartProfile(window, settings));
-                }
-                const auto parts = profiles[0];
-                const auto contour = profiles[1];
-                cases.push_back({"parts, camber, " + name,
-                                 kSupersonicCanvas,
-                                 [parts, alpha](luvo::PlotPainter& rec) {
-                                     PaintCamberCanvas(rec, *parts, alpha);
-                                 },
-                                 {}});
-                cases.push_back(
-                    {"parts, thickness, " + name,
-                     kSupersonicCanvas,
-                     [parts](luvo::PlotPainter& rec) { PaintThicknessCanvas(rec, *parts); },
-                     {}});
-                cases.push_back({"contour, contour, " + name,
-                                 kSupersonicCanvas,
-                                 [contour, alpha](luvo::PlotPainter& rec) {
-                                     PaintContourCanvas(rec, *contour, alpha);
-                                 },
-                                 {}});
-                for (bool all : {false, true}) {
-                    const SupersonicPressureOptions options = all ? every : usual;
-                    const std::string curves = all ? " with every curve" : "";
-                    cases.push_back({"parts, result" + curves + ", " + name,
-                                     kSupersonicCanvas,
-                                     [parts, all, options](luvo::PlotPainter& rec) {
-                                         PaintResultCanvas(rec, *parts, all, options);
-                                     },
-                                     {}});
-                    cases.push_back({"contour, pressure" + curves + ", " + name,
-                                     kSupersonicCanvas,
-                                     [contour, options](luvo::PlotPainter& rec) {
-                                         PaintPressureCanvas(rec, *contour, options);
-                                     },
-                                     {}});
-                }
-            }
-        }
-    }
-    // The support points dragged to the canvas's top and bottom rows, and as far as a drag goes
-    // beyond them, at the defaults' Mach number and angle.
-    const auto zAtRow = [](const SupersonicPlotParameters& p, int row) {
-        return -(row - static_cast<int>(p.y0)) / (p.zs / p.zv);
-    };
-    const int bottom = kSupersonicCanvas.y - 1;
-    const struct {
-        const char* name;
-        SupersonicWindow window;
-        int point;  // the moved point of the first side, -1: none
-        double z1;
-        int lowerPoint;  // of the second side
-        double z2;
-    } edges[] = {
-        {"camber point at the top", SupersonicWindow::Parts, 0, zAtRow(kSupersonicCamberPlot, 0),
-         -1, 0},
-        {"camber point at the bottom", SupersonicWindow::Parts, 0,
-         zAtRow(kSupersonicCamberPlot, bottom), -1, 0},
-        {"camber point at the drag's limit below", SupersonicWindow::Parts, 0,
-         -kSupersonicSupportZLimit, -1, 0},
-        {"thickness point at the top", SupersonicWindow::Parts, -1, 0, 0,
-         zAtRow(kSupersonicThicknessPlot, 0)},
-        {"thickness point at the drag's limit", SupersonicWindow::Parts, -1, 0, 0,
-         kSupersonicSupportZLimit},
-        {"upper point at the top", SupersonicWindow::Contour, 1, zAtRow(kSupersonicContourPlot, 0),
-         -1, 0},
-        {"lower point at the bottom", SupersonicWindow::Contour, -1, 0, 0,
-         zAtRow(kSupersonicContourPlot, bottom)},
-        {"upper point at the bottom, lower at the top", SupersonicWindow::Contour, 1,
-         zAtRow(kSupersonicContourPlot, bottom), 0, zAtRow(kSupersonicContourPlot, 0)},
-        {"points at the drag's limits", SupersonicWindow::Contour, 1, kSupersonicSupportZLimit, 0,
-         -kSupersonicSupportZLimit},
-    };
     // A window's canvases for its settings, the result with the usual curves and with every one.
     const auto addProfile = [&](const std::string& name, SupersonicWindow window,
                                 const std::shared_ptr<SupersonicProfile>& profile, double alpha) {
@@ -1315,6 +1225,63 @@ std::vector<PlotCase> SupersonicDesignWindowsCases() {
                                  {}});
             }
         }
+    };
+    for (double mach : {1.1, 1.5, 2.2, 5.0}) {
+        for (double alpha : {-5.0, 0.0, 2.0, 8.0}) {
+            for (double scale : {0.01, 0.1, 1.0, 3.0, 10.0}) {
+                const std::string name = "Mach " + luvo::FormatResult("%.1f", mach) + ", alpha " +
+                                         luvo::FormatResult("%.0f", alpha) + ", profile x " +
+                                         luvo::FormatResult("%.2f", scale);
+                std::shared_ptr<SupersonicProfile> profiles[2];
+                for (SupersonicWindow window :
+                     {SupersonicWindow::Parts, SupersonicWindow::Contour}) {
+                    SupersonicSettings settings = SupersonicDefaultSettings(window);
+                    settings.mach = mach;
+                    settings.alpha = alpha;
+                    for (SupersonicSide* side : {&settings.part1, &settings.part2}) {
+                        for (SupersonicPoint& point : side->supportPoints) point.z *= scale;
+                    }
+                    profiles[window == SupersonicWindow::Parts ? 0 : 1] =
+                        std::make_shared<SupersonicProfile>(
+                            SupersonicStartProfile(window, settings));
+                }
+                addProfile(name, SupersonicWindow::Parts, profiles[0], alpha);
+                addProfile(name, SupersonicWindow::Contour, profiles[1], alpha);
+            }
+        }
+    }
+    // The support points dragged to the canvas's top and bottom rows, and as far as a drag goes
+    // beyond them, at the defaults' Mach number and angle.
+    const auto zAtRow = [](const SupersonicPlotParameters& p, int row) {
+        return -(row - static_cast<int>(p.y0)) / (p.zs / p.zv);
+    };
+    const int bottom = kSupersonicCanvas.y - 1;
+    const struct {
+        const char* name;
+        SupersonicWindow window;
+        int point;  // the moved point of the first side, -1: none
+        double z1;
+        int lowerPoint;  // of the second side
+        double z2;
+    } edges[] = {
+        {"camber point at the top", SupersonicWindow::Parts, 0, zAtRow(kSupersonicCamberPlot, 0),
+         -1, 0},
+        {"camber point at the bottom", SupersonicWindow::Parts, 0,
+         zAtRow(kSupersonicCamberPlot, bottom), -1, 0},
+        {"camber point at the drag's limit below", SupersonicWindow::Parts, 0,
+         -kSupersonicSupportZLimit, -1, 0},
+        {"thickness point at the top", SupersonicWindow::Parts, -1, 0, 0,
+         zAtRow(kSupersonicThicknessPlot, 0)},
+        {"thickness point at the drag's limit", SupersonicWindow::Parts, -1, 0, 0,
+         kSupersonicSupportZLimit},
+        {"upper point at the top", SupersonicWindow::Contour, 1, zAtRow(kSupersonicContourPlot, 0),
+         -1, 0},
+        {"lower point at the bottom", SupersonicWindow::Contour, -1, 0, 0,
+         zAtRow(kSupersonicContourPlot, bottom)},
+        {"upper point at the bottom, lower at the top", SupersonicWindow::Contour, 1,
+         zAtRow(kSupersonicContourPlot, bottom), 0, zAtRow(kSupersonicContourPlot, 0)},
+        {"points at the drag's limits", SupersonicWindow::Contour, 1, kSupersonicSupportZLimit, 0,
+         -kSupersonicSupportZLimit},
     };
     const auto add = [&](const std::string& name, SupersonicWindow window,
                          const SupersonicSettings& settings) {

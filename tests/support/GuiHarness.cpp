@@ -1,6 +1,7 @@
 #include "tests/support/GuiHarness.h"
 
 #include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
 #include <gdk/gdkx.h>
 #include <gtk/gtk.h>
 #include <wx/app.h>
@@ -262,6 +263,27 @@ wxPoint RadioItemPoint(wxRadioBox* box, int item) {
 void RealKey(int keyCode, int modifiers) {
     wxUIActionSimulator sim;
     sim.Char(keyCode, modifiers);
+    SettleRealInput();
+}
+
+void RealKeyBurst(const std::vector<std::string>& keys, int msApart) {
+    // Straight through XTest: the simulator lets the program handle each key before the next.
+    Display* display = GDK_DISPLAY_XDISPLAY(gdk_display_get_default());
+    const auto send = [&](KeySym sym, bool down) {
+        XTestFakeKeyEvent(display, XKeysymToKeycode(display, sym), down ? True : False,
+                          CurrentTime);
+    };
+    const std::string alt = "alt+";
+    for (const std::string& key : keys) {
+        const bool withAlt = key.rfind(alt, 0) == 0;
+        const KeySym sym = XStringToKeysym(key.substr(withAlt ? alt.size() : 0).c_str());
+        if (withAlt) send(XK_Alt_L, true);
+        send(sym, true);
+        send(sym, false);
+        if (withAlt) send(XK_Alt_L, false);
+        XSync(display, False);
+        wxMilliSleep(msApart);
+    }
     SettleRealInput();
 }
 

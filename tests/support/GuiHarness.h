@@ -124,6 +124,10 @@ void RealSlowDrag(wxWindow* window, wxPoint from, wxPoint to, int steps = 8);
 wxPoint RadioItemPoint(wxRadioBox* box, int item);
 // A key press and release (wxKeyCode, with wxMOD_* modifiers) to the window with the focus.
 void RealKey(int keyCode, int modifiers = wxMOD_NONE);
+// Keys typed ahead: each (an X key name such as "Return", "F10" or "d", "alt+" before it for Alt
+// held) pressed and released `msApart` milliseconds after the one before, all sent before the
+// program handles any of them; returns once they have been handled.
+void RealKeyBurst(const std::vector<std::string>& keys, int msApart = 1);
 // Shows the frame on top and lets it paint, before real input reaches it.
 void Present(wxFrame* frame);
 

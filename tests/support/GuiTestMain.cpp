@@ -20,6 +20,7 @@
 
 #include "app/App.h"
 #include "common/gui/Platform.h"
+#include "common/gui/ReadWait.h"
 #include "tests/support/GuiHarness.h"
 
 // Last: its macros (None, Status, ...) would clash with names in the headers above.
@@ -32,6 +33,7 @@ class TestApp : public wxApp {
     bool OnInit() override {
         luvo::ApplyUiStyle();
         UseGermanToolkitTexts();
+        luvo::AnswerWhileFilesAreRead();
         return true;
     }
 };

@@ -82,6 +82,18 @@ void CriticalFromAWindow() {
     WaitFor([&] { return done; });
 }
 
+// A handler that asks GDK about a window that is not there, as a menu opened for a window on its
+// way out does.
+void GdkCriticalFromAWindow() {
+    wxFrame* frame = ShownProbe();
+    bool done = false;
+    frame->CallAfter([&done] {
+        done = true;
+        gdk_window_get_window_type(nullptr);
+    });
+    WaitFor([&] { return done; });
+}
+
 void WarningWhileClosing() {
     wxFrame* frame = ShownProbe();
     // Raised only when the fixture destroys the window after the test's body.
@@ -119,6 +131,7 @@ const bool faultsRegistered = [] {
     if (std::getenv("LUVO_HARNESS_FAULT") == nullptr) return false;
     const std::pair<const char*, void (*)()> faults[] = {
         {"CriticalFromAWindow", CriticalFromAWindow},
+        {"GdkCriticalFromAWindow", GdkCriticalFromAWindow},
         {"WarningWhileClosing", WarningWhileClosing},
         {"RealInputOnly", RealInputOnly},
         {"Quiet", Quiet},
@@ -205,6 +218,11 @@ TEST_F(HarnessChecks, AToolkitMessageFailsTheTestThatRaisedIt) {
          {"Quiet"},
          {"1 toolkit message(s) while the test ran:",
           "Gtk: gtk_entry_set_text: assertion 'GTK_IS_ENTRY (entry)' failed"}},
+        {"HarnessFault.GdkCriticalFromAWindow",
+         {},
+         {"GdkCriticalFromAWindow"},
+         {},
+         {"Gdk: gdk_window_get_window_type: assertion 'GDK_IS_WINDOW (window)' failed"}},
         {"HarnessFault.WarningWhileClosing",
          {},
          {"WarningWhileClosing"},

@@ -58,9 +58,9 @@ const char* const kCoordinateNames[6] = {"Vorderkante x", "Vorderkante y", "Vord
                                          "Hinterkante x", "Hinterkante y", "Hinterkante z"};
 
 // Six values of a point, each after two label words.
-bool ReadPoints(TokenReader& in, int count, const char* pointName,
+bool ReadPoints(TokenReader& in, int count, const char* pointName, const char* heading,
                 std::vector<double>* const (&columns)[6]) {
-    if (!in.Words(3)) {
+    if (!in.Heading(3, heading)) {
         return false;
     }
     for (std::vector<double>* c : columns) {
@@ -107,19 +107,19 @@ bool ReadBody(TokenReader& in, VlmGridFile& g) {
     std::vector<double>* const edges[6] = {&t.stripEdgeLeadingX,  &t.stripEdgeLeadingY,
                                            &t.stripEdgeLeadingZ,  &t.stripEdgeTrailingX,
                                            &t.stripEdgeTrailingY, &t.stripEdgeTrailingZ};
-    if (!ReadPoints(in, nseg + 1, "Station", stations) ||
-        !ReadPoints(in, g.spanwiseCount + 1, "Streifenrand", edges)) {
+    if (!ReadPoints(in, nseg + 1, "Station", "vor den Stationen", stations) ||
+        !ReadPoints(in, g.spanwiseCount + 1, "Streifenrand", "vor den Streifenrändern", edges)) {
         return false;
     }
     g.dihedral.assign(static_cast<size_t>(nseg), 0.0);
-    if (!in.Words(3)) {
+    if (!in.Heading(3, "vor den V-Stellungen")) {
         return false;
     }
     for (int s = 0; s < nseg; ++s) {
         const std::string name = "V-Stellung von Segment " + std::to_string(s + 1);
         if (!in.Words(1, name) || !in.Number(g.dihedral[s], name)) return false;
     }
-    if (!in.Words(4)) {
+    if (!in.Heading(4, "vor den Koeffizienten")) {
         return false;
     }
     for (auto& coefficient : t.stationBirnbaum) {
@@ -140,12 +140,15 @@ bool ReadBody(TokenReader& in, VlmGridFile& g) {
 }  // namespace
 
 std::optional<VlmGridFile> ParseVlmGridText(std::string_view text, luvo::ReadError* error) {
-    TokenReader in(text);
     VlmGridFile grid;
-    if (!ReadHeader(in, grid) || !ReadBody(in, grid)) {
-        in.Report(error);
-        return std::nullopt;
-    }
+    const bool read = TokenReader::Read(
+        text,
+        [&grid](TokenReader& in) {
+            grid = VlmGridFile();
+            return ReadHeader(in, grid) && ReadBody(in, grid);
+        },
+        error);
+    if (!read) return std::nullopt;
     return grid;
 }
 

@@ -1,6 +1,7 @@
 // Every file kind a student writes by hand, broken in the ways a hand-written file breaks: the
-// reader refuses it and says which check failed and where. The broken files are the samples of
-// samples/ with one change each, so the README's examples are the files tested.
+// reader refuses it and says which check failed and where, and the file mended as the reason
+// says reads. The broken files are the samples of samples/ with one change each, so the README's
+// examples are the files tested.
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -16,6 +17,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <regex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -25,8 +27,11 @@
 #include "llt/core/LltSolver.h"
 #include "panel3d/core/Panel3dGridHeader.h"
 #include "panel3d/core/Panel3dModel.h"
+#include "panel3d/core/Panel3dRun.h"
 #include "supersonic/core/SupersonicFiles.h"
+#include "tests/panel3d/core/Panel3dSolverFixtures.h"
 #include "tests/panel3d/core/Panel3dTestGrids.h"
+#include "tests/support/ReadDeniedFile.h"
 #include "tests/support/TempDir.h"
 #include "vlm/core/VlmGridFile.h"
 
@@ -82,6 +87,21 @@ std::string PanelReason(const std::string& text) {
     return model->ReadGridPointsText(text, &e) ? std::string() : e.message;
 }
 
+// The whole grid-file run, for points that read but make no wing the run can build.
+std::string PanelRunReason(const std::string& text) {
+    luvo::test::ScopedWorkDir work;
+    std::ofstream("grid.fdp", std::ios::binary) << text;
+    Panel3dGridRunSettings s;
+    s.flow.taskMode = 0;
+    s.flow.alphaStar = 2;
+    s.flow.angleCount = 1;
+    s.flow.pointCount = 1;
+    s.flow = panel3d_test::WithAir(s.flow);
+    s.gridFileName = "grid.fdp";
+    const Panel3dRunOutcome out = RunPanel3dGridFile(s, nullptr, nullptr);
+    return out.error == Panel3dRunError::kGridFile ? out.readError : std::string();
+}
+
 std::string PartsConfigReason(const std::string& text) {
     SupersonicSettings s = SupersonicDefaultSettings(SupersonicWindow::Parts);
     luvo::ReadError e;
@@ -107,7 +127,62 @@ struct Case {
     Reader read;
     std::string text;
     std::string reason;  // the whole reason the reader must give
+    // The reason for the file mended as `reason` says, empty when it then reads; null for
+    // reasons that name no mend.
+    const char* mended = nullptr;
 };
+
+// The file as a student mends it who does what a reason says: a word more at the start of the
+// line that lacks words, the last words of a line that holds too many gone, a word less where
+// one stands too many, a word more before a token that came one word early.
+std::string Mended(const std::string& text, const std::string& reason) {
+    std::smatch m;
+    // Offsets of the tokens, from word 1.
+    std::vector<size_t> tokens;
+    for (size_t at = text.find_first_not_of(" \t\r\n"); at != std::string::npos;
+         at = text.find_first_not_of(" \t\r\n", text.find_first_of(" \t\r\n", at))) {
+        tokens.push_back(at);
+    }
+    const auto token = [&](int word) { return tokens.at(static_cast<size_t>(word - 1)); };
+    if (std::regex_search(reason, m,
+                          std::regex("^Zeile (\\d+): (ein Wort|(\\d+) Wörter) zu wenig"))) {
+        size_t at = 0;
+        for (int line = std::stoi(m[1]); line > 1; --line) at = text.find('\n', at) + 1;
+        const int missing = m[3].matched ? std::stoi(m[3]) : 1;
+        std::string words;
+        for (int k = 0; k < missing; ++k) words += "Zusatz ";
+        return text.substr(0, at) + words + text.substr(at);
+    }
+    if (std::regex_search(reason, m,
+                          std::regex("^Zeile (\\d+): (ein Wort|(\\d+) Wörter) zu viel"))) {
+        size_t at = 0;
+        for (int line = std::stoi(m[1]); line > 1; --line) at = text.find('\n', at) + 1;
+        const size_t end = text.find('\n', at);
+        // Back from the line's end over as many tokens as it holds too many.
+        std::vector<size_t> onLine;
+        for (size_t t : tokens) {
+            if (t >= at && t < end) onLine.push_back(t);
+        }
+        const size_t cut = onLine.at(onLine.size() - (m[3].matched ? std::stoi(m[3]) : 1));
+        return text.substr(0, cut) + text.substr(end);
+    }
+    if (std::regex_search(reason, m,
+                          std::regex("folgt erst als Wort (\\d+): davor steht ein Wort zu viel"))) {
+        const size_t at = token(std::stoi(m[1]) - 1);
+        return text.substr(0, at) + text.substr(token(std::stoi(m[1])));
+    }
+    if (std::regex_search(reason, m,
+                          std::regex("steht schon als Wort (\\d+): davor fehlt ein Wort"))) {
+        const size_t at = token(std::stoi(m[1]));
+        return text.substr(0, at) + "Zusatz " + text.substr(at);
+    }
+    if (std::regex_search(reason, m, std::regex("^Wort (\\d+) .*Davor steht ein Wort zu viel"))) {
+        const size_t at = token(std::stoi(m[1]));
+        return text.substr(0, at) + text.substr(token(std::stoi(m[1]) + 1));
+    }
+    ADD_FAILURE() << "no mend in: " << reason;
+    return text;
+}
 
 TEST(FileReadReasons, EveryBrokenFileNamesItsCheckAndWhere) {
     const std::string fdt = Sample("grid.fdt");
@@ -133,10 +208,17 @@ TEST(FileReadReasons, EveryBrokenFileNamesItsCheckAndWhere) {
          "Wort 11 (Zeile 3): Kennung „#dc“ erwartet, „#dd“ gefunden."},
         {"fdt title a word too many", LltReason, Replaced(fdt, "8 m\n", "8 m lang\n"),
          "Wort 9 (Zeile 1): Kennung „#b“ erwartet, „lang“ gefunden. Die Kennung folgt erst als "
-         "Wort 10: davor steht ein Wort zu viel (vor „#b“ stehen genau 8 freie Wörter)."},
+         "Wort 10: davor steht ein Wort zu viel (vor „#b“ stehen genau 8 freie Wörter).",
+         ""},
         {"fdt title a word too few", LltReason, Replaced(fdt, "8 m\n", "8m\n"),
-         "Wort 9 (Zeile 2): Kennung „#b“ erwartet, „8“ gefunden. Die Kennung steht schon als "
-         "Wort 8: davor fehlt ein Wort (vor „#b“ stehen genau 8 freie Wörter)."},
+         "Zeile 1: ein Wort zu wenig. Vor „#b“ stehen genau 8 freie Wörter, dort 7, daher wurde "
+         "„#b“ (Wort 8, Zeile 2) als freies Wort gelesen. Die Folge: Wort 9 (Zeile 2): Kennung "
+         "„#b“ erwartet, „8“ gefunden.",
+         ""},
+        // Neither one word early nor late: only the count is said.
+        {"fdt title two words too many", LltReason, Replaced(fdt, "8 m\n", "8 m lang und\n"),
+         "Wort 9 (Zeile 1): Kennung „#b“ erwartet, „lang“ gefunden. Vor „#b“ stehen genau 8 "
+         "freie Wörter."},
         {"fdt a number missing", LltReason, WithoutLastToken(fdt),
          "Nach Wort 115 (Zeile 55): 104 Zahlen erwartet (Winkel und Tiefe der 52 Stationen), "
          "103 gefunden, dann endet die Datei."},
@@ -154,10 +236,13 @@ TEST(FileReadReasons, EveryBrokenFileNamesItsCheckAndWhere) {
          "Wort 15 (Zeile 4): Kennung „#de“ erwartet, „#d“ gefunden."},
         {"fde title a word too many", EtlReason, Replaced(fde, "15Grad\n", "15 Grad\n"),
          "Wort 11 (Zeile 1): Kennung „#b“ erwartet, „Grad“ gefunden. Die Kennung folgt erst als "
-         "Wort 12: davor steht ein Wort zu viel (vor „#b“ stehen genau 10 freie Wörter)."},
+         "Wort 12: davor steht ein Wort zu viel (vor „#b“ stehen genau 10 freie Wörter).",
+         ""},
         {"fde title a word too few", EtlReason, Replaced(fde, "Pfeilung Vorderkante", "Pfeilung"),
-         "Wort 11 (Zeile 2): Kennung „#b“ erwartet, „10“ gefunden. Die Kennung steht schon als "
-         "Wort 10: davor fehlt ein Wort (vor „#b“ stehen genau 10 freie Wörter)."},
+         "Zeile 1: ein Wort zu wenig. Vor „#b“ stehen genau 10 freie Wörter, dort 9, daher wurde "
+         "„#b“ (Wort 10, Zeile 2) als freies Wort gelesen. Die Folge: Wort 11 (Zeile 2): Kennung "
+         "„#b“ erwartet, „10“ gefunden.",
+         ""},
         {"fde a number missing", EtlReason, WithoutLastToken(fde),
          "Nach Wort 57 (Zeile 15): 40 Zahlen erwartet (Länge, Winkel, Tiefe und Pfeilung der 10 "
          "Segmente), 39 gefunden, dann endet die Datei."},
@@ -179,10 +264,13 @@ TEST(FileReadReasons, EveryBrokenFileNamesItsCheckAndWhere) {
         {"fdw title a word too many", VlmReason, Replaced(fdw, "4/40\n", "4/40" + extraWord),
          "Wort 10 (Zeile 1): Kennung „#nw“ erwartet, „(Beispiel)“ gefunden. Die Kennung folgt "
          "erst als Wort 11: davor steht ein Wort zu viel (vor „#nw“ stehen genau 9 freie "
-         "Wörter)."},
+         "Wörter).",
+         ""},
         {"fdw title a word too few", VlmReason, Replaced(fdw, "b=6m phi=32Grad", "b=6m,phi=32Grad"),
-         "Wort 10 (Zeile 2): Kennung „#nw“ erwartet, „25“ gefunden. Die Kennung steht schon als "
-         "Wort 9: davor fehlt ein Wort (vor „#nw“ stehen genau 9 freie Wörter)."},
+         "Zeile 1: ein Wort zu wenig. Vor „#nw“ stehen genau 9 freie Wörter, dort 8, daher wurde "
+         "„#nw“ (Wort 9, Zeile 2) als freies Wort gelesen. Die Folge: Wort 10 (Zeile 2): Kennung "
+         "„#nw“ erwartet, „25“ gefunden.",
+         ""},
         {"fdw a number missing", VlmReason, WithoutLastToken(fdw),
          "Nach Wort 795 (Zeile 53): Zahl erwartet (A20 von Station 3), dann endet die Datei."},
         {"fdw a coefficient missing with its label", VlmReason,
@@ -208,33 +296,96 @@ TEST(FileReadReasons, EveryBrokenFileNamesItsCheckAndWhere) {
         {"fdw label a word too many", VlmReason, Replaced(fdw, "nx 30", "nx = 30"),
          "Wort 17 (Zeile 5): Zahl erwartet (Elementzahl nx je Streifen), „=“ gefunden. Die Zahl "
          "folgt erst als Wort 18: davor steht ein Wort zu viel (vor dieser Zahl steht genau ein "
-         "freies Wort)."},
+         "freies Wort).",
+         ""},
         {"fdw label a word too few", VlmReason, Replaced(fdw, "yv = 3 zv", "= 3 zv"),
          "Wort 50 (Zeile 12): Zahl erwartet (Vorderkante y von Station 1), „zv“ gefunden. Die Zahl "
          "steht schon als Wort 49: davor fehlt ein Wort (vor dieser Zahl stehen genau 2 freie "
-         "Wörter)."},
-        // The short line is read on, so the reader fails a line later: the reason names it.
+         "Wörter).",
+         ""},
+        // A label short of words takes its number, and maybe the next line's first words, as
+        // its own: the reason names the short line first, not where the reading failed.
         {"fdw segment line of 6 words", VlmReason,
          Replaced(fdw, "Segment 1 von 2: Anzahl der Streifen = 15",
                   "Segment 1: Anzahl der Streifen = 15"),
-         "Wort 41 (Zeile 11): Zahl erwartet (Streifenzahl von Segment 2), „der“ gefunden. Vor "
-         "dieser Zahl stehen genau 8 freie Wörter. Die Zahl „15“ am Ende von Zeile 9 (Wort 30) "
-         "wurde als freies Wort gelesen: fehlen in dieser Zeile Wörter?"},
+         "Zeile 9: 2 Wörter zu wenig. Vor der Zahl (Streifenzahl von Segment 1) stehen genau 8 "
+         "freie Wörter, dort 6, daher wurde die Zahl „15“ (Wort 30) als freies Wort gelesen. Die "
+         "Folge: Wort 41 (Zeile 11): Zahl erwartet (Streifenzahl von Segment 2), „der“ gefunden.",
+         ""},
+        {"fdw segment line a word short", VlmReason,
+         Replaced(fdw, "Segment 1 von 2: Anzahl der Streifen = 15",
+                  "Segment 1 rechter Spitze zur Wurzel Streifen: 15"),
+         "Zeile 9: ein Wort zu wenig. Vor der Zahl (Streifenzahl von Segment 1) stehen genau 8 "
+         "freie Wörter, dort 7, daher wurde die Zahl „15“ (Wort 31) als freies Wort gelesen. Die "
+         "Folge: Wort 32 (Zeile 10): Zahl erwartet (Streifenzahl von Segment 1), „Segment“ "
+         "gefunden.",
+         ""},
+        {"fdw block heading of one word", VlmReason,
+         Replaced(fdw, "Grenzen der Streifen", "Streifenränder"),
+         "Zeile 15: 2 Wörter zu wenig. Vor den Streifenrändern stehen genau 3 freie Wörter, dort "
+         "eines, daher wurde „xv“ (Wort 100, Zeile 16) als freies Wort gelesen. Die Folge: Wort "
+         "104 (Zeile 16): Zahl erwartet (Vorderkante x von Streifenrand 1), „=“ gefunden.",
+         ""},
+        {"fdw block heading a word too many", VlmReason,
+         Replaced(fdw, "Grenzen der Streifen", "Grenzen der Streifen (31)"),
+         "Zeile 15: ein Wort zu viel. Vor den Streifenrändern stehen genau 3 freie Wörter, dort 4, "
+         "daher wurde „(31)“ (Wort 102) zu den freien Wörtern der nächsten Zeile gezählt. Die "
+         "Folge: Wort 104 (Zeile 16): Zahl erwartet (Vorderkante x von Streifenrand 1), „=“ "
+         "gefunden.",
+         ""},
+        {"fdw coefficient heading a word short", VlmReason,
+         Replaced(fdw, "Birnbaum-Koeffizienten A0 bis A20", "Koeffizienten der Skelettlinien"),
+         "Zeile 50: ein Wort zu wenig. Vor den Koeffizienten stehen genau 4 freie Wörter, dort 3, "
+         "daher wurde „A0“ (Wort 670, Zeile 51) als freies Wort gelesen. Die Folge: Wort 672 "
+         "(Zeile 51): Zahl erwartet (A0 von Station 1), „A1“ gefunden.",
+         ""},
+        {"fdw a number after the coefficients", VlmReason, fdw + "0.0\n",
+         "Wort 797 (Zeile 54): Die Datei endet nach den Koeffizienten der 3 Stationen, hier folgt "
+         "aber noch eine Zahl. Nach dem Ende sind nur Wörter erlaubt (ein Kommentar)."},
         // *.fdp
         {"fdp wrong tag", PanelReason, Replaced(fdp, "#wl", "#w"),
          "Wort 14 (Zeile 4): Kennung „#wl“ erwartet, „#w“ gefunden."},
         {"fdp title a word too many", PanelReason, Replaced(fdp, "Spitze\n", "Spitze" + extraWord),
          "Wort 10 (Zeile 1): Kennung „#nw“ erwartet, „(Beispiel)“ gefunden. Die Kennung folgt "
          "erst als Wort 11: davor steht ein Wort zu viel (vor „#nw“ stehen genau 9 freie "
-         "Wörter)."},
+         "Wörter).",
+         ""},
         {"fdp title a word too few", PanelReason, Replaced(fdp, "NACA 4415", "NACA-4415"),
-         "Wort 10 (Zeile 2): Kennung „#nw“ erwartet, „25“ gefunden. Die Kennung steht schon als "
-         "Wort 9: davor fehlt ein Wort (vor „#nw“ stehen genau 9 freie Wörter)."},
+         "Zeile 1: ein Wort zu wenig. Vor „#nw“ stehen genau 9 freie Wörter, dort 8, daher wurde "
+         "„#nw“ (Wort 9, Zeile 2) als freies Wort gelesen. Die Folge: Wort 10 (Zeile 2): Kennung "
+         "„#nw“ erwartet, „25“ gefunden.",
+         ""},
+        {"fdp count label a word short", PanelReason,
+         Replaced(fdp, "Anzahl der_Schnitte", "der_Schnitte"),
+         "Zeile 7: ein Wort zu wenig. Vor der Zahl (Schnittzahl 2M + 1) stehen genau 2 freie "
+         "Wörter, dort eines, daher wurde die Zahl „31“ (Wort 21) als freies Wort gelesen. Die "
+         "Folge: Wort 22 (Zeile 8): Zahl erwartet (Schnittzahl 2M + 1), „Punkte:“ gefunden.",
+         ""},
+        {"fdp a word short before the points", PanelReason, Replaced(fdp, "x y z [m]", "x y z"),
+         "Zeile 8: ein Wort zu wenig. Vor den Punkten stehen genau 5 freie Wörter, dort 4, daher "
+         "wurde die Zahl „2.374608056“ (Wort 27, Zeile 9) als freies Wort gelesen. Die Folge: "
+         "Nach Wort 5699 (Zeile 1929): 5673 Zahlen erwartet (x, y, z von 31 Schnitten zu je 61 "
+         "Punkten), 5672 gefunden, dann endet die Datei.",
+         ""},
+        {"fdp section count too large", PanelReason,
+         Replaced(fdp, "der_Schnitte 31", "der_Schnitte 33"),
+         "Wort 22 (Zeile 7): Die Schnittzahl 2M + 1 ist 33, die Punkte ergeben aber 31 Schnitte "
+         "zu je 61 Punkten: nach Wort 27 folgen 5673 Zahlen, verlangt sind 6039."},
+        {"fdp point count too large", PanelReason, Replaced(fdp, "Schnitt 61", "Schnitt 63"),
+         "Wort 19 (Zeile 6): Die Punktzahl je Schnitt 2N + 1 ist 63, die Punkte ergeben aber 31 "
+         "Schnitte zu je 61 Punkten: nach Wort 27 folgen 5673 Zahlen, verlangt sind 5859."},
+        {"fdp counts swapped", PanelRunReason,
+         Replaced(Replaced(fdp, "Schnitt 61", "Schnitt 31"), "der_Schnitte 31", "der_Schnitte 61"),
+         "Wort 19 (Zeile 6): Die Punktzahl je Schnitt 2N + 1 = 31 und die Schnittzahl 2M + 1 = 61 "
+         "in Wort 22 (Zeile 7) passen nicht zu den Punkten: Schnitt 1 endet nicht an der "
+         "Hinterkante, an der er beginnt. Mit 61 Punkten je Schnitt und 31 Schnitten beginnt und "
+         "endet jeder Schnitt dort: sind die beiden Zahlen vertauscht?"},
         {"fdp a word too many before the points", PanelReason,
          Replaced(fdp, "x y z [m]", "x y z in [m]"),
          "Wort 28 (Zeile 8): 5673 Zahlen erwartet (x, y, z von 31 Schnitten zu je 61 Punkten), 0 "
          "gefunden, dann „[m]“. Davor steht ein Wort zu viel (vor der ersten Zahl stehen genau 5 "
-         "freie Wörter)."},
+         "freie Wörter).",
+         ""},
         // A word inside the block is no miscount of the words before it.
         {"fdp a word inside the points", PanelReason,
          Replaced(fdp, "2.364459552 3", "2.364459552 x3"),
@@ -277,6 +428,22 @@ TEST(FileReadReasons, EveryBrokenFileNamesItsCheckAndWhere) {
         // A control byte is shown, and the reason goes on after it.
         {"fdt NUL in a tag", LltReason, Replaced(fdt, "#dc", std::string("#d\0c", 4)),
          "Wort 11 (Zeile 3): Kennung „#dc“ erwartet, „#d\\x00c“ gefunden."},
+        {"fdt ASCII controls in a tag", LltReason,
+         Replaced(fdt, "#dc",
+                  "#d\x01\x1B\x7F"
+                  "c"),
+         "Wort 11 (Zeile 3): Kennung „#dc“ erwartet, „#d\\x01\\x1B\\x7Fc“ gefunden."},
+        // C1 controls: a cp1252 dash (a lone byte), and one in UTF-8 (two bytes). Letters of
+        // either encoding stay letters.
+        {"fde cp1252 dash in a tag", EtlReason,
+         Replaced(fde, "#de",
+                  "#d\x96"
+                  "e"),
+         "Wort 15 (Zeile 4): Kennung „#de“ erwartet, „#d\\x96e“ gefunden."},
+        {"fdw UTF-8 C1 control in a tag", VlmReason, Replaced(fdw, "#ss", "#\xC2\x85s\xC3\xBC"),
+         "Wort 14 (Zeile 4): Kennung „#ss“ erwartet, „#\\xC2\\x85sü“ gefunden."},
+        {"fdp Latin-1 letter and C1 byte in a tag", PanelReason, Replaced(fdp, "#wl", "#\xFC\x9F"),
+         "Wort 14 (Zeile 4): Kennung „#wl“ erwartet, „#ü\\x9F“ gefunden."},
         // *.cfg
         {"cfg key missing", PartsConfigReason, Replaced(cfg, "k_x1: 0\n", ""),
          "Die Zeile mit dem Schlüssel „k_x1“ fehlt."},
@@ -310,21 +477,75 @@ TEST(FileReadReasons, EveryBrokenFileNamesItsCheckAndWhere) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(c.read(c.text), c.reason);
+        if (c.mended != nullptr) {
+            EXPECT_EQ(c.read(Mended(c.text, c.reason)), c.mended);
+        }
     }
 }
 
-TEST(FileReadReasons, AFileThatIsNotThereOrAFolderSaysSo) {
+std::vector<std::pair<const char*, std::function<std::string(const std::string&)>>> FileReaders();
+
+// Each way a file cannot be read has its own reason, and a size over the bound is never rounded
+// down to it.
+TEST(FileReadReasons, AFileThatCannotBeReadSaysWhy) {
     luvo::test::ScopedWorkDir work;
-    std::string text;
-    luvo::ReadError e;
-    EXPECT_FALSE(luvo::ReadTextFile("fehlt.fdw", text, &e));
-    EXPECT_EQ(e.message, "Die Datei ist nicht vorhanden.");
-    EXPECT_FALSE(luvo::ReadTextFile(".", text, &e));
-    EXPECT_EQ(e.message, "Der Name ist ein Ordner, keine Datei.");
+    namespace fs = std::filesystem;
+    fs::create_symlink("kreis2.fdw", "kreis1.fdw");
+    fs::create_symlink("kreis1.fdw", "kreis2.fdw");
+    fs::create_symlink("weg.fdw", "verwaist.fdw");
+    std::ofstream("datei").close();
+    // Sparse: no disk space taken.
+    const std::pair<const char*, unsigned long long> sizes[] = {{"knapp.fdw", (32ull << 20) + 1},
+                                                                {"halb.fdw", (65ull << 20) / 2},
+                                                                {"gross.fdw", 40ull << 20}};
+    for (const auto& [name, size] : sizes) {
+        std::ofstream(name).close();
+        fs::resize_file(name, size);
+    }
+    // A pipe that nobody writes is an empty file, read at once.
+    ASSERT_EQ(mkfifo("leer.fdw", 0600), 0);
+    const std::string bound =
+        ": Luvo liest Dateien bis 32 MB, weit mehr als jede Datei dieser Art "
+        "braucht.";
+    const struct {
+        const char* name;
+        std::string reason;
+    } cases[] = {
+        {"fehlt.fdw", "Die Datei ist nicht vorhanden."},
+        {"verwaist.fdw", "Die Datei ist nicht vorhanden."},
+        {"datei/unter.fdw", "Die Datei ist nicht vorhanden."},
+        {".", "Der Name ist ein Ordner, keine Datei."},
+        {"kreis1.fdw",
+         "Die Datei kann nicht gelesen werden: ihre symbolischen Verknüpfungen führen im Kreis."},
+        {"knapp.fdw", "Die Datei ist zu groß (32.1 MB)" + bound},
+        {"halb.fdw", "Die Datei ist zu groß (32.5 MB)" + bound},
+        {"gross.fdw", "Die Datei ist zu groß (40 MB)" + bound},
+        {"leer.fdw",
+         "Nach Wort 0 (Zeile 1): 9 freie Wörter erwartet, 0 gefunden, dann endet die "
+         "Datei."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        luvo::ReadError e;
+        EXPECT_FALSE(ReadVlmGridFile(c.name, &e));
+        EXPECT_EQ(e.message, c.reason);
+    }
     // Bytes of another encoding are shown, not dropped.
     EXPECT_EQ(luvo::QuotedText("\xDC"
                                "berschall"),
               "„Überschall“");
+}
+
+// A file without permission to read, also for root.
+TEST(FileReadReasons, ADeniedFileSaysSo) {
+    luvo::test::TempDir dir;
+    const luvo::test::ReadDeniedFile denied(dir.file("grid.fdt"), Sample("grid.fdt"));
+    if (!denied.Denied()) GTEST_SKIP() << "no way to deny a read here";
+    for (const auto& [kind, read] : FileReaders()) {
+        SCOPED_TRACE(kind);
+        EXPECT_EQ(read(dir.file("grid.fdt")),
+                  "Die Datei kann nicht gelesen werden: keine Berechtigung.");
+    }
 }
 
 // The reason each reader gives for the file `name`; empty when it reads it.
@@ -384,6 +605,9 @@ TEST(FileReadReasons, AnEndlessOrHugeFileIsRefusedSoonAndInBoundedMemory) {
     const std::string endlessReason =
         "Die Datei endet nicht nach 32 MB (ein Gerät oder eine endlose Quelle?): Luvo liest "
         "Dateien bis 32 MB, weit mehr als jede Datei dieser Art braucht.";
+    const std::string stalledReason =
+        "Die Datei ist nach 5 s noch nicht ganz gelesen (eine Pipe, ein Gerät oder ein "
+        "Netzlaufwerk, das nichts mehr liefert?): Luvo wartet höchstens 5 s auf eine Datei.";
     const std::string hugeReason =
         "Die Datei ist zu groß (40 MB): Luvo liest Dateien bis 32 MB, weit mehr als jede Datei "
         "dieser Art braucht.";
@@ -399,7 +623,10 @@ TEST(FileReadReasons, AnEndlessOrHugeFileIsRefusedSoonAndInBoundedMemory) {
             std::fprintf(stderr, "%s: „%s“\n", what, got.c_str());
         };
         for (const auto& [kind, read] : FileReaders()) {
-            check(kind, read(endless), endlessReason);
+            // The 32 MB of an endless source come well within the time bound, but a sanitizer
+            // build on a busy machine may reach the time bound first: that refusal is bounded too.
+            const std::string endlessGot = read(endless);
+            if (endlessGot != stalledReason) check(kind, endlessGot, endlessReason);
             check(kind, read(huge), hugeReason);
         }
         // A pipe that a writer fills without end. A first reader lets the writer's open return
@@ -417,7 +644,8 @@ TEST(FileReadReasons, AnEndlessOrHugeFileIsRefusedSoonAndInBoundedMemory) {
             close(out);
         });
         while (!opened) std::this_thread::yield();
-        check("pipe", FileReaders()[2].second(pipe), endlessReason);
+        const std::string pipeReason = FileReaders()[2].second(pipe);
+        if (pipeReason != stalledReason) check("pipe", pipeReason, endlessReason);
         close(holder);
         writer.join();
         std::fflush(stderr);

@@ -74,4 +74,32 @@ TEST_F(RewriteReportTest, RewritesInsideTheStatusUpdateLeaveTheWindowsOwnText) {
     }
 }
 
+// What the window says while its rewrites fail (a new step of its task, the info box's status)
+// is what the status line shows once a rewrite succeeds; until then the failure stays in view.
+TEST_F(RewriteReportTest, AStatusSetWhileRewritesFailComesBackAtTheNextGoodWrite) {
+    const std::string file = dir().file("f.dat");
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "Bericht");
+    frame->CreateStatusBar();
+    BoxRecorder boxes;
+    {
+        luvo::RewriteReport report(frame);
+        report.SetStatus(wxS("Eingabe der Parameter"));
+        report.Rewritten(file, {false, ENOSPC});
+        const wxString failure = frame->GetStatusBar()->GetStatusText(0);
+        EXPECT_NE(failure, wxS("Eingabe der Parameter"));
+        Pump(50);
+        EXPECT_EQ(boxes.boxes().size(), 1u);
+        report.SetStatus(wxS("Neue Werte"));
+        EXPECT_EQ(frame->GetStatusBar()->GetStatusText(0), failure);
+        EXPECT_EQ(report.Status(), wxS("Neue Werte"));
+        report.Rewritten(file, {false, ENOSPC});
+        EXPECT_EQ(frame->GetStatusBar()->GetStatusText(0), failure);
+        report.Rewritten(file, {true, 0});
+        EXPECT_EQ(frame->GetStatusBar()->GetStatusText(0).utf8_string(), "Neue Werte");
+        EXPECT_EQ(boxes.boxes().size(), 1u);
+    }
+    frame->Destroy();
+    Pump(20);
+}
+
 }  // namespace

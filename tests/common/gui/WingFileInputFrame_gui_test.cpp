@@ -3,15 +3,22 @@
 // after it, the file dialogs, a result file that cannot be written, every way of closing, and
 // the screenshot tour.
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <wx/app.h>
 #include <wx/statbox.h>
 #include <wx/statusbr.h>
+#include <wx/timer.h>
 #include <wx/weakref.h>
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <sstream>
+#include <thread>
 
 #include "common/gui/LuvoFrame.h"
 #include "tests/common/gui/WingFileRoutes.h"
@@ -223,6 +230,99 @@ TEST_P(WingFileInput, EveryWayOfClosingEmptiesTheModuleReference) {
     }
     EXPECT_FALSE(GetParam().hasRecord());
     EXPECT_TRUE(GetParam().gridFileName().empty());
+}
+
+// A wing file that is a pipe whose writer sends nothing, or a word a second, is refused within
+// the time bound with its own reason, and the window goes on handling its events meanwhile (a
+// timer of the window thread keeps ticking while the read waits).
+TEST_P(WingFileInput, AStalledPipeIsRefusedInTimeWhileTheWindowAnswers) {
+    const std::string pipe = dir().file("zaeh.fd");
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    for (const bool trickles : {false, true}) {
+        SCOPED_TRACE(trickles ? "a word a second" : "nothing");
+        // A reader of our own lets the writer's open return; it never reads.
+        const int holder = open(pipe.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        const int writer = open(pipe.c_str(), O_WRONLY | O_CLOEXEC);
+        ASSERT_GE(holder, 0);
+        ASSERT_GE(writer, 0);
+        std::atomic<bool> stop{false};
+        std::thread trickle([&] {
+            while (trickles && !stop) {
+                if (write(writer, "Wort ", 5) < 0) break;
+                for (int k = 0; k < 20 && !stop; ++k) wxMilliSleep(50);
+            }
+        });
+        luvo::WingFileInputFrame* f = Open();
+        f->gridFileLabel->SetLabel(pipe);
+        int ticks = 0;
+        int ticksAtBox = -1;
+        wxTimer timer;
+        timer.Bind(wxEVT_TIMER, [&ticks](wxTimerEvent&) { ++ticks; });
+        timer.Start(50);
+        ShownBox seen;
+        const auto start = std::chrono::steady_clock::now();
+        wxTEST_DIALOG(Click(f->startButton), ExpectBox(&seen, [&] { ticksAtBox = ticks; }));
+        const auto took = std::chrono::steady_clock::now() - start;
+        timer.Stop();
+        stop = true;
+        trickle.join();
+        close(writer);
+        close(holder);
+        EXPECT_EQ(ReadReason(seen.message,
+                             wxS("Fehler beim Einlesen der Datei!\nDateiformat falsch oder "
+                                 "Datei nicht vorhanden.\n"),
+                             pipe),
+                  "Die Datei ist nach 5 s noch nicht ganz gelesen (eine Pipe, ein Gerät oder ein "
+                  "Netzlaufwerk, das nichts mehr liefert?): Luvo wartet höchstens 5 s auf eine "
+                  "Datei.")
+            << seen.message;
+        // The bound is 5 s; a busy machine may add some, never this much.
+        EXPECT_LT(took, std::chrono::seconds(60));
+        // Nothing but the read ran between the click and the box: the ticks came while it
+        // waited (5 s at 50 ms give about 100; a busy machine gives fewer).
+        EXPECT_GE(ticksAtBox, 10);
+        EXPECT_TRUE(GetParam().inputOpen());
+        SendMenu(f, luvo::kIdMenuClose);
+        wxTheApp->ProcessIdle();
+    }
+}
+
+// A close that comes while the read waits (the window manager's, or a key) is carried out once
+// the read is over: the window is never deleted under the handler that waits, and opens no box
+// afterwards.
+TEST_P(WingFileInput, ACloseWhileAFileIsReadWaitsForTheRead) {
+    const std::string pipe = dir().file("still.fd");
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    // A reader of our own lets the writer's open return; the writer sends nothing.
+    const int holder = open(pipe.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int writer = open(pipe.c_str(), O_WRONLY | O_CLOEXEC);
+    ASSERT_GE(holder, 0);
+    ASSERT_GE(writer, 0);
+    luvo::WingFileInputFrame* f = Open();
+    f->gridFileLabel->SetLabel(pipe);
+    wxWeakRef<wxFrame> ref(f);
+    int ticks = 0;
+    bool goneWhileRead = false;
+    wxTimer timer;
+    timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        if (++ticks == 5) {
+            f->Close();
+        } else if (ticks > 5) {
+            // Whatever the toolkit does at idle time may run now.
+            wxWakeUpIdle();
+            goneWhileRead |= !ref;
+        }
+    });
+    timer.Start(50);
+    Click(f->startButton);
+    timer.Stop();
+    close(writer);
+    close(holder);
+    EXPECT_GT(ticks, 10);
+    EXPECT_FALSE(goneWhileRead);
+    wxTheApp->ProcessIdle();
+    EXPECT_FALSE(ref);
+    EXPECT_FALSE(GetParam().inputOpen());
 }
 
 // The screenshot tour: the input window and the results window of a run.

@@ -168,10 +168,11 @@ TEST_F(EtlGridInputTest, TypedSideslipEntersNegated) {
     struct Case {
         const wchar_t* typed;
         double analysisBeta;
+        const char* shown;  // the results window's angle, as typed
     };
     // Beyond 90 degrees the field is still taken as typed: a wing without lift, k "---".
-    for (const Case& c :
-         {Case{L"10", -10.0}, Case{L"", 0.0}, Case{L"-5.5x", 5.5}, Case{L"120", -120.0}}) {
+    for (const Case& c : {Case{L"10", -10.0, "10"}, Case{L"", 0.0, "0"},
+                          Case{L"-5.5x", 5.5, "-5.5"}, Case{L"120", -120.0, "120"}}) {
         SCOPED_TRACE(wxString(c.typed).utf8_string());
         WriteText(dir().file("grid.fde"), DefaultWing());
         EtlGridInputFrame* f = Open();
@@ -187,6 +188,12 @@ TEST_F(EtlGridInputTest, TypedSideslipEntersNegated) {
         for (int k : {5, 30, 51, 70, 97}) EXPECT_NEAR(s.gamma[k], expected->gamma[k], 1e-9);
         EXPECT_EQ(r->valueLabels[5]->GetLabel() == wxS("---"), std::isnan(expected->kFactor));
         EXPECT_EQ(std::isnan(expected->kFactor), c.analysisBeta < -90);
+        // The results say which sideslip they hold, and which way it counts.
+        EXPECT_EQ(r->sideslipLabel->GetLabel().utf8_string(),
+                  std::string("Schiebewinkel beta [°] = ") + c.shown +
+                      " (Vorzeichen umgekehrt zur Nachrechenaufgabe)");
+        EXPECT_TRUE(r->panel->GetClientRect().Contains(r->sideslipLabel->GetRect()));
+        EXPECT_LT(r->sideslipLabel->GetRect().GetRight(), r->closeButton->GetRect().GetLeft());
         for (wxFrame* open : OpenFrames()) open->Destroy();
         wxTheApp->ProcessIdle();
     }

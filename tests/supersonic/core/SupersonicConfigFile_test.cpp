@@ -196,6 +196,35 @@ TEST(SupersonicConfigReader, PartsKeys) {
     EXPECT_FALSE(off.part2.spline);
 }
 
+// A key given twice takes the value of its later line, as every line sets what it names, and the
+// reader says which line counted, for the first such key; comments and keys the window does not
+// read count for nothing.
+TEST(SupersonicConfigReader, AKeyGivenTwiceTakesItsLaterLineAndSaysSo) {
+    const struct {
+        const char* lines;
+        const char* mach;
+        const char* said;
+    } cases[] = {
+        {"", "3.0", ""},
+        {"# mach: 5\nanzahl_os: 1\nanzahl_os: 2\n", "3.0", ""},
+        {"mach: 2.5\n", "2.5", "Zeile 39: „mach“ steht schon in Zeile 10; es gilt Zeile 39."},
+        {"kappa: 1.3\nmach: 2.5\n", "2.5",
+         "Zeile 39: „kappa“ steht schon in Zeile 12; es gilt Zeile 39."},
+        {"sym_2: 0.5 | 0.01\n", "3.0",
+         "Zeile 39: „sym_2“ steht schon in Zeile 33; es gilt Zeile 39."},
+        {"mode: asym_sym\n", "3.0", "Zeile 39: „mode“ steht schon in Zeile 8; es gilt Zeile 39."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lines);
+        SupersonicSettings s = SupersonicDefaultSettings(Window::Parts);
+        std::string said = "unchanged";
+        ASSERT_TRUE(ReadSupersonicConfigText(Complete(Window::Parts, c.lines), Window::Parts, s,
+                                             nullptr, nullptr, &said));
+        EXPECT_EQ(s.machText, c.mach);
+        EXPECT_EQ(said, c.said);
+    }
+}
+
 // A file with one line the window could not have written is refused whole: the lines before it
 // are not taken either.
 TEST(SupersonicConfigReader, AFileWithOneBadLineChangesNothing) {

@@ -1,4 +1,5 @@
 #include <wx/menu.h>
+#include <wx/statusbr.h>
 
 #include <algorithm>
 #include <string>
@@ -219,6 +220,12 @@ TEST_F(SupersonicMethodTest, FileWayOpensTheWindowTheFileAsksFor) {
         wxTEST_DIALOG(Click(m->okButton), ExpectFile(wxString::FromUTF8(path)));
         EXPECT_EQ(supersonic::g_partsFrameOpen(), row.window == 1);
         EXPECT_EQ(supersonic::g_contourFrameOpen(), row.window == 2);
+        // A key given twice: the window says which line it took, once it stands.
+        Pump(50);
+        EXPECT_EQ(supersonic::CurrentDesignFrame()->GetStatusBar()->GetStatusText(0).utf8_string(),
+                  row.name == std::string("bom.cfg")
+                      ? "Zeile 39: „mach“ steht schon in Zeile 10; es gilt Zeile 39."
+                      : "");
         wxTheApp->ProcessIdle();
     }
     // Cancel changes nothing.
