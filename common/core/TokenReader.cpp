@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <limits>
@@ -496,9 +497,22 @@ std::string TokenReader::Where(std::string_view token) const {
     return Where(token, read ? read_ : read_ + 1);
 }
 
+std::string_view TokenReader::TokenAt(int word) const {
+    TextScanner in(text_);
+    std::string_view token;
+    for (int k = 0; k < word; ++k) {
+        if (!in.Word(token)) return {};
+    }
+    return token;
+}
+
 std::string TokenReader::Where(std::string_view token, int word) const {
-    const size_t offset =
-        token.empty() ? text_.size() : static_cast<size_t>(token.data() - text_.data());
+    // A token from any other text counts as the end, never as an offset outside this one.
+    const auto begin = reinterpret_cast<std::uintptr_t>(text_.data());
+    const auto at = reinterpret_cast<std::uintptr_t>(token.data());
+    const size_t offset = token.empty() || at < begin || at > begin + text_.size()
+                              ? text_.size()
+                              : static_cast<size_t>(at - begin);
     const long line = 1 + std::count(text_.begin(), text_.begin() + offset, '\n');
     return "Wort " + std::to_string(word) + " (Zeile " + std::to_string(line) + ")";
 }

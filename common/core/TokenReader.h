@@ -84,6 +84,10 @@ class TokenReader {
     // "Wort 22 (Zeile 7)": where token `token`, word `word` of the file, stands.
     std::string Place(std::string_view token, int word) const { return Where(token, word); }
 
+    // Word number `word` (from 1) of this reader's own text; empty past its end. A grammar that
+    // names an earlier word takes it from here: the reader may run on a mended copy of the file.
+    std::string_view TokenAt(int word) const;
+
     // How many numbers follow directly, up to the next word or the end.
     int NumbersAhead() const;
 

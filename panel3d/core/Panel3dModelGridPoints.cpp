@@ -17,19 +17,10 @@ constexpr int kChordCountWord = 19;
 constexpr int kSpanCountWord = 22;
 
 // Token `word` (from 1) of the text: the counts stand at fixed places of a header that read.
-std::string_view TokenAt(std::string_view text, int word) {
-    luvo::TextScanner in(text);
-    std::string_view token;
-    for (int k = 0; k < word && in.Word(token); ++k) {
-    }
-    return token;
-}
-
 // A header's count too large for the numbers that follow it: when they make whole sections of
 // the other count, the count that does not fit is refused where it stands. True when the numbers
 // suffice or fall short in another way (a number missing, a word among them).
-bool CountsFitTheNumbers(luvo::TokenReader& in, std::string_view text, int chordPoints,
-                         int stations) {
+bool CountsFitTheNumbers(luvo::TokenReader& in, int chordPoints, int stations) {
     const int total = 3 * chordPoints * stations;
     const int available = in.NumbersAhead();
     if (available >= total || available == 0) return true;
@@ -38,14 +29,14 @@ bool CountsFitTheNumbers(luvo::TokenReader& in, std::string_view text, int chord
                                 std::to_string(total) + ".";
     const auto fits = [](int count) { return count >= 3 && count % 2 == 1; };
     if (available % (3 * chordPoints) == 0 && fits(available / (3 * chordPoints))) {
-        return in.RefuseAt(TokenAt(text, kSpanCountWord), kSpanCountWord,
+        return in.RefuseAt(in.TokenAt(kSpanCountWord), kSpanCountWord,
                            "Die Schnittzahl 2M + 1 ist " + std::to_string(stations) +
                                ", die Punkte ergeben aber " +
                                std::to_string(available / (3 * chordPoints)) + " Schnitte zu je " +
                                std::to_string(chordPoints) + " Punkten: " + numbers);
     }
     if (available % (3 * stations) == 0 && fits(available / (3 * stations))) {
-        return in.RefuseAt(TokenAt(text, kChordCountWord), kChordCountWord,
+        return in.RefuseAt(in.TokenAt(kChordCountWord), kChordCountWord,
                            "Die Punktzahl je Schnitt 2N + 1 ist " + std::to_string(chordPoints) +
                                ", die Punkte ergeben aber " + std::to_string(stations) +
                                " Schnitte zu je " + std::to_string(available / (3 * stations)) +
@@ -76,7 +67,7 @@ bool Panel3dModel::ReadGridPointsText(std::string_view fileText, luvo::ReadError
         // root.
         const bool symmetricFile = header.symmetryFlag == 1;
         const int total = static_cast<int>(3 * points.size());
-        if (!CountsFitTheNumbers(in, fileText, chordPoints, stations)) return false;
+        if (!CountsFitTheNumbers(in, chordPoints, stations)) return false;
         const std::string what = "x, y, z von " + std::to_string(stations) + " Schnitten zu je " +
                                  std::to_string(chordPoints) + " Punkten";
         // A half solved alone is mirrored about y = 0: a symmetric file's middle section must
@@ -176,10 +167,10 @@ std::string Panel3dGridCountMisfit(std::string_view fileText) {
             }
             const int open = FirstOpenSection(points, chordPoints);
             if (open < 0 || FirstOpenSection(points, stations) >= 0) return true;
-            reason = in.Place(TokenAt(fileText, kChordCountWord), kChordCountWord) +
+            reason = in.Place(in.TokenAt(kChordCountWord), kChordCountWord) +
                      ": Die Punktzahl je Schnitt 2N + 1 = " + std::to_string(chordPoints) +
                      " und die Schnittzahl 2M + 1 = " + std::to_string(stations) + " in " +
-                     in.Place(TokenAt(fileText, kSpanCountWord), kSpanCountWord) +
+                     in.Place(in.TokenAt(kSpanCountWord), kSpanCountWord) +
                      " passen nicht zu den Punkten: Schnitt " + std::to_string(open + 1) +
                      " endet nicht an der Hinterkante, an der er beginnt. Mit " +
                      std::to_string(stations) + " Punkten je Schnitt und " +

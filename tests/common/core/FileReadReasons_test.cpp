@@ -367,6 +367,12 @@ TEST(FileReadReasons, EveryBrokenFileNamesItsCheckAndWhere) {
          "Nach Wort 5699 (Zeile 1929): 5673 Zahlen erwartet (x, y, z von 31 Schnitten zu je 61 "
          "Punkten), 5672 gefunden, dann endet die Datei.",
          ""},
+        // Two slips: the mend of the first is read again, and the count it then finds misfitting
+        // is taken from the mended text, not from the file's (a place outside the text read).
+        {"fdp a word short before the points and a count too large", PanelReason,
+         Replaced(Replaced(fdp, "x y z [m]", "x y z"), "der_Schnitte 31", "der_Schnitte 33"),
+         "Nach Wort 5699 (Zeile 1929): 6039 Zahlen erwartet (x, y, z von 33 Schnitten zu je 61 "
+         "Punkten), 5672 gefunden, dann endet die Datei."},
         {"fdp section count too large", PanelReason,
          Replaced(fdp, "der_Schnitte 31", "der_Schnitte 33"),
          "Wort 22 (Zeile 7): Die Schnittzahl 2M + 1 ist 33, die Punkte ergeben aber 31 Schnitte "
