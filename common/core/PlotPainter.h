@@ -145,6 +145,10 @@ struct LegendPlace {
     int perColumn = 0;
 };
 
+struct PlotBlankRows {
+    int above = 0, below = 0;
+};
+
 class PlotPainter {
   public:
     virtual ~PlotPainter() = default;
@@ -179,6 +183,9 @@ class PlotPainter {
     virtual void TextLine(int x1, int y1, int x2, int y2) { Line(x1, y1, x2, y2); }
     // The extent of a text in the current font.
     virtual PlotSize TextSize(const std::string& text) = 0;
+    // The blank rows that a number's box (TextSize) holds above its digits and below them in the
+    // current font: the font's internal leading and its descent; none where not known.
+    virtual PlotBlankRows NumberBlankRows() { return {}; }
     // The whole drawing area, in the coordinates of the current origin.
     virtual PlotRect Area() = 0;
     // Until Unclip(), nothing is drawn outside this rectangle (coordinates of the current origin).

@@ -365,6 +365,9 @@ void LabelPlacingPainter::Hold(const std::string& text, int x, int y, bool over)
     }
     // A role without an anchor has nothing to stay beside: the text keeps its place.
     if (role.anchor.width <= 0 || role.anchor.height <= 0) role.kind = PlotTextKind::Caption;
+    // Only a number's digits are kept clear of what is drawn, not the blank rows of its box.
+    const PlotBlankRows blank =
+        role.kind == PlotTextKind::Tick ? device_.NumberBlankRows() : PlotBlankRows{};
     texts_.push_back({text,
                       {x + originX_, y + originY_, size.width, size.height},
                       originX_,
@@ -372,6 +375,7 @@ void LabelPlacingPainter::Hold(const std::string& text, int x, int y, bool over)
                       colour_,
                       over && !texts_.empty(),
                       role,
+                      blank,
                       false});
     role_ = {};
 }
@@ -686,10 +690,18 @@ void LabelPlacingPainter::PlaceGroups(std::vector<Group>& groups) {
             return atAxis;
         });
         if (atAxis && crossed(box, false)) {
-            for (int d = 1; d <= extent + 2 * kLineGap + 8; ++d) {
+            // Past what stands on that line or crosses the axis beside it too (a handle on a
+            // tip chord, a curve's steep end), up to twice its own length.
+            auto onLine = [&](const PlotRect& r) {
+                const PlotRect near = Grown(r, kLineGap);
+                return crossed(r, true) ||
+                       std::any_of(solids_.begin(), solids_.end(),
+                                   [&](const PlotRect& k) { return k.Intersects(near); });
+            };
+            for (int d = 1; d <= 2 * extent + 2 * kLineGap + 8; ++d) {
                 PlotRect r = box;
                 (x ? r.x : r.y) += (along > 0 ? 1 : -1) * d;
-                if (!crossed(r, true)) {
+                if (!onLine(r)) {
                     box = r;
                     break;
                 }
@@ -733,7 +745,13 @@ void LabelPlacingPainter::PlaceGroups(std::vector<Group>& groups) {
             }
         }
         auto freeOf = [&](size_t m, int side, int d) {
-            return !crowded[m] && freeAt(at(m, side, d), texts_[groups[row.members[m]].first].role);
+            const HeldText& t = texts_[groups[row.members[m]].first];
+            PlotRect r = at(m, side, d);
+            if (r.height > t.blank.above + t.blank.below) {
+                r.y += t.blank.above;
+                r.height -= t.blank.above + t.blank.below;
+            }
+            return !crowded[m] && freeAt(r, t.role);
         };
         int bestSide = 1, best = 0;
         std::vector<char> shown(n, 1);

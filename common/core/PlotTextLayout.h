@@ -147,6 +147,7 @@ class LabelPlacingPainter : public PlotPainter {
     void TextLine(int x1, int y1, int x2, int y2) override;
     void SetTextRole(const PlotTextRole& role) override;
     PlotSize TextSize(const std::string& text) override { return device_.TextSize(text); }
+    PlotBlankRows NumberBlankRows() override { return device_.NumberBlankRows(); }
     PlotRect Area() override;
     void Clip(const PlotRect& rect) override;
     void Unclip() override;
@@ -188,6 +189,7 @@ class LabelPlacingPainter : public PlotPainter {
         PlotColour colour;
         bool over;             // moves with the text before it
         PlotTextRole role;     // anchor in device pixels
+        PlotBlankRows blank;   // a number's: the rows of its box above and below its digits
         bool omitted = false;  // found no free place and may be left out
     };
     // A line that belongs to a text, from that text's corner, drawn with it.

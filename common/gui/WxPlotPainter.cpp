@@ -150,6 +150,11 @@ void WxPlotPainter::Text(const std::string& text, int x, int y) {
     if (OnDevice({x, y})) dc_.DrawText(wxString::FromUTF8(text), x, y);
 }
 
+PlotBlankRows WxPlotPainter::NumberBlankRows() {
+    const wxFontMetrics m = dc_.GetFontMetrics();
+    return {std::max(0, m.internalLeading), std::max(0, m.descent)};
+}
+
 PlotSize WxPlotPainter::TextSize(const std::string& text) {
     // The font is compared by its shared data: the copy kept here holds that data alive, so
     // a font set on the context since (even through the context itself) is never taken for it.

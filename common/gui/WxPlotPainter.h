@@ -30,6 +30,7 @@ class WxPlotPainter : public PlotPainter {
     void EllipticArc(int x, int y, int width, int height, double start, double end) override;
     void Text(const std::string& text, int x, int y) override;
     PlotSize TextSize(const std::string& text) override;
+    PlotBlankRows NumberBlankRows() override;
     PlotRect Area() override;
     void Clip(const PlotRect& rect) override;
     void Unclip() override;
