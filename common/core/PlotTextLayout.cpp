@@ -148,6 +148,8 @@ void LabelPlacingPainter::Keep(const PlotRect& r) {
 
 PlotRect LabelPlacingPainter::KeepTitle(const PlotText& title) {
     if (title.text.empty() || !std::isfinite(title.x) || !std::isfinite(title.y)) return {};
+    // The windows write their titles in the plots' small font.
+    UseSmallFont();
     return KeepText(title.text, static_cast<int>(title.x) - originX_,
                     static_cast<int>(title.y) - originY_);
 }
@@ -363,6 +365,9 @@ void LabelPlacingPainter::Hold(const std::string& text, int x, int y, bool over)
     }
     // A role without an anchor has nothing to stay beside: the text keeps its place.
     if (role.anchor.width <= 0 || role.anchor.height <= 0) role.kind = PlotTextKind::Caption;
+    // Only a number's digits are kept clear of what is drawn, not the blank rows of its box.
+    const PlotBlankRows blank =
+        role.kind == PlotTextKind::Tick ? device_.NumberBlankRows() : PlotBlankRows{};
     texts_.push_back({text,
                       {x + originX_, y + originY_, size.width, size.height},
                       originX_,
@@ -370,6 +375,7 @@ void LabelPlacingPainter::Hold(const std::string& text, int x, int y, bool over)
                       colour_,
                       over && !texts_.empty(),
                       role,
+                      blank,
                       false});
     role_ = {};
 }
@@ -549,6 +555,86 @@ void LabelPlacingPainter::PlaceGroups(std::vector<Group>& groups) {
         for (size_t i = g.first; i <= g.last; ++i) texts_[i].omitted = true;
     };
 
+    // A legend: as written or in one of the routine's further arrangements of its texts, in that
+    // order, each with the small moves of its kind; the first free of them, else as written.
+    auto placeLegend = [&](Group& g, int letter) {
+        const PlotTextRole& role = texts_[g.first].role;
+        const size_t n = g.last - g.first + 1;
+        const size_t arrangements = 1 + role.places.size() / n;
+        for (size_t k = 0; k < arrangements; ++k) {
+            // Where each text's corner moves in this arrangement.
+            std::vector<PlotPoint> moves(n, PlotPoint{0, 0});
+            if (k > 0) {
+                for (size_t i = 0; i < n; ++i) {
+                    const PlotPoint& to = role.places[(k - 1) * n + i];
+                    const PlotRect& b = texts_[g.first + i].box;
+                    moves[i] = {to.x - b.x, to.y - b.y};
+                }
+            }
+            auto shift = [&](int sign) {
+                for (size_t i = 0; i < n; ++i) {
+                    texts_[g.first + i].box.x += sign * moves[i].x;
+                    texts_[g.first + i].box.y += sign * moves[i].y;
+                }
+            };
+            shift(1);
+            const PlotRect box = BoxOf(g.first, g.last);
+            const std::vector<PlotRect> ranked = Ranked(role, box, letter);
+            const auto found = std::find_if(ranked.begin(), ranked.end(),
+                                            [&](const PlotRect& r) { return freeAt(r, role); });
+            if (found != ranked.end() || k + 1 == arrangements) {
+                // Never left out: where no place is free, as written.
+                if (found == ranked.end()) shift(-1);
+                // Its line sample moves with its first text.
+                PlotRect& anchor = texts_[g.first].role.anchor;
+                if (found != ranked.end()) {
+                    anchor.x += moves[0].x;
+                    anchor.y += moves[0].y;
+                }
+                g.box = BoxOf(g.first, g.last);
+                place(g, found != ranked.end() ? *found : g.box);
+                return;
+            }
+            shift(-1);
+        }
+    };
+    // A text that is not a tick number: at the first free place of its list, its own first; a
+    // caption where it is given, a legend as placeLegend places it, a letter or a label beside
+    // something left out.
+    auto placeAlongList = [&](Group& g) {
+        const PlotTextRole& role = texts_[g.first].role;
+        if (role.kind == PlotTextKind::Caption) {
+            place(g, g.box);
+            return;
+        }
+        const int letter = texts_[g.first].box.height;
+        if (role.kind == PlotTextKind::Legend) {
+            placeLegend(g, letter);
+            return;
+        }
+        std::vector<PlotRect> ranked = Ranked(role, g.box, letter);
+        // The places are those of the first text's corner; the group's box may reach beyond it.
+        const int dx = g.box.x - texts_[g.first].box.x, dy = g.box.y - texts_[g.first].box.y;
+        for (const PlotPoint& p : role.places) {
+            const std::vector<PlotRect> more =
+                Ranked(role, {p.x + dx, p.y + dy, g.box.width, g.box.height}, letter);
+            ranked.insert(ranked.end(), more.begin(), more.end());
+        }
+        const auto found = std::find_if(ranked.begin(), ranked.end(),
+                                        [&](const PlotRect& r) { return freeAt(r, role); });
+        if (found != ranked.end()) {
+            place(g, *found);
+        } else {
+            omit(g);
+        }
+    };
+    // The captions and legends first: the rows of numbers move around them.
+    for (size_t index : order) {
+        if (PlacingRank(texts_[groups[index].first].role.kind) < PlacingRank(PlotTextKind::Tick)) {
+            placeAlongList(groups[index]);
+        }
+    }
+
     // The tick numbers by rows: those of one axis on one side of it, each centred on its tick.
     struct Row {
         bool alongX;
@@ -586,27 +672,36 @@ void LabelPlacingPainter::PlaceGroups(std::vector<Group>& groups) {
             });
             return found;
         };
-        // Only an axis through the tick's own point: a line that merely passes the number (a
-        // wing's tip chord) leaves it at its tick, for the row to move off.
+        // Only a line that crosses the axis at the tick's own point and reaches into the
+        // number's place (another axis, a wing's tip chord): a line that merely ends at the axis
+        // or passes the number elsewhere leaves it at its tick, for the row to move off.
         bool atAxis = false;
         StrokesNear({a.x - 1, a.y - 1, 3, 3}, [&](size_t i) {
             const Stroke& st = strokes_[i];
             const bool across = x ? st.x1 == st.x2 : st.y1 == st.y2;
             const int length = std::max(std::abs(st.y2 - st.y1), std::abs(st.x2 - st.x1));
-            // Through the number's whole place across the axis, as an axis crossing it does.
             const int from = x ? std::min(st.y1, st.y2) : std::min(st.x1, st.x2);
             const int to = x ? std::max(st.y1, st.y2) : std::max(st.x1, st.x2);
+            const int axisAt = x ? a.y + a.height / 2 : a.x + a.width / 2;
             const int near = x ? box.y : box.x, far = x ? box.Bottom() - 1 : box.Right() - 1;
-            atAxis = across && length >= 2 * (x ? box.height : box.width) &&
-                     from <= near - kLineGap && to >= far + kLineGap &&
-                     StrokeIn(st, {a.x - 1, a.y - 1, 3, 3});
+            const bool reaches = side > 0 ? to >= near - kLineGap : from <= far + kLineGap;
+            atAxis = across && length >= 2 * (x ? box.height : box.width) && from < axisAt &&
+                     to > axisAt && reaches && StrokeIn(st, {a.x - 1, a.y - 1, 3, 3});
             return atAxis;
         });
         if (atAxis && crossed(box, false)) {
-            for (int d = 1; d <= extent + 2 * kLineGap + 8; ++d) {
+            // Past what stands on that line or crosses the axis beside it too (a handle on a
+            // tip chord, a curve's steep end), up to twice its own length.
+            auto onLine = [&](const PlotRect& r) {
+                const PlotRect near = Grown(r, kLineGap);
+                return crossed(r, true) ||
+                       std::any_of(solids_.begin(), solids_.end(),
+                                   [&](const PlotRect& k) { return k.Intersects(near); });
+            };
+            for (int d = 1; d <= 2 * extent + 2 * kLineGap + 8; ++d) {
                 PlotRect r = box;
                 (x ? r.x : r.y) += (along > 0 ? 1 : -1) * d;
-                if (!crossed(r, true)) {
+                if (!onLine(r)) {
                     box = r;
                     break;
                 }
@@ -650,7 +745,13 @@ void LabelPlacingPainter::PlaceGroups(std::vector<Group>& groups) {
             }
         }
         auto freeOf = [&](size_t m, int side, int d) {
-            return !crowded[m] && freeAt(at(m, side, d), texts_[groups[row.members[m]].first].role);
+            const HeldText& t = texts_[groups[row.members[m]].first];
+            PlotRect r = at(m, side, d);
+            if (r.height > t.blank.above + t.blank.below) {
+                r.y += t.blank.above;
+                r.height -= t.blank.above + t.blank.below;
+            }
+            return !crowded[m] && freeAt(r, t.role);
         };
         int bestSide = 1, best = 0;
         std::vector<char> shown(n, 1);
@@ -687,35 +788,29 @@ void LabelPlacingPainter::PlaceGroups(std::vector<Group>& groups) {
         }
     }
 
+    // Then the labels beside what they label and the handles' letters.
     for (size_t index : order) {
-        Group& g = groups[index];
-        const PlotTextRole& role = texts_[g.first].role;
-        if (role.kind == PlotTextKind::Tick) continue;
-        if (role.kind == PlotTextKind::Caption) {
-            place(g, g.box);
-            continue;
-        }
-        // The first free place of its list, its own first; a legend keeps its own where none
-        // is free, a letter or a label beside something is left out.
-        const int letter = texts_[g.first].box.height;
-        std::vector<PlotRect> ranked = Ranked(role, g.box, letter);
-        // The places are those of the first text's corner; the group's box may reach beyond it.
-        const int dx = g.box.x - texts_[g.first].box.x, dy = g.box.y - texts_[g.first].box.y;
-        for (const PlotPoint& p : role.places) {
-            const std::vector<PlotRect> more =
-                Ranked(role, {p.x + dx, p.y + dy, g.box.width, g.box.height}, letter);
-            ranked.insert(ranked.end(), more.begin(), more.end());
-        }
-        const auto found = std::find_if(ranked.begin(), ranked.end(),
-                                        [&](const PlotRect& r) { return freeAt(r, role); });
-        if (found != ranked.end()) {
-            place(g, *found);
-        } else if (role.kind == PlotTextKind::Legend) {
-            place(g, g.box);
-        } else {
-            omit(g);
+        if (PlacingRank(texts_[groups[index].first].role.kind) > PlacingRank(PlotTextKind::Tick)) {
+            placeAlongList(groups[index]);
         }
     }
+}
+
+PlotRect LabelPlacingPainter::BoxOf(size_t first, size_t last) const {
+    PlotRect box = texts_[first].box;
+    auto widen = [&](const PlotRect& b) {
+        const int left = std::min(box.x, b.x), top = std::min(box.y, b.y);
+        box = {left, top, std::max(box.Right(), b.Right()) - left,
+               std::max(box.Bottom(), b.Bottom()) - top};
+    };
+    for (size_t i = first + 1; i <= last; ++i) widen(texts_[i].box);
+    for (const HeldLine& l : textLines_) {
+        if (l.text < first || l.text > last) continue;
+        const PlotRect& t = texts_[l.text].box;
+        widen({t.x + std::min(l.dx1, l.dx2), t.y + std::min(l.dy1, l.dy2),
+               std::abs(l.dx2 - l.dx1) + 1, std::abs(l.dy2 - l.dy1) + 1});
+    }
+    return box;
 }
 
 void LabelPlacingPainter::Finish() {
@@ -723,28 +818,14 @@ void LabelPlacingPainter::Finish() {
     // Groups of a text with the ones written over it and the lines that belong to them, each
     // placed as one box.
     std::vector<Group> groups;
-    auto widen = [](PlotRect& box, const PlotRect& b) {
-        const int left = std::min(box.x, b.x), top = std::min(box.y, b.y);
-        box = {left, top, std::max(box.Right(), b.Right()) - left,
-               std::max(box.Bottom(), b.Bottom()) - top};
-    };
-    std::vector<size_t> groupOf(texts_.size());
     for (size_t i = 0; i < texts_.size(); ++i) {
-        const PlotRect& b = texts_[i].box;
         if (!texts_[i].over) {
-            groups.push_back({i, i, b});
+            groups.push_back({i, i, {}});
         } else {
-            widen(groups.back().box, b);
             groups.back().last = i;
         }
-        groupOf[i] = groups.size() - 1;
     }
-    for (const HeldLine& l : textLines_) {
-        const PlotRect& t = texts_[l.text].box;
-        const int x1 = t.x + std::min(l.dx1, l.dx2), y1 = t.y + std::min(l.dy1, l.dy2);
-        widen(groups[groupOf[l.text]].box,
-              {x1, y1, std::abs(l.dx2 - l.dx1) + 1, std::abs(l.dy2 - l.dy1) + 1});
-    }
+    for (Group& g : groups) g.box = BoxOf(g.first, g.last);
     PlaceGroups(groups);
 
     // What was drawn, whole: no text breaks or covers any of it.

@@ -93,6 +93,11 @@ void StartPlot(wxDC& dc, const wxString& title, int x, int y) {
     dc.DrawText(title, x, y);
 }
 
+void StartPlot(wxDC& dc, const PlotText& title) {
+    StartPlot(dc, wxString::FromUTF8(title.text), static_cast<int>(title.x),
+              static_cast<int>(title.y));
+}
+
 void WxPlotPainter::SetOrigin(int x, int y) { dc_.SetDeviceOrigin(x, y); }
 
 void WxPlotPainter::SetPen(const PlotPen& pen) {
@@ -143,6 +148,11 @@ void WxPlotPainter::EllipticArc(int x, int y, int width, int height, double star
 
 void WxPlotPainter::Text(const std::string& text, int x, int y) {
     if (OnDevice({x, y})) dc_.DrawText(wxString::FromUTF8(text), x, y);
+}
+
+PlotBlankRows WxPlotPainter::NumberBlankRows() {
+    const wxFontMetrics m = dc_.GetFontMetrics();
+    return {std::max(0, m.internalLeading), std::max(0, m.descent)};
 }
 
 PlotSize WxPlotPainter::TextSize(const std::string& text) {

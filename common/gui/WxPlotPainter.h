@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "common/core/PlotPainter.h"
+#include "common/core/PlotTextLayout.h"
 
 namespace luvo {
 
@@ -29,6 +30,7 @@ class WxPlotPainter : public PlotPainter {
     void EllipticArc(int x, int y, int width, int height, double start, double end) override;
     void Text(const std::string& text, int x, int y) override;
     PlotSize TextSize(const std::string& text) override;
+    PlotBlankRows NumberBlankRows() override;
     PlotRect Area() override;
     void Clip(const PlotRect& rect) override;
     void Unclip() override;
@@ -47,6 +49,8 @@ wxFont PlotSmallFont();
 
 // Clears the context to white and writes the plot's title in the small font at (x, y).
 void StartPlot(wxDC& dc, const wxString& title, int x, int y);
+// The same for a title given as the plot routines take it (its place in canvas pixels).
+void StartPlot(wxDC& dc, const PlotText& title);
 
 // Runs a plot routine on the context (what a handle routine returns is not needed here).
 template <class Result, class... Params, class... Args>

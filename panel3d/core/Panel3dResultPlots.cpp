@@ -363,9 +363,13 @@ void DrawPanel3dSpeedPolar(luvo::PlotPainter& painter, const Panel3dPolarSeries&
                         kSpeedTicks);
     SpeedXNumbers(px, vhMax, -20);
     // Below the axis at the left, where the sink speeds of a usual polar leave room, else the next
-    // free place of its list.
-    px.Legend(ModelLegend(curves),
-              {{10, 80, 18}, {160, 80, 18}, {90, 80, 18}, {10, 20, 18}, {160, 20, 18}});
+    // free place of its list; last in one row under the curves' lowest row (120).
+    px.Legend(ModelLegend(curves), {{10, 80, 18},
+                                    {160, 80, 18},
+                                    {90, 80, 18},
+                                    {10, 20, 18},
+                                    {160, 20, 18},
+                                    {10, 131, 0, 56, 1}});
 }
 
 void DrawPanel3dPowerPolar(luvo::PlotPainter& painter, const Panel3dPolarSeries& s, bool thrust,

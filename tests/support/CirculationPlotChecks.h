@@ -96,8 +96,9 @@ template <class Solver>
 struct CirculationPlotRoute {
     const char* name;
     wxPoint origin;
-    void (*draw)(wxDC&, const Solver&);
-    void (*paint)(luvo::PlotPainter&, const Solver&);
+    // Each with the window's title to keep clear of (none given here).
+    void (*draw)(wxDC&, const Solver&, const luvo::PlotText&);
+    void (*paint)(luvo::PlotPainter&, const Solver&, const luvo::PlotText&);
 };
 
 // Every plot of `plots` for one solved wing whose load is negative somewhere, and of both signs
@@ -124,8 +125,8 @@ void ExpectEveryPlotInsideTheBand(const Solver& s, bool mixed, const std::string
         // border).
         RecordingPainter rec =
             MeasuringPainter(&plot == &plots.front() ? canvas : wxSize(326, 201));
-        plot.paint(rec, s);
-        const wxImage image = RenderToImage(320, 230, [&](wxDC& dc) { plot.draw(dc, s); });
+        plot.paint(rec, s, {});
+        const wxImage image = RenderToImage(320, 230, [&](wxDC& dc) { plot.draw(dc, s, {}); });
         SaveTourImage(image, tour + "_" + plot.name);
         const int axis = ExpectLoadInsideTheBand(rec, image, plot.origin, mixed, true);
         if (!mixed) {
@@ -133,9 +134,9 @@ void ExpectEveryPlotInsideTheBand(const Solver& s, bool mixed, const std::string
         }
         if (&plot == &plots.front()) {
             // Where a curve turns below the axis, the span labels there make way for it.
-            EXPECT_EQ(
-                LabelClashes([&](luvo::PlotPainter& p) { plot.paint(p, s); }, {canvas.x, canvas.y}),
-                std::vector<std::string>());
+            EXPECT_EQ(LabelClashes([&](luvo::PlotPainter& p) { plot.paint(p, s, {}); },
+                                   {canvas.x, canvas.y}),
+                      std::vector<std::string>());
         }
     }
 }

@@ -250,6 +250,7 @@ class TextsOnlyPainter : public PlotPainter {
     void TextOver(const std::string& text, int x, int y) override { d_.TextOver(text, x, y); }
     void TextLine(int x1, int y1, int x2, int y2) override { d_.TextLine(x1, y1, x2, y2); }
     PlotSize TextSize(const std::string& text) override { return d_.TextSize(text); }
+    PlotBlankRows NumberBlankRows() override { return d_.NumberBlankRows(); }
     PlotRect Area() override { return d_.Area(); }
     void Clip(const PlotRect&) override {}
     void Unclip() override {}

@@ -108,6 +108,7 @@ class TextRecorder : public PlotPainter {
         d_.TextLine(x1, y1, x2, y2);
     }
     PlotSize TextSize(const std::string& text) override { return d_.TextSize(text); }
+    PlotBlankRows NumberBlankRows() override { return d_.NumberBlankRows(); }
     PlotRect Area() override { return d_.Area(); }
     void Clip(const PlotRect& r) override { d_.Clip(r); }
     void Unclip() override { d_.Unclip(); }

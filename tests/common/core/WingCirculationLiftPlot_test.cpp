@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <set>
 #include <string>
 #include <tuple>
 #include <type_traits>
@@ -253,6 +254,44 @@ TYPED_TEST(WingCirculationLiftPlot, TinyLoadsKeepTheirTickLabelsApart) {
             EXPECT_EQ(texts.size(), 4u);
         }
     }
+}
+
+// Each legend names its curve as the caption of the curve's axis does: with the power of ten that
+// the caption carries where the axis's numbers take one (a circulation whose steps no form of its
+// own reads in the room), and without one where they need none.
+TYPED_TEST(WingCirculationLiftPlot, LegendsCarryTheirAxesCaptionsPowerOfTen) {
+    const struct {
+        const char* name;
+        double gamma;  // the elliptic circulation's peak
+    } cases[] = {{"usual load", 0.02}, {"negative load", -0.0125}, {"small load", 0.00154}};
+    // The captions met, with a power of ten and without: the table holds both.
+    std::set<bool> scaled;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto s = this->HandRecord();
+        for (int i = 1; i <= 101; ++i) s->gamma[i] *= c.gamma / 0.02;
+        s->gammaMax = std::fabs(c.gamma);
+        for (bool results : {false, true}) {
+            SCOPED_TRACE(results ? "results window" : "analysis window");
+            // A font as wide as the plots' own: 7 pixels a character.
+            RecordingPainter p;
+            p.canvas = results ? luvo::PlotRect{0, 0, 326, 201} : luvo::PlotRect{0, 0, 276, 161};
+            p.measure = [](const std::string& t) {
+                return luvo::PlotSize{7 * static_cast<int>(t.size()), 13};
+            };
+            TypeParam::Paint(p, *s, results);
+            std::vector<std::string> captions, legends;
+            for (const DrawStep& t : p.Of(DrawStep::Text)) {
+                const bool named = t.text.rfind("gamma [", 0) == 0 || t.text.rfind("ca [", 0) == 0;
+                if (!named) continue;
+                (t.role.kind == luvo::PlotTextKind::Legend ? legends : captions).push_back(t.text);
+            }
+            ASSERT_EQ(captions.size(), 2u);
+            EXPECT_EQ(legends, captions);
+            scaled.insert(captions[0].find("[1e") != std::string::npos);
+        }
+    }
+    EXPECT_EQ(scaled.size(), 2u);
 }
 
 TYPED_TEST(WingCirculationLiftPlot, WithoutCirculationOnlyTheLegendIsDrawnInColour) {

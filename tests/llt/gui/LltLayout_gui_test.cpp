@@ -381,11 +381,11 @@ TEST_F(LltLayout, ChordPlotTextsKeepClear) {
                 SaveTourImage(
                     RenderToImage(plot.canvas.x, plot.canvas.y,
                                   [&](wxDC& dc) {
-                                      LltStartPlot(dc, wxS("Tiefenverteilung"), 115, 10);
+                                      luvo::StartPlot(dc, kLltChordTitle);
                                       luvo::DrawOn(
                                           dc, PaintChordPlotWithHandles, s, plot.layout,
                                           LltSectionValues{w.b, 50, 25, 25, w.cA, w.cB, w.cC, w.cD},
-                                          std::numeric_limits<double>::quiet_NaN());
+                                          std::numeric_limits<double>::quiet_NaN(), kLltChordTitle);
                                   }),
                     std::string("llt_chord_plot_") + w.tour);
             }
