@@ -675,6 +675,7 @@ void LabelPlacingPainter::PlaceGroups(std::vector<Group>& groups) {
         // Only a line that crosses the axis at the tick's own point and reaches into the
         // number's place (another axis, a wing's tip chord): a line that merely ends at the axis
         // or passes the number elsewhere leaves it at its tick, for the row to move off.
+        size_t line = 0;
         bool atAxis = false;
         StrokesNear({a.x - 1, a.y - 1, 3, 3}, [&](size_t i) {
             const Stroke& st = strokes_[i];
@@ -687,18 +688,30 @@ void LabelPlacingPainter::PlaceGroups(std::vector<Group>& groups) {
             const bool reaches = side > 0 ? to >= near - kLineGap : from <= far + kLineGap;
             atAxis = across && length >= 2 * (x ? box.height : box.width) && from < axisAt &&
                      to > axisAt && reaches && StrokeIn(st, {a.x - 1, a.y - 1, 3, 3});
+            if (atAxis) line = i;
             return atAxis;
         });
         if (atAxis && crossed(box, false)) {
-            // Past what stands on that line or crosses the axis beside it too (a handle on a
-            // tip chord, a curve's steep end), up to twice its own length.
+            // Just clear of that line and of its own ticks (short lines standing out from it),
+            // never past anything else: what else stands there is the row's to move off.
+            const Stroke& crossing = strokes_[line];
+            const int lineAt = x ? crossing.x1 : crossing.y1;
             auto onLine = [&](const PlotRect& r) {
-                const PlotRect near = Grown(r, kLineGap);
-                return crossed(r, true) ||
-                       std::any_of(solids_.begin(), solids_.end(),
-                                   [&](const PlotRect& k) { return k.Intersects(near); });
+                if (crossed(r, false)) return true;
+                bool tick = false;
+                StrokesNear(Grown(r, kLineGap), [&](size_t i) {
+                    const Stroke& st = strokes_[i];
+                    const int length = std::max(std::abs(st.y2 - st.y1), std::abs(st.x2 - st.x1));
+                    const bool level = x ? st.y1 == st.y2 : st.x1 == st.x2;
+                    const int end1 = x ? st.x1 : st.y1, end2 = x ? st.x2 : st.y2;
+                    tick = level && length < 16 &&
+                           (std::abs(end1 - lineAt) <= 1 || std::abs(end2 - lineAt) <= 1) &&
+                           StrokeIn(st, Grown(r, kLineGap));
+                    return tick;
+                });
+                return tick;
             };
-            for (int d = 1; d <= 2 * extent + 2 * kLineGap + 8; ++d) {
+            for (int d = 1; d <= extent + 2 * kLineGap + 16; ++d) {
                 PlotRect r = box;
                 (x ? r.x : r.y) += (along > 0 ? 1 : -1) * d;
                 if (!onLine(r)) {
