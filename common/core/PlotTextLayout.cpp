@@ -555,6 +555,9 @@ void LabelPlacingPainter::PlaceGroups(std::vector<Group>& groups) {
         int across, side;
         std::vector<size_t> members;  // groups
         std::vector<PlotRect> boxes;  // each centred on its tick at the routine's distance
+        // Beside a line that crosses the axis at the tick and reaches into the number's place
+        // without running through it: where no row frees the number (empty: no such line).
+        std::vector<PlotRect> beside;
     };
     std::vector<Row> ticks;
     for (size_t index : order) {
@@ -589,6 +592,7 @@ void LabelPlacingPainter::PlaceGroups(std::vector<Group>& groups) {
         // Only an axis through the tick's own point: a line that merely passes the number (a
         // wing's tip chord) leaves it at its tick, for the row to move off.
         bool atAxis = false;
+        bool onCrossing = false;
         StrokesNear({a.x - 1, a.y - 1, 3, 3}, [&](size_t i) {
             const Stroke& st = strokes_[i];
             const bool across = x ? st.x1 == st.x2 : st.y1 == st.y2;
@@ -597,17 +601,20 @@ void LabelPlacingPainter::PlaceGroups(std::vector<Group>& groups) {
             const int from = x ? std::min(st.y1, st.y2) : std::min(st.x1, st.x2);
             const int to = x ? std::max(st.y1, st.y2) : std::max(st.x1, st.x2);
             const int near = x ? box.y : box.x, far = x ? box.Bottom() - 1 : box.Right() - 1;
-            atAxis = across && length >= 2 * (x ? box.height : box.width) &&
-                     from <= near - kLineGap && to >= far + kLineGap &&
-                     StrokeIn(st, {a.x - 1, a.y - 1, 3, 3});
+            const bool through = across && length >= 2 * (x ? box.height : box.width) &&
+                                 StrokeIn(st, {a.x - 1, a.y - 1, 3, 3});
+            const int axisAt = x ? a.y : a.x;
+            atAxis = through && from <= near - kLineGap && to >= far + kLineGap;
+            onCrossing = onCrossing || (through && from < axisAt && to > axisAt);
             return atAxis;
         });
-        if (atAxis && crossed(box, false)) {
+        PlotRect beside{};
+        if ((atAxis || onCrossing) && crossed(box, false)) {
             for (int d = 1; d <= extent + 2 * kLineGap + 8; ++d) {
                 PlotRect r = box;
                 (x ? r.x : r.y) += (along > 0 ? 1 : -1) * d;
                 if (!crossed(r, true)) {
-                    box = r;
+                    (atAxis ? box : beside) = r;
                     break;
                 }
             }
@@ -616,9 +623,10 @@ void LabelPlacingPainter::PlaceGroups(std::vector<Group>& groups) {
         auto row = std::find_if(ticks.begin(), ticks.end(), [&](const Row& r) {
             return r.alongX == x && r.across == across && r.side == side;
         });
-        if (row == ticks.end()) row = ticks.insert(ticks.end(), Row{x, across, side, {}, {}});
+        if (row == ticks.end()) row = ticks.insert(ticks.end(), Row{x, across, side, {}, {}, {}});
         row->members.push_back(index);
         row->boxes.push_back(box);
+        row->beside.push_back(beside);
     }
     for (const Row& row : ticks) {
         // The row as one, moved away from its axis by the fewest pixels that free its numbers,
@@ -628,8 +636,7 @@ void LabelPlacingPainter::PlaceGroups(std::vector<Group>& groups) {
         int most = 0;
         for (const PlotRect& b : row.boxes) most = std::max(most, 2 * b.height);
         // Number m of the row on a side (the routine's: +1) d pixels farther off the axis.
-        auto at = [&](size_t m, int side, int d) {
-            PlotRect r = row.boxes[m];
+        auto moved = [&](PlotRect r, int side, int d) {
             int& near = row.alongX ? r.y : r.x;
             const int extent = row.alongX ? r.height : r.width;
             if (side < 0) {
@@ -640,6 +647,7 @@ void LabelPlacingPainter::PlaceGroups(std::vector<Group>& groups) {
             near += row.side * side * d;
             return r;
         };
+        auto at = [&](size_t m, int side, int d) { return moved(row.boxes[m], side, d); };
         // A number that crowds one drawn before it in its row gives way to it wherever the
         // row stands.
         std::vector<char> crowded(n, 0);
@@ -678,9 +686,16 @@ void LabelPlacingPainter::PlaceGroups(std::vector<Group>& groups) {
             if (bestCount == 0) std::fill(shown.begin(), shown.end(), 0);
         }
         for (size_t m = 0; m < n; ++m) {
+            if (shown[m]) place(groups[row.members[m]], at(m, bestSide, best));
+        }
+        // A number that no row frees stands beside the line crossing its axis at its tick, in
+        // the row chosen, where that is free; else it is left out.
+        for (size_t m = 0; m < n; ++m) {
+            if (shown[m]) continue;
             Group& g = groups[row.members[m]];
-            if (shown[m]) {
-                place(g, at(m, bestSide, best));
+            const PlotRect r = moved(row.beside[m], bestSide, best);
+            if (row.beside[m].width > 0 && freeAt(r, texts_[g.first].role)) {
+                place(g, r);
             } else {
                 omit(g);
             }
