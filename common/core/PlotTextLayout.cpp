@@ -549,6 +549,41 @@ void LabelPlacingPainter::PlaceGroups(std::vector<Group>& groups) {
         for (size_t i = g.first; i <= g.last; ++i) texts_[i].omitted = true;
     };
 
+    // A text that is not a tick number: at the first free place of its list, its own first; a
+    // caption where it is given, a legend kept at its own place where none is free, a letter or
+    // a label beside something left out.
+    auto placeAlongList = [&](Group& g) {
+        const PlotTextRole& role = texts_[g.first].role;
+        if (role.kind == PlotTextKind::Caption) {
+            place(g, g.box);
+            return;
+        }
+        const int letter = texts_[g.first].box.height;
+        std::vector<PlotRect> ranked = Ranked(role, g.box, letter);
+        // The places are those of the first text's corner; the group's box may reach beyond it.
+        const int dx = g.box.x - texts_[g.first].box.x, dy = g.box.y - texts_[g.first].box.y;
+        for (const PlotPoint& p : role.places) {
+            const std::vector<PlotRect> more =
+                Ranked(role, {p.x + dx, p.y + dy, g.box.width, g.box.height}, letter);
+            ranked.insert(ranked.end(), more.begin(), more.end());
+        }
+        const auto found = std::find_if(ranked.begin(), ranked.end(),
+                                        [&](const PlotRect& r) { return freeAt(r, role); });
+        if (found != ranked.end()) {
+            place(g, *found);
+        } else if (role.kind == PlotTextKind::Legend) {
+            place(g, g.box);
+        } else {
+            omit(g);
+        }
+    };
+    // The captions and legends first: the rows of numbers move around them.
+    for (size_t index : order) {
+        if (PlacingRank(texts_[groups[index].first].role.kind) < PlacingRank(PlotTextKind::Tick)) {
+            placeAlongList(groups[index]);
+        }
+    }
+
     // The tick numbers by rows: those of one axis on one side of it, each centred on its tick.
     struct Row {
         bool alongX;
@@ -702,33 +737,10 @@ void LabelPlacingPainter::PlaceGroups(std::vector<Group>& groups) {
         }
     }
 
+    // Then the labels beside what they label and the handles' letters.
     for (size_t index : order) {
-        Group& g = groups[index];
-        const PlotTextRole& role = texts_[g.first].role;
-        if (role.kind == PlotTextKind::Tick) continue;
-        if (role.kind == PlotTextKind::Caption) {
-            place(g, g.box);
-            continue;
-        }
-        // The first free place of its list, its own first; a legend keeps its own where none
-        // is free, a letter or a label beside something is left out.
-        const int letter = texts_[g.first].box.height;
-        std::vector<PlotRect> ranked = Ranked(role, g.box, letter);
-        // The places are those of the first text's corner; the group's box may reach beyond it.
-        const int dx = g.box.x - texts_[g.first].box.x, dy = g.box.y - texts_[g.first].box.y;
-        for (const PlotPoint& p : role.places) {
-            const std::vector<PlotRect> more =
-                Ranked(role, {p.x + dx, p.y + dy, g.box.width, g.box.height}, letter);
-            ranked.insert(ranked.end(), more.begin(), more.end());
-        }
-        const auto found = std::find_if(ranked.begin(), ranked.end(),
-                                        [&](const PlotRect& r) { return freeAt(r, role); });
-        if (found != ranked.end()) {
-            place(g, *found);
-        } else if (role.kind == PlotTextKind::Legend) {
-            place(g, g.box);
-        } else {
-            omit(g);
+        if (PlacingRank(texts_[groups[index].first].role.kind) > PlacingRank(PlotTextKind::Tick)) {
+            placeAlongList(groups[index]);
         }
     }
 }
