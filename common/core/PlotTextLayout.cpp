@@ -593,6 +593,7 @@ void LabelPlacingPainter::PlaceGroups(std::vector<Group>& groups) {
         // Beside a line that crosses the axis at the tick and reaches into the number's place
         // without running through it: where no row frees the number (empty: no such line).
         std::vector<PlotRect> beside;
+        std::vector<PlotRect> centred;  // each centred on its tick, before any slide
     };
     std::vector<Row> ticks;
     for (size_t index : order) {
@@ -643,6 +644,7 @@ void LabelPlacingPainter::PlaceGroups(std::vector<Group>& groups) {
             onCrossing = onCrossing || (through && from < axisAt && to > axisAt);
             return atAxis;
         });
+        const PlotRect centred = box;
         PlotRect beside{};
         if ((atAxis || onCrossing) && crossed(box, false)) {
             for (int d = 1; d <= extent + 2 * kLineGap + 8; ++d) {
@@ -658,10 +660,12 @@ void LabelPlacingPainter::PlaceGroups(std::vector<Group>& groups) {
         auto row = std::find_if(ticks.begin(), ticks.end(), [&](const Row& r) {
             return r.alongX == x && r.across == across && r.side == side;
         });
-        if (row == ticks.end()) row = ticks.insert(ticks.end(), Row{x, across, side, {}, {}, {}});
+        if (row == ticks.end())
+            row = ticks.insert(ticks.end(), Row{x, across, side, {}, {}, {}, {}});
         row->members.push_back(index);
         row->boxes.push_back(box);
         row->beside.push_back(beside);
+        row->centred.push_back(centred);
     }
     for (const Row& row : ticks) {
         // The row as one, moved away from its axis by the fewest pixels that free its numbers,
@@ -683,13 +687,14 @@ void LabelPlacingPainter::PlaceGroups(std::vector<Group>& groups) {
             return r;
         };
         auto at = [&](size_t m, int side, int d) { return moved(row.boxes[m], side, d); };
-        // A number that crowds one drawn before it in its row gives way to it wherever the
-        // row stands.
+        // A number that crowds one drawn before it in its row, centred on their ticks, gives
+        // way to it wherever the row stands: ticks too near to read apart, even where a crossing
+        // line slides the two to its sides.
         std::vector<char> crowded(n, 0);
         for (size_t m = 0; m < n; ++m) {
             for (size_t j = 0; j < m && !crowded[m]; ++j) {
-                crowded[m] =
-                    !crowded[j] && PlotTextLayout::Spaced(row.boxes[j]).Intersects(row.boxes[m]);
+                crowded[m] = !crowded[j] &&
+                             PlotTextLayout::Spaced(row.centred[j]).Intersects(row.centred[m]);
             }
         }
         auto freeOf = [&](size_t m, int side, int d) {
