@@ -26,6 +26,7 @@
 #include "tests/support/LabelClearance.h"
 #include "tests/support/PlotTexts.h"
 #include "tests/support/RecordingPainter.h"
+#include "tests/support/TextPixelCheck.h"
 
 namespace {
 
@@ -364,15 +365,17 @@ TEST_F(LltLayout, ChordPlotTextsKeepClear) {
                 PaintChordPlot(both, s, plot.layout);
                 PaintChordHandles(both, w.b, 50, 25, 25, w.cA, w.cB, w.cC, w.cD, plot.layout);
             }
-            EXPECT_EQ(LabelClashes(
-                          [&](luvo::PlotPainter& device) {
-                              luvo::LabelPlacingPainter p(device, luvo::PlotRoutine::LltChord);
-                              PaintChordPlot(p, s, plot.layout);
-                              PaintChordHandles(p, w.b, 50, 25, 25, w.cA, w.cB, w.cC, w.cD,
-                                                plot.layout);
-                          },
-                          {plot.canvas.x, plot.canvas.y}),
-                      std::vector<std::string>());
+            const TextPixelReport report = CheckTextPixels(
+                {std::string(plot.name) + ", " + w.name,
+                 {plot.canvas.x, plot.canvas.y},
+                 [&](luvo::PlotPainter& device) {
+                     luvo::LabelPlacingPainter p(device, luvo::PlotRoutine::LltChord);
+                     PaintChordPlot(p, s, plot.layout);
+                     PaintChordHandles(p, w.b, 50, 25, 25, w.cA, w.cB, w.cC, w.cD, plot.layout);
+                 },
+                 {"Tiefenverteilung", 115, 10},
+                 false});
+            EXPECT_EQ(report.findings, std::vector<std::string>()) << report.textsRead;
             // The handles' labels are all there.
             for (const char* label : {" A ", " B ", " C ", " D "}) {
                 EXPECT_NE(rec.FindText(label), nullptr) << label;
