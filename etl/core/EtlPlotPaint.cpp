@@ -727,9 +727,10 @@ std::array<luvo::PlotRect, 4> EtlPaintTwistPlotWithHandles(luvo::PlotPainter& pa
                                                            const EtlSolver& s,
                                                            const EtlAnalysisInputs& in,
                                                            const PlotText& title, double step) {
-    return luvo::PaintLiftingLineTwistWithHandles(
-        painter, EtlTwistPlotLayout(title), LineOf(s),
-        {in.angleA, in.angleB, in.angleC, in.angleD, in.lengthAB, in.lengthBC, in.lengthCD}, step);
+    luvo::LabelPlacingPainter canvas(painter, luvo::PlotRoutine::EtlTwist);
+    EtlPaintTwistPlot(canvas, s, title, step);
+    return EtlPaintTwistHandles(canvas, in.angleA, in.angleB, in.angleC, in.angleD, in.lengthAB,
+                                in.lengthBC, in.lengthCD, title, step);
 }
 
 void EtlPaintCirculationLiftPlot(luvo::PlotPainter& painter, const EtlSolver& s) {
