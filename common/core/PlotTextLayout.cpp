@@ -707,11 +707,15 @@ void LabelPlacingPainter::PlaceGroups(std::vector<Group>& groups) {
         if (!all) {
             // The first row in that order that frees the most numbers.
             size_t bestCount = 0;
+            // A crowded number is never freed: a row that frees all the others is the first,
+            // and a row that can no longer free more than the best so far needs no more tests.
+            const size_t reachable =
+                static_cast<size_t>(std::count(crowded.begin(), crowded.end(), 0));
             for (const int side : {1, -1}) {
-                for (int d = 0; d <= most; ++d) {
+                for (int d = 0; d <= most && bestCount < reachable; ++d) {
                     std::vector<char> free(n, 0);
                     size_t count = 0;
-                    for (size_t m = 0; m < n; ++m) {
+                    for (size_t m = 0; m < n && count + (n - m) > bestCount; ++m) {
                         free[m] = freeOf(m, side, d);
                         count += free[m] ? 1 : 0;
                     }
