@@ -92,18 +92,23 @@ void PlotPixels::LegendText(const std::string& text, double x, double y, const P
 void PlotPixels::Legend(const std::vector<LegendLine>& lines,
                         const std::vector<LegendPlace>& places) {
     if (lines.empty() || places.empty()) return;
-    // The sample of entry i of n at a place: down the first column, then down the second.
+    // The sample of entry i of n at a place: down the first column, then down the next.
     auto sample = [&](const LegendPlace& at, size_t i) {
-        const size_t rows = at.columnStep > 0 ? (lines.size() + 1) / 2 : lines.size();
+        const size_t rows = at.columnStep <= 0 ? lines.size()
+                            : at.perColumn > 0 ? static_cast<size_t>(at.perColumn)
+                                               : (lines.size() + 1) / 2;
         const int column = static_cast<int>(i / rows), row = static_cast<int>(i % rows);
         return PlotRect{at.left + column * at.columnStep, at.top + at.step * row, 21, 1};
     };
-    // The first name stands for the whole legend: the others and the samples move with it.
+    // The first name stands for the whole legend: the others and the samples move with it, and
+    // each further place arranges all of its names.
     const PlotRect first = sample(places[0], 0);
     PlotTextRole role{PlotTextKind::Legend, first, true, {}};
     for (size_t k = 1; k < places.size(); ++k) {
-        const PlotRect s = sample(places[k], 0);
-        role.places.push_back({s.x + 28, s.y - 7});
+        for (size_t i = 0; i < lines.size(); ++i) {
+            const PlotRect s = sample(places[k], i);
+            role.places.push_back({s.x + 28, s.y - 7});
+        }
     }
     for (size_t i = 0; i < lines.size(); ++i) {
         const PlotRect s = sample(places[0], i);

@@ -123,9 +123,10 @@ struct PlotTextRole {
     // Tick: the axis runs along x, the number stands above or below it; else along y, the number
     // left or right of it.
     bool axisAlongX = true;
-    // Beside, Legend: the routine's further places for the text's top-left corner, in the
-    // coordinates the text is given in, tried after its own place in this order, each with the
-    // moves of its kind.
+    // Beside: the routine's further places for the text's top-left corner, in the coordinates
+    // the text is given in, tried after its own place in this order, each with the moves of its
+    // kind. Legend: the same for the legend as a whole, place after place the top-left corner of
+    // each of its texts in the order written (a place may arrange them otherwise than the first).
     std::vector<PlotPoint> places;
 };
 
@@ -135,11 +136,13 @@ struct LegendLine {
     const char* name;
 };
 // Where a legend stands: its samples from column `left` (21 pixels long, the names 8 pixels after
-// them), the first sample on row `top`, each next `step` rows lower; in two columns
-// `columnStep` pixels apart where that is not 0 (the first holding the larger half).
+// them), the first sample on row `top`, each next `step` rows lower; in columns `columnStep`
+// pixels apart where that is not 0, `perColumn` entries each (0: two columns, the first holding
+// the larger half; 1: the entries side by side in one row).
 struct LegendPlace {
     int left, top, step;
     int columnStep = 0;
+    int perColumn = 0;
 };
 
 class PlotPainter {

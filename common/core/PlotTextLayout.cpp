@@ -148,6 +148,8 @@ void LabelPlacingPainter::Keep(const PlotRect& r) {
 
 PlotRect LabelPlacingPainter::KeepTitle(const PlotText& title) {
     if (title.text.empty() || !std::isfinite(title.x) || !std::isfinite(title.y)) return {};
+    // The windows write their titles in the plots' small font.
+    UseSmallFont();
     return KeepText(title.text, static_cast<int>(title.x) - originX_,
                     static_cast<int>(title.y) - originY_);
 }
@@ -549,9 +551,52 @@ void LabelPlacingPainter::PlaceGroups(std::vector<Group>& groups) {
         for (size_t i = g.first; i <= g.last; ++i) texts_[i].omitted = true;
     };
 
+    // A legend: as written or in one of the routine's further arrangements of its texts, in that
+    // order, each with the small moves of its kind; the first free of them, else as written.
+    auto placeLegend = [&](Group& g, int letter) {
+        const PlotTextRole& role = texts_[g.first].role;
+        const size_t n = g.last - g.first + 1;
+        const size_t arrangements = 1 + role.places.size() / n;
+        for (size_t k = 0; k < arrangements; ++k) {
+            // Where each text's corner moves in this arrangement.
+            std::vector<PlotPoint> moves(n, PlotPoint{0, 0});
+            if (k > 0) {
+                for (size_t i = 0; i < n; ++i) {
+                    const PlotPoint& to = role.places[(k - 1) * n + i];
+                    const PlotRect& b = texts_[g.first + i].box;
+                    moves[i] = {to.x - b.x, to.y - b.y};
+                }
+            }
+            auto shift = [&](int sign) {
+                for (size_t i = 0; i < n; ++i) {
+                    texts_[g.first + i].box.x += sign * moves[i].x;
+                    texts_[g.first + i].box.y += sign * moves[i].y;
+                }
+            };
+            shift(1);
+            const PlotRect box = BoxOf(g.first, g.last);
+            const std::vector<PlotRect> ranked = Ranked(role, box, letter);
+            const auto found = std::find_if(ranked.begin(), ranked.end(),
+                                            [&](const PlotRect& r) { return freeAt(r, role); });
+            if (found != ranked.end() || k + 1 == arrangements) {
+                // Never left out: where no place is free, as written.
+                if (found == ranked.end()) shift(-1);
+                // Its line sample moves with its first text.
+                PlotRect& anchor = texts_[g.first].role.anchor;
+                if (found != ranked.end()) {
+                    anchor.x += moves[0].x;
+                    anchor.y += moves[0].y;
+                }
+                g.box = BoxOf(g.first, g.last);
+                place(g, found != ranked.end() ? *found : g.box);
+                return;
+            }
+            shift(-1);
+        }
+    };
     // A text that is not a tick number: at the first free place of its list, its own first; a
-    // caption where it is given, a legend kept at its own place where none is free, a letter or
-    // a label beside something left out.
+    // caption where it is given, a legend as placeLegend places it, a letter or a label beside
+    // something left out.
     auto placeAlongList = [&](Group& g) {
         const PlotTextRole& role = texts_[g.first].role;
         if (role.kind == PlotTextKind::Caption) {
@@ -559,6 +604,10 @@ void LabelPlacingPainter::PlaceGroups(std::vector<Group>& groups) {
             return;
         }
         const int letter = texts_[g.first].box.height;
+        if (role.kind == PlotTextKind::Legend) {
+            placeLegend(g, letter);
+            return;
+        }
         std::vector<PlotRect> ranked = Ranked(role, g.box, letter);
         // The places are those of the first text's corner; the group's box may reach beyond it.
         const int dx = g.box.x - texts_[g.first].box.x, dy = g.box.y - texts_[g.first].box.y;
@@ -571,8 +620,6 @@ void LabelPlacingPainter::PlaceGroups(std::vector<Group>& groups) {
                                         [&](const PlotRect& r) { return freeAt(r, role); });
         if (found != ranked.end()) {
             place(g, *found);
-        } else if (role.kind == PlotTextKind::Legend) {
-            place(g, g.box);
         } else {
             omit(g);
         }
@@ -588,11 +635,8 @@ void LabelPlacingPainter::PlaceGroups(std::vector<Group>& groups) {
     struct Row {
         bool alongX;
         int across, side;
-        std::vector<size_t> members;  // groups
-        std::vector<PlotRect> boxes;  // each centred on its tick at the routine's distance
-        // Beside a line that crosses the axis at the tick and reaches into the number's place
-        // without running through it: where no row frees the number (empty: no such line).
-        std::vector<PlotRect> beside;
+        std::vector<size_t> members;    // groups
+        std::vector<PlotRect> boxes;    // each centred on its tick at the routine's distance
         std::vector<PlotRect> centred;  // each centred on its tick, before any slide
     };
     std::vector<Row> ticks;
@@ -625,33 +669,30 @@ void LabelPlacingPainter::PlaceGroups(std::vector<Group>& groups) {
             });
             return found;
         };
-        // Only an axis through the tick's own point: a line that merely passes the number (a
-        // wing's tip chord) leaves it at its tick, for the row to move off.
+        // Only a line that crosses the axis at the tick's own point and reaches into the
+        // number's place (another axis, a wing's tip chord): a line that merely ends at the axis
+        // or passes the number elsewhere leaves it at its tick, for the row to move off.
         bool atAxis = false;
-        bool onCrossing = false;
         StrokesNear({a.x - 1, a.y - 1, 3, 3}, [&](size_t i) {
             const Stroke& st = strokes_[i];
             const bool across = x ? st.x1 == st.x2 : st.y1 == st.y2;
             const int length = std::max(std::abs(st.y2 - st.y1), std::abs(st.x2 - st.x1));
-            // Through the number's whole place across the axis, as an axis crossing it does.
             const int from = x ? std::min(st.y1, st.y2) : std::min(st.x1, st.x2);
             const int to = x ? std::max(st.y1, st.y2) : std::max(st.x1, st.x2);
+            const int axisAt = x ? a.y + a.height / 2 : a.x + a.width / 2;
             const int near = x ? box.y : box.x, far = x ? box.Bottom() - 1 : box.Right() - 1;
-            const bool through = across && length >= 2 * (x ? box.height : box.width) &&
-                                 StrokeIn(st, {a.x - 1, a.y - 1, 3, 3});
-            const int axisAt = x ? a.y : a.x;
-            atAxis = through && from <= near - kLineGap && to >= far + kLineGap;
-            onCrossing = onCrossing || (through && from < axisAt && to > axisAt);
+            const bool reaches = side > 0 ? to >= near - kLineGap : from <= far + kLineGap;
+            atAxis = across && length >= 2 * (x ? box.height : box.width) && from < axisAt &&
+                     to > axisAt && reaches && StrokeIn(st, {a.x - 1, a.y - 1, 3, 3});
             return atAxis;
         });
         const PlotRect centred = box;
-        PlotRect beside{};
-        if ((atAxis || onCrossing) && crossed(box, false)) {
+        if (atAxis && crossed(box, false)) {
             for (int d = 1; d <= extent + 2 * kLineGap + 8; ++d) {
                 PlotRect r = box;
                 (x ? r.x : r.y) += (along > 0 ? 1 : -1) * d;
                 if (!crossed(r, true)) {
-                    (atAxis ? box : beside) = r;
+                    box = r;
                     break;
                 }
             }
@@ -660,11 +701,9 @@ void LabelPlacingPainter::PlaceGroups(std::vector<Group>& groups) {
         auto row = std::find_if(ticks.begin(), ticks.end(), [&](const Row& r) {
             return r.alongX == x && r.across == across && r.side == side;
         });
-        if (row == ticks.end())
-            row = ticks.insert(ticks.end(), Row{x, across, side, {}, {}, {}, {}});
+        if (row == ticks.end()) row = ticks.insert(ticks.end(), Row{x, across, side, {}, {}, {}});
         row->members.push_back(index);
         row->boxes.push_back(box);
-        row->beside.push_back(beside);
         row->centred.push_back(centred);
     }
     for (const Row& row : ticks) {
@@ -675,7 +714,8 @@ void LabelPlacingPainter::PlaceGroups(std::vector<Group>& groups) {
         int most = 0;
         for (const PlotRect& b : row.boxes) most = std::max(most, 2 * b.height);
         // Number m of the row on a side (the routine's: +1) d pixels farther off the axis.
-        auto moved = [&](PlotRect r, int side, int d) {
+        auto at = [&](size_t m, int side, int d) {
+            PlotRect r = row.boxes[m];
             int& near = row.alongX ? r.y : r.x;
             const int extent = row.alongX ? r.height : r.width;
             if (side < 0) {
@@ -686,7 +726,6 @@ void LabelPlacingPainter::PlaceGroups(std::vector<Group>& groups) {
             near += row.side * side * d;
             return r;
         };
-        auto at = [&](size_t m, int side, int d) { return moved(row.boxes[m], side, d); };
         // A number that crowds one drawn before it in its row, centred on their ticks, gives
         // way to it wherever the row stands: ticks too near to read apart, even where a crossing
         // line slides the two to its sides.
@@ -730,16 +769,9 @@ void LabelPlacingPainter::PlaceGroups(std::vector<Group>& groups) {
             if (bestCount == 0) std::fill(shown.begin(), shown.end(), 0);
         }
         for (size_t m = 0; m < n; ++m) {
-            if (shown[m]) place(groups[row.members[m]], at(m, bestSide, best));
-        }
-        // A number that no row frees stands beside the line crossing its axis at its tick, in
-        // the row chosen, where that is free; else it is left out.
-        for (size_t m = 0; m < n; ++m) {
-            if (shown[m]) continue;
             Group& g = groups[row.members[m]];
-            const PlotRect r = moved(row.beside[m], bestSide, best);
-            if (row.beside[m].width > 0 && freeAt(r, texts_[g.first].role)) {
-                place(g, r);
+            if (shown[m]) {
+                place(g, at(m, bestSide, best));
             } else {
                 omit(g);
             }
@@ -754,33 +786,36 @@ void LabelPlacingPainter::PlaceGroups(std::vector<Group>& groups) {
     }
 }
 
+PlotRect LabelPlacingPainter::BoxOf(size_t first, size_t last) const {
+    PlotRect box = texts_[first].box;
+    auto widen = [&](const PlotRect& b) {
+        const int left = std::min(box.x, b.x), top = std::min(box.y, b.y);
+        box = {left, top, std::max(box.Right(), b.Right()) - left,
+               std::max(box.Bottom(), b.Bottom()) - top};
+    };
+    for (size_t i = first + 1; i <= last; ++i) widen(texts_[i].box);
+    for (const HeldLine& l : textLines_) {
+        if (l.text < first || l.text > last) continue;
+        const PlotRect& t = texts_[l.text].box;
+        widen({t.x + std::min(l.dx1, l.dx2), t.y + std::min(l.dy1, l.dy2),
+               std::abs(l.dx2 - l.dx1) + 1, std::abs(l.dy2 - l.dy1) + 1});
+    }
+    return box;
+}
+
 void LabelPlacingPainter::Finish() {
     if (outer_ != nullptr) return;
     // Groups of a text with the ones written over it and the lines that belong to them, each
     // placed as one box.
     std::vector<Group> groups;
-    auto widen = [](PlotRect& box, const PlotRect& b) {
-        const int left = std::min(box.x, b.x), top = std::min(box.y, b.y);
-        box = {left, top, std::max(box.Right(), b.Right()) - left,
-               std::max(box.Bottom(), b.Bottom()) - top};
-    };
-    std::vector<size_t> groupOf(texts_.size());
     for (size_t i = 0; i < texts_.size(); ++i) {
-        const PlotRect& b = texts_[i].box;
         if (!texts_[i].over) {
-            groups.push_back({i, i, b});
+            groups.push_back({i, i, {}});
         } else {
-            widen(groups.back().box, b);
             groups.back().last = i;
         }
-        groupOf[i] = groups.size() - 1;
     }
-    for (const HeldLine& l : textLines_) {
-        const PlotRect& t = texts_[l.text].box;
-        const int x1 = t.x + std::min(l.dx1, l.dx2), y1 = t.y + std::min(l.dy1, l.dy2);
-        widen(groups[groupOf[l.text]].box,
-              {x1, y1, std::abs(l.dx2 - l.dx1) + 1, std::abs(l.dy2 - l.dy1) + 1});
-    }
+    for (Group& g : groups) g.box = BoxOf(g.first, g.last);
     PlaceGroups(groups);
 
     // What was drawn, whole: no text breaks or covers any of it.

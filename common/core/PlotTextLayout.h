@@ -116,9 +116,9 @@ class LabelPlacingPainter : public PlotPainter {
     // origin: a text (its title, whose row no handle's letter enters) or a mark.
     void Keep(const PlotRect& r);
     PlotRect KeepText(const std::string& text, int x, int y);
-    // The window's title (canvas pixels) over a plot drawn in the current origin; nothing where
-    // there is no title. Returns its box in the coordinates of that origin, empty where none is
-    // kept.
+    // The window's title (canvas pixels, the plots' small font, which it selects) over a plot
+    // drawn in the current origin; nothing where there is no title. Returns its box in the
+    // coordinates of that origin, empty where none is kept.
     PlotRect KeepTitle(const PlotText& title);
     // A line drawn by another routine on the same canvas (a curve under the handles).
     void KeepLine(int x1, int y1, int x2, int y2) {
@@ -208,6 +208,8 @@ class LabelPlacingPainter : public PlotPainter {
     static bool StrokePixels(const Stroke& s, const Visit& visit);
     static bool StrokeIn(const Stroke& s, const PlotRect& r);
     void PlaceGroups(std::vector<Group>& groups);
+    // The box of the texts first..last with their lines, as they stand.
+    PlotRect BoxOf(size_t first, size_t last) const;
     // Whether anything drawn lies in a box (a sloped stroke with the pixels beside it, which the
     // device smooths it into). The strokes are looked up by the cells of 32 x 32 pixels that
     // they touch, indexed on first use: a curve is drawn as thousands of short strokes.

@@ -72,9 +72,9 @@ void WingResultsFrame::ShowNow() {
     plotCanvas->Refresh();
 }
 
-void WingResultsFrame::StartResultsPlot(wxDC& dc) {
-    StartPlot(dc, wxS("Zirkulationsverteilung"), 100, 20);
-}
+const luvo::PlotText WingResultsFrame::kPlotTitle{"Zirkulationsverteilung", 100, 20};
+
+void WingResultsFrame::StartResultsPlot(wxDC& dc) { StartPlot(dc, kPlotTitle); }
 
 void WingResultsFrame::OnInfo(wxCommandEvent&) {
     SetStatusText(wxS("Info"));

@@ -9,6 +9,7 @@
 
 #include <memory>
 
+#include "common/core/PlotTextLayout.h"
 #include "common/gui/LuvoFrame.h"
 
 namespace luvo {
@@ -47,6 +48,8 @@ class WingResultsFrame : public LuvoFrame {
     wxStaticText* valueLabels[6] = {};
     // Where the values end: inside the right edge of their boxes (x 350, 270 wide).
     static constexpr int kValuesRight = 616;
+    // The plot's title (canvas pixels), which the plot's texts keep clear of.
+    static const luvo::PlotText kPlotTitle;
 
   protected:
     // Writes the values and has the plot repainted; only the canvas's own paint handler draws.

@@ -93,6 +93,11 @@ void StartPlot(wxDC& dc, const wxString& title, int x, int y) {
     dc.DrawText(title, x, y);
 }
 
+void StartPlot(wxDC& dc, const PlotText& title) {
+    StartPlot(dc, wxString::FromUTF8(title.text), static_cast<int>(title.x),
+              static_cast<int>(title.y));
+}
+
 void WxPlotPainter::SetOrigin(int x, int y) { dc_.SetDeviceOrigin(x, y); }
 
 void WxPlotPainter::SetPen(const PlotPen& pen) {

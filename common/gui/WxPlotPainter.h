@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "common/core/PlotPainter.h"
+#include "common/core/PlotTextLayout.h"
 
 namespace luvo {
 
@@ -47,6 +48,8 @@ wxFont PlotSmallFont();
 
 // Clears the context to white and writes the plot's title in the small font at (x, y).
 void StartPlot(wxDC& dc, const wxString& title, int x, int y);
+// The same for a title given as the plot routines take it (its place in canvas pixels).
+void StartPlot(wxDC& dc, const PlotText& title);
 
 // Runs a plot routine on the context (what a handle routine returns is not needed here).
 template <class Result, class... Params, class... Args>

@@ -733,15 +733,19 @@ std::array<luvo::PlotRect, 4> EtlPaintTwistPlotWithHandles(luvo::PlotPainter& pa
                                 in.lengthBC, in.lengthCD, title, step);
 }
 
-void EtlPaintCirculationLiftPlot(luvo::PlotPainter& painter, const EtlSolver& s) {
+void EtlPaintCirculationLiftPlot(luvo::PlotPainter& painter, const EtlSolver& s,
+                                 const PlotText& title) {
     luvo::LabelPlacingPainter placing(painter, luvo::PlotRoutine::EtlCirculationLift);
+    placing.KeepTitle(title);
     Plot p(placing);
     p.Origin(40, 120);
     luvo::PaintCirculationLift(p, s.span, s.y, s.gamma, s.ca, {"%2.4f", -37});
 }
 
-void EtlPaintResultsCirculationLiftPlot(luvo::PlotPainter& painter, const EtlSolver& s) {
+void EtlPaintResultsCirculationLiftPlot(luvo::PlotPainter& painter, const EtlSolver& s,
+                                        const PlotText& title) {
     luvo::LabelPlacingPainter placing(painter, luvo::PlotRoutine::EtlResultsCirculationLift);
+    placing.KeepTitle(title);
     Plot p(placing);
     p.Origin(60, 143);
     luvo::PaintCirculationLift(p, s.span, s.y, s.gamma, s.ca, {"%2.4f", -36});

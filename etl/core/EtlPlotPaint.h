@@ -104,5 +104,8 @@ std::array<luvo::PlotRect, 4> EtlPaintTwistHandles(
 std::array<luvo::PlotRect, 4> EtlPaintTwistPlotWithHandles(
     luvo::PlotPainter& p, const EtlSolver& s, const EtlAnalysisInputs& in,
     const luvo::PlotText& title = {}, double step = std::numeric_limits<double>::quiet_NaN());
-void EtlPaintCirculationLiftPlot(luvo::PlotPainter& p, const EtlSolver& s);
-void EtlPaintResultsCirculationLiftPlot(luvo::PlotPainter& p, const EtlSolver& s);
+// `title`: the window's title over the plot (canvas pixels), which no text of the plot enters.
+void EtlPaintCirculationLiftPlot(luvo::PlotPainter& p, const EtlSolver& s,
+                                 const luvo::PlotText& title = {});
+void EtlPaintResultsCirculationLiftPlot(luvo::PlotPainter& p, const EtlSolver& s,
+                                        const luvo::PlotText& title = {});

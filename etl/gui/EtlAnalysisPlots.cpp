@@ -31,6 +31,6 @@ void EtlPaintAnalysisTwist(wxDC& dc, const EtlSolver& s, const EtlAnalysisInputs
 }
 
 void EtlPaintAnalysisCirculation(wxDC& dc, const EtlSolver& s) {
-    luvo::StartPlot(dc, wxS("Zirkulationsverteilung"), 100, 20);
-    EtlDrawCirculationLiftPlot(dc, s);
+    luvo::StartPlot(dc, kEtlCirculationTitle);
+    EtlDrawCirculationLiftPlot(dc, s, kEtlCirculationTitle);
 }

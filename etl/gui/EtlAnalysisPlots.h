@@ -15,6 +15,7 @@
 // axes (canvas pixels).
 inline const luvo::PlotText kEtlChordTitle{"Tiefenverteilung", 115, 2};
 inline const luvo::PlotText kEtlTwistTitle{"Schränkungsverteilung", 85, 22};
+inline const luvo::PlotText kEtlCirculationTitle{"Zirkulationsverteilung", 100, 20};
 // Where the window draws its twist plot under that title.
 inline const luvo::TwistPlotLayout kEtlTwistLayout = EtlTwistPlotLayout(kEtlTwistTitle);
 

@@ -8,5 +8,7 @@
 #include "etl/core/EtlPlotPaint.h"
 #include "etl/core/EtlSolver.h"
 
-void EtlDrawCirculationLiftPlot(wxDC& dc, const EtlSolver& s);
-void EtlDrawResultsCirculationLiftPlot(wxDC& dc, const EtlSolver& s);
+// `title`: the window's title over the plot (canvas pixels).
+void EtlDrawCirculationLiftPlot(wxDC& dc, const EtlSolver& s, const luvo::PlotText& title = {});
+void EtlDrawResultsCirculationLiftPlot(wxDC& dc, const EtlSolver& s,
+                                       const luvo::PlotText& title = {});

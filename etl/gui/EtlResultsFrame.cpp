@@ -37,5 +37,5 @@ void EtlResultsFrame::WriteValues() {
 void EtlResultsFrame::PaintPlot(wxDC& dc) const {
     if (!record_) return;
     StartResultsPlot(dc);
-    EtlDrawResultsCirculationLiftPlot(dc, *record_);
+    EtlDrawResultsCirculationLiftPlot(dc, *record_, kPlotTitle);
 }

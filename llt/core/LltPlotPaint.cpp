@@ -385,10 +385,12 @@ std::array<luvo::PlotRect, 4> PaintTwistHandles(luvo::PlotPainter& painter, doub
 
 std::array<luvo::PlotRect, 3> PaintCirculationPlotWithHandles(luvo::PlotPainter& painter,
                                                               const LltSolver& s, double inputMode,
-                                                              double heldScale) {
+                                                              double heldScale,
+                                                              const PlotText& title) {
     // One painter holds the texts of the plot and its handles until both are drawn, so that each
     // keeps clear of the other's lines and texts.
     luvo::LabelPlacingPainter canvas(painter, luvo::PlotRoutine::LltCirculation);
+    canvas.KeepTitle(title);
     PaintCirculationPlot(canvas, s, inputMode, heldScale);
     return PaintCirculationHandles(canvas, s, inputMode, heldScale);
 }
@@ -396,8 +398,10 @@ std::array<luvo::PlotRect, 3> PaintCirculationPlotWithHandles(luvo::PlotPainter&
 std::array<luvo::PlotRect, 3> PaintChordPlotWithHandles(luvo::PlotPainter& painter,
                                                         const LltSolver& s,
                                                         LltChordPlotLayout layout,
-                                                        const LltSectionValues& h, double factor) {
+                                                        const LltSectionValues& h, double factor,
+                                                        const PlotText& title) {
     luvo::LabelPlacingPainter canvas(painter, luvo::PlotRoutine::LltChord);
+    canvas.KeepTitle(title);
     // The plot and its handles in one scale: the fields' chords', unless a drag holds its own.
     factor = luvo::HeldScaleOr(factor, LltChordPlotFactor(h.b, h.a, h.bValue, h.c, h.d));
     PaintChordPlot(canvas, s, layout, factor);
@@ -415,8 +419,10 @@ std::array<luvo::PlotRect, 4> PaintTwistPlotWithHandles(luvo::PlotPainter& paint
     return PaintTwistHandles(canvas, h.a, h.bValue, h.c, h.d, h.s1, h.s2, h.s3, title, step);
 }
 
-void PaintTwistResultPlot(luvo::PlotPainter& painter, const LltSolver& s, double twistScaling) {
+void PaintTwistResultPlot(luvo::PlotPainter& painter, const LltSolver& s, double twistScaling,
+                          const PlotText& title) {
     luvo::LabelPlacingPainter placing(painter, luvo::PlotRoutine::LltTwistResult);
+    placing.KeepTitle(title);
     Plot p(placing);
     const double tau = s.twistDeg[51];  // the root
     p.Origin(50, 90);
@@ -492,8 +498,9 @@ void PaintTwistResultPlot(luvo::PlotPainter& painter, const LltSolver& s, double
 }
 
 void PaintChordResultPlot(luvo::PlotPainter& painter, const LltSolver& s, double chordScaling,
-                          bool wing) {
+                          bool wing, const PlotText& title) {
     luvo::LabelPlacingPainter placing(painter, luvo::PlotRoutine::LltChordResult);
+    placing.KeepTitle(title);
     Plot p(placing);
     const double h = s.span / 2.0;
     const double m = s.chordMax;
@@ -557,15 +564,19 @@ void PaintChordResultPlot(luvo::PlotPainter& painter, const LltSolver& s, double
     if (wing) ChordResultCurve(p, s, perMetre, halfSpan);
 }
 
-void PaintCirculationLiftPlot(luvo::PlotPainter& painter, const LltSolver& s) {
+void PaintCirculationLiftPlot(luvo::PlotPainter& painter, const LltSolver& s,
+                              const PlotText& title) {
     luvo::LabelPlacingPainter placing(painter, luvo::PlotRoutine::LltCirculationLift);
+    placing.KeepTitle(title);
     Plot p(placing);
     p.Origin(40, 113);
     luvo::PaintCirculationLift(p, s.span, s.y, s.gamma, s.ca, {});
 }
 
-void PaintResultsCirculationLiftPlot(luvo::PlotPainter& painter, const LltSolver& s) {
+void PaintResultsCirculationLiftPlot(luvo::PlotPainter& painter, const LltSolver& s,
+                                     const PlotText& title) {
     luvo::LabelPlacingPainter placing(painter, luvo::PlotRoutine::LltResultsCirculationLift);
+    placing.KeepTitle(title);
     Plot p(placing);
     p.Origin(60, 143);
     luvo::PaintCirculationLift(p, s.span, s.y, s.gamma, s.ca, {});

@@ -67,22 +67,27 @@ struct LltSectionValues {
 };
 // Each plot with its handles on one canvas, as the windows draw them: the plot's texts and the
 // handles' letters each keep clear of what the other draws.
+// `title`: the window's title over the plot (canvas pixels), which no text of the plot enters.
 std::array<luvo::PlotRect, 3> PaintCirculationPlotWithHandles(
     luvo::PlotPainter& p, const LltSolver& s, double inputMode,
-    double heldScale = std::numeric_limits<double>::quiet_NaN());
+    double heldScale = std::numeric_limits<double>::quiet_NaN(), const luvo::PlotText& title = {});
 std::array<luvo::PlotRect, 3> PaintChordPlotWithHandles(
     luvo::PlotPainter& p, const LltSolver& s, LltChordPlotLayout layout,
-    const LltSectionValues& handles, double factor = std::numeric_limits<double>::quiet_NaN());
+    const LltSectionValues& handles, double factor = std::numeric_limits<double>::quiet_NaN(),
+    const luvo::PlotText& title = {});
 std::array<luvo::PlotRect, 4> PaintTwistPlotWithHandles(
     luvo::PlotPainter& p, const LltSolver& s, const LltSectionValues& handles,
     const luvo::PlotText& title = {}, double step = std::numeric_limits<double>::quiet_NaN(),
     std::optional<double> rootAngle = std::nullopt);
 // Scaling 1.0: fixed axis ("nicht skaliert"); any other value: the axis follows the range.
-void PaintTwistResultPlot(luvo::PlotPainter& p, const LltSolver& s, double twistScaling);
+void PaintTwistResultPlot(luvo::PlotPainter& p, const LltSolver& s, double twistScaling,
+                          const luvo::PlotText& title = {});
 // Scaling 1.0: "nicht maßstäblich"; any other value: true scale. wing: false where the chords of
 // the record are no wing (a design that found none); then the axes only, over the whole half span,
 // with nothing to read but their "0".
 void PaintChordResultPlot(luvo::PlotPainter& p, const LltSolver& s, double chordScaling,
-                          bool wing = true);
-void PaintCirculationLiftPlot(luvo::PlotPainter& p, const LltSolver& s);
-void PaintResultsCirculationLiftPlot(luvo::PlotPainter& p, const LltSolver& s);
+                          bool wing = true, const luvo::PlotText& title = {});
+void PaintCirculationLiftPlot(luvo::PlotPainter& p, const LltSolver& s,
+                              const luvo::PlotText& title = {});
+void PaintResultsCirculationLiftPlot(luvo::PlotPainter& p, const LltSolver& s,
+                                     const luvo::PlotText& title = {});

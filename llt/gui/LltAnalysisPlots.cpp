@@ -10,11 +10,11 @@
 
 void LltPaintAnalysisChord(wxDC& dc, const LltSolver& s, const LltAnalysisInputs& in,
                            double chordFactor) {
-    LltStartPlot(dc, wxS("Tiefenverteilung"), 115, 10);
+    luvo::StartPlot(dc, kLltChordTitle);
     luvo::DrawOn(
         dc, PaintChordPlotWithHandles, s, LltChordPlotLayout::Analysis,
         LltSectionValues{in.span, in.s1, in.s2, in.s3, in.chordA, in.chordB, in.chordC, in.chordD},
-        chordFactor);
+        chordFactor, kLltChordTitle);
 }
 
 void LltPaintAnalysisTwist(wxDC& dc, const LltSolver& s, const LltAnalysisInputs& in,
@@ -32,6 +32,6 @@ void LltPaintAnalysisTwist(wxDC& dc, const LltSolver& s, const LltAnalysisInputs
 }
 
 void LltPaintAnalysisCirculation(wxDC& dc, const LltSolver& s) {
-    LltStartPlot(dc, wxS("Zirkulationsverteilung"), 100, 10);
-    DrawCirculationLiftPlot(dc, s);
+    luvo::StartPlot(dc, kLltCirculationTitle);
+    DrawCirculationLiftPlot(dc, s, kLltCirculationTitle);
 }

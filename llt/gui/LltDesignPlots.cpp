@@ -7,22 +7,23 @@
 
 void LltPaintDesignCirculation(wxDC& dc, const LltSolver& s, double circulationMode,
                                double heldScale) {
-    LltStartPlot(dc, wxS("Zirkulationsverteilung"), 100, 10);
-    luvo::DrawOn(dc, PaintCirculationPlotWithHandles, s, circulationMode, heldScale);
+    luvo::StartPlot(dc, kLltCirculationTitle);
+    luvo::DrawOn(dc, PaintCirculationPlotWithHandles, s, circulationMode, heldScale,
+                 kLltCirculationTitle);
 }
 
 void LltPaintTwistDesignChord(wxDC& dc, const LltSolver& s, const LltTwistDesignInputs& in,
                               double chordFactor) {
-    LltStartPlot(dc, wxS("Tiefenverteilung"), 115, 10);
+    luvo::StartPlot(dc, kLltChordTitle);
     luvo::DrawOn(
         dc, PaintChordPlotWithHandles, s, LltChordPlotLayout::TwistDesign,
         LltSectionValues{in.span, in.s1, in.s2, in.s3, in.chordA, in.chordB, in.chordC, in.chordD},
-        chordFactor);
+        chordFactor, kLltChordTitle);
 }
 
 void LltPaintTwistDesignTwist(wxDC& dc, const LltSolver& s, double twistScaling) {
-    LltStartPlot(dc, wxS("Schränkungsverteilung"), 85, 17);
-    DrawTwistResultPlot(dc, s, twistScaling);
+    luvo::StartPlot(dc, kLltTwistDesignTwistTitle);
+    DrawTwistResultPlot(dc, s, twistScaling, kLltTwistDesignTwistTitle);
 }
 
 void LltPaintChordDesignTwist(wxDC& dc, const LltSolver& s, double rootAngle,
@@ -41,6 +42,6 @@ void LltPaintChordDesignTwist(wxDC& dc, const LltSolver& s, double rootAngle,
 }
 
 void LltPaintChordDesignChord(wxDC& dc, const LltSolver& s, double chordScaling, bool wing) {
-    LltStartPlot(dc, wxS("Tiefenverteilung"), 115, 20);
-    DrawChordResultPlot(dc, s, chordScaling, wing);
+    luvo::StartPlot(dc, kLltChordDesignChordTitle);
+    DrawChordResultPlot(dc, s, chordScaling, wing, kLltChordDesignChordTitle);
 }

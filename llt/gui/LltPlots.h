@@ -7,13 +7,21 @@
 
 #include "llt/core/LltPlotPaint.h"
 
-void DrawTwistResultPlot(wxDC& dc, const LltSolver& s, double twistScaling);
-void DrawChordResultPlot(wxDC& dc, const LltSolver& s, double chordScaling, bool wing);
-void DrawCirculationLiftPlot(wxDC& dc, const LltSolver& s);
-void DrawResultsCirculationLiftPlot(wxDC& dc, const LltSolver& s);
+void DrawTwistResultPlot(wxDC& dc, const LltSolver& s, double twistScaling,
+                         const luvo::PlotText& title = {});
+void DrawChordResultPlot(wxDC& dc, const LltSolver& s, double chordScaling, bool wing,
+                         const luvo::PlotText& title = {});
+void DrawCirculationLiftPlot(wxDC& dc, const LltSolver& s, const luvo::PlotText& title = {});
+void DrawResultsCirculationLiftPlot(wxDC& dc, const LltSolver& s, const luvo::PlotText& title = {});
 
-// The titles that the analysis and the chord design window write above their twist plot
-// (canvas pixels): below the captions of the angle axes.
+// The titles that the windows write above their plots (canvas pixels), which the plots' texts
+// keep clear of.
+inline const luvo::PlotText kLltChordTitle{"Tiefenverteilung", 115, 10};
+inline const luvo::PlotText kLltCirculationTitle{"Zirkulationsverteilung", 100, 10};
+inline const luvo::PlotText kLltTwistDesignTwistTitle{"Schränkungsverteilung", 85, 17};
+inline const luvo::PlotText kLltChordDesignChordTitle{"Tiefenverteilung", 115, 20};
+// Those above the twist plots of the analysis and the chord design window: below the captions of
+// the angle axes.
 inline const luvo::PlotText kLltAnalysisTwistTitle{"Schränkungsverteilung", 95, 23};
 inline const luvo::PlotText kLltChordDesignTwistTitle{"Schränkungsverteilung", 85, 22};
 // Where the two windows draw their twist plot under those titles.

@@ -22,5 +22,5 @@ void LltResultsFrame::WriteValues() {
 void LltResultsFrame::PaintPlot(wxDC& dc) const {
     if (!record_) return;
     StartResultsPlot(dc);
-    DrawResultsCirculationLiftPlot(dc, *record_);
+    DrawResultsCirculationLiftPlot(dc, *record_, kPlotTitle);
 }

@@ -31,6 +31,7 @@
 #include "common/core/NumberText.h"
 #include "common/core/PlotTextLayout.h"
 #include "common/core/WingPreview.h"
+#include "common/gui/WingResultsFrame.h"
 #include "common/gui/WxPlotPainter.h"
 #include "etl/core/EtlGridFile.h"
 #include "etl/core/EtlPlotPaint.h"
@@ -351,19 +352,20 @@ std::vector<PlotCase> LiftingLineChordAndCirculationPlotsCases() {
         LltAnalysisInputs in = llt_test::AnalysisWindowInputs();
         change(in);
         const std::shared_ptr<LltSolver> s = LltSolveAnalysis(in);
-        cases.push_back({"llt chord, " + name,
-                         chordCanvas,
+        cases.push_back({"llt chord, " + name, chordCanvas,
                          [s, in](luvo::PlotPainter& rec) {
                              PaintChordPlotWithHandles(
                                  rec, *s, LltChordPlotLayout::Analysis,
                                  LltSectionValues{in.span, in.s1, in.s2, in.s3, in.chordA,
-                                                  in.chordB, in.chordC, in.chordD});
+                                                  in.chordB, in.chordC, in.chordD},
+                                 std::nan(""), kLltChordTitle);
                          },
-                         {"Tiefenverteilung", 115, 10}});
-        cases.push_back({"llt circulation, " + name,
-                         circulationCanvas,
-                         [s](luvo::PlotPainter& rec) { PaintCirculationLiftPlot(rec, *s); },
-                         {"Zirkulationsverteilung", 100, 10}});
+                         kLltChordTitle});
+        cases.push_back({"llt circulation, " + name, circulationCanvas,
+                         [s](luvo::PlotPainter& rec) {
+                             PaintCirculationLiftPlot(rec, *s, kLltCirculationTitle);
+                         },
+                         kLltCirculationTitle});
     }
     auto* etl = new EtlAnalysisFrame(wxS("Probe"), wxDefaultPosition, wxSize(860, 680),
                                      wxDEFAULT_FRAME_STYLE);
@@ -383,10 +385,11 @@ std::vector<PlotCase> LiftingLineChordAndCirculationPlotsCases() {
         EtlAnalysisInputs in = etl_test::AnalysisWindowInputs();
         w.change(in);
         const auto s = std::shared_ptr<EtlSolver>(EtlSolveAnalysis(in));
-        cases.push_back({std::string("etl circulation, ") + w.name,
-                         etlCanvas,
-                         [s](luvo::PlotPainter& rec) { EtlPaintCirculationLiftPlot(rec, *s); },
-                         {"Zirkulationsverteilung", 100, 20}});
+        cases.push_back({std::string("etl circulation, ") + w.name, etlCanvas,
+                         [s](luvo::PlotPainter& rec) {
+                             EtlPaintCirculationLiftPlot(rec, *s, kEtlCirculationTitle);
+                         },
+                         kEtlCirculationTitle});
     }
     return cases;
 }
@@ -427,7 +430,7 @@ std::vector<PlotCase> LiftingLineDesignPlotsCases() {
                                           wxDEFAULT_FRAME_STYLE);
     auto* chord = new LltChordDesignFrame(wxS("Probe"), wxDefaultPosition, wxSize(845, 700),
                                           wxDEFAULT_FRAME_STYLE);
-    const luvo::PlotText circulationTitle{"Zirkulationsverteilung", 100, 10};
+    const luvo::PlotText& circulationTitle = kLltCirculationTitle;
     const struct {
         const char* name;
         void (*change)(LltTwistDesignInputs&, double& heldScale);
@@ -472,25 +475,27 @@ std::vector<PlotCase> LiftingLineDesignPlotsCases() {
         cases.push_back({std::string("twist design circulation, ") + w.name,
                          twist->circulationCanvas->GetClientSize(),
                          [s, mode, held](luvo::PlotPainter& rec) {
-                             PaintCirculationPlotWithHandles(rec, *s, mode, held);
+                             PaintCirculationPlotWithHandles(rec, *s, mode, held,
+                                                             kLltCirculationTitle);
                          },
                          circulationTitle});
-        cases.push_back({std::string("twist design chord, ") + w.name,
-                         twist->chordCanvas->GetClientSize(),
-                         [s, in](luvo::PlotPainter& rec) {
-                             PaintChordPlotWithHandles(
-                                 rec, *s, LltChordPlotLayout::TwistDesign,
-                                 LltSectionValues{in.span, in.s1, in.s2, in.s3, in.chordA,
-                                                  in.chordB, in.chordC, in.chordD});
-                         },
-                         {"Tiefenverteilung", 115, 10}});
+        cases.push_back(
+            {std::string("twist design chord, ") + w.name, twist->chordCanvas->GetClientSize(),
+             [s, in](luvo::PlotPainter& rec) {
+                 PaintChordPlotWithHandles(rec, *s, LltChordPlotLayout::TwistDesign,
+                                           LltSectionValues{in.span, in.s1, in.s2, in.s3, in.chordA,
+                                                            in.chordB, in.chordC, in.chordD},
+                                           std::nan(""), kLltChordTitle);
+             },
+             kLltChordTitle});
         for (int scaling : {0, 1}) {
-            cases.push_back(
-                {std::string("twist design twist, ") + w.name +
-                     (scaling == 0 ? "" : ", not to scale"),
-                 twist->twistCanvas->GetClientSize(),
-                 [s, scaling](luvo::PlotPainter& rec) { PaintTwistResultPlot(rec, *s, scaling); },
-                 {}});
+            cases.push_back({std::string("twist design twist, ") + w.name +
+                                 (scaling == 0 ? "" : ", not to scale"),
+                             twist->twistCanvas->GetClientSize(),
+                             [s, scaling](luvo::PlotPainter& rec) {
+                                 PaintTwistResultPlot(rec, *s, scaling, kLltTwistDesignTwistTitle);
+                             },
+                             kLltTwistDesignTwistTitle});
         }
     }
     const struct {
@@ -523,7 +528,8 @@ std::vector<PlotCase> LiftingLineDesignPlotsCases() {
         cases.push_back({std::string("chord design circulation, ") + w.name,
                          chord->circulationCanvas->GetClientSize(),
                          [s, mode, held](luvo::PlotPainter& rec) {
-                             PaintCirculationPlotWithHandles(rec, *s, mode, held);
+                             PaintCirculationPlotWithHandles(rec, *s, mode, held,
+                                                             kLltCirculationTitle);
                          },
                          circulationTitle});
         // The twist plot with its handles about the root angle the design found.
@@ -545,9 +551,10 @@ std::vector<PlotCase> LiftingLineDesignPlotsCases() {
                                  (scaling == 0.0 ? "" : ", not to scale"),
                              chord->chordCanvas->GetClientSize(),
                              [s, scaling, wing](luvo::PlotPainter& rec) {
-                                 PaintChordResultPlot(rec, *s, scaling, wing);
+                                 PaintChordResultPlot(rec, *s, scaling, wing,
+                                                      kLltChordDesignChordTitle);
                              },
-                             {"Tiefenverteilung", 115, 20}});
+                             kLltChordDesignChordTitle});
         }
     }
     // A series fitted through one handle far above the plot, drawn at the scale held from before
@@ -567,7 +574,8 @@ std::vector<PlotCase> LiftingLineDesignPlotsCases() {
                                  held == H::Root ? 0.5 : s.seriesGamma[51],
                                  held == H::Station41 ? 0.5 : s.seriesGamma[41],
                                  held == H::Station30 ? 0.5 : s.seriesGamma[30], 1.0);
-                             PaintCirculationPlotWithHandles(p, dragged, 1.0, scale);
+                             PaintCirculationPlotWithHandles(p, dragged, 1.0, scale,
+                                                             kLltCirculationTitle);
                          },
                          circulationTitle});
     }
@@ -579,46 +587,48 @@ TEST_F(PlotTextPixels, LiftingLineDesignPlots) { ExpectTextsClear(LiftingLineDes
 // ---- both lifting lines' results windows: circulation and lift ----
 
 std::vector<PlotCase> LiftingLineResultsPlotsCases() {
-    // The results window's canvas (330 x 205 inside a sunken border).
+    // The results window's canvas (330 x 205 inside a sunken border) and its title.
     const wxSize canvas(326, 201);
+    const luvo::PlotText& title = luvo::WingResultsFrame::kPlotTitle;
     std::vector<PlotCase> cases;
     for (double angle : {10.0, -5.0}) {
         LltAnalysisInputs in = llt_test::AnalysisWindowInputs();
         in.angleA = angle;
         const std::shared_ptr<LltSolver> s = LltSolveAnalysis(in);
         const std::string name = "at " + luvo::FormatResult("%.0f", angle) + " degrees";
-        cases.push_back({"llt results, " + name,
-                         canvas,
-                         [s](luvo::PlotPainter& rec) { PaintResultsCirculationLiftPlot(rec, *s); },
-                         {}});
+        cases.push_back({"llt results, " + name, canvas,
+                         [s, title](luvo::PlotPainter& rec) {
+                             PaintResultsCirculationLiftPlot(rec, *s, title);
+                         },
+                         title});
         EtlAnalysisInputs etl = etl_test::AnalysisWindowInputs();
         etl.angleA = angle;
         const auto e = std::shared_ptr<EtlSolver>(EtlSolveAnalysis(etl));
-        cases.push_back(
-            {"etl results, " + name,
-             canvas,
-             [e](luvo::PlotPainter& rec) { EtlPaintResultsCirculationLiftPlot(rec, *e); },
-             {}});
+        cases.push_back({"etl results, " + name, canvas,
+                         [e, title](luvo::PlotPainter& rec) {
+                             EtlPaintResultsCirculationLiftPlot(rec, *e, title);
+                         },
+                         title});
     }
     // The shipped wing files, solved as their wing-file windows solve them.
     const std::string samples = LUVO_SAMPLES_DIR;
     if (const auto header = ReadLltGridHeader(samples + "/grid.fdt")) {
         if (const std::shared_ptr<LltSolver> s = SolveLltGridFile(samples + "/grid.fdt", *header)) {
-            cases.push_back(
-                {"llt results, sample grid.fdt",
-                 canvas,
-                 [s](luvo::PlotPainter& rec) { PaintResultsCirculationLiftPlot(rec, *s); },
-                 {"Zirkulationsverteilung", 100, 20}});
+            cases.push_back({"llt results, sample grid.fdt", canvas,
+                             [s, title](luvo::PlotPainter& rec) {
+                                 PaintResultsCirculationLiftPlot(rec, *s, title);
+                             },
+                             title});
         }
     }
     if (const auto header = ReadEtlGridHeader(samples + "/grid.fde")) {
         if (const std::shared_ptr<EtlSolver> e =
                 EtlSolveGridFile(samples + "/grid.fde", *header, 0.0)) {
-            cases.push_back(
-                {"etl results, sample grid.fde",
-                 canvas,
-                 [e](luvo::PlotPainter& rec) { EtlPaintResultsCirculationLiftPlot(rec, *e); },
-                 {"Zirkulationsverteilung", 100, 20}});
+            cases.push_back({"etl results, sample grid.fde", canvas,
+                             [e, title](luvo::PlotPainter& rec) {
+                                 EtlPaintResultsCirculationLiftPlot(rec, *e, title);
+                             },
+                             title});
         }
     }
     EXPECT_EQ(cases.size(), 6u) << "a shipped wing file was not solved";

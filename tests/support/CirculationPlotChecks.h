@@ -97,8 +97,9 @@ template <class Solver>
 struct CirculationPlotRoute {
     const char* name;
     wxPoint origin;
-    void (*draw)(wxDC&, const Solver&);
-    void (*paint)(luvo::PlotPainter&, const Solver&);
+    // Each with the window's title to keep clear of (none given here).
+    void (*draw)(wxDC&, const Solver&, const luvo::PlotText&);
+    void (*paint)(luvo::PlotPainter&, const Solver&, const luvo::PlotText&);
 };
 
 // Every plot of `plots` for one solved wing whose load is negative somewhere, and of both signs
@@ -125,8 +126,8 @@ void ExpectEveryPlotInsideTheBand(const Solver& s, bool mixed, const std::string
         // border).
         RecordingPainter rec =
             MeasuringPainter(&plot == &plots.front() ? canvas : wxSize(326, 201));
-        plot.paint(rec, s);
-        const wxImage image = RenderToImage(320, 230, [&](wxDC& dc) { plot.draw(dc, s); });
+        plot.paint(rec, s, {});
+        const wxImage image = RenderToImage(320, 230, [&](wxDC& dc) { plot.draw(dc, s, {}); });
         SaveTourImage(image, tour + "_" + plot.name);
         const int axis = ExpectLoadInsideTheBand(rec, image, plot.origin, mixed, true);
         if (!mixed) {
@@ -138,7 +139,7 @@ void ExpectEveryPlotInsideTheBand(const Solver& s, bool mixed, const std::string
             const TextPixelReport report =
                 CheckTextPixels({tour,
                                  {canvas.x, canvas.y},
-                                 [&](luvo::PlotPainter& p) { plot.paint(p, s); },
+                                 [&](luvo::PlotPainter& p) { plot.paint(p, s, {}); },
                                  {},
                                  false});
             EXPECT_EQ(report.findings, std::vector<std::string>()) << report.textsRead;

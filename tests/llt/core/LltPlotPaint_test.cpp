@@ -270,10 +270,10 @@ TEST(LltPlotPaint, ScaledTwistResultLabelsFollowTheRootsHeight) {
             EXPECT_EQ(down[k - 1].text, "-" + std::to_string(k) + ".0");
         }
         ExpectText(p, "0", -14, c.y0 - 6);
-        // The span labels ride on the root's axis, under its ticks' ends. Where the right axis
-        // crosses b/2's whole place (the root at the top), b/2 slides left just clear of it;
-        // where it ends beside b/2 (row 70, the root at the bottom), b/2 stays centred on its
-        // tick and the row moves down past the axis's end.
+        // The span labels ride on the root's axis, under its ticks' ends. The right axis crosses
+        // the root's axis at b/2's tick and reaches into b/2's place, through the whole of it
+        // (the root at the top) or a part (row 70, the root at the bottom): b/2 slides left just
+        // clear of it, on its row.
         const DrawStep* half = nullptr;
         const std::vector<DrawStep> texts = p.Of(DrawStep::Text);
         for (const DrawStep& t : texts) {
@@ -285,8 +285,8 @@ TEST(LltPlotPaint, ScaledTwistResultLabelsFollowTheRootsHeight) {
         ASSERT_NE(half, nullptr);
         EXPECT_EQ(half->role.anchor.y, c.y0);
         EXPECT_EQ(std::make_tuple(half->y1, half->text),
-                  std::make_tuple(c.y0 == 60 ? 73 : c.y0 + 6, std::string("4.0")));
-        EXPECT_NEAR(half->x1, c.y0 == 60 ? 192 : 179, 3);  // along its axis only as it must
+                  std::make_tuple(c.y0 + 6, std::string("4.0")));
+        EXPECT_NEAR(half->x1, 179, 3);  // along its axis only as it must
     }
 
     // The root in the middle of the range: three labels each way.

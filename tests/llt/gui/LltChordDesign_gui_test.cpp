@@ -44,15 +44,16 @@ wxRect ChordPlotTitle() {
     return wxRect(115, 20, size.width, size.height);
 }
 
-// The pixel check of the chord plot of this record on its canvas, with the window's title.
+// The pixel check of the chord plot of this record on its canvas, with the window's title, as
+// the window draws it.
 std::vector<std::string> ChordPlotClashes(const LltSolver& s, double scaling, bool wing,
                                           wxSize canvas) {
-    const wxRect t = ChordPlotTitle();
+    const luvo::PlotText& title = kLltChordDesignChordTitle;
     return CheckTextPixels(
                {"chord result",
                 {canvas.x, canvas.y},
-                [&](luvo::PlotPainter& p) { PaintChordResultPlot(p, s, scaling, wing); },
-                {"Tiefenverteilung", static_cast<double>(t.x), static_cast<double>(t.y)},
+                [&](luvo::PlotPainter& p) { PaintChordResultPlot(p, s, scaling, wing, title); },
+                title,
                 false})
         .findings;
 }

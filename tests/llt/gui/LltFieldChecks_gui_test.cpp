@@ -132,10 +132,10 @@ TEST_F(LltFieldChecksTest, HandlesAreDrawnInTheirColoursWhereThePlotPutsThem) {
     s.SetTrapezoidChord(8, 50, 25, 25, 2.00, 1.70, 1.30, 0.6);
     s.SetTrapezoidTwist(8, 5.0, -0.5, -0.8, -1.5, 50, 25, 25);
     const wxImage chord = RenderToImage(280, 155, [&](wxDC& dc) {
-        LltStartPlot(dc, wxS("Tiefenverteilung"), 115, 10);
+        luvo::StartPlot(dc, kLltChordTitle);
         luvo::DrawOn(dc, PaintChordPlotWithHandles, s, LltChordPlotLayout::Analysis,
                      LltSectionValues{8, 50, 25, 25, 2.00, 1.70, 1.30, 0.6},
-                     std::numeric_limits<double>::quiet_NaN());
+                     std::numeric_limits<double>::quiet_NaN(), kLltChordTitle);
     });
     // Handle B: corner (98, 61) after the origin (45, 55); its top edge, off the blended corner.
     const wxColour grey(wxS("grey"));

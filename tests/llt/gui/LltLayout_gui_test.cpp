@@ -7,6 +7,7 @@
 #include <wx/stattext.h>
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -365,16 +366,18 @@ TEST_F(LltLayout, ChordPlotTextsKeepClear) {
                 PaintChordPlot(both, s, plot.layout);
                 PaintChordHandles(both, w.b, 50, 25, 25, w.cA, w.cB, w.cC, w.cD, plot.layout);
             }
-            const TextPixelReport report = CheckTextPixels(
-                {std::string(plot.name) + ", " + w.name,
-                 {plot.canvas.x, plot.canvas.y},
-                 [&](luvo::PlotPainter& device) {
-                     luvo::LabelPlacingPainter p(device, luvo::PlotRoutine::LltChord);
-                     PaintChordPlot(p, s, plot.layout);
-                     PaintChordHandles(p, w.b, 50, 25, 25, w.cA, w.cB, w.cC, w.cD, plot.layout);
-                 },
-                 {"Tiefenverteilung", 115, 10},
-                 false});
+            // As the window draws it, under its title.
+            const TextPixelReport report =
+                CheckTextPixels({std::string(plot.name) + ", " + w.name,
+                                 {plot.canvas.x, plot.canvas.y},
+                                 [&](luvo::PlotPainter& device) {
+                                     PaintChordPlotWithHandles(
+                                         device, s, plot.layout,
+                                         LltSectionValues{w.b, 50, 25, 25, w.cA, w.cB, w.cC, w.cD},
+                                         std::numeric_limits<double>::quiet_NaN(), kLltChordTitle);
+                                 },
+                                 kLltChordTitle,
+                                 false});
             EXPECT_EQ(report.findings, std::vector<std::string>()) << report.textsRead;
             // The handles' labels are all there.
             for (const char* label : {" A ", " B ", " C ", " D "}) {
@@ -384,11 +387,11 @@ TEST_F(LltLayout, ChordPlotTextsKeepClear) {
                 SaveTourImage(
                     RenderToImage(plot.canvas.x, plot.canvas.y,
                                   [&](wxDC& dc) {
-                                      LltStartPlot(dc, wxS("Tiefenverteilung"), 115, 10);
+                                      luvo::StartPlot(dc, kLltChordTitle);
                                       luvo::DrawOn(
                                           dc, PaintChordPlotWithHandles, s, plot.layout,
                                           LltSectionValues{w.b, 50, 25, 25, w.cA, w.cB, w.cC, w.cD},
-                                          std::numeric_limits<double>::quiet_NaN());
+                                          std::numeric_limits<double>::quiet_NaN(), kLltChordTitle);
                                   }),
                     std::string("llt_chord_plot_") + w.tour);
             }

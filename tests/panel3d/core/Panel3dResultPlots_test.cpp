@@ -639,15 +639,19 @@ TEST(Panel3dPolarPlots, LegendEntriesAtTheirPlaces) {
         {5, "indu", 38, -91, 10, -84, PlotPen::StockCyan()},
         {6, "xf", 38, -73, 10, -66, PlotPen::LightGrey()},
     };
-    // A legend moves as one where its first place is taken (the drag polar's, by its curves in
-    // the estimated font): every entry of a plot by the same offset, each name beside its sample.
-    std::map<int, std::pair<int, int>> moved;
+    // Where its first place is taken (the drag polar's, by its curves in the estimated font), a
+    // legend takes a further place of its list, which may space its entries otherwise: each name
+    // still beside its sample, the entries of a plot in their order down the column.
+    std::map<int, int> below;  // the row of the plot's last name so far
     for (const auto& c : cases) {
         const DrawStep* name = p[c.plot].FindText(c.name);
         ASSERT_NE(name, nullptr) << c.plot << " " << c.name;
         EXPECT_EQ(name->textColour, luvo::PlotColour::Black());
         const std::pair<int, int> offset{name->x1 - c.x, name->y1 - c.y};
-        EXPECT_EQ(moved.emplace(c.plot, offset).first->second, offset) << c.plot << " " << c.name;
+        if (below.count(c.plot) > 0) {
+            EXPECT_GT(name->y1, below[c.plot]) << c.plot << " " << c.name;
+        }
+        below[c.plot] = name->y1;
         bool line = false;
         for (const DrawStep& s : p[c.plot].LinesIn(c.pen, DrawStep::TextLine)) {
             line = line || (s.x1 == c.lineX1 + offset.first && s.y1 == c.lineY + offset.second &&
