@@ -100,9 +100,10 @@ void StartCentred(PlotPixels& px, const char* title) {
 // The x axis of the span plots, labelled as the fraction 2y/b from -1 to 1; its numbers come
 // with the curves (luvo::CentredAxisNumbers), clear of the fraction.
 void SpanFraction(PlotPixels& px, luvo::PlotPainter& painter) {
+    // The fraction as one text: "2y", its bar and "b" under it.
     px.Text("2y", 146, -13);
-    painter.TextLine(145, 2, 155, 2);  // the fraction's bar goes with its word
-    px.Text("b", 148, 2);
+    painter.TextLine(145, 2, 155, 2);
+    px.TextOver("b", 148, 2);
 }
 
 // The places of a centred plot's legend, each entry a row: below the x axis from the middle on,

@@ -7,7 +7,10 @@
 //   broken, cut or covered for a text, a box under it);
 // - a text pixel within kClear pixels of a pixel of the drawing without texts, of another text's
 //   pixels or of the canvas's edge;
-// - a tick number whose centre is more than a pixel off its tick's centre (the tick as drawn), or
+// - a tick number whose centre is more than a pixel off its tick's centre (the tick as drawn),
+//   unless its tick stands on a line across its axis that runs through the number's place (an
+//   axis crossing it there) and the number stands beside that line, on the side of its row's other
+//   numbers, kClear to kClear + 2 pixels clear of the line and of the line's ticks; or a number
 //   that stands on the other side of its axis, or at another distance from it, than the rest of
 //   its row;
 // - a handle's letter less than kLetterMargin pixels nearer to its own handle (of the handles
@@ -129,8 +132,9 @@ class TextRecorder : public PlotPainter {
 struct TextGroup {
     std::string text;
     PlotTextRole role;
-    PlotRect box;     // of its pieces and lines as measured
-    PlotRect glyphs;  // of its pixels; empty where it has none
+    PlotRect box;                // of its pieces and lines as measured
+    PlotRect glyphs;             // of its pixels; empty where it has none
+    size_t first = 0, last = 0;  // its pieces, by their index among the texts
 };
 
 inline PlotRect Joined(const PlotRect& a, const PlotRect& b) {
@@ -164,12 +168,13 @@ std::vector<TextGroup> Groups(const std::vector<WrittenText>& texts, const Size&
         const PlotRect box{t.at.x, t.at.y, s.width, s.height};
         if (t.over && joinable) {
             if (!Blank(t.text)) out.back().box = Joined(out.back().box, box);
+            out.back().last = i;
         } else if (!Blank(t.text)) {
             // A text that names nothing it labels is a caption.
             PlotTextRole role = t.role;
             if (role.anchor.width <= 0 || role.anchor.height <= 0)
                 role.kind = PlotTextKind::Caption;
-            out.push_back({t.text, role, box, {}});
+            out.push_back({t.text, role, box, {}, i, i});
             joinable = true;
         } else {
             joinable = false;
@@ -187,19 +192,25 @@ inline std::string At(int x, int y) {
     return "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
 }
 
+// Whether a pixel of a drawing is dark (its channels add up to at most `most`; any drawn pixel
+// by default) or under a handle, which is drawn over the lines it stands on.
+inline bool Dark(const wxImage& image, const std::vector<PlotRect>& handles, int x, int y,
+                 int most = 3 * 255 - 1) {
+    for (const PlotRect& h : handles) {
+        if (PlotRect{h.x, h.y, h.width + 1, h.height + 1}.Contains({x, y, 1, 1})) return true;
+    }
+    return x >= 0 && y >= 0 && x < image.GetWidth() && y < image.GetHeight() &&
+           image.GetRed(x, y) + image.GetGreen(x, y) + image.GetBlue(x, y) <= most;
+}
+
 // Where the tick of a number stands as drawn: near the declared tick, the column (row) where a
 // run of dark pixels leaves the axis line on one side or both; a tick crosses the axis or stands
 // out from it, which a curve beside it does not, so runs on both sides weigh double, and the
 // declared tick wins a tie. A handle drawn on the tick covers it.
 inline int DrawnTick(const wxImage& image, const std::vector<PlotRect>& handles,
                      const PlotRect& anchor, bool alongX) {
-    auto dark = [&](int x, int y) {
-        for (const PlotRect& h : handles) {
-            if (PlotRect{h.x, h.y, h.width + 1, h.height + 1}.Contains({x, y, 1, 1})) return true;
-        }
-        return x >= 0 && y >= 0 && x < image.GetWidth() && y < image.GetHeight() &&
-               image.GetRed(x, y) + image.GetGreen(x, y) + image.GetBlue(x, y) <= 3 * 128;
-    };
+    // Dark as a black line is, not as a light curve's smoothed edge.
+    auto dark = [&](int x, int y) { return Dark(image, handles, x, y, 3 * 128); };
     const int at = alongX ? anchor.x : anchor.y;
     int best = at, most = 1;
     for (int d : {0, -1, 1, -2, 2, -3, 3}) {
@@ -215,6 +226,59 @@ inline int DrawnTick(const wxImage& image, const std::vector<PlotRect>& handles,
         if (weight > most) most = weight, best = at + d;
     }
     return best;
+}
+
+// A straight run of dark pixels at least this long is a line of its own, not a tick of another.
+constexpr int kLongRun = 16;
+
+// Whether a tick number stands as its kind allows beside a line across its axis: its tick (column
+// `tick` of an axis along x, else row) stands on a straight run of dark pixels across the axis,
+// at least twice the glyphs' height long, through the axis and through the place the number would
+// take centred on its tick (kClear beyond its glyphs); its glyphs stand on one side of that line,
+// the side of the ticks of its row's other numbers (`others`, along the axis), kClear to
+// kClear + 2 pixels clear of the nearest pixel of the line and of its ticks (the runs standing out
+// from it toward the glyphs, shorter than kLongRun; a longer one is another line, as the axis).
+template <class Dark>
+bool BesideCrossingLine(const Dark& darkAt, const PlotTextRole& role, int tick,
+                        const PlotRect& glyphs, const std::vector<int>& others) {
+    const bool x = role.axisAlongX;
+    // Pixels by their place along the axis and across it.
+    auto dark = [&](int along, int across) {
+        return x ? darkAt(along, across) : darkAt(across, along);
+    };
+    const int axis = x ? role.anchor.y : role.anchor.x;
+    // The glyphs along the axis and across it.
+    const int first = x ? glyphs.x : glyphs.y;
+    const int last = first + (x ? glyphs.width : glyphs.height) - 1;
+    const int top = x ? glyphs.y : glyphs.x;
+    const int bottom = top + (x ? glyphs.height : glyphs.width) - 1;
+    for (int line : {tick, tick - 1, tick + 1}) {
+        const int from = std::min(axis, top - kClear), to = std::max(axis, bottom + kClear);
+        bool through = true;
+        for (int a = from; a <= to && through; ++a) through = dark(line, a);
+        if (!through) continue;
+        int begin = from, end = to;
+        while (dark(line, begin - 1)) --begin;
+        while (dark(line, end + 1)) ++end;
+        const int side = first > line ? 1 : last < line ? -1 : 0;
+        if (end - begin + 1 < 2 * (bottom - top + 1) || side == 0 || others.empty()) return false;
+        for (int o : others) {
+            if ((o - line) * side <= 0) return false;
+        }
+        // Pixels more than kClear + 2 rows off the glyphs are farther than that anyway.
+        const int edge = side > 0 ? first : last;
+        int free = std::numeric_limits<int>::max();
+        for (int a = top - kClear - 3; a <= bottom + kClear + 3; ++a) {
+            if (!dark(line, a)) continue;
+            int reach = 0;
+            while (reach < kLongRun && dark(line + side * (reach + 1), a)) ++reach;
+            if (reach == kLongRun) reach = 0;
+            const int rows = std::max({0, a - bottom - 1, top - a - 1});
+            free = std::min(free, std::max(side * (edge - line) - reach - 1, rows));
+        }
+        return free >= kClear && free <= kClear + 2;
+    }
+    return false;
 }
 
 // Whether an axis's numbers read as its ticks, given each number's text and its tick's place along
@@ -298,11 +362,13 @@ inline TextPixelReport CheckTextPixels(const TextPixelCase& c) {
 
     // Without texts: the pixels, the handles and the texts as written.
     std::vector<WrittenText> written;
+    std::vector<WrittenLine> writtenLines;
     std::vector<PlotRect> handles;
     TextlessPainter* textless = nullptr;
     TextRecorder* recorder = nullptr;
     const wxImage plain = DrawCase(c, false, &textless, &recorder, [&] {
         written = textless->written;
+        writtenLines = textless->lines;
         handles = textless->handles;
     });
     // With texts: the pixels and the texts as drawn.
@@ -330,16 +396,32 @@ inline TextPixelReport CheckTextPixels(const TextPixelCase& c) {
         written.insert(written.begin(), title);
         drawn.insert(drawn.begin(), title);
         drawnSizes.insert(drawnSizes.begin(), titleSize);
+        for (WrittenLine& l : writtenLines) ++l.text;
     }
     std::vector<TextGroup> texts = Groups(drawn, [&](size_t i) { return drawnSizes[i]; });
     const std::vector<TextGroup> wrote = Groups(written, [](size_t) { return PlotSize{1, 1}; });
-    // A line drawn as part of a text (the bar over a letter) belongs to the text nearest to it.
+    // A line drawn as part of a text (a legend's sample, a fraction's bar) belongs to the text it
+    // was written with, and moves with it: it stands where it stood from that text's corner. One
+    // that stands from no drawn text as written is a line of the drawing changed.
     for (const PlotRect& line : textLines) {
-        TextGroup* nearest = nullptr;
-        for (TextGroup& t : texts) {
-            if (nearest == nullptr || Gap(line, t.box) < Gap(line, nearest->box)) nearest = &t;
+        for (const WrittenLine& l : writtenLines) {
+            const WrittenText& w = written[l.text];
+            const auto owner = std::find_if(texts.begin(), texts.end(), [&](const TextGroup& t) {
+                for (size_t k = t.first; k <= t.last; ++k) {
+                    const PlotPoint at = drawn[k].at;
+                    if (drawn[k].text == w.text && line.x == at.x + l.offset.x &&
+                        line.y == at.y + l.offset.y && line.width == l.offset.width &&
+                        line.height == l.offset.height) {
+                        return true;
+                    }
+                }
+                return false;
+            });
+            if (owner != texts.end()) {
+                owner->box = Joined(owner->box, line);
+                break;
+            }
         }
-        if (nearest != nullptr) nearest->box = Joined(nearest->box, line);
     }
 
     const int w = c.canvas.width, h = c.canvas.height;
@@ -429,11 +511,13 @@ inline TextPixelReport CheckTextPixels(const TextPixelCase& c) {
         }
     }
 
-    // The texts left out: those written that were not drawn, matched by text, kind and anchor.
+    // The texts left out: those written that were not drawn, matched by text, kind and anchor; a
+    // legend by text and kind, as its anchor (its line sample) moves with it.
     auto same = [](const TextGroup& a, const TextGroup& b) {
         const PlotRect &p = a.role.anchor, &q = b.role.anchor;
-        return a.text == b.text && a.role.kind == b.role.kind && p.x == q.x && p.y == q.y &&
-               p.width == q.width && p.height == q.height;
+        return a.text == b.text && a.role.kind == b.role.kind &&
+               (a.role.kind == PlotTextKind::Legend ||
+                (p.x == q.x && p.y == q.y && p.width == q.width && p.height == q.height));
     };
     std::vector<bool> matched(texts.size(), false);
     std::vector<const TextGroup*> left;
@@ -467,14 +551,24 @@ inline TextPixelReport CheckTextPixels(const TextPixelCase& c) {
     }
     for (size_t i = 0; i < texts.size(); ++i) {
         const TextGroup& t = texts[i];
+        if (t.role.kind == PlotTextKind::Tick && t.glyphs.width > 0) {
+            rows[axisOf(t.role)].drawn.push_back(i);
+        }
+    }
+    auto dark = [&](int x, int y) { return Dark(plain, handles, x, y); };
+    for (size_t i = 0; i < texts.size(); ++i) {
+        const TextGroup& t = texts[i];
         if (t.role.kind != PlotTextKind::Tick || t.glyphs.width == 0) continue;
-        rows[axisOf(t.role)].drawn.push_back(i);
         const bool x = t.role.axisAlongX;
         const int tick = DrawnTick(plain, handles, t.role.anchor, x);
         const PlotRect& g = t.glyphs;
         // Twice the distance of the glyphs' centre from the tick's pixel centre.
         const int off2 = x ? 2 * g.x + g.width - 2 * tick - 1 : 2 * g.y + g.height - 2 * tick - 1;
-        if (std::abs(off2) > 2) {
+        std::vector<int> others;
+        for (size_t k : rows[axisOf(t.role)].drawn) {
+            if (k != i) others.push_back(x ? texts[k].role.anchor.x : texts[k].role.anchor.y);
+        }
+        if (std::abs(off2) > 2 && !BesideCrossingLine(dark, t.role, tick, g, others)) {
             report.findings.push_back(t.text + " / " + std::to_string(off2 / 2) + "." +
                                       (off2 % 2 != 0 ? "5" : "0") + " px off its tick");
         }

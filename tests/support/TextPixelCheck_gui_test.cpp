@@ -42,9 +42,17 @@ enum class Fault {
     LetterBetween,    // the letter as near to the other handle as to its own
     LetterInCaption,  // the letter in the caption's row
     LegendLeftOut,
+    LegendMoved,  // the legend moved down, its anchor with it
     CaptionLeftOut,
     TextsTouch,  // the caption 1 px from the legend
     Uneven,      // numbers that read in uneven steps
+    // A line across the axis at the last tick, through its number's place, with ticks of its own;
+    // the number "30" beside it, toward the other numbers, 3 px clear of the line's tick in its
+    // rows; the same on the line's far side; 6 px farther off the line.
+    BesideCrossingLine,
+    BeyondCrossingLine,
+    FarFromCrossingLine,
+    LegendUnderNumbers,  // a legend whose line sample stands closer to a number than to its name
 };
 
 // A small plot: an x axis at row 50 with ticks at 40, 80 and 120 and their numbers under it, a
@@ -65,6 +73,12 @@ void SmallPlot(PlotPainter& p, Fault fault) {
         p.Line(10, 62, 150, 62);
     }
     if (fault == Fault::RowMoved || fault == Fault::RowNotMoved) p.Line(10, 70, 150, 70);
+    const bool crossing = fault == Fault::BesideCrossingLine ||
+                          fault == Fault::BeyondCrossingLine || fault == Fault::FarFromCrossingLine;
+    if (crossing) {
+        p.Line(120, 30, 120, 95);
+        for (int y : {40, 71}) p.Line(116, y, 124, y);
+    }
     p.Line(10, 20, 150, 20);
     p.Rectangle(98, 18, 4, 4);
     p.Rectangle(138, 18, 4, 4);
@@ -78,6 +92,10 @@ void SmallPlot(PlotPainter& p, Fault fault) {
         if (faulty && k == 1 && fault == Fault::OtherSide) y = 50 - 3 - size.height - 4;
         if (faulty && k == 1 && fault == Fault::OtherDistance) y += 3;
         if (faulty && k > 0 && fault == Fault::NumbersLeftOut) continue;
+        if (faulty && k == 2 && crossing) {
+            x = fault == Fault::BeyondCrossingLine ? tick + 8 : tick - 7 - size.width;
+            if (fault == Fault::FarFromCrossingLine) x -= 6;
+        }
         PlotTextRole role;
         role.kind = PlotTextKind::Tick;
         role.anchor = {tick, 50, 1, 1};
@@ -109,8 +127,18 @@ void SmallPlot(PlotPainter& p, Fault fault) {
         PlotTextRole role;
         role.kind = PlotTextKind::Legend;
         role.anchor = {6, 8, 11, 1};
+        const int down = faulty && fault == Fault::LegendMoved ? 4 : 0;
+        role.anchor.y += down;
         p.SetTextRole(role);
-        p.Text("cp", 20, 2);
+        p.Text("cp", 20, 2 + down);
+    }
+    if (fault == Fault::LegendUnderNumbers) {
+        PlotTextRole role;
+        role.kind = PlotTextKind::Legend;
+        role.anchor = {36, 82, 21, 1};
+        p.SetTextRole(role);
+        p.Text("cf", 64, 75);
+        p.TextLine(36, 82, 56, 82);
     }
     if (!(faulty && fault == Fault::CaptionLeftOut)) {
         p.Text("x/t", faulty && fault == Fault::TextsTouch ? 20 + p.TextSize("cp").width : 60, 2);
@@ -182,6 +210,7 @@ TEST_F(TextPixelCheck, FindsEachFaultOfASmallPlotAndNoneWhereItKeepsTheRule) {
          false,
          {"cp / legend left out"},
          {"cp (legend)"}},
+        {"a legend moved with its anchor", Fault::LegendMoved, false, {}, {}},
         {"a caption left out",
          Fault::CaptionLeftOut,
          false,
@@ -190,6 +219,26 @@ TEST_F(TextPixelCheck, FindsEachFaultOfASmallPlotAndNoneWhereItKeepsTheRule) {
         {"two texts touching", Fault::TextsTouch, false, {"cp / x/t"}, {}},
         {"numbers in uneven steps", Fault::Uneven, false, {"numbers 10, 20, 70 / uneven"}, {}},
         {"a row moved off a line", Fault::RowMoved, false, {}, {}},
+        {"a number beside a line crossing its axis at its tick",
+         Fault::BesideCrossingLine,
+         true,
+         {},
+         {}},
+        {"a number beyond a line crossing its axis at its tick",
+         Fault::BeyondCrossingLine,
+         false,
+         {"30 / 13.5 px off its tick"},
+         {}},
+        {"a number far from a line crossing its axis at its tick",
+         Fault::FarFromCrossingLine,
+         false,
+         {"30 / -19.5 px off its tick"},
+         {}},
+        {"a legend's sample nearer a number than its name",
+         Fault::LegendUnderNumbers,
+         false,
+         {},
+         {}},
         {"a row left on a line",
          Fault::RowNotMoved,
          false,

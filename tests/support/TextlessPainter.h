@@ -7,6 +7,8 @@
 // the routine drew, whole, with nothing broken, covered or moved for a text. The texts the routine
 // wrote are kept, with what each labels, where the routine put them.
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -22,6 +24,13 @@ struct WrittenText {
     PlotPoint at;
     PlotTextRole role;  // anchor and places in canvas pixels
     bool over = false;
+};
+
+// A line written as part of a text (a legend's sample, a fraction's bar): the text written last
+// before it, by its index among the texts written, and the line's box from that text's corner.
+struct WrittenLine {
+    size_t text;
+    PlotRect offset;
 };
 
 // The role of a text, moved from the coordinates of an origin into canvas pixels.
@@ -52,10 +61,22 @@ class TextlessPainter : public LabelPlacingPainter {
     void SetTextRole(const PlotTextRole& role) override { role_ = role; }
     void Text(const std::string& text, int x, int y) override { Write(text, x, y, false); }
     void TextOver(const std::string& text, int x, int y) override { Write(text, x, y, true); }
-    void TextLine(int, int, int, int) override {}
+    void TextLine(int x1, int y1, int x2, int y2) override {
+        // With no text before it, it is a line of the drawing, as the placer draws it.
+        if (written.empty()) {
+            LabelPlacingPainter::Line(x1, y1, x2, y2);
+            return;
+        }
+        const PlotPoint at = written.back().at;
+        lines.push_back({written.size() - 1,
+                         {std::min(x1, x2) + originX_ - at.x, std::min(y1, y2) + originY_ - at.y,
+                          std::abs(x2 - x1) + 1, std::abs(y2 - y1) + 1}});
+    }
 
     // The texts in the order written.
     std::vector<WrittenText> written;
+    // The lines written as parts of those texts.
+    std::vector<WrittenLine> lines;
     // The small rectangles drawn (the handles), canvas pixels.
     std::vector<PlotRect> handles;
 

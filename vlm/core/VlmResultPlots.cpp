@@ -80,9 +80,10 @@ void DrawVlmSpanLoad(luvo::PlotPainter& painter, const VlmResults& r) {
     px.Line(-120, 0, 140, 0);
     px.Line(140, 0, 135, 5);
     px.Line(140, 0, 135, -5);
+    // The fraction as one text: "2y", its bar and "b" under it.
     px.Text("2y", 146, -13);
-    placing.TextLine(145, 2, 155, 2);  // the fraction's bar goes with its word
-    px.Text("b", 148, 2);
+    placing.TextLine(145, 2, 155, 2);
+    px.TextOver("b", 148, 2);
     px.Line(0, 5, 0, -5);
     px.Line(120, 5, 120, -5);
 
