@@ -261,9 +261,16 @@ TEST_F(LltLayout, TwistResultOfALargeTwistKeepsLabelsAndCurveInPlace) {
         if (scaling == 0.0) {
             ASSERT_NE(rec.FindText("132.2"), nullptr);
         }
-        EXPECT_EQ(LabelClashes([&](luvo::PlotPainter& p) { PaintTwistResultPlot(p, s, scaling); },
-                               {canvas.x, canvas.y}),
-                  std::vector<std::string>());
+        // As the window draws it, under its title.
+        const TextPixelReport report =
+            CheckTextPixels({"twist result",
+                             {canvas.x, canvas.y},
+                             [&](luvo::PlotPainter& p) {
+                                 PaintTwistResultPlot(p, s, scaling, kLltTwistDesignTwistTitle);
+                             },
+                             kLltTwistDesignTwistTitle,
+                             false});
+        EXPECT_EQ(report.findings, std::vector<std::string>()) << report.textsRead;
 
         // No red above the top tick (30 pixels down the canvas), where the title stands.
         const wxImage image = RenderToImage(canvas.x, canvas.y, [&](wxDC& dc) {
