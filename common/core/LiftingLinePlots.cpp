@@ -185,16 +185,6 @@ std::array<PlotRect, 4> PaintLiftingLineTwistHandles(PlotPainter& painter,
     return boxes;
 }
 
-std::array<PlotRect, 4> PaintLiftingLineTwistWithHandles(PlotPainter& painter,
-                                                         const TwistPlotLayout& layout,
-                                                         const TwistLine& line,
-                                                         const TwistHandles& handles, double step) {
-    // One painter holds the texts of the plot and its handles until both are drawn.
-    LabelPlacingPainter canvas(painter, layout.plot);
-    PaintLiftingLineTwist(canvas, layout, line, step);
-    return PaintLiftingLineTwistHandles(canvas, layout, handles, step);
-}
-
 void DrawTwistCaptions(PlotPixels& p, double leftX, double leftTop, double rightTop) {
     p.Text("alfa", leftX, leftTop);
     p.TextOver("rel              g_y          g_y=0", leftX + 18, leftTop + 3);

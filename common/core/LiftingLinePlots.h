@@ -102,12 +102,6 @@ void PaintLiftingLineTwist(PlotPainter& painter, const TwistPlotLayout& layout,
 std::array<PlotRect, 4> PaintLiftingLineTwistHandles(PlotPainter& painter,
                                                      const TwistPlotLayout& layout,
                                                      const TwistHandles& handles, double step);
-// Both on one canvas, as the windows draw them: the plot's texts and the handles' letters each
-// keep clear of what the other draws, and of the window's title.
-std::array<PlotRect, 4> PaintLiftingLineTwistWithHandles(PlotPainter& painter,
-                                                         const TwistPlotLayout& layout,
-                                                         const TwistLine& line,
-                                                         const TwistHandles& handles, double step);
 
 // The captions of a twist plot's axes: left "alfa_rel [°] = alfa_g_y - alfa_g_y=0" from (leftX,
 // leftTop), its subscripts written in its gaps, and right "alfa_g [°]" from (188, rightTop), its

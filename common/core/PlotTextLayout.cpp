@@ -639,8 +639,9 @@ void LabelPlacingPainter::PlaceGroups(std::vector<Group>& groups) {
     struct Row {
         bool alongX;
         int across, side;
-        std::vector<size_t> members;  // groups
-        std::vector<PlotRect> boxes;  // each centred on its tick at the routine's distance
+        std::vector<size_t> members;    // groups
+        std::vector<PlotRect> boxes;    // each centred on its tick at the routine's distance
+        std::vector<PlotRect> centred;  // each centred on its tick, before any slide
     };
     std::vector<Row> ticks;
     for (size_t index : order) {
@@ -691,6 +692,7 @@ void LabelPlacingPainter::PlaceGroups(std::vector<Group>& groups) {
             if (atAxis) line = i;
             return atAxis;
         });
+        const PlotRect centred = box;
         if (atAxis && crossed(box, false)) {
             // Just clear of that line and of its own ticks (short lines standing out from it),
             // never past anything else: what else stands there is the row's to move off.
@@ -724,9 +726,10 @@ void LabelPlacingPainter::PlaceGroups(std::vector<Group>& groups) {
         auto row = std::find_if(ticks.begin(), ticks.end(), [&](const Row& r) {
             return r.alongX == x && r.across == across && r.side == side;
         });
-        if (row == ticks.end()) row = ticks.insert(ticks.end(), Row{x, across, side, {}, {}});
+        if (row == ticks.end()) row = ticks.insert(ticks.end(), Row{x, across, side, {}, {}, {}});
         row->members.push_back(index);
         row->boxes.push_back(box);
+        row->centred.push_back(centred);
     }
     for (const Row& row : ticks) {
         // The row as one, moved away from its axis by the fewest pixels that free its numbers,
@@ -748,13 +751,14 @@ void LabelPlacingPainter::PlaceGroups(std::vector<Group>& groups) {
             near += row.side * side * d;
             return r;
         };
-        // A number that crowds one drawn before it in its row gives way to it wherever the
-        // row stands.
+        // A number that crowds one drawn before it in its row, centred on their ticks, gives
+        // way to it wherever the row stands: ticks too near to read apart, even where a crossing
+        // line slides the two to its sides.
         std::vector<char> crowded(n, 0);
         for (size_t m = 0; m < n; ++m) {
             for (size_t j = 0; j < m && !crowded[m]; ++j) {
-                crowded[m] =
-                    !crowded[j] && PlotTextLayout::Spaced(row.boxes[j]).Intersects(row.boxes[m]);
+                crowded[m] = !crowded[j] &&
+                             PlotTextLayout::Spaced(row.centred[j]).Intersects(row.centred[m]);
             }
         }
         auto freeOf = [&](size_t m, int side, int d) {
@@ -773,11 +777,15 @@ void LabelPlacingPainter::PlaceGroups(std::vector<Group>& groups) {
         if (!all) {
             // The first row in that order that frees the most numbers.
             size_t bestCount = 0;
+            // A crowded number is never freed: a row that frees all the others is the first,
+            // and a row that can no longer free more than the best so far needs no more tests.
+            const size_t reachable =
+                static_cast<size_t>(std::count(crowded.begin(), crowded.end(), 0));
             for (const int side : {1, -1}) {
-                for (int d = 0; d <= most; ++d) {
+                for (int d = 0; d <= most && bestCount < reachable; ++d) {
                     std::vector<char> free(n, 0);
                     size_t count = 0;
-                    for (size_t m = 0; m < n; ++m) {
+                    for (size_t m = 0; m < n && count + (n - m) > bestCount; ++m) {
                         free[m] = freeOf(m, side, d);
                         count += free[m] ? 1 : 0;
                     }

@@ -415,7 +415,7 @@ void EtlPaintPlanform(luvo::PlotPainter& painter, const EtlSolver& s, const Plot
     const double q = fit * cA * 50.0 / h;
     const double axisBottom = ChordAxisBottom(shift);
 
-    p.Origin(50, 55 + shift);
+    p.Origin(kEtlPlanformOrigin.x, kEtlPlanformOrigin.y + shift);
     const luvo::PlotRect titleBox = placing.KeepTitle(title);
     p.Pen(PlotPen::StockBlack());
     p.Line(0, -40, 0, axisBottom);
@@ -621,7 +621,7 @@ std::array<luvo::PlotRect, 3> EtlPaintChordHandles(luvo::PlotPainter& painter, d
     const EtlAnalysisInputs in =
         PlanformInputs(b, lAB, lBC, lCD, cA, cB, cC, cD, phiVK1, phiVK2, phiVK3);
     const double fit = luvo::HeldScaleOr(chordwise, EtlPlanformChordwiseFactor(in));
-    p.Origin(50, 55 + EtlPlanformShift(in, fit));
+    p.Origin(kEtlPlanformOrigin.x, kEtlPlanformOrigin.y + EtlPlanformShift(in, fit));
     const EtlSolver::TrapezoidArray sweeps = EtlSolver::TrapezoidQuarterChordSweeps(
         b, phiVK1, phiVK2, phiVK3, lAB, lBC, lCD, cA, cB, cC, cD);
     const double lengths[4] = {0.0, Fraction(lAB), Fraction(lBC), Fraction(lCD)};
@@ -727,9 +727,10 @@ std::array<luvo::PlotRect, 4> EtlPaintTwistPlotWithHandles(luvo::PlotPainter& pa
                                                            const EtlSolver& s,
                                                            const EtlAnalysisInputs& in,
                                                            const PlotText& title, double step) {
-    return luvo::PaintLiftingLineTwistWithHandles(
-        painter, EtlTwistPlotLayout(title), LineOf(s),
-        {in.angleA, in.angleB, in.angleC, in.angleD, in.lengthAB, in.lengthBC, in.lengthCD}, step);
+    luvo::LabelPlacingPainter canvas(painter, luvo::PlotRoutine::EtlTwist);
+    EtlPaintTwistPlot(canvas, s, title, step);
+    return EtlPaintTwistHandles(canvas, in.angleA, in.angleB, in.angleC, in.angleD, in.lengthAB,
+                                in.lengthBC, in.lengthCD, title, step);
 }
 
 void EtlPaintCirculationLiftPlot(luvo::PlotPainter& painter, const EtlSolver& s,

@@ -19,9 +19,13 @@
 #include "etl/core/EtlRuns.h"
 #include "etl/core/EtlSolver.h"
 
-// The rows between which the plan form's wing stays, relative to the canvas's point 50, 55 (the
-// root's quarter-chord point unless the wing moves down): below the window's title and above the
-// canvas's bottom (175 pixels high). A chord handle takes the pointer down to the bottom.
+// Where the root's quarter-chord point of the plan form stands on its canvas, unless the wing
+// moves down (EtlPlanformShift): the plan form, its handles and the drags' pointer all start from
+// there.
+inline constexpr luvo::PlotPoint kEtlPlanformOrigin{50, 55};
+// The rows between which the plan form's wing stays, relative to that point: below the window's
+// title and above the canvas's bottom (175 pixels high). A chord handle takes the pointer down to
+// the bottom.
 inline constexpr double kEtlPlanformTop = -36.0;
 inline constexpr double kEtlPlanformBottom = 115.0;
 // The flow direction's name stands in the row under the title over the outer half of the span

@@ -14,7 +14,7 @@ namespace {
 
 // Device origin of the plan form (before a wing swept forward moves it down): the pointer's
 // logical coordinates are relative to it.
-const wxPoint kChordOrigin(50, 55);
+const wxPoint kChordOrigin(kEtlPlanformOrigin.x, kEtlPlanformOrigin.y);
 
 // The plan form's origin for this wing at this chordwise factor.
 wxPoint ChordOrigin(const EtlAnalysisInputs& in, double chordwise) {

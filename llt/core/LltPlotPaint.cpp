@@ -414,9 +414,9 @@ std::array<luvo::PlotRect, 4> PaintTwistPlotWithHandles(luvo::PlotPainter& paint
                                                         const LltSectionValues& h,
                                                         const PlotText& title, double step,
                                                         std::optional<double> rootAngle) {
-    return luvo::PaintLiftingLineTwistWithHandles(
-        painter, LltTwistPlotLayout(title), LineOf(s, rootAngle),
-        {h.a, h.bValue, h.c, h.d, h.s1, h.s2, h.s3}, step);
+    luvo::LabelPlacingPainter canvas(painter, luvo::PlotRoutine::LltTwist);
+    PaintTwistPlot(canvas, s, title, step, rootAngle);
+    return PaintTwistHandles(canvas, h.a, h.bValue, h.c, h.d, h.s1, h.s2, h.s3, title, step);
 }
 
 void PaintTwistResultPlot(luvo::PlotPainter& painter, const LltSolver& s, double twistScaling,

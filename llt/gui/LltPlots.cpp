@@ -1,19 +1,9 @@
 #include "llt/gui/LltPlots.h"
 
-#include <limits>
-
 #include "common/gui/WxPlotPainter.h"
 
 void LltStartPlot(wxDC& dc, const wxString& title, int x, int y) {
     luvo::StartPlot(dc, title, x, y);
-}
-
-void DrawCirculationPlot(wxDC& dc, const LltSolver& s, double inputMode, double heldScale) {
-    luvo::DrawOn(dc, PaintCirculationPlot, s, inputMode, heldScale);
-}
-
-void DrawChordPlot(wxDC& dc, const LltSolver& s, LltChordPlotLayout layout) {
-    luvo::DrawOn(dc, PaintChordPlot, s, layout, std::numeric_limits<double>::quiet_NaN());
 }
 
 void DrawTwistResultPlot(wxDC& dc, const LltSolver& s, double twistScaling,

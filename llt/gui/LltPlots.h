@@ -5,13 +5,8 @@
 
 #include <wx/dc.h>
 
-#include <limits>
-#include <optional>
-
 #include "llt/core/LltPlotPaint.h"
 
-void DrawCirculationPlot(wxDC& dc, const LltSolver& s, double inputMode, double heldScale);
-void DrawChordPlot(wxDC& dc, const LltSolver& s, LltChordPlotLayout layout);
 void DrawTwistResultPlot(wxDC& dc, const LltSolver& s, double twistScaling,
                          const luvo::PlotText& title = {});
 void DrawChordResultPlot(wxDC& dc, const LltSolver& s, double chordScaling, bool wing,

@@ -15,6 +15,7 @@
 #include "tests/support/LabelClearance.h"
 #include "tests/support/PlotTexts.h"
 #include "tests/support/RecordingPainter.h"
+#include "tests/support/TextPixelCheck.h"
 
 namespace luvo::test {
 
@@ -133,10 +134,15 @@ void ExpectEveryPlotInsideTheBand(const Solver& s, bool mixed, const std::string
             EXPECT_EQ(axis, plot.origin.y - 80);
         }
         if (&plot == &plots.front()) {
-            // Where a curve turns below the axis, the span labels there make way for it.
-            EXPECT_EQ(LabelClashes([&](luvo::PlotPainter& p) { plot.paint(p, s, {}); },
-                                   {canvas.x, canvas.y}),
-                      std::vector<std::string>());
+            // Where a curve turns below the axis, the span labels there make way for it: no text
+            // hides a pixel of the curves or comes near them.
+            const TextPixelReport report =
+                CheckTextPixels({tour,
+                                 {canvas.x, canvas.y},
+                                 [&](luvo::PlotPainter& p) { plot.paint(p, s, {}); },
+                                 {},
+                                 false});
+            EXPECT_EQ(report.findings, std::vector<std::string>()) << report.textsRead;
         }
     }
 }

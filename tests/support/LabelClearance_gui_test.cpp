@@ -177,27 +177,28 @@ TEST_F(LabelCheck, BreaksAroundTexts) {
         {"the break far wider than the text",
          [](PlotPainter& p) { BrokenLine(p, 8, 30); },
          {"x / hides"}},
-        // A dashed line broken by the placer: its dashes left out are one break.
+        // The placer breaks no line for a caption, which stays where it is given: the line
+        // stays whole, dashed or dotted, through the text or ending in it, and the check finds
+        // the text on it.
         {"a dashed line through a caption, placed",
          [](PlotPainter& p) { DashedThroughCaption(p, 110); },
-         {}},
+         {"x / drawn within"}},
         {"a dashed line ending in a caption, placed",
          [](PlotPainter& p) { DashedThroughCaption(p, 56); },
-         {"x / hides a curve's end"}},
-        // Steep, its dashes left out lie too far apart to join: the line goes on beyond them.
+         {"x / drawn within"}},
         {"a steep dashed line through a caption, placed",
          [](PlotPainter& p) { SteepDashedThroughCaption(p, luvo::PlotPenStyle::ShortDash, 2); },
-         {}},
+         {"x / drawn within"}},
         {"a steep dotted line through a caption, placed",
          [](PlotPainter& p) { SteepDashedThroughCaption(p, luvo::PlotPenStyle::Dot, 2); },
-         {}},
+         {"x / drawn within"}},
         {"a steep dashed line ending in a caption, placed",
          [](PlotPainter& p) { SteepDashedThroughCaption(p, luvo::PlotPenStyle::ShortDash, 40); },
-         {"x / hides a curve's end"}},
+         {"x / drawn within"}},
         {"a steep dotted line ending in a caption, placed",
          [](PlotPainter& p) { SteepDashedThroughCaption(p, luvo::PlotPenStyle::Dot, 40); },
-         {"x / hides a curve's end"}},
-        // The placer's own break around a tick number on a curve.
+         {"x / drawn within"}},
+        // A tick number on a curve: its row moves off the axis past the curve, nothing broken.
         {"a tick number on a curve, placed",
          [](PlotPainter& p) {
              luvo::LabelPlacingPainter placing(p, luvo::PlotRoutine::CamberPlot);

@@ -31,22 +31,16 @@ using luvo::test::RecordingPainter;
 // A span whose half and quarter read apart from every other number of the plots.
 constexpr double kSpan = 12.4;
 
-// The texts of the recording that stand at the tick at x (the plot's own coordinates) of an axis
-// along x: centred on it within half their width and 4 pixels.
-std::vector<std::string> TextsAtTick(const RecordingPainter& rec, int x) {
-    std::vector<std::string> out;
+// Whether `text` is drawn at the tick at x (the plot's own coordinates) of an axis along x:
+// centred on it within a pixel, or, where a line crosses the axis there, ending the placer's gap
+// before that line, on the side of the axis's other numbers (left of the tip).
+bool AtTick(const RecordingPainter& rec, const std::string& text, int x) {
     for (const DrawStep& s : rec.steps) {
-        if (s.kind != DrawStep::Text) continue;
+        if (s.kind != DrawStep::Text || s.text != text) continue;
         const int width = rec.measure(s.text).width;
-        const int centre = s.x1 + width / 2;
-        if (centre - x <= width / 2 + 4 && x - centre <= width / 2 + 4) out.push_back(s.text);
-    }
-    return out;
-}
-
-bool Has(const std::vector<std::string>& texts, const std::string& text) {
-    for (const std::string& t : texts) {
-        if (t == text) return true;
+        const int centre = s.x1 + (width - 1) / 2;
+        if (std::abs(centre - x) <= 1) return true;
+        if (s.x1 + width == x - luvo::LabelPlacingPainter::kLineGap) return true;
     }
     return false;
 }
@@ -61,34 +55,42 @@ TEST(SpanLabels, TheTipReadsTheHalfSpanAndTheMiddleItsQuarter) {
     llt.span = kSpan;
     EtlAnalysisInputs etl = etl_test::AnalysisWindowInputs();
     etl.span = kSpan;
+    // `halfShown`: where the right axis crosses the span axis at the tip, b/2 stands beside it
+    // when its row can move nowhere (the legend's samples lie under b/4). On the plan form the
+    // span arrow's barb takes b/2's place and the leading edge every row under b/4, so b/2 may
+    // be left out there, but it is never read anywhere else.
     const struct {
         const char* name;
         std::function<void(luvo::PlotPainter&)> paint;
+        bool halfShown;
     } plots[] = {
         {"lifting line, circulation and lift",
-         [&](luvo::PlotPainter& p) { PaintCirculationLiftPlot(p, *LltSolveAnalysis(llt)); }},
+         [&](luvo::PlotPainter& p) { PaintCirculationLiftPlot(p, *LltSolveAnalysis(llt)); }, true},
         {"lifting line results, circulation and lift",
-         [&](luvo::PlotPainter& p) { PaintResultsCirculationLiftPlot(p, *LltSolveAnalysis(llt)); }},
+         [&](luvo::PlotPainter& p) { PaintResultsCirculationLiftPlot(p, *LltSolveAnalysis(llt)); },
+         true},
         {"extended lifting line, circulation and lift",
-         [&](luvo::PlotPainter& p) { EtlPaintCirculationLiftPlot(p, *EtlSolveAnalysis(etl)); }},
+         [&](luvo::PlotPainter& p) { EtlPaintCirculationLiftPlot(p, *EtlSolveAnalysis(etl)); },
+         true},
         {"extended lifting line results, circulation and lift",
          [&](luvo::PlotPainter& p) {
              EtlPaintResultsCirculationLiftPlot(p, *EtlSolveAnalysis(etl));
-         }},
+         },
+         true},
         {"extended lifting line, plan form",
-         [&](luvo::PlotPainter& p) { EtlPaintPlanform(p, *EtlSolveAnalysis(etl)); }},
+         [&](luvo::PlotPainter& p) { EtlPaintPlanform(p, *EtlSolveAnalysis(etl)); }, false},
     };
     for (const auto& plot : plots) {
         SCOPED_TRACE(plot.name);
         RecordingPainter rec;
         rec.canvas = {0, 0, 330, 330};
         plot.paint(rec);
-        EXPECT_TRUE(Has(TextsAtTick(rec, 200), half))
-            << ::testing::PrintToString(TextsAtTick(rec, 200));
-        EXPECT_FALSE(Has(TextsAtTick(rec, 200), quarter));
-        EXPECT_TRUE(Has(TextsAtTick(rec, 100), quarter))
-            << ::testing::PrintToString(TextsAtTick(rec, 100));
-        EXPECT_FALSE(Has(TextsAtTick(rec, 100), half));
+        EXPECT_TRUE(AtTick(rec, quarter, 100));
+        EXPECT_FALSE(AtTick(rec, quarter, 200));
+        EXPECT_FALSE(AtTick(rec, half, 100));
+        if (plot.halfShown || rec.FindText(half) != nullptr) {
+            EXPECT_TRUE(AtTick(rec, half, 200));
+        }
     }
 }
 
@@ -125,10 +127,8 @@ TEST(SpanLabels, HalfSpanCentredOnTheTipKeepsClearOfTheArrowHead) {
         RecordingPainter rec;
         rec.canvas = {0, 0, 330, 330};
         PaintCirculationPlot(rec, *LltSolveAnalysis(llt), 1.0, std::nan(""));
-        EXPECT_TRUE(Has(TextsAtTick(rec, 200), c.half))
-            << ::testing::PrintToString(TextsAtTick(rec, 200));
-        EXPECT_TRUE(Has(TextsAtTick(rec, 100), c.quarter))
-            << ::testing::PrintToString(TextsAtTick(rec, 100));
+        EXPECT_TRUE(AtTick(rec, c.half, 200));
+        EXPECT_TRUE(AtTick(rec, c.quarter, 100));
         const DrawStep* half = rec.FindText(c.half);
         const DrawStep* quarter = rec.FindText(c.quarter);
         ASSERT_NE(half, nullptr);

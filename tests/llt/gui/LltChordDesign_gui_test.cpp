@@ -22,6 +22,7 @@
 #include "tests/support/LabelClearance.h"
 #include "tests/support/PlotTexts.h"
 #include "tests/support/RecordingPainter.h"
+#include "tests/support/TextPixelCheck.h"
 
 namespace {
 
@@ -43,14 +44,18 @@ wxRect ChordPlotTitle() {
     return wxRect(115, 20, size.width, size.height);
 }
 
-// The label check of the chord plot of this record on its canvas, with the window's title.
+// The pixel check of the chord plot of this record on its canvas, with the window's title, as
+// the window draws it.
 std::vector<std::string> ChordPlotClashes(const LltSolver& s, double scaling, bool wing,
                                           wxSize canvas) {
-    const wxRect t = ChordPlotTitle();
-    LabelClearanceOptions options;
-    options.windowTexts.push_back({"title", {t.x, t.y, t.width, t.height}});
-    return LabelClashes([&](luvo::PlotPainter& p) { PaintChordResultPlot(p, s, scaling, wing); },
-                        {canvas.x, canvas.y}, options);
+    const luvo::PlotText& title = kLltChordDesignChordTitle;
+    return CheckTextPixels(
+               {"chord result",
+                {canvas.x, canvas.y},
+                [&](luvo::PlotPainter& p) { PaintChordResultPlot(p, s, scaling, wing, title); },
+                title,
+                false})
+        .findings;
 }
 
 // The grey lines, the chord curve, of the chord plot of this record in either scaling.

@@ -7,6 +7,7 @@
 #include <wx/stattext.h>
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,6 +27,7 @@
 #include "tests/support/LabelClearance.h"
 #include "tests/support/PlotTexts.h"
 #include "tests/support/RecordingPainter.h"
+#include "tests/support/TextPixelCheck.h"
 
 namespace {
 
@@ -259,9 +261,16 @@ TEST_F(LltLayout, TwistResultOfALargeTwistKeepsLabelsAndCurveInPlace) {
         if (scaling == 0.0) {
             ASSERT_NE(rec.FindText("132.2"), nullptr);
         }
-        EXPECT_EQ(LabelClashes([&](luvo::PlotPainter& p) { PaintTwistResultPlot(p, s, scaling); },
-                               {canvas.x, canvas.y}),
-                  std::vector<std::string>());
+        // As the window draws it, under its title.
+        const TextPixelReport report =
+            CheckTextPixels({"twist result",
+                             {canvas.x, canvas.y},
+                             [&](luvo::PlotPainter& p) {
+                                 PaintTwistResultPlot(p, s, scaling, kLltTwistDesignTwistTitle);
+                             },
+                             kLltTwistDesignTwistTitle,
+                             false});
+        EXPECT_EQ(report.findings, std::vector<std::string>()) << report.textsRead;
 
         // No red above the top tick (30 pixels down the canvas), where the title stands.
         const wxImage image = RenderToImage(canvas.x, canvas.y, [&](wxDC& dc) {
@@ -364,15 +373,19 @@ TEST_F(LltLayout, ChordPlotTextsKeepClear) {
                 PaintChordPlot(both, s, plot.layout);
                 PaintChordHandles(both, w.b, 50, 25, 25, w.cA, w.cB, w.cC, w.cD, plot.layout);
             }
-            EXPECT_EQ(LabelClashes(
-                          [&](luvo::PlotPainter& device) {
-                              luvo::LabelPlacingPainter p(device, luvo::PlotRoutine::LltChord);
-                              PaintChordPlot(p, s, plot.layout);
-                              PaintChordHandles(p, w.b, 50, 25, 25, w.cA, w.cB, w.cC, w.cD,
-                                                plot.layout);
-                          },
-                          {plot.canvas.x, plot.canvas.y}),
-                      std::vector<std::string>());
+            // As the window draws it, under its title.
+            const TextPixelReport report =
+                CheckTextPixels({std::string(plot.name) + ", " + w.name,
+                                 {plot.canvas.x, plot.canvas.y},
+                                 [&](luvo::PlotPainter& device) {
+                                     PaintChordPlotWithHandles(
+                                         device, s, plot.layout,
+                                         LltSectionValues{w.b, 50, 25, 25, w.cA, w.cB, w.cC, w.cD},
+                                         std::numeric_limits<double>::quiet_NaN(), kLltChordTitle);
+                                 },
+                                 kLltChordTitle,
+                                 false});
+            EXPECT_EQ(report.findings, std::vector<std::string>()) << report.textsRead;
             // The handles' labels are all there.
             for (const char* label : {" A ", " B ", " C ", " D "}) {
                 EXPECT_NE(rec.FindText(label), nullptr) << label;

@@ -92,12 +92,13 @@ const wxColour kEllipseGrey(192, 192, 192);
 // Canvas pixels of the centred plots (origin 160, 110): the plot above its x axis (between the
 // arrow heads and the labels of the x axis) left and right of the legend's line samples (which
 // stand there for a wing with negative lift), the samples' column there, the axis row, and the
-// part below the axis left of the legend.
+// part below the axis and its numbers left of the legend (the x axis's -1 stands right of the
+// left axis, which crosses the x axis at its tick).
 const wxRect kAboveAxisLeft(41, 40, 98, 46);
 const wxRect kAboveAxisRight(162, 40, 117, 46);
 const wxRect kSamplesAbove(140, 30, 21, 56);
 const wxRect kAxisRow(41, 110, 238, 1);
-const wxRect kBelowAxisLeft(41, 113, 94, 65);
+const wxRect kBelowAxisLeft(41, 130, 94, 48);
 
 class Panel3dResultsTest : public GuiTest {};
 
