@@ -640,8 +640,61 @@ void LabelPlacingPainter::PlaceGroups(std::vector<Group>& groups) {
         bool alongX;
         int across, side;
         std::vector<size_t> members;    // groups
-        std::vector<PlotRect> boxes;    // each centred on its tick at the routine's distance
-        std::vector<PlotRect> centred;  // each centred on its tick, before any slide
+        std::vector<PlotRect> centred;  // each centred on its tick at the routine's distance
+        std::vector<int> crossing;      // the line crossing its axis at its tick, -1: none
+        std::vector<int> along;         // the way the routine leaned it along its axis
+    };
+    // Whether a line across an axis (along x or not) passes through a box, kLineGap grown.
+    auto crossed = [&](const PlotRect& r, bool x) {
+        bool found = false;
+        const PlotRect near = Grown(r, kLineGap);
+        StrokesNear(near, [&](size_t i) {
+            const Stroke& st = strokes_[i];
+            const bool across = x ? st.x1 == st.x2 : st.y1 == st.y2;
+            const int length = std::max(std::abs(st.y2 - st.y1), std::abs(st.x2 - st.x1));
+            found = across && length >= 2 * r.height && StrokeIn(st, near);
+            return found;
+        });
+        return found;
+    };
+    // A number whose place the line crossing its axis at its tick passes through slides along
+    // its axis just clear of that line and of its ticks (short lines standing out from it),
+    // never past anything else: what else stands there is for its row to move off.
+    auto slid = [&](PlotRect box, bool x, int line, int along, const HeldText& t) {
+        // Judged by the digits' rows, as a row's place is.
+        auto digits = [&](PlotRect r) {
+            if (r.height > t.blank.above + t.blank.below) {
+                r.y += t.blank.above;
+                r.height -= t.blank.above + t.blank.below;
+            }
+            return r;
+        };
+        if (line < 0 || !crossed(digits(box), x)) return box;
+        const Stroke& crossing = strokes_[static_cast<size_t>(line)];
+        const int lineAt = x ? crossing.x1 : crossing.y1;
+        auto onLine = [&](const PlotRect& whole) {
+            const PlotRect r = digits(whole);
+            if (crossed(r, x)) return true;
+            bool tick = false;
+            StrokesNear(Grown(r, kLineGap), [&](size_t i) {
+                const Stroke& st = strokes_[i];
+                const int length = std::max(std::abs(st.y2 - st.y1), std::abs(st.x2 - st.x1));
+                const bool level = x ? st.y1 == st.y2 : st.x1 == st.x2;
+                const int end1 = x ? st.x1 : st.y1, end2 = x ? st.x2 : st.y2;
+                tick = level && length < 16 &&
+                       (std::abs(end1 - lineAt) <= 1 || std::abs(end2 - lineAt) <= 1) &&
+                       StrokeIn(st, Grown(r, kLineGap));
+                return tick;
+            });
+            return tick;
+        };
+        const int extent = x ? box.width : box.height;
+        for (int d = 1; d <= extent + 2 * kLineGap + 16; ++d) {
+            PlotRect r = box;
+            (x ? r.x : r.y) += (along > 0 ? 1 : -1) * d;
+            if (!onLine(r)) return r;
+        }
+        return box;
     };
     std::vector<Row> ticks;
     for (size_t index : order) {
@@ -656,28 +709,12 @@ void LabelPlacingPainter::PlaceGroups(std::vector<Group>& groups) {
             x ? 2 * box.y + box.height - 2 * a.y - 1 : 2 * box.x + box.width - 2 * a.x - 1;
         const int side = given >= 0 ? 1 : -1;
         if (extent > 0) (x ? box.x : box.y) = (x ? a.x : a.y) - (extent - 1) / 2;
-        // Along its axis only as far as clears an axis that crosses it there (and that axis's
-        // ticks, short lines that stand out from it), to the side the routine put it.
         const int along =
             x ? 2 * g.box.x + g.box.width - 2 * a.x - 1 : 2 * g.box.y + g.box.height - 2 * a.y - 1;
-        auto crossed = [&](const PlotRect& r, bool shortToo) {
-            bool found = false;
-            const PlotRect near = Grown(r, kLineGap);
-            StrokesNear(near, [&](size_t i) {
-                const Stroke& st = strokes_[i];
-                const bool across = x ? st.x1 == st.x2 : st.y1 == st.y2;
-                const int length = std::max(std::abs(st.y2 - st.y1), std::abs(st.x2 - st.x1));
-                found = ((across && length >= 2 * r.height) || (shortToo && length < 16)) &&
-                        StrokeIn(st, near);
-                return found;
-            });
-            return found;
-        };
-        // Only a line that crosses the axis at the tick's own point and reaches into the
-        // number's place (another axis, a wing's tip chord): a line that merely ends at the axis
-        // or passes the number elsewhere leaves it at its tick, for the row to move off.
-        size_t line = 0;
-        bool atAxis = false;
+        // Only a line that crosses the axis at the tick's own point and is long enough to reach
+        // the numbers' rows (another axis, a wing's tip chord): a line that merely ends at the
+        // axis leaves the number at its tick, for the row to move off.
+        int line = -1;
         StrokesNear({a.x - 1, a.y - 1, 3, 3}, [&](size_t i) {
             const Stroke& st = strokes_[i];
             const bool across = x ? st.x1 == st.x2 : st.y1 == st.y2;
@@ -685,51 +722,22 @@ void LabelPlacingPainter::PlaceGroups(std::vector<Group>& groups) {
             const int from = x ? std::min(st.y1, st.y2) : std::min(st.x1, st.x2);
             const int to = x ? std::max(st.y1, st.y2) : std::max(st.x1, st.x2);
             const int axisAt = x ? a.y + a.height / 2 : a.x + a.width / 2;
-            const int near = x ? box.y : box.x, far = x ? box.Bottom() - 1 : box.Right() - 1;
-            const bool reaches = side > 0 ? to >= near - kLineGap : from <= far + kLineGap;
-            atAxis = across && length >= 2 * (x ? box.height : box.width) && from < axisAt &&
-                     to > axisAt && reaches && StrokeIn(st, {a.x - 1, a.y - 1, 3, 3});
-            if (atAxis) line = i;
-            return atAxis;
-        });
-        const PlotRect centred = box;
-        if (atAxis && crossed(box, false)) {
-            // Just clear of that line and of its own ticks (short lines standing out from it),
-            // never past anything else: what else stands there is the row's to move off.
-            const Stroke& crossing = strokes_[line];
-            const int lineAt = x ? crossing.x1 : crossing.y1;
-            auto onLine = [&](const PlotRect& r) {
-                if (crossed(r, false)) return true;
-                bool tick = false;
-                StrokesNear(Grown(r, kLineGap), [&](size_t i) {
-                    const Stroke& st = strokes_[i];
-                    const int length = std::max(std::abs(st.y2 - st.y1), std::abs(st.x2 - st.x1));
-                    const bool level = x ? st.y1 == st.y2 : st.x1 == st.x2;
-                    const int end1 = x ? st.x1 : st.y1, end2 = x ? st.x2 : st.y2;
-                    tick = level && length < 16 &&
-                           (std::abs(end1 - lineAt) <= 1 || std::abs(end2 - lineAt) <= 1) &&
-                           StrokeIn(st, Grown(r, kLineGap));
-                    return tick;
-                });
-                return tick;
-            };
-            for (int d = 1; d <= extent + 2 * kLineGap + 16; ++d) {
-                PlotRect r = box;
-                (x ? r.x : r.y) += (along > 0 ? 1 : -1) * d;
-                if (!onLine(r)) {
-                    box = r;
-                    break;
-                }
+            if (across && length >= 2 * (x ? box.height : box.width) && from < axisAt &&
+                to > axisAt && StrokeIn(st, {a.x - 1, a.y - 1, 3, 3})) {
+                line = static_cast<int>(i);
             }
-        }
+            return line >= 0;
+        });
         const int across = x ? a.y : a.x;
         auto row = std::find_if(ticks.begin(), ticks.end(), [&](const Row& r) {
             return r.alongX == x && r.across == across && r.side == side;
         });
-        if (row == ticks.end()) row = ticks.insert(ticks.end(), Row{x, across, side, {}, {}, {}});
+        if (row == ticks.end())
+            row = ticks.insert(ticks.end(), Row{x, across, side, {}, {}, {}, {}});
         row->members.push_back(index);
-        row->boxes.push_back(box);
-        row->centred.push_back(centred);
+        row->centred.push_back(box);
+        row->crossing.push_back(line);
+        row->along.push_back(along);
     }
     for (const Row& row : ticks) {
         // The row as one, moved away from its axis by the fewest pixels that free its numbers,
@@ -737,10 +745,11 @@ void LabelPlacingPainter::PlaceGroups(std::vector<Group>& groups) {
         // distances; a number that no row frees is left out.
         const size_t n = row.members.size();
         int most = 0;
-        for (const PlotRect& b : row.boxes) most = std::max(most, 2 * b.height);
-        // Number m of the row on a side (the routine's: +1) d pixels farther off the axis.
-        auto at = [&](size_t m, int side, int d) {
-            PlotRect r = row.boxes[m];
+        for (const PlotRect& b : row.centred) most = std::max(most, 2 * b.height);
+        // Number m of the row on a side (the routine's: +1) d pixels farther off the axis,
+        // where `slide` says so slid off a line crossing its axis that passes through it there.
+        auto at = [&](size_t m, int side, int d, bool slide) {
+            PlotRect r = row.centred[m];
             int& near = row.alongX ? r.y : r.x;
             const int extent = row.alongX ? r.height : r.width;
             if (side < 0) {
@@ -749,7 +758,9 @@ void LabelPlacingPainter::PlaceGroups(std::vector<Group>& groups) {
                 near = row.side > 0 ? row.across - gap - extent + 1 : row.across + gap;
             }
             near += row.side * side * d;
-            return r;
+            if (!slide) return r;
+            return slid(r, row.alongX, row.crossing[m], row.along[m],
+                        texts_[groups[row.members[m]].first]);
         };
         // A number that crowds one drawn before it in its row, centred on their ticks, gives
         // way to it wherever the row stands: ticks too near to read apart, even where a crossing
@@ -761,9 +772,9 @@ void LabelPlacingPainter::PlaceGroups(std::vector<Group>& groups) {
                              PlotTextLayout::Spaced(row.centred[j]).Intersects(row.centred[m]);
             }
         }
-        auto freeOf = [&](size_t m, int side, int d) {
+        auto freeOf = [&](size_t m, int side, int d, bool slide) {
             const HeldText& t = texts_[groups[row.members[m]].first];
-            PlotRect r = at(m, side, d);
+            PlotRect r = at(m, side, d, slide);
             if (r.height > t.blank.above + t.blank.below) {
                 r.y += t.blank.above;
                 r.height -= t.blank.above + t.blank.below;
@@ -771,29 +782,34 @@ void LabelPlacingPainter::PlaceGroups(std::vector<Group>& groups) {
             return !crowded[m] && freeAt(r, t.role);
         };
         int bestSide = 1, best = 0;
+        bool bestSlide = false;
         std::vector<char> shown(n, 1);
         bool all = true;
-        for (size_t m = 0; m < n && all; ++m) all = freeOf(m, 1, 0);
+        for (size_t m = 0; m < n && all; ++m) all = freeOf(m, 1, 0, false);
         if (!all) {
-            // The first row in that order that frees the most numbers.
+            // The first row in that order that frees the most numbers, each centred on its
+            // tick; only where none frees them all, a number beside a line crossing its axis.
             size_t bestCount = 0;
             // A crowded number is never freed: a row that frees all the others is the first,
             // and a row that can no longer free more than the best so far needs no more tests.
             const size_t reachable =
                 static_cast<size_t>(std::count(crowded.begin(), crowded.end(), 0));
-            for (const int side : {1, -1}) {
-                for (int d = 0; d <= most && bestCount < reachable; ++d) {
-                    std::vector<char> free(n, 0);
-                    size_t count = 0;
-                    for (size_t m = 0; m < n && count + (n - m) > bestCount; ++m) {
-                        free[m] = freeOf(m, side, d);
-                        count += free[m] ? 1 : 0;
-                    }
-                    if (count > bestCount) {
-                        bestCount = count;
-                        bestSide = side;
-                        best = d;
-                        shown = free;
+            for (const bool slide : {false, true}) {
+                for (const int side : {1, -1}) {
+                    for (int d = 0; d <= most && bestCount < reachable; ++d) {
+                        std::vector<char> free(n, 0);
+                        size_t count = 0;
+                        for (size_t m = 0; m < n && count + (n - m) > bestCount; ++m) {
+                            free[m] = freeOf(m, side, d, slide);
+                            count += free[m] ? 1 : 0;
+                        }
+                        if (count > bestCount) {
+                            bestCount = count;
+                            bestSide = side;
+                            best = d;
+                            bestSlide = slide;
+                            shown = free;
+                        }
                     }
                 }
             }
@@ -802,7 +818,7 @@ void LabelPlacingPainter::PlaceGroups(std::vector<Group>& groups) {
         for (size_t m = 0; m < n; ++m) {
             Group& g = groups[row.members[m]];
             if (shown[m]) {
-                place(g, at(m, bestSide, best));
+                place(g, at(m, bestSide, best, bestSlide));
             } else {
                 omit(g);
             }
