@@ -681,9 +681,9 @@ void LabelPlacingPainter::PlaceGroups(std::vector<Group>& groups) {
                 const int length = std::max(std::abs(st.y2 - st.y1), std::abs(st.x2 - st.x1));
                 const bool level = x ? st.y1 == st.y2 : st.x1 == st.x2;
                 const int end1 = x ? st.x1 : st.y1, end2 = x ? st.x2 : st.y2;
-                tick = level && length < 16 &&
-                       (std::abs(end1 - lineAt) <= 1 || std::abs(end2 - lineAt) <= 1) &&
-                       StrokeIn(st, Grown(r, kLineGap));
+                // A tick stands out from the line or crosses it.
+                tick = level && length < 16 && std::min(end1, end2) <= lineAt + 1 &&
+                       std::max(end1, end2) >= lineAt - 1 && StrokeIn(st, Grown(r, kLineGap));
                 return tick;
             });
             return tick;

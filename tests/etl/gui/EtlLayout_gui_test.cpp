@@ -18,6 +18,7 @@
 #include "tests/support/GuiHarness.h"
 #include "tests/support/LabelClearance.h"
 #include "tests/support/PlotTexts.h"
+#include "tests/support/TextPixelCheck.h"
 
 namespace {
 
@@ -57,12 +58,12 @@ wxRect ChordTitleBox() {
     return wxRect(kEtlChordTitle.x, kEtlChordTitle.y, title.width, title.height);
 }
 
-// The label check of a plot on this canvas with the window's title.
-std::vector<std::string> Clashes(const PlotRoutinePaint& paint, wxSize canvas,
-                                 const wxRect& title) {
-    LabelClearanceOptions options;
-    options.windowTexts.push_back({"title", {title.x, title.y, title.width, title.height}});
-    return LabelClashes(paint, {canvas.x, canvas.y}, options);
+// The pixel check of a plot on this canvas under the window's title; `shipped` for the
+// window's defaults.
+std::vector<std::string> Clashes(const PlotRoutinePaint& paint, wxSize canvas, bool shipped) {
+    return luvo::test::CheckTextPixels(
+               {"plan form", {canvas.x, canvas.y}, paint, kEtlChordTitle, shipped})
+        .findings;
 }
 
 // The plan form with its handles: at the defaults the outline stays on the canvas and no text
@@ -106,7 +107,8 @@ TEST_F(EtlLayout, PlanformTextsKeepClearAndTheDefaultWingFits) {
         SCOPED_TRACE(c.name);
         EtlAnalysisInputs in = etl_test::AnalysisWindowInputs();
         c.change(in);
-        EXPECT_EQ(Clashes(PlanformPaint(in), canvas, ChordTitleBox()), std::vector<std::string>())
+        EXPECT_EQ(Clashes(PlanformPaint(in), canvas, std::string(c.name) == "defaults"),
+                  std::vector<std::string>())
             << TextsRead(RecordedTexts(PlanformPaint(in), {canvas.x, canvas.y}));
     }
 
@@ -250,7 +252,7 @@ TEST_F(EtlLayout, ForwardSweptPlanformFitsItsCanvas) {
         c.change(in);
         const RecordingPainter rec = RecordedPlanform(in, canvas);
         EXPECT_EQ(OffTheCanvas(rec, canvas), std::vector<std::string>());
-        EXPECT_EQ(Clashes(PlanformPaint(in), canvas, titleBox), std::vector<std::string>());
+        EXPECT_EQ(Clashes(PlanformPaint(in), canvas, false), std::vector<std::string>());
         wxPoint origin(0, 0);
         std::vector<std::pair<wxPoint, wxPoint>> outline;
         for (const DrawStep& step : rec.steps) {
@@ -364,7 +366,7 @@ TEST_F(EtlLayout, SweepLabelsStandBesideTheirArcsWhereAPlaceIsFree) {
             }
             EXPECT_LE(nearest, size.height);
         }
-        EXPECT_EQ(Clashes(PlanformPaint(in), canvas, ChordTitleBox()), std::vector<std::string>());
+        EXPECT_EQ(Clashes(PlanformPaint(in), canvas, false), std::vector<std::string>());
     }
 }
 

@@ -270,23 +270,32 @@ TEST(LltPlotPaint, ScaledTwistResultLabelsFollowTheRootsHeight) {
             EXPECT_EQ(down[k - 1].text, "-" + std::to_string(k) + ".0");
         }
         ExpectText(p, "0", -14, c.y0 - 6);
-        // The span labels ride on the root's axis, under its ticks' ends. The right axis crosses
-        // the root's axis at b/2's tick and reaches into b/2's place, through the whole of it
-        // (the root at the top) or a part (row 70, the root at the bottom): b/2 slides left just
-        // clear of it, on its row.
+        // The span labels ride on the root's axis, under its ticks' ends. The right axis
+        // crosses the root's axis at b/2's tick. With the root at the top it runs through every
+        // row the numbers may take: b/2 stands on its row, beside that axis, 2 pixels clear of
+        // it and of its ticks. With the root at the bottom the axis ends at row 70, 4 pixels into
+        // the numbers' row: the row moves down as one, each number centred on its tick.
         const DrawStep* half = nullptr;
+        const DrawStep* quarter = nullptr;
         const std::vector<DrawStep> texts = p.Of(DrawStep::Text);
         for (const DrawStep& t : texts) {
-            if (t.role.kind == luvo::PlotTextKind::Tick && t.role.axisAlongX &&
-                t.role.anchor.x == 200) {
-                half = &t;
+            if (t.role.kind == luvo::PlotTextKind::Tick && t.role.axisAlongX) {
+                if (t.role.anchor.x == 200) half = &t;
+                if (t.role.anchor.x == 100) quarter = &t;
             }
         }
         ASSERT_NE(half, nullptr);
+        ASSERT_NE(quarter, nullptr);
         EXPECT_EQ(half->role.anchor.y, c.y0);
-        EXPECT_EQ(std::make_tuple(half->y1, half->text),
-                  std::make_tuple(c.y0 + 6, std::string("4.0")));
-        EXPECT_NEAR(half->x1, 179, 3);  // along its axis only as it must
+        EXPECT_EQ(half->text, "4.0");
+        EXPECT_EQ(half->y1, quarter->y1);
+        if (c.y0 < 0) {
+            EXPECT_EQ(half->y1, c.y0 + 6);
+            EXPECT_NEAR(half->x1, 179, 3);  // along its axis only as it must
+        } else {
+            EXPECT_GT(half->y1, 70);
+            EXPECT_NEAR(half->x1, 192, 1);  // centred on its tick: 18 pixels wide
+        }
     }
 
     // The root in the middle of the range: three labels each way.
