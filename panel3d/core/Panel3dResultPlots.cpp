@@ -74,10 +74,9 @@ void PolarLine(PlotPixels& px, const Series& x, const Series& y, double fx, doub
 // ---- the centred layout: origin (160, 110), x from -120 to 120, value axes at +-120 ----
 
 // The columns the centred plots' numbers keep clear of: the left value axis's ticks start at
-// -125, the right axis's end at 125, and the right axis or frame stands at 120.
+// -125, the right axis's end at 125.
 constexpr int kLeftTicks = -125;
 constexpr int kRightTicks = 125;
-constexpr int kRightLine = 120;
 constexpr int kGap = luvo::LabelPlacingPainter::kLineGap;
 
 void StartCentred(PlotPixels& px, const char* title) {
