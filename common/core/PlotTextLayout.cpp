@@ -644,15 +644,20 @@ void LabelPlacingPainter::PlaceGroups(std::vector<Group>& groups) {
         std::vector<int> crossing;      // the line crossing its axis at its tick, -1: none
         std::vector<int> along;         // the way the routine leaned it along its axis
     };
-    // Whether a line across an axis (along x or not) passes through a box, kLineGap grown.
-    auto crossed = [&](const PlotRect& r, bool x) {
+    // Whether a line across an axis (along x or not) passes through a box, kLineGap grown;
+    // `whole`: from one side of the grown box to the other.
+    auto crossed = [&](const PlotRect& r, bool x, bool whole = false) {
         bool found = false;
         const PlotRect near = Grown(r, kLineGap);
         StrokesNear(near, [&](size_t i) {
             const Stroke& st = strokes_[i];
             const bool across = x ? st.x1 == st.x2 : st.y1 == st.y2;
             const int length = std::max(std::abs(st.y2 - st.y1), std::abs(st.x2 - st.x1));
-            found = across && length >= 2 * r.height && StrokeIn(st, near);
+            const int from = x ? std::min(st.y1, st.y2) : std::min(st.x1, st.x2);
+            const int to = x ? std::max(st.y1, st.y2) : std::max(st.x1, st.x2);
+            found = across && length >= 2 * r.height && StrokeIn(st, near) &&
+                    (!whole || (from <= (x ? near.y : near.x) &&
+                                to >= (x ? near.Bottom() : near.Right()) - 1));
             return found;
         });
         return found;
@@ -669,7 +674,9 @@ void LabelPlacingPainter::PlaceGroups(std::vector<Group>& groups) {
             }
             return r;
         };
-        if (line < 0 || !crossed(digits(box), x)) return box;
+        // Only past a line that runs through the whole of the digits' place, kLineGap beyond
+        // them: one that ends inside it is for the row to move past.
+        if (line < 0 || !crossed(digits(box), x, true)) return box;
         const Stroke& crossing = strokes_[static_cast<size_t>(line)];
         const int lineAt = x ? crossing.x1 : crossing.y1;
         auto onLine = [&](const PlotRect& whole) {

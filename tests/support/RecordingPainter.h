@@ -59,6 +59,7 @@ class RecordingPainter : public PlotPainter {
         Add(DrawStep::TextLine, x1, y1, x2, y2);
     }
     PlotSize TextSize(const std::string& text) override { return measure(text); }
+    PlotBlankRows NumberBlankRows() override { return blankRows; }
     PlotRect Area() override {
         return {canvas.x - originX_, canvas.y - originY_, canvas.width, canvas.height};
     }
@@ -109,6 +110,8 @@ class RecordingPainter : public PlotPainter {
     int stockFontSelections = 0;
     // What TextSize answers; window tests put the real font's extents here.
     std::function<PlotSize(const std::string&)> measure = EstimatedTextSize;
+    // What NumberBlankRows answers: the rows of a number's box above and below its digits.
+    PlotBlankRows blankRows;
     // The drawing area that Area() reports, in device pixels; by default far around the origin.
     PlotRect canvas{-5000, -5000, 10000, 10000};
 

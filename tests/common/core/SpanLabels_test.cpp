@@ -31,16 +31,14 @@ using luvo::test::RecordingPainter;
 // A span whose half and quarter read apart from every other number of the plots.
 constexpr double kSpan = 12.4;
 
-// Whether `text` is drawn at the tick at x (the plot's own coordinates) of an axis along x:
-// centred on it within a pixel, or, where a line crosses the axis there, ending the placer's gap
-// before that line, on the side of the axis's other numbers (left of the tip).
+// Whether `text` is drawn centred within a pixel on the tick at x (the plot's own coordinates)
+// of an axis along x.
 bool AtTick(const RecordingPainter& rec, const std::string& text, int x) {
     for (const DrawStep& s : rec.steps) {
         if (s.kind != DrawStep::Text || s.text != text) continue;
         const int width = rec.measure(s.text).width;
         const int centre = s.x1 + (width - 1) / 2;
         if (std::abs(centre - x) <= 1) return true;
-        if (s.x1 + width == x - luvo::LabelPlacingPainter::kLineGap) return true;
     }
     return false;
 }
@@ -55,10 +53,11 @@ TEST(SpanLabels, TheTipReadsTheHalfSpanAndTheMiddleItsQuarter) {
     llt.span = kSpan;
     EtlAnalysisInputs etl = etl_test::AnalysisWindowInputs();
     etl.span = kSpan;
-    // `halfShown`: where the right axis crosses the span axis at the tip, b/2 stands beside it
-    // when its row can move nowhere (the legend's samples lie under b/4). On the plan form the
-    // span arrow's barb takes b/2's place and the leading edge every row under b/4, so b/2 may
-    // be left out there, but it is never read anywhere else.
+    // `halfShown`: where the right axis reaches down through the span axis at the tip, the row
+    // moves below the axis's end, as one, and b/2 stands centred on its tick (the numbers' blank
+    // rows, as a real font has them, may pass the axis). On the plan form the span arrow's barb
+    // takes b/2's place and the leading edge every row under b/4, so b/2 may be left out there,
+    // but it is never read anywhere else.
     const struct {
         const char* name;
         std::function<void(luvo::PlotPainter&)> paint;
@@ -84,6 +83,7 @@ TEST(SpanLabels, TheTipReadsTheHalfSpanAndTheMiddleItsQuarter) {
         SCOPED_TRACE(plot.name);
         RecordingPainter rec;
         rec.canvas = {0, 0, 330, 330};
+        rec.blankRows = {2, 3};
         plot.paint(rec);
         EXPECT_TRUE(AtTick(rec, quarter, 100));
         EXPECT_FALSE(AtTick(rec, quarter, 200));
