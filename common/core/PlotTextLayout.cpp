@@ -662,10 +662,13 @@ void LabelPlacingPainter::PlaceGroups(std::vector<Group>& groups) {
         });
         return found;
     };
-    // A number whose place the line crossing its axis at its tick passes through slides along
-    // its axis just clear of that line and of its ticks (short lines standing out from it),
-    // never past anything else: what else stands there is for its row to move off.
-    auto slid = [&](PlotRect box, bool x, int line, int along, const HeldText& t) {
+    // How far a number may slide along its axis off a line that crosses the axis at its tick.
+    enum Slide { kNoSlide, kPastLine, kPastAll };
+    // A number whose whole place the line crossing its axis at its tick runs through slides
+    // along its axis, toward its row's other numbers, to the first place clear of that line and
+    // its ticks (short lines standing out from it), or, past them as well, of what else crosses
+    // the axis beside it (a curve's steep end at a wing's tip): no row move could free it.
+    auto slid = [&](PlotRect box, bool x, int line, int along, const HeldText& t, Slide how) {
         // Judged by the digits' rows, as a row's place is.
         auto digits = [&](PlotRect r) {
             if (r.height > t.blank.above + t.blank.below) {
@@ -676,11 +679,12 @@ void LabelPlacingPainter::PlaceGroups(std::vector<Group>& groups) {
         };
         // Only past a line that runs through the whole of the digits' place, kLineGap beyond
         // them: one that ends inside it is for the row to move past.
-        if (line < 0 || !crossed(digits(box), x, true)) return box;
+        if (how == kNoSlide || line < 0 || !crossed(digits(box), x, true)) return box;
         const Stroke& crossing = strokes_[static_cast<size_t>(line)];
         const int lineAt = x ? crossing.x1 : crossing.y1;
-        auto onLine = [&](const PlotRect& whole) {
+        auto blocked = [&](const PlotRect& whole) {
             const PlotRect r = digits(whole);
+            if (how == kPastAll) return DrawnIn(Grown(r, kLineGap));
             if (crossed(r, x)) return true;
             bool tick = false;
             StrokesNear(Grown(r, kLineGap), [&](size_t i) {
@@ -695,11 +699,13 @@ void LabelPlacingPainter::PlaceGroups(std::vector<Group>& groups) {
             });
             return tick;
         };
+        // Never by more than twice its own extent and a tick's length: it still reads as the
+        // number at the line.
         const int extent = x ? box.width : box.height;
-        for (int d = 1; d <= extent + 2 * kLineGap + 16; ++d) {
+        for (int d = 1; d <= 2 * extent + 2 * kLineGap + 8; ++d) {
             PlotRect r = box;
             (x ? r.x : r.y) += (along > 0 ? 1 : -1) * d;
-            if (!onLine(r)) return r;
+            if (!blocked(r)) return r;
         }
         return box;
     };
@@ -755,7 +761,7 @@ void LabelPlacingPainter::PlaceGroups(std::vector<Group>& groups) {
         for (const PlotRect& b : row.centred) most = std::max(most, 2 * b.height);
         // Number m of the row on a side (the routine's: +1) d pixels farther off the axis,
         // where `slide` says so slid off a line crossing its axis that passes through it there.
-        auto at = [&](size_t m, int side, int d, bool slide) {
+        auto at = [&](size_t m, int side, int d, Slide slide) {
             PlotRect r = row.centred[m];
             int& near = row.alongX ? r.y : r.x;
             const int extent = row.alongX ? r.height : r.width;
@@ -765,9 +771,8 @@ void LabelPlacingPainter::PlaceGroups(std::vector<Group>& groups) {
                 near = row.side > 0 ? row.across - gap - extent + 1 : row.across + gap;
             }
             near += row.side * side * d;
-            if (!slide) return r;
             return slid(r, row.alongX, row.crossing[m], row.along[m],
-                        texts_[groups[row.members[m]].first]);
+                        texts_[groups[row.members[m]].first], slide);
         };
         // A number that crowds one drawn before it in its row, centred on their ticks, gives
         // way to it wherever the row stands: ticks too near to read apart, even where a crossing
@@ -779,7 +784,7 @@ void LabelPlacingPainter::PlaceGroups(std::vector<Group>& groups) {
                              PlotTextLayout::Spaced(row.centred[j]).Intersects(row.centred[m]);
             }
         }
-        auto freeOf = [&](size_t m, int side, int d, bool slide) {
+        auto freeOf = [&](size_t m, int side, int d, Slide slide) {
             const HeldText& t = texts_[groups[row.members[m]].first];
             PlotRect r = at(m, side, d, slide);
             if (r.height > t.blank.above + t.blank.below) {
@@ -789,19 +794,20 @@ void LabelPlacingPainter::PlaceGroups(std::vector<Group>& groups) {
             return !crowded[m] && freeAt(r, t.role);
         };
         int bestSide = 1, best = 0;
-        bool bestSlide = false;
+        Slide bestSlide = kNoSlide;
         std::vector<char> shown(n, 1);
         bool all = true;
-        for (size_t m = 0; m < n && all; ++m) all = freeOf(m, 1, 0, false);
+        for (size_t m = 0; m < n && all; ++m) all = freeOf(m, 1, 0, kNoSlide);
         if (!all) {
             // The first row in that order that frees the most numbers, each centred on its
-            // tick; only where none frees them all, a number beside a line crossing its axis.
+            // tick; only where none frees them all, a number beside a line crossing its axis,
+            // and only where that frees no more, beside what else crosses the axis there too.
             size_t bestCount = 0;
             // A crowded number is never freed: a row that frees all the others is the first,
             // and a row that can no longer free more than the best so far needs no more tests.
             const size_t reachable =
                 static_cast<size_t>(std::count(crowded.begin(), crowded.end(), 0));
-            for (const bool slide : {false, true}) {
+            for (const Slide slide : {kNoSlide, kPastLine, kPastAll}) {
                 for (const int side : {1, -1}) {
                     for (int d = 0; d <= most && bestCount < reachable; ++d) {
                         std::vector<char> free(n, 0);

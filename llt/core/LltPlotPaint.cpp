@@ -425,7 +425,11 @@ void PaintTwistResultPlot(luvo::PlotPainter& painter, const LltSolver& s, double
     placing.KeepTitle(title);
     Plot p(placing);
     const double tau = s.twistDeg[51];  // the root
-    p.Origin(50, 90);
+    // The plot stands kBelowTitle pixels lower than its top row would need, so that the root's
+    // axis at the top of its range keeps clear of the window's title above it; the captions stay
+    // in the canvas's top row.
+    constexpr int kBelowTitle = 3;
+    p.Origin(50, 90 + kBelowTitle);
     p.Pen(PlotPen::Axis());
     p.UpAxis(0, -70, 85);
     p.UpAxis(200, -70, 70);
@@ -433,7 +437,7 @@ void PaintTwistResultPlot(luvo::PlotPainter& painter, const LltSolver& s, double
 
     p.SmallFont();
     // Both captions in the canvas's top row, clear of the right axis's arrow head.
-    luvo::DrawTwistCaptions(p, -30, -90, -90);
+    luvo::DrawTwistCaptions(p, -30, -90 - kBelowTitle, -90 - kBelowTitle);
 
     if (twistScaling == 1.0) {
         p.Line(-3, 0, 200, 0);

@@ -229,16 +229,13 @@ inline int DrawnTick(const wxImage& image, const std::vector<PlotRect>& handles,
     return best;
 }
 
-// A straight run of dark pixels at least this long is a line of its own, not a tick of another.
-constexpr int kLongRun = 16;
-
 // Whether a tick number stands as its kind allows beside a line across its axis: its tick (column
 // `tick` of an axis along x, else row) stands on a straight run of dark pixels across the axis,
 // at least twice the glyphs' height long, through the axis and through the place the number would
 // take centred on its tick (kClear beyond its glyphs); its glyphs stand on one side of that line,
 // the side of the ticks of its row's other numbers (`others`, along the axis), kClear to
-// kClear + 2 pixels clear of the nearest pixel of the line and of its ticks (the runs standing out
-// from it toward the glyphs, shorter than kLongRun; a longer one is another line, as the axis).
+// kClear + 2 pixels clear of the nearest pixel drawn toward the line in their rows and kClear
+// beyond: the line, its ticks, or what else crosses the axis between them (a curve's steep end).
 template <class Dark>
 bool BesideCrossingLine(const Dark& darkAt, const PlotTextRole& role, int tick,
                         const PlotRect& glyphs, const std::vector<int>& others) {
@@ -266,16 +263,20 @@ bool BesideCrossingLine(const Dark& darkAt, const PlotTextRole& role, int tick,
         for (int o : others) {
             if ((o - line) * side <= 0) return false;
         }
-        // Pixels more than kClear + 2 rows off the glyphs are farther than that anyway.
+        // The nearest pixel drawn between the glyphs and the line, up to the line (the line, its
+        // ticks, what else crosses the axis there); a row drawn at the glyphs' own edge holds a
+        // line running along them (the axis, a curve), not one between them and the line. Pixels
+        // more than kClear + 2 rows off the glyphs are farther than that anyway.
         const int edge = side > 0 ? first : last;
         int free = std::numeric_limits<int>::max();
         for (int a = top - kClear - 3; a <= bottom + kClear + 3; ++a) {
-            if (!dark(line, a)) continue;
-            int reach = 0;
-            while (reach < kLongRun && dark(line + side * (reach + 1), a)) ++reach;
-            if (reach == kLongRun) reach = 0;
+            if (dark(edge, a)) continue;
             const int rows = std::max({0, a - bottom - 1, top - a - 1});
-            free = std::min(free, std::max(side * (edge - line) - reach - 1, rows));
+            for (int c = edge - side; c * side >= line * side; c -= side) {
+                if (!dark(c, a)) continue;
+                free = std::min(free, std::max(side * (edge - c) - 1, rows));
+                break;
+            }
         }
         return free >= kClear && free <= kClear + 2;
     }
