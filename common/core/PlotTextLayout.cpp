@@ -509,7 +509,10 @@ void LabelPlacingPainter::PlaceGroups(std::vector<Group>& groups) {
                PlacingRank(texts_[groups[b].first].role.kind);
     });
     std::vector<PlotRect> placed;
-    std::vector<PlotRect> rows = titles_;  // captions' and titles' rows, no letter enters them
+    std::vector<size_t> placedGroup;            // the group of each placed box
+    std::vector<int> rowOf(groups.size(), -1);  // a tick number's row
+    std::vector<int> shownIn;                   // the numbers each row shows
+    std::vector<PlotRect> rows = titles_;       // captions' and titles' rows, no letter enters them
     std::vector<PlotRect> handles = handles_;
     for (const Group& g : groups) {
         const PlotTextRole& role = texts_[g.first].role;
@@ -518,14 +521,18 @@ void LabelPlacingPainter::PlaceGroups(std::vector<Group>& groups) {
     }
     // The one test of a place: inside the area, kLineGap clear of everything drawn, clear of the
     // texts placed, a letter clear of the captions' rows and nearer to its own handle than to
-    // any other.
-    auto freeAt = [&](const PlotRect& r, const PlotTextRole& role) {
+    // any other. `numbers`: tick numbers placed there do not count, and are collected (their
+    // places in `placed`).
+    auto freeAt = [&](const PlotRect& r, const PlotTextRole& role,
+                      std::vector<size_t>* numbers = nullptr) {
         // A number's box holds the font's blank rows and columns around its digits: it may
         // reach the canvas's edge, its digits still keep their gap from it.
         const PlotRect& inside = role.kind == PlotTextKind::Tick ? deviceArea_ : area_;
         if (!inside.Contains(r) || DrawnIn(Grown(r, LineGap(role.kind)))) return false;
-        for (const PlotRect& p : placed) {
-            if (p.Intersects(r)) return false;
+        for (size_t k = 0; k < placed.size(); ++k) {
+            if (!placed[k].Intersects(r)) continue;
+            if (numbers == nullptr || rowOf[placedGroup[k]] < 0) return false;
+            numbers->push_back(k);
         }
         if (role.kind == PlotTextKind::Handle) {
             for (const PlotRect& row : rows) {
@@ -540,6 +547,7 @@ void LabelPlacingPainter::PlaceGroups(std::vector<Group>& groups) {
     };
     auto place = [&](Group& g, const PlotRect& box) {
         placed.push_back(PlotTextLayout::Spaced(box));
+        placedGroup.push_back(static_cast<size_t>(&g - groups.data()));
         for (size_t i = g.first; i <= g.last; ++i) {
             texts_[i].box.x += box.x - g.box.x;
             texts_[i].box.y += box.y - g.box.y;
@@ -598,6 +606,20 @@ void LabelPlacingPainter::PlaceGroups(std::vector<Group>& groups) {
             shift(-1);
         }
     };
+    // The places of a letter or a label beside something, in the order tried.
+    auto listOf = [&](const Group& g) {
+        const PlotTextRole& role = texts_[g.first].role;
+        const int letter = texts_[g.first].box.height;
+        std::vector<PlotRect> ranked = Ranked(role, g.box, letter);
+        // The places are those of the first text's corner; the group's box may reach beyond it.
+        const int dx = g.box.x - texts_[g.first].box.x, dy = g.box.y - texts_[g.first].box.y;
+        for (const PlotPoint& p : role.places) {
+            const std::vector<PlotRect> more =
+                Ranked(role, {p.x + dx, p.y + dy, g.box.width, g.box.height}, letter);
+            ranked.insert(ranked.end(), more.begin(), more.end());
+        }
+        return ranked;
+    };
     // A text that is not a tick number: at the first free place of its list, its own first; a
     // caption where it is given, a legend as placeLegend places it, a letter or a label beside
     // something left out.
@@ -607,19 +629,11 @@ void LabelPlacingPainter::PlaceGroups(std::vector<Group>& groups) {
             place(g, g.box);
             return;
         }
-        const int letter = texts_[g.first].box.height;
         if (role.kind == PlotTextKind::Legend) {
-            placeLegend(g, letter);
+            placeLegend(g, texts_[g.first].box.height);
             return;
         }
-        std::vector<PlotRect> ranked = Ranked(role, g.box, letter);
-        // The places are those of the first text's corner; the group's box may reach beyond it.
-        const int dx = g.box.x - texts_[g.first].box.x, dy = g.box.y - texts_[g.first].box.y;
-        for (const PlotPoint& p : role.places) {
-            const std::vector<PlotRect> more =
-                Ranked(role, {p.x + dx, p.y + dy, g.box.width, g.box.height}, letter);
-            ranked.insert(ranked.end(), more.begin(), more.end());
-        }
+        const std::vector<PlotRect> ranked = listOf(g);
         const auto found = std::find_if(ranked.begin(), ranked.end(),
                                         [&](const PlotRect& r) { return freeAt(r, role); });
         if (found != ranked.end()) {
@@ -828,10 +842,13 @@ void LabelPlacingPainter::PlaceGroups(std::vector<Group>& groups) {
             }
             if (bestCount == 0) std::fill(shown.begin(), shown.end(), 0);
         }
+        shownIn.push_back(0);
         for (size_t m = 0; m < n; ++m) {
             Group& g = groups[row.members[m]];
+            rowOf[row.members[m]] = static_cast<int>(shownIn.size() - 1);
             if (shown[m]) {
                 place(g, at(m, bestSide, best, bestSlide));
+                ++shownIn.back();
             } else {
                 omit(g);
             }
@@ -842,6 +859,33 @@ void LabelPlacingPainter::PlaceGroups(std::vector<Group>& groups) {
     for (size_t index : order) {
         if (PlacingRank(texts_[groups[index].first].role.kind) > PlacingRank(PlotTextKind::Tick)) {
             placeAlongList(groups[index]);
+        }
+    }
+
+    // A letter that found no free place takes the first place of its list that only tick
+    // numbers hold, where each of their axes keeps two numbers: a letter names what is dragged,
+    // and those numbers are left out as a number that no row frees is.
+    for (size_t index : order) {
+        Group& g = groups[index];
+        const PlotTextRole& role = texts_[g.first].role;
+        if (role.kind != PlotTextKind::Handle || !texts_[g.first].omitted) continue;
+        for (const PlotRect& r : listOf(g)) {
+            std::vector<size_t> numbers;
+            if (!freeAt(r, role, &numbers)) continue;
+            std::vector<int> left = shownIn;
+            bool keeps = true;
+            for (size_t k : numbers) {
+                keeps = keeps && --left[static_cast<size_t>(rowOf[placedGroup[k]])] >= 2;
+            }
+            if (!keeps) continue;
+            for (size_t k : numbers) {
+                omit(groups[placedGroup[k]]);
+                placed[k] = {};
+            }
+            shownIn = left;
+            for (size_t i = g.first; i <= g.last; ++i) texts_[i].omitted = false;
+            place(g, r);
+            break;
         }
     }
 }

@@ -151,8 +151,27 @@ void WxPlotPainter::Text(const std::string& text, int x, int y) {
 }
 
 PlotBlankRows WxPlotPainter::NumberBlankRows() {
-    const wxFontMetrics m = dc_.GetFontMetrics();
-    return {std::max(0, m.internalLeading), std::max(0, m.descent)};
+    auto measure = [&]() -> PlotBlankRows {
+        const wxFontMetrics m = dc_.GetFontMetrics();
+        return {std::max(0, m.internalLeading), std::max(0, m.descent)};
+    };
+    // Asked for every tick number of every paint: kept for the plots' own fonts as their
+    // texts' sizes are, by kind of context and scales (a handful of entries).
+    double scaleX = 0.0, scaleY = 0.0;
+    dc_.GetUserScale(&scaleX, &scaleY);
+    const wxFont& font = dc_.GetFont();
+    for (const bool stock : {false, true}) {
+        if (!font.IsSameAs(SharedFont(stock))) continue;
+        static auto* const rows =
+            new std::unordered_map<SharedMeasure, PlotBlankRows, SharedMeasureHash>;
+        const wxDCImpl* impl = dc_.GetImpl();
+        SharedMeasure key{std::string(), stock,  &typeid(*impl),
+                          scaleX,        scaleY, dc_.GetContentScaleFactor()};
+        const auto known = rows->find(key);
+        if (known != rows->end()) return known->second;
+        return rows->emplace(std::move(key), measure()).first->second;
+    }
+    return measure();
 }
 
 PlotSize WxPlotPainter::TextSize(const std::string& text) {

@@ -122,17 +122,7 @@ void ExpectTextsClear(const std::vector<PlotCase>& cases) {
     }
 }
 
-// A table that still holds a case with no free place for a text is skipped while
-// LUVO_PIXEL_CHECK_PENDING is set (the test command sets it for those tables); unset, it runs.
-class PlotTextPixels : public GuiTest {
-  protected:
-    void SetUp() override {
-        GuiTest::SetUp();
-        if (std::getenv("LUVO_PIXEL_CHECK_PENDING") != nullptr) {
-            GTEST_SKIP() << "pending: no free place for some texts under the rule yet";
-        }
-    }
-};
+class PlotTextPixels : public GuiTest {};
 
 // ---- the lifting lines' twist plots with their handles ----
 

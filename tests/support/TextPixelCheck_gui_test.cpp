@@ -52,6 +52,7 @@ enum class Fault {
     BesideCrossingLine,
     BeyondCrossingLine,
     FarFromCrossingLine,
+    BesideCurveAtCrossingLine,  // beside a steep curve between it and the line
     LegendUnderNumbers,  // a legend whose line sample stands closer to a number than to its name
 };
 
@@ -73,12 +74,14 @@ void SmallPlot(PlotPainter& p, Fault fault) {
         p.Line(10, 62, 150, 62);
     }
     if (fault == Fault::RowMoved || fault == Fault::RowNotMoved) p.Line(10, 70, 150, 70);
-    const bool crossing = fault == Fault::BesideCrossingLine ||
-                          fault == Fault::BeyondCrossingLine || fault == Fault::FarFromCrossingLine;
+    const bool crossing =
+        fault == Fault::BesideCrossingLine || fault == Fault::BeyondCrossingLine ||
+        fault == Fault::FarFromCrossingLine || fault == Fault::BesideCurveAtCrossingLine;
     if (crossing) {
         p.Line(120, 30, 120, 95);
         for (int y : {40, 71}) p.Line(116, y, 124, y);
     }
+    if (fault == Fault::BesideCurveAtCrossingLine) p.Line(108, 56, 111, 95);
     p.Line(10, 20, 150, 20);
     p.Rectangle(98, 18, 4, 4);
     p.Rectangle(138, 18, 4, 4);
@@ -95,6 +98,7 @@ void SmallPlot(PlotPainter& p, Fault fault) {
         if (faulty && k == 2 && crossing) {
             x = fault == Fault::BeyondCrossingLine ? tick + 8 : tick - 7 - size.width;
             if (fault == Fault::FarFromCrossingLine) x -= 6;
+            if (fault == Fault::BesideCurveAtCrossingLine) x -= 9;
         }
         PlotTextRole role;
         role.kind = PlotTextKind::Tick;
@@ -228,6 +232,11 @@ TEST_F(TextPixelCheck, FindsEachFaultOfASmallPlotAndNoneWhereItKeepsTheRule) {
          Fault::BeyondCrossingLine,
          false,
          {"30 / 13.5 px off its tick"},
+         {}},
+        {"a number beside a steep curve between it and a line crossing its axis at its tick",
+         Fault::BesideCurveAtCrossingLine,
+         true,
+         {},
          {}},
         {"a number far from a line crossing its axis at its tick",
          Fault::FarFromCrossingLine,

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -159,6 +161,24 @@ TEST(LabelPlacingPainter, TickNumbersMoveAsOneRowAwayFromTheirAxis) {
          132,
          55},
         {"an axis crossing 1.0: along its own axis past it", {{60, 10, 60, 90}}, 0, 63, 132, 53},
+        {"an axis crossing 2.0 that ends in its row: the row moves past its end",
+         {{140, 10, 140, 58}},
+         0,
+         52,
+         132,
+         61},
+        {"that axis and curves under its end: the row over the axis, 2.0 beside the axis",
+         {{140, 10, 140, 58}, {10, 70, 190, 70}, {10, 82, 190, 82}},
+         0,
+         52,
+         143,
+         35},
+        {"an axis crossing 2.0 and a steep curve beside it: 2.0 past both",
+         {{140, 10, 140, 90}, {146, 10, 150, 90}},
+         0,
+         52,
+         153,
+         53},
         {"no row under the axis frees 2.0: the row over it", {}, 1, 52, 132, 35},
         {"no row frees 2.0: left out, 1.0 stays", {}, 2, 52, -1, 53},
     };
@@ -283,6 +303,62 @@ TEST(LabelPlacingPainter, ALetterTakesTheFirstFreePlaceOfItsRingsOrIsLeftOut) {
         EXPECT_GE(gap(own), c.lowest) << t->x1 << ", " << t->y1;
         EXPECT_LE(gap(own), c.highest) << t->x1 << ", " << t->y1;
         EXPECT_TRUE(a.Clear("C", c.lines.size()));
+    }
+}
+
+// A letter that finds no free place on its rings takes the first one that only tick numbers
+// hold, where their axis keeps two numbers: those numbers are left out. Where the axis would keep
+// fewer, the letter is left out and the numbers stay.
+TEST(LabelPlacingPainter, ALetterWithoutAFreePlaceTakesOneOfTickNumbersWhereTheirAxisKeepsTwo) {
+    const struct {
+        const char* name;
+        std::vector<int> ticks;
+        bool blockRight;  // a line through the place right of the ring's place over the handle
+        bool letterShown;
+        std::vector<std::string> shown;
+    } cases[] = {
+        {"three numbers: the letter takes the middle one's place",
+         {75, 100, 125},
+         false,
+         true,
+         {"1.0", "3.0"}},
+        {"two numbers: the letter is left out", {75, 100}, true, false, {"1.0", "2.0"}},
+    };
+    const std::string names[] = {"1.0", "2.0", "3.0"};
+    const PlotRect handle{100, 77, 4, 4};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Axes a;
+        size_t lines = 1;
+        {
+            luvo::LabelPlacingPainter p(a.rec, luvo::PlotRoutine::CamberPlot);
+            p.Line(10, 50, 190, 50);
+            // Every place of the rings but those over the handle, in the numbers' row, is drawn
+            // over.
+            for (int y = 72; y <= 99; y += 3, ++lines) p.Line(0, y, 199, y);
+            if (c.blockRight) {
+                p.Line(118, 40, 118, 99);
+                ++lines;
+            }
+            p.Rectangle(handle.x, handle.y, handle.width, handle.height);
+            luvo::PlotPixels px(p, 1e6);
+            for (size_t k = 0; k < c.ticks.size(); ++k) {
+                px.TickText(names[k], c.ticks[k] - 8, 53, c.ticks[k], 50, true);
+            }
+            px.HandleText("C", 99, 90, handle);
+        }
+        EXPECT_EQ(a.rec.Of(DrawStep::Line).size(), lines);
+        for (size_t k = 0; k < c.ticks.size(); ++k) {
+            const bool expected =
+                std::find(c.shown.begin(), c.shown.end(), names[k]) != c.shown.end();
+            EXPECT_EQ(a.Text(names[k]) != nullptr, expected) << names[k];
+        }
+        const DrawStep* t = a.Text("C");
+        ASSERT_EQ(t != nullptr, c.letterShown);
+        if (t == nullptr) continue;
+        // Centred 10 pixels over its handle, where "2.0" stood.
+        EXPECT_EQ(std::make_pair(t->x1, t->y1), std::make_pair(99, 54));
+        EXPECT_TRUE(a.Clear("C", lines));
     }
 }
 
