@@ -679,7 +679,7 @@ void LabelPlacingPainter::PlaceGroups(std::vector<Group>& groups) {
     // How far a number may slide along its axis off a line that crosses the axis at its tick.
     enum Slide { kNoSlide, kPastLine, kPastAll };
     // A number whose whole place the line crossing its axis at its tick runs through slides
-    // along its axis, toward its row's other numbers, to the first place clear of that line and
+    // along its axis, the way the routine leaned it, to the first place clear of that line and
     // its ticks (short lines standing out from it), or, past them as well, of what else crosses
     // the axis beside it (a curve's steep end at a wing's tip): no row move could free it.
     auto slid = [&](PlotRect box, bool x, int line, int along, const HeldText& t, Slide how) {

@@ -91,13 +91,16 @@ void SetPlotRoutineHook(PlotRoutineHook hook);
 // every line, arc, box, handle and dot drawn through it, and clear of the texts placed before it.
 // Captions first, where they are given; then the legends along their lists, kept at their first
 // place where none is free; then the tick numbers by rows (those of one axis on one
-// side of it), each centred on its tick, slid along its axis only past an axis crossing it there,
-// the row moved away from its axis as one by the fewest pixels that free it (up to two numbers'
-// heights), a number that no row frees left out; then labels beside an arc, curve end or arrow
-// along their own moves and the routine's places (PlotTextRole::places), left out where none is
-// free; then handle letters on the rings of 8 places 4, 10 and 16 pixels around their handle,
-// each 3 pixels nearer to its own handle than to any other and out of the captions' and title's
-// rows, left out where none is free. Routines that draw more than one piece of a canvas (a plot and
+// side of it), each centred on its tick, the row moved away from its axis as one by the fewest
+// pixels that free it (up to two numbers' heights), a number that no row frees left out; only
+// where no row frees as many, a number whose whole place an axis crossing it at its tick runs
+// through slides along its axis beside that axis (and, failing that, past what else crosses the
+// axis there); then labels beside an arc, curve end or arrow along their own moves and the
+// routine's places (PlotTextRole::places), left out where none is free; then handle letters on
+// the rings of 8 places 4, 10 and 16 pixels around their handle, each 3 pixels nearer to its own
+// handle than to any other and out of the captions' and title's rows; a letter with no free place
+// takes one that only tick numbers hold where their axes keep two numbers each (those are left
+// out), else it is left out. Routines that draw more than one piece of a canvas (a plot and
 // its handles) share one or nest theirs: a placing painter made on another passes everything on, so
 // the outer one places every text knowing every line.
 class LabelPlacingPainter : public PlotPainter {

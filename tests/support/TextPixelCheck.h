@@ -10,7 +10,8 @@
 // - a tick number whose centre is more than a pixel off its tick's centre (the tick as drawn),
 //   unless its tick stands on a line across its axis that runs through the number's place (an
 //   axis crossing it there) and the number stands beside that line, on the side of its row's other
-//   numbers, kClear to kClear + 2 pixels clear of the line and of the line's ticks; or a number
+//   numbers, kClear to kClear + 2 pixels clear of the nearest pixel drawn between it and the line
+//   (the line, its ticks, a curve's steep end crossing the axis there); or a number
 //   that stands on the other side of its axis, or at another distance from it, than the rest of
 //   its row;
 // - a handle's letter less than kLetterMargin pixels nearer to its own handle (of the handles
