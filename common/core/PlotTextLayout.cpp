@@ -76,11 +76,14 @@ std::vector<PlotRect> Ranked(const PlotTextRole& role, const PlotRect& box, int 
                 at(right, above);
                 at(left, below);
                 at(right, below);
-                std::stable_sort(out.begin() + ring, out.end(),
-                                 [&](const PlotRect& p, const PlotRect& q) {
-                                     return std::hypot(p.x + w / 2.0 - bx, p.y + h / 2.0 - by) <
-                                            std::hypot(q.x + w / 2.0 - bx, q.y + h / 2.0 - by);
-                                 });
+                // By the squares of the distances: the same order, without a root per test.
+                auto away = [&](const PlotRect& p) {
+                    const double dx = p.x + w / 2.0 - bx, dy = p.y + h / 2.0 - by;
+                    return dx * dx + dy * dy;
+                };
+                std::stable_sort(
+                    out.begin() + ring, out.end(),
+                    [&](const PlotRect& p, const PlotRect& q) { return away(p) < away(q); });
             }
             break;
         }
@@ -429,6 +432,20 @@ bool LabelPlacingPainter::StrokeIn(const Stroke& s, const PlotRect& r) {
         std::max(s.y1, s.y2) < r.y || std::min(s.y1, s.y2) >= r.Bottom()) {
         return false;
     }
+    if (!s.Sloped()) {
+        // Level or upright: its pixels fill the box from end to end, where its clip shows them;
+        // an axis is asked about for every place tried, so it is not walked pixel by pixel.
+        int left = std::min(s.x1, s.x2), right = std::max(s.x1, s.x2) + 1;
+        int top = std::min(s.y1, s.y2), bottom = std::max(s.y1, s.y2) + 1;
+        if (s.clipped) {
+            left = std::max(left, s.clip.x);
+            right = std::min(right, s.clip.Right());
+            top = std::max(top, s.clip.y);
+            bottom = std::min(bottom, s.clip.Bottom());
+        }
+        return left < right && top < bottom &&
+               r.Intersects({left, top, right - left, bottom - top});
+    }
     return StrokePixels(s, [&](int x, int y) { return r.Contains({x, y, 1, 1}); });
 }
 
@@ -509,7 +526,9 @@ void LabelPlacingPainter::PlaceGroups(std::vector<Group>& groups) {
                PlacingRank(texts_[groups[b].first].role.kind);
     });
     std::vector<PlotRect> placed;
-    std::vector<size_t> placedGroup;            // the group of each placed box
+    std::vector<size_t> placedGroup;  // the group of each placed box
+    placed.reserve(groups.size());
+    placedGroup.reserve(groups.size());
     std::vector<int> rowOf(groups.size(), -1);  // a tick number's row
     std::vector<int> shownIn;                   // the numbers each row shows
     std::vector<PlotRect> rows = titles_;       // captions' and titles' rows, no letter enters them
@@ -696,6 +715,10 @@ void LabelPlacingPainter::PlaceGroups(std::vector<Group>& groups) {
         if (how == kNoSlide || line < 0 || !crossed(digits(box), x, true)) return box;
         const Stroke& crossing = strokes_[static_cast<size_t>(line)];
         const int lineAt = x ? crossing.x1 : crossing.y1;
+        // Never by more than twice its own extent and a tick's length: it still reads as the
+        // number at the line.
+        const int extent = x ? box.width : box.height;
+        const int reach = 2 * extent + 2 * kLineGap + 8;
         auto blocked = [&](const PlotRect& whole) {
             const PlotRect r = digits(whole);
             if (how == kPastAll) return DrawnIn(Grown(r, kLineGap));
@@ -713,10 +736,11 @@ void LabelPlacingPainter::PlaceGroups(std::vector<Group>& groups) {
             });
             return tick;
         };
-        // Never by more than twice its own extent and a tick's length: it still reads as the
-        // number at the line.
-        const int extent = x ? box.width : box.height;
-        for (int d = 1; d <= 2 * extent + 2 * kLineGap + 8; ++d) {
+        // Every step before its digits, kLineGap grown, have passed the line stands on it.
+        const PlotRect start = digits(box);
+        const int first = along > 0 ? lineAt + kLineGap + 1 - (x ? start.x : start.y)
+                                    : (x ? start.Right() : start.Bottom()) + kLineGap - lineAt;
+        for (int d = std::max(1, first); d <= reach; ++d) {
             PlotRect r = box;
             (x ? r.x : r.y) += (along > 0 ? 1 : -1) * d;
             if (!blocked(r)) return r;
@@ -798,14 +822,36 @@ void LabelPlacingPainter::PlaceGroups(std::vector<Group>& groups) {
                              PlotTextLayout::Spaced(row.centred[j]).Intersects(row.centred[m]);
             }
         }
-        auto freeOf = [&](size_t m, int side, int d, Slide slide) {
+        // Number m's digits in a place of its box: its blank rows are no part of it.
+        auto digitsOf = [&](size_t m, PlotRect r) {
             const HeldText& t = texts_[groups[row.members[m]].first];
-            PlotRect r = at(m, side, d, slide);
             if (r.height > t.blank.above + t.blank.below) {
                 r.y += t.blank.above;
                 r.height -= t.blank.above + t.blank.below;
             }
-            return !crowded[m] && freeAt(r, t.role);
+            return r;
+        };
+        auto freeOf = [&](size_t m, int side, int d, Slide slide) {
+            return !crowded[m] && freeAt(digitsOf(m, at(m, side, d, slide)),
+                                         texts_[groups[row.members[m]].first].role);
+        };
+        // A number whose tick stands on a line that runs through every place its row may give
+        // it, on either side of the axis, is freed by no row unless it slides.
+        auto pinned = [&](size_t m) {
+            if (row.crossing[m] < 0) return false;
+            const Stroke& st = strokes_[static_cast<size_t>(row.crossing[m])];
+            if (st.clipped) return false;
+            const int from = row.alongX ? std::min(st.y1, st.y2) : std::min(st.x1, st.x2);
+            const int to = row.alongX ? std::max(st.y1, st.y2) : std::max(st.x1, st.x2);
+            for (const int side : {1, -1}) {
+                for (const int d : {0, most}) {
+                    const PlotRect r = Grown(digitsOf(m, at(m, side, d, kNoSlide)), kLineGap);
+                    const int near = row.alongX ? r.y : r.x;
+                    const int far = (row.alongX ? r.Bottom() : r.Right()) - 1;
+                    if (from > near || to < far) return false;
+                }
+            }
+            return true;
         };
         int bestSide = 1, best = 0;
         Slide bestSlide = kNoSlide;
@@ -817,14 +863,21 @@ void LabelPlacingPainter::PlaceGroups(std::vector<Group>& groups) {
             // tick; only where none frees them all, a number beside a line crossing its axis,
             // and only where that frees no more, beside what else crosses the axis there too.
             size_t bestCount = 0;
-            // A crowded number is never freed: a row that frees all the others is the first,
-            // and a row that can no longer free more than the best so far needs no more tests.
-            const size_t reachable =
-                static_cast<size_t>(std::count(crowded.begin(), crowded.end(), 0));
+            // A crowded number is never freed, nor a pinned one without sliding: a row that
+            // frees all the others is the first, and a row that can no longer free more than
+            // the best so far needs no more tests.
+            size_t reachable = 0, unpinned = 0;
+            for (size_t m = 0; m < n; ++m) {
+                if (crowded[m]) continue;
+                ++reachable;
+                if (!pinned(m)) ++unpinned;
+            }
+            std::vector<char> free(n);
             for (const Slide slide : {kNoSlide, kPastLine, kPastAll}) {
+                const size_t reachableNow = slide == kNoSlide ? unpinned : reachable;
                 for (const int side : {1, -1}) {
-                    for (int d = 0; d <= most && bestCount < reachable; ++d) {
-                        std::vector<char> free(n, 0);
+                    for (int d = 0; d <= most && bestCount < reachableNow; ++d) {
+                        std::fill(free.begin(), free.end(), 0);
                         size_t count = 0;
                         for (size_t m = 0; m < n && count + (n - m) > bestCount; ++m) {
                             free[m] = freeOf(m, side, d, slide);
