@@ -99,6 +99,17 @@ struct PlotNames {
     }
 };
 
+// A painter on the canvas of the results window or the analysis window, measuring a text as
+// `perCharacter` pixels a character and 13 high.
+RecordingPainter WindowCanvas(bool results, int perCharacter) {
+    RecordingPainter p;
+    p.canvas = results ? luvo::PlotRect{0, 0, 326, 201} : luvo::PlotRect{0, 0, 276, 161};
+    p.measure = [perCharacter](const std::string& t) {
+        return luvo::PlotSize{perCharacter * static_cast<int>(t.size()), 13};
+    };
+    return p;
+}
+
 using Plots = ::testing::Types<LltPlot, EtlPlot>;
 TYPED_TEST_SUITE(WingCirculationLiftPlot, Plots, PlotNames);
 
@@ -226,11 +237,7 @@ TYPED_TEST(WingCirculationLiftPlot, TinyLoadsKeepTheirTickLabelsApart) {
     ASSERT_LT(s->gamma[51], 1e-3);
     for (bool results : {false, true}) {
         SCOPED_TRACE(results ? "results window" : "analysis window");
-        RecordingPainter p;
-        p.canvas = results ? luvo::PlotRect{0, 0, 326, 201} : luvo::PlotRect{0, 0, 276, 161};
-        p.measure = [](const std::string& t) {
-            return luvo::PlotSize{5 * static_cast<int>(t.size()), 13};
-        };
+        RecordingPainter p = WindowCanvas(results, 5);
         TypeParam::Paint(p, *s, results);
         const DrawStep& origin = p.steps.front();
         for (const bool gamma : {true, false}) {
@@ -274,11 +281,7 @@ TYPED_TEST(WingCirculationLiftPlot, LegendsCarryTheirAxesCaptionsPowerOfTen) {
         for (bool results : {false, true}) {
             SCOPED_TRACE(results ? "results window" : "analysis window");
             // A font as wide as the plots' own: 7 pixels a character.
-            RecordingPainter p;
-            p.canvas = results ? luvo::PlotRect{0, 0, 326, 201} : luvo::PlotRect{0, 0, 276, 161};
-            p.measure = [](const std::string& t) {
-                return luvo::PlotSize{7 * static_cast<int>(t.size()), 13};
-            };
+            RecordingPainter p = WindowCanvas(results, 7);
             TypeParam::Paint(p, *s, results);
             std::vector<std::string> captions, legends;
             for (const DrawStep& t : p.Of(DrawStep::Text)) {
